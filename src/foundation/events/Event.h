@@ -1,0 +1,83 @@
+// The bases of all events.
+#pragma once
+
+#include <tuple>
+#include <type_traits>
+#include <typeinfo>
+
+#include "base/Ref.h"
+
+namespace Oxbow::EventSystem {
+
+/// A small dense number for each event class.
+int EventTypeId(const std::type_info& type);
+
+template <class E>
+int EventTypeId() {
+    static const int id = EventTypeId(typeid(E));
+    return id;
+}
+
+class IEvent {
+public:
+    virtual ~IEvent() = default;
+
+    /// Called when the event goes back to its pool.
+    virtual void Release() = 0;
+};
+
+/// Pooled: a handler reads it during its call and never keeps it.
+class Event : public Base::Object, public IEvent {
+public:
+    /// The device's wrapping millisecond count when the event was filled.
+    int Timestamp() const { return _timestamp; }
+
+    int TypeId() const { return _typeId >= 0 ? _typeId : (_typeId = EventTypeId(typeid(*this))); }
+
+protected:
+    void Initialize();
+
+private:
+    int _timestamp = 0;
+    mutable int _typeId = -1;
+};
+
+/// An event names its values and adds no state:
+///
+///     class BagItemUpdatedEvent : public EventBase<int, int> {
+///     public:
+///         int ItemID() const { return Field1(); }
+///         int CurrentCount() const { return Field2(); }
+///     };
+///
+/// One without values is `class ButtonClickedEvent : public EventBase<> {};`.
+template <class... Values>
+class EventBase : public Event {
+public:
+    void Initialize(Values... values) {
+        Event::Initialize();
+        _fields = std::forward_as_tuple(std::move(values)...);
+    }
+
+    /// Lets go of handles and lists, so that the pool keeps no finished battle alive.
+    void Release() final {
+        if constexpr (!std::is_trivially_destructible_v<Fields>) _fields = Fields();
+    }
+
+    const auto& Field1() const { return std::get<0>(_fields); }
+    const auto& Field2() const { return std::get<1>(_fields); }
+    const auto& Field3() const { return std::get<2>(_fields); }
+    const auto& Field4() const { return std::get<3>(_fields); }
+    const auto& Field5() const { return std::get<4>(_fields); }
+    const auto& Field6() const { return std::get<5>(_fields); }
+    const auto& Field7() const { return std::get<6>(_fields); }
+
+private:
+    using Fields = std::tuple<Values...>;
+
+    Fields _fields;
+};
+
+}  // namespace Oxbow::EventSystem
+
+using Oxbow::EventSystem::EventBase;

@@ -1,0 +1,68 @@
+#include "foundation/events/EventDispatcher.h"
+
+#include "foundation/Static.h"
+
+using namespace Base;
+
+namespace Oxbow::EventSystem {
+
+namespace {
+
+struct SharedObjects {
+    Ref<EventDispatcher> Global = New<EventDispatcher>();
+    Ref<EventPool> Pool = New<EventPool>();
+};
+
+Static<SharedObjects> shared;
+
+}  // namespace
+
+Ref<EventDispatcher> EventDispatcher::Global() {
+    return shared->Global;
+}
+
+EventPool& EventDispatcher::Pool() {
+    return *shared->Pool;
+}
+
+void EventDispatcher::Register(int type, Ref<EventHandler> action) {
+    if (static_cast<std::size_t>(type) >= _actions.size()) _actions.resize(type + 1);
+    std::unique_ptr<HandlerList>& list = _actions.at(type);
+    if (!list) list = std::make_unique<HandlerList>();
+    list->Handlers.push_back(std::move(action));
+    ++list->Version;
+}
+
+void EventDispatcher::Unregister(int type, const EventHandler& action) {
+    if (!Knows(type)) return;
+    HandlerList& list = *_actions[type];
+    const auto found = std::ranges::find_if(list.Handlers, [&](const auto& entry) { return entry->Equals(action); });
+    if (found == list.Handlers.end()) return;
+    // Freeing the handler may free its target, which may unsubscribe more: let the list be whole by then.
+    const Ref<EventHandler> removed = std::move(*found);
+    list.Handlers.erase(found);
+    ++list.Version;
+}
+
+void EventDispatcher::DoFire(Ref<Event> event) {
+    const int type = event->TypeId();
+    if (!Knows(type)) return;
+    const HandlerList& list = *_actions[type];
+    const unsigned version = list.Version;
+    for (std::size_t i = 0; i < list.Handlers.size(); ++i) {
+        const Ref<EventHandler> running = list.Handlers[i];
+        running->Call(*event);
+        if (list.Version != version) {
+            const Event& delivered = *event;
+            throw InvalidOperationError("the collection of handlers was modified during the delivery of " +
+                                        Demangle(typeid(delivered).name()));
+        }
+    }
+    Pool().Recycle(std::move(event));
+}
+
+void EventSender::Dispatch(const Ref<IEventSender>& sender, const Ref<Event>& event) {
+    sender->Dispatcher()->DoFire(event);
+}
+
+}  // namespace Oxbow::EventSystem

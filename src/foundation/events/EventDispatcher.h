@@ -1,0 +1,85 @@
+// Delivers events to the handlers of their exact class, at once and in the order of subscription.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "foundation/events/EventPool.h"
+
+namespace Oxbow::EventSystem {
+
+/// A handler with its event class erased.
+class EventHandler : public Base::Object {
+public:
+    virtual void Call(Event& event) const = 0;
+    /// The same function on the same target.
+    virtual bool Equals(const EventHandler& other) const = 0;
+};
+
+/// Listen through an `EventSubscriber`; send through an `IEventSender`.
+class EventDispatcher : public Base::Object {
+public:
+    static Base::Ref<EventDispatcher> Global();
+    static EventPool& Pool();
+
+    void Register(int type, Base::Ref<EventHandler> action);
+    /// Removes the first equal handler, whoever registered it.
+    void Unregister(int type, const EventHandler& action);
+
+    /// Whether a handler of this type was ever registered here.
+    bool Knows(int type) const { return static_cast<std::size_t>(type) < _actions.size() && _actions[type]; }
+
+    /// Recycles the event after the last handler. A handler's error reaches the caller; so does an
+    /// `InvalidOperationError` when handlers of this type are added or removed here during the delivery.
+    void DoFire(Base::Ref<Event> event);
+
+private:
+    struct HandlerList {
+        std::vector<Base::Ref<EventHandler>> Handlers;
+        unsigned Version = 0;
+    };
+
+    /// By event type id. A list stays where it is while a delivery walks it.
+    std::vector<std::unique_ptr<HandlerList>> _actions;
+};
+
+/// Names the dispatcher that an object announces on.
+class IEventSender {
+public:
+    virtual ~IEventSender() = default;
+
+    virtual Base::Ref<EventDispatcher> Dispatcher() const = 0;
+
+    /// `DispatchEvent<BagItemUpdatedEvent>(id, count)`, or `game->DispatchEvent<...>(...)` for another sender.
+    template <class E, class... Values>
+    void DispatchEvent(Values&&... values) const {
+        const Base::Ref<EventDispatcher> dispatcher = Dispatcher();
+        if (!dispatcher->Knows(EventTypeId<E>())) return;
+        dispatcher->DoFire(EventDispatcher::Pool().Get<E>(std::forward<Values>(values)...));
+    }
+};
+
+/// The base of every sender that announces on the global dispatcher.
+class GlobalEventSender : public IEventSender {
+public:
+    Base::Ref<EventDispatcher> Dispatcher() const override { return EventDispatcher::Global(); }
+};
+
+/// Dispatching for code that is no sender itself. An empty sender is an error.
+class EventSender {
+public:
+    template <class E, class... Values>
+    static void DispatchEvent(const Base::Ref<IEventSender>& sender, Values&&... values) {
+        sender->DispatchEvent<E>(std::forward<Values>(values)...);
+    }
+
+    /// For scripts, which make and fill the event themselves.
+    static void Dispatch(const Base::Ref<IEventSender>& sender, const Base::Ref<Event>& event);
+};
+
+}  // namespace Oxbow::EventSystem
+
+using Oxbow::EventSystem::EventDispatcher;
+using Oxbow::EventSystem::EventSender;
+using Oxbow::EventSystem::GlobalEventSender;
+using Oxbow::EventSystem::IEventSender;

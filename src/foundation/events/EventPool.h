@@ -1,0 +1,37 @@
+// Keeps delivered events for the next dispatch of their class.
+#pragma once
+
+#include <vector>
+
+#include "foundation/events/Event.h"
+
+namespace Oxbow::EventSystem {
+
+class EventPool : public Base::Object {
+public:
+    /// The most recently recycled `E`, or a new one, filled with `values`.
+    template <class E, class... Values>
+    Base::Ref<Event> Get(Values&&... values) {
+        Base::Ref<Event> event = GetOrCreate<E>();
+        static_cast<E&>(*event).Initialize(std::forward<Values>(values)...);
+        return event;
+    }
+
+    template <class E>
+    Base::Ref<Event> GetOrCreate() {
+        Base::Ref<Event> event = Pop(EventTypeId<E>());
+        if (!event) event = Base::New<E>();
+        return event;
+    }
+
+    void Recycle(Base::Ref<Event> event);
+    void Clear() { _recycler.clear(); }
+
+private:
+    Base::Ref<Event> Pop(int type);
+
+    /// A stack for each event type id.
+    std::vector<std::vector<Base::Ref<Event>>> _recycler;
+};
+
+}  // namespace Oxbow::EventSystem

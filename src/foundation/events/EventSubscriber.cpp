@@ -1,0 +1,57 @@
+#include "foundation/events/EventSubscriber.h"
+
+using namespace Base;
+
+namespace Oxbow::EventSystem {
+
+EventSubscriber& EventSubscriber::Subscribe(const std::type_info& eventType, AnyHandler handler,
+                                            const Sender& eventSender) {
+    return Add(EventTypeId(eventType), Wrap(std::move(handler)), eventSender);
+}
+
+void EventSubscriber::Unsubscribe(const std::type_info& eventType, AnyHandler handler, const Sender& eventSender) {
+    Remove(EventTypeId(eventType), *Wrap(std::move(handler)), eventSender);
+}
+
+void EventSubscriber::Dispose() {
+    // The handlers may be all that keeps this subscriber's owner alive, so they die last.
+    const std::vector<Subscription> ended = std::exchange(_subscriptions, {});
+    for (const Subscription& subscription : ended) {
+        if (subscription.Dispatcher) subscription.Dispatcher->Unregister(subscription.Type, *subscription.Handler);
+    }
+}
+
+Ref<EventDispatcher> EventSubscriber::GetEventDispatcher(const Sender& eventSender) {
+    return eventSender.Get() ? eventSender->Dispatcher() : EventDispatcher::Global();
+}
+
+EventSubscriber& EventSubscriber::Add(int type, Ref<EventHandler> handler, const Sender& eventSender) {
+    const Ref<EventDispatcher> dispatcher = GetEventDispatcher(eventSender);
+    dispatcher->Register(type, handler);
+    _subscriptions.push_back({dispatcher, type, std::move(handler)});
+    return *this;
+}
+
+void EventSubscriber::Remove(int type, const EventHandler& handler, const Sender& eventSender) {
+    const Ref<EventDispatcher> dispatcher = GetEventDispatcher(eventSender);
+    dispatcher->Unregister(type, handler);
+    const auto found = std::ranges::find_if(_subscriptions, [&](const Subscription& subscription) {
+        return subscription.Dispatcher == dispatcher && subscription.Type == type &&
+               subscription.Handler->Equals(handler);
+    });
+    if (found != _subscriptions.end()) _subscriptions.erase(found);
+}
+
+void EventSubscriber::RemoveAll(int type, const Sender& eventSender) {
+    const Ref<EventDispatcher> dispatcher = GetEventDispatcher(eventSender);
+    const auto matches = [&](const Subscription& subscription) {
+        return subscription.Dispatcher == dispatcher && subscription.Type == type;
+    };
+    const std::vector<Subscription> before = _subscriptions;
+    std::erase_if(_subscriptions, matches);
+    for (const Subscription& subscription : before) {
+        if (matches(subscription)) dispatcher->Unregister(type, *subscription.Handler);
+    }
+}
+
+}  // namespace Oxbow::EventSystem

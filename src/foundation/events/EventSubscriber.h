@@ -1,0 +1,102 @@
+// A listener's subscriptions, ended together by one call.
+#pragma once
+
+#include "base/Callback.h"
+#include "foundation/events/EventDispatcher.h"
+
+namespace Oxbow::EventSystem {
+
+namespace Detail {
+
+/// Calls a callback that takes a `const E&`, a handle to the event, or nothing.
+template <class... Argument>
+class CallbackHandler final : public EventHandler {
+public:
+    explicit CallbackHandler(Base::Action<Argument...> callback) : _callback(std::move(callback)) {}
+
+    void Call(Event& event) const override { _callback(Pass<Argument>(event)...); }
+    bool Equals(const EventHandler& other) const override {
+        return typeid(other) == typeid(*this) && _callback == static_cast<const CallbackHandler&>(other)._callback;
+    }
+
+private:
+    template <class As>
+    static As Pass(Event& event) {
+        if constexpr (std::is_reference_v<As>) {
+            return static_cast<As>(event);
+        } else {
+            return &event;
+        }
+    }
+
+    Base::Action<Argument...> _callback;
+};
+
+}  // namespace Detail
+
+/// Held as a plain member (`EventSubscriber _subscriber;`) or through a handle. Its owner calls `Dispose` when it
+/// closes: until then a handler made with `Bind` keeps its target alive and is called.
+///
+///     _subscriber.Subscribe<BagItemUpdatedEvent>(Bind(this, &TopBar::OnBagItem))  // (const BagItemUpdatedEvent&)
+///         .Subscribe<NewDayEvent>(Bind(this, &TopBar::Refresh), game);            // or no parameter at all
+///
+/// Without a sender, every operation works on the global dispatcher.
+class EventSubscriber : public Base::Object {
+public:
+    using Sender = Base::Ref<IEventSender>;
+    using AnyHandler = Base::Action<Base::Ref<Base::Object>>;
+
+    template <class E>
+    EventSubscriber& Subscribe(Base::Action<const E&> handler, const Sender& eventSender = nullptr) {
+        return Add(EventTypeId<E>(), Wrap(std::move(handler)), eventSender);
+    }
+    template <class E>
+    EventSubscriber& Subscribe(Base::Action<> handler, const Sender& eventSender = nullptr) {
+        return Add(EventTypeId<E>(), Wrap(std::move(handler)), eventSender);
+    }
+
+    template <class E>
+    void Unsubscribe(Base::Action<const E&> handler, const Sender& eventSender = nullptr) {
+        Remove(EventTypeId<E>(), *Wrap(std::move(handler)), eventSender);
+    }
+    template <class E>
+    void Unsubscribe(Base::Action<> handler, const Sender& eventSender = nullptr) {
+        Remove(EventTypeId<E>(), *Wrap(std::move(handler)), eventSender);
+    }
+    /// Ends every subscription of this subscriber to `E` on the sender's dispatcher.
+    template <class E>
+    void Unsubscribe(const Sender& eventSender = nullptr) {
+        RemoveAll(EventTypeId<E>(), eventSender);
+    }
+
+    /// For an event class that is known only at run time.
+    EventSubscriber& Subscribe(const std::type_info& eventType, AnyHandler handler,
+                               const Sender& eventSender = nullptr);
+    void Unsubscribe(const std::type_info& eventType, AnyHandler handler, const Sender& eventSender = nullptr);
+
+    /// Ends every subscription. The subscriber can be used again.
+    void Dispose();
+
+private:
+    struct Subscription {
+        Base::Weak<EventDispatcher> Dispatcher;
+        int Type;
+        Base::Ref<EventHandler> Handler;
+    };
+
+    template <class... Argument>
+    static Base::Ref<EventHandler> Wrap(Base::Action<Argument...> handler) {
+        return Base::New<Detail::CallbackHandler<Argument...>>(std::move(handler));
+    }
+    static Base::Ref<EventDispatcher> GetEventDispatcher(const Sender& eventSender);
+
+    EventSubscriber& Add(int type, Base::Ref<EventHandler> handler, const Sender& eventSender);
+    void Remove(int type, const EventHandler& handler, const Sender& eventSender);
+    void RemoveAll(int type, const Sender& eventSender);
+
+    std::vector<Subscription> _subscriptions;
+};
+
+}  // namespace Oxbow::EventSystem
+
+using Oxbow::EventSystem::EventSubscriber;

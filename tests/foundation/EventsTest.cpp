@@ -1,0 +1,129 @@
+// Dispatching, subscribing and the event pool.
+#include "foundation/Events.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/Static.h"
+
+using namespace Base;
+
+namespace {
+
+class CountEvent : public EventBase<int, std::string> {
+public:
+    int Count() const { return Field1(); }
+    const std::string& Name() const { return Field2(); }
+};
+
+class SpecialCountEvent : public CountEvent {};
+class PingEvent : public EventBase<> {};
+class CarryEvent : public EventBase<Ref<Object>> {};
+
+class Service : public Object, public GlobalEventSender {};
+
+class Battle : public Object, public IEventSender {
+public:
+    Ref<EventDispatcher> Dispatcher() const override { return Own; }
+
+    Ref<EventDispatcher> Own = New<EventDispatcher>();
+};
+
+class Listener : public Object {
+public:
+    void OnCount(const CountEvent& event) { Seen.Add(event.Count()); }
+    void OnAnything() { Seen.Add(-1); }
+
+    List<int> Seen;
+};
+
+class EventsTest : public testing::Test {
+protected:
+    void TearDown() override { Oxbow::ResetStatics(); }
+
+    Ref<Service> service = New<Service>();
+    Ref<Listener> listener = New<Listener>();
+    EventSubscriber subscriber;
+};
+
+TEST_F(EventsTest, DeliversTheExactClassInSubscriptionOrder) {
+    subscriber.Subscribe<CountEvent>(Bind(listener, &Listener::OnCount))
+        .Subscribe<CountEvent>(Bind(listener, &Listener::OnAnything))
+        .Subscribe<SpecialCountEvent>([] {});
+    service->DispatchEvent<CountEvent>(7, "a");
+    service->DispatchEvent<SpecialCountEvent>(8, "b");
+    service->DispatchEvent<PingEvent>();
+    EXPECT_EQ(listener->Seen, (List{7, -1}));
+}
+
+TEST_F(EventsTest, NestedDispatchLeavesTheOuterValuesIntact) {
+    List<std::string> names;
+    subscriber.Subscribe<CountEvent>([&](const CountEvent& event) {
+        if (event.Count() == 1) service->DispatchEvent<CountEvent>(2, "inner");
+    });
+    subscriber.Subscribe<CountEvent>([&](const CountEvent& event) { names.Add(event.Name()); });
+    service->DispatchEvent<CountEvent>(1, "outer");
+    EXPECT_EQ(names, (List<std::string>{"inner", "outer"}));
+}
+
+TEST_F(EventsTest, DispatchersNeverMix) {
+    const auto battle = New<Battle>();
+    const auto soldier = New<Listener>();
+    subscriber.Subscribe<CountEvent>(Bind(listener, &Listener::OnCount));
+    subscriber.Subscribe<CountEvent>(Bind(soldier, &Listener::OnCount), battle);
+    service->DispatchEvent<CountEvent>(1, "");
+    EventSender::DispatchEvent<CountEvent>(battle, 2, "");
+    EXPECT_EQ(listener->Seen, List{1});
+    EXPECT_EQ(soldier->Seen, List{2});
+
+    battle->Own = nullptr;
+    EXPECT_THROW(battle->DispatchEvent<PingEvent>(), NullReferenceError);
+    EXPECT_THROW(EventSender::DispatchEvent<PingEvent>(nullptr), NullReferenceError);
+    subscriber.Dispose();
+    service->DispatchEvent<CountEvent>(3, "");
+    EXPECT_EQ(listener->Seen, List{1});
+}
+
+TEST_F(EventsTest, ChangingTheDeliveredListFailsButTakesEffect) {
+    int calls = 0;
+    subscriber.Subscribe<PingEvent>([&, step = std::make_shared<int>(1)] {
+        subscriber.Dispose();
+        calls += *step;
+    });
+    EXPECT_THROW(service->DispatchEvent<PingEvent>(), InvalidOperationError);
+    service->DispatchEvent<PingEvent>();
+    EXPECT_EQ(calls, 1);
+
+    subscriber.Subscribe<PingEvent>([&] { subscriber.Subscribe<CountEvent>([] {}); });
+    EXPECT_NO_THROW(service->DispatchEvent<PingEvent>());
+}
+
+TEST_F(EventsTest, UnsubscribingRemovesOneEqualHandlerOrAll) {
+    for (int i = 0; i < 3; ++i) subscriber.Subscribe<CountEvent>(Bind(listener, &Listener::OnCount));
+    subscriber.Unsubscribe<CountEvent>(Bind(New<Listener>(), &Listener::OnCount));
+    subscriber.Unsubscribe<CountEvent>(Bind(listener, &Listener::OnCount));
+    service->DispatchEvent<CountEvent>(1, "");
+    subscriber.Unsubscribe<CountEvent>();
+    service->DispatchEvent<CountEvent>(2, "");
+    EXPECT_EQ(listener->Seen, (List{1, 1}));
+}
+
+TEST_F(EventsTest, ReusesEventsWithoutKeepingTheirValuesAlive) {
+    List<Ref<Object>> delivered;
+    const EventSubscriber::AnyHandler keep = [&](Ref<Object> event) { delivered.Add(event); };
+    subscriber.Subscribe(typeid(CarryEvent), keep);
+    auto cargo = New<Object>();
+    const Weak<Object> watched = cargo;
+    service->DispatchEvent<CarryEvent>(std::move(cargo));
+    EXPECT_FALSE(watched);
+    service->DispatchEvent<CarryEvent>(nullptr);
+    EventDispatcher::Pool().Clear();
+    service->DispatchEvent<CarryEvent>(nullptr);
+    subscriber.Unsubscribe(typeid(CarryEvent), keep);
+    service->DispatchEvent<CarryEvent>(nullptr);
+
+    ASSERT_EQ(delivered.Count(), 3);
+    EXPECT_TRUE(delivered[0] == delivered[1]);
+    EXPECT_FALSE(delivered[1] == delivered[2]);
+}
+
+}  // namespace
