@@ -1,0 +1,23 @@
+// The one source of real time, which tests replace by a clock that they move themselves.
+#pragma once
+
+#include <cstdint>
+
+namespace Base {
+
+class Clock {
+public:
+    /// Seconds since the process started; never goes back.
+    static double Seconds();
+    /// The device's clock, as milliseconds since the Unix epoch.
+    static std::int64_t UtcMilliseconds();
+
+    /// Stops following the machine: `Seconds` restarts at 0, and time passes only through `Advance`.
+    static void UseManual(std::int64_t utcMilliseconds);
+    static bool IsManual();
+    static void Advance(double seconds);
+    /// Sets the device's clock, as a user can, leaving `Seconds` alone.
+    static void SetUtcMilliseconds(std::int64_t utcMilliseconds);
+};
+
+}  // namespace Base
