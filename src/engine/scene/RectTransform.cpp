@@ -36,7 +36,8 @@ void RectTransform::Stretch() {
 
 void RectTransform::SetSizeAlong(Axis axis, float size) {
     const Vector2 span = ParentRect() ? Times(ParentRect()->_size, _anchorMax - _anchorMin) : Vector2{0, 0};
-    SetSizeDelta(axis == Axis::Horizontal ? Vector2{size - span.x, _sizeDelta.y} : Vector2{_sizeDelta.x, size - span.y});
+    SetSizeDelta(axis == Axis::Horizontal ? Vector2{size - span.x, _sizeDelta.y}
+                                          : Vector2{_sizeDelta.x, size - span.y});
 }
 
 Rect RectTransform::GetRect() const {
