@@ -1,5 +1,7 @@
 #include "tests/support/EngineTest.h"
 
+#include <cmath>
+
 #include "base/Clock.h"
 #include "engine/host/Log.h"
 #include "engine/scene/World.h"
