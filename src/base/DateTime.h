@@ -1,4 +1,4 @@
-// Dates and spans in ticks of 100 nanoseconds, and the device's wall clock.
+// Dates and spans in ticks of 100 nanoseconds, and the device's time zone.
 #pragma once
 
 #include <compare>
@@ -73,6 +73,7 @@ public:
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
              DateTimeKind kind = DateTimeKind::Unspecified);
 
+    /// Reads `Clock`.
     static DateTime UtcNow();
     static DateTime Now() { return UtcNow().ToLocalTime(); }
     static DateTime Today() { return Now().Date(); }
@@ -143,21 +144,13 @@ inline constexpr DateTime DateTime::MinValue{};
 inline constexpr DateTime DateTime::MaxValue{DateTimeKind::Unspecified, 3'652'059 * TimeSpan::TicksPerDay - 1};
 inline constexpr DateTime DateTime::UnixEpoch{DateTimeKind::Utc, 719'162 * TimeSpan::TicksPerDay};
 
-/// Where `DateTime::UtcNow` and local time come from. Safe to use from any thread.
-class WallClock {
+/// The device's time zone.
+class TimeZone {
 public:
-    /// Stops the clock at a moment; from then on only `Advance` moves it.
-    static void Freeze(DateTime moment);
-    /// Moves a frozen or a running clock.
-    static void Advance(TimeSpan span);
-    static bool IsFrozen();
-    /// Replaces the device's time zone by a fixed offset.
-    static void SetUtcOffset(TimeSpan offset);
-    /// Back to the device's own clock and zone.
-    static void Reset();
-
     /// Local time minus UTC.
     static TimeSpan UtcOffset(DateTime utc = DateTime::UtcNow());
+    /// Replaces the zone by a fixed offset; none restores it.
+    static void SetFixedOffset(std::optional<TimeSpan> offset);
 };
 
 }  // namespace Base
