@@ -39,6 +39,9 @@ public:
     /// Without the borders.
     Rect InnerUv() const;
 
+    void OnLoaded() override { _texture->SetName(Name()); }
+    List<Ref<Asset>> SubAssets() const override { return {_texture}; }
+
 private:
     Ref<Texture> _texture;
     Rect _rect;
