@@ -38,7 +38,8 @@ class DrawList {
 public:
     virtual ~DrawList() = default;
 
-    /// No texture is plain white; no material is the default one. `outline` applies to glyph textures only.
+    /// No texture is plain white; no material is the default one. `outline` applies to glyph textures only,
+    /// and here its drop is in the units of the mesh.
     virtual void Draw(const MeshData& mesh, const Matrix4& localToWorld, Texture* texture,
                       const Material* material = nullptr, const TextOutline& outline = {}) = 0;
 

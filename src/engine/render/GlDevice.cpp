@@ -167,7 +167,7 @@ void GlDevice::Draw(Batcher& frame, int width, int height) {
     glViewport(0, 0, width, height);
     glScissor(0, 0, width, height);
     ApplyStencil({});
-    glClearColor(frame.Background.R, frame.Background.G, frame.Background.B, 1);
+    glClearColor(frame.Background.r, frame.Background.g, frame.Background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(frame.Vertices).size_bytes()), frame.Vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(frame.Indices).size_bytes()), frame.Indices.data(), GL_STREAM_DRAW);

@@ -12,6 +12,8 @@
 
 namespace Engine {
 
+class Texture;
+
 enum class StencilCompare { Always, Equal, NotEqual };
 enum class StencilOperation { Keep, Replace, Zero };
 
@@ -84,6 +86,8 @@ public:
 
     MaterialEffect Effect() const;
 
+    /// For mesh renderers; the others bring their own texture.
+    Ref<Texture> MainTexture;
     /// When set, takes the place of the draw list's stencil state.
     std::optional<StencilState> Stencil;
 

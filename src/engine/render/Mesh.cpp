@@ -31,18 +31,18 @@ void MeshData::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const 
 
 void MeshData::AddRect(Rect rect, Color32 color, Rect uv) {
     const auto corner = [&](float x, float y) {
-        return Vertex{{rect.X + x * rect.Width, rect.Y + y * rect.Height, 0},
+        return Vertex{{rect.x + x * rect.width, rect.y + y * rect.height, 0},
                       color,
-                      {uv.X + x * uv.Width, uv.Y + y * uv.Height}};
+                      {uv.x + x * uv.width, uv.y + y * uv.height}};
     };
     AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
 }
 
 void MeshData::AddSlicedRect(Rect rect, Vector4 border, Color32 color, Rect outerUv, Rect innerUv, bool fillCenter) {
-    const auto xs = SliceStops(rect.X, rect.Width, border.X, border.Z);
-    const auto ys = SliceStops(rect.Y, rect.Height, border.Y, border.W);
-    const std::array us{outerUv.X, innerUv.X, innerUv.X + innerUv.Width, outerUv.X + outerUv.Width};
-    const std::array vs{outerUv.Y, innerUv.Y, innerUv.Y + innerUv.Height, outerUv.Y + outerUv.Height};
+    const auto xs = SliceStops(rect.x, rect.width, border.x, border.z);
+    const auto ys = SliceStops(rect.y, rect.height, border.y, border.w);
+    const std::array us{outerUv.x, innerUv.x, innerUv.x + innerUv.width, outerUv.x + outerUv.width};
+    const std::array vs{outerUv.y, innerUv.y, innerUv.y + innerUv.height, outerUv.y + outerUv.height};
     const auto corner = [&](int x, int y) { return Vertex{{xs[x], ys[y], 0}, color, {us[x], vs[y]}}; };
     for (int x = 0; x < 3; ++x) {
         for (int y = 0; y < 3; ++y) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/Color.h"
-#include "base/Rect.h"
+#include "base/Vector.h"
 #include "base/Ref.h"
 #include "base/Vector.h"
 

@@ -55,10 +55,12 @@ protected:
 private:
     void Unlist();
 
+
     std::string _sortingLayerName = "Default";
     int _sortingOrder = 0;
     Ref<Material> _material;
     Weak<Material> _ownMaterial;
+    int _listSlot = -1;
 };
 
 /// Sorts the renderers below it among themselves and draws them as one, so that units do not interleave.

@@ -1,7 +1,7 @@
 // The size of the surface that is drawn to.
 #pragma once
 
-#include "base/Rect.h"
+#include "base/Vector.h"
 
 namespace Engine {
 

@@ -22,7 +22,7 @@ Sprite::Sprite(Ref<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUn
     : _texture(std::move(texture)), _rect(rect), _pivot(pivot), _pixelsPerUnit(pixelsPerUnit), _border(border) {
     if (!_texture) throw ArgumentError("a sprite needs a texture");
     if (!(pixelsPerUnit > 0)) throw ArgumentError("a sprite needs more than 0 pixels per unit");
-    if (border.X + border.Z > rect.Width || border.Y + border.W > rect.Height) {
+    if (border.x + border.z > rect.width || border.y + border.w > rect.height) {
         throw ArgumentError("the sprite's borders overlap");
     }
 }
@@ -37,24 +37,24 @@ Ref<Sprite> Sprite::FromFile(std::string bytes) {
                        Vector2{pivot[0], pivot[1]}, scale[0], Vector4{border[0], border[1], border[2], border[3]});
 }
 
-Vector2 Sprite::Size() const { return {_rect.Width, _rect.Height}; }
+Vector2 Sprite::Size() const { return {_rect.width, _rect.height}; }
 
-bool Sprite::HasBorder() const { return _border.X + _border.Y + _border.Z + _border.W > 0; }
+bool Sprite::HasBorder() const { return _border.x + _border.y + _border.z + _border.w > 0; }
 
 Rect Sprite::Bounds() const {
     const Vector2 size = Size() / _pixelsPerUnit;
-    return {-_pivot.X * size.X, -_pivot.Y * size.Y, size.X, size.Y};
+    return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 
 Rect Sprite::OuterUv() const {
     const float width = float(_texture->Width()), height = float(_texture->Height());
-    return {_rect.X / width, _rect.Y / height, _rect.Width / width, _rect.Height / height};
+    return {_rect.x / width, _rect.y / height, _rect.width / width, _rect.height / height};
 }
 
 Rect Sprite::InnerUv() const {
     const float width = float(_texture->Width()), height = float(_texture->Height());
-    return {(_rect.X + _border.X) / width, (_rect.Y + _border.Y) / height,
-            (_rect.Width - _border.X - _border.Z) / width, (_rect.Height - _border.Y - _border.W) / height};
+    return {(_rect.x + _border.x) / width, (_rect.y + _border.y) / height,
+            (_rect.width - _border.x - _border.z) / width, (_rect.height - _border.y - _border.w) / height};
 }
 
 Ref<Sprite> SpriteAtlas::GetSprite(const std::string& name) const {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/List.h"
-#include "base/Rect.h"
+#include "base/Vector.h"
 #include "base/Vector.h"
 #include "engine/render/Texture.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "base/Log.h"
+#include "engine/host/Log.h"
 #include "engine/render/SvgHeader.h"
 
 namespace Engine {

@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "base/List.h"
-#include "base/Rect.h"
+#include "base/Vector.h"
 #include "engine/assets/Asset.h"
 
 namespace Engine {
