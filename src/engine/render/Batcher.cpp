@@ -16,7 +16,7 @@ constexpr float OverlayDepth = 10000;
 /// A slanted band crosses the picture in the first part of each period.
 float ShineBand(Vector2 uv, float period) {
     constexpr float Slant = 0.5f, HalfWidth = 0.18f, Travel = 4;
-    const float phase = period > 0 ? std::fmod(Time::UnscaledTime() / period, 1.0f) : 0;
+    const float phase = period > 0 ? std::fmod(Time::UnscaledSeconds() / period, 1.0f) : 0;
     return (uv.x + (1 - uv.y) * Slant + HalfWidth - phase * Travel) / HalfWidth;
 }
 
@@ -33,7 +33,9 @@ BatchVertex LookOf(const MaterialEffect& effect) {
     return look;
 }
 
-bool CanShare(int page, int other) { return page == 0 || other == 0 || page == other; }
+bool CanShare(int page, int other) {
+    return page == 0 || other == 0 || page == other;
+}
 
 }  // namespace
 
@@ -60,7 +62,8 @@ void Batcher::BuildFrame() {
         }
         SubmitView(camera.Get(), camera->ProjectionMatrix() * camera->WorldToCameraMatrix());
     }
-    SubmitView(nullptr, Matrix4::Ortho(0, float(Screen::Width()), 0, float(Screen::Height()), -OverlayDepth, OverlayDepth));
+    SubmitView(nullptr,
+               Matrix4::Ortho(0, float(Screen::Width()), 0, float(Screen::Height()), -OverlayDepth, OverlayDepth));
 }
 
 void Batcher::SubmitView(const Camera* camera, const Matrix4& worldToClip) {
@@ -95,8 +98,8 @@ Batch::Scissor Batcher::CurrentScissor() const {
     if (!State.Clip) return {0, 0, Screen::Width(), Screen::Height()};
     const auto toPixels = [&](Vector2 world) {
         const Vector2 viewport = (_worldToClip.MultiplyPoint(world).XY() + Vector2::One) / 2;
-        return Vector2Int::RoundToInt({Math::Clamp01(viewport.x) * float(Screen::Width()),
-                                       Math::Clamp01(viewport.y) * float(Screen::Height())});
+        return Vector2Int::RoundToInt(
+            {Math::Clamp01(viewport.x) * float(Screen::Width()), Math::Clamp01(viewport.y) * float(Screen::Height())});
     };
     const Vector2Int min = toPixels(State.Clip->Min()), max = toPixels(State.Clip->Max());
     return {min.x, min.y, max.x - min.x, max.y - min.y};

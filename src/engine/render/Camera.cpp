@@ -11,7 +11,9 @@ List<Ref<Camera>> enabledCameras;
 
 }  // namespace
 
-Vector3 Ray::GetPoint(float distance) const { return Origin + Direction * distance; }
+Vector3 Ray::GetPoint(float distance) const {
+    return Origin + Direction * distance;
+}
 
 std::optional<float> Plane::Raycast(const Ray& ray) const {
     const float approach = Vector3::Dot(ray.Direction, Normal);
@@ -25,17 +27,27 @@ Ref<Camera> Camera::Main() {
 }
 
 List<Ref<Camera>> Camera::All() {
-    std::vector<Ref<Camera>> cameras(enabledCameras.begin(), enabledCameras.end());
-    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->Depth; });
-    return List<Ref<Camera>>::From(cameras);
+    List<Ref<Camera>> cameras = enabledCameras;
+    cameras.SortBy([](const Ref<Camera>& camera) { return camera->Depth; });
+    return cameras;
 }
 
-void Camera::OnEnable() { enabledCameras.Add(this); }
-void Camera::OnDisable() { enabledCameras.Remove(this); }
+void Camera::OnEnable() {
+    enabledCameras.Add(this);
+}
+void Camera::OnDisable() {
+    enabledCameras.Remove(this);
+}
 
-int Camera::PixelWidth() const { return Screen::Width(); }
-int Camera::PixelHeight() const { return Screen::Height(); }
-float Camera::Aspect() const { return float(PixelWidth()) / float(PixelHeight()); }
+int Camera::PixelWidth() const {
+    return Screen::Width();
+}
+int Camera::PixelHeight() const {
+    return Screen::Height();
+}
+float Camera::Aspect() const {
+    return float(PixelWidth()) / float(PixelHeight());
+}
 
 Matrix4 Camera::ProjectionMatrix() const {
     if (_projection) return *_projection;
@@ -63,11 +75,19 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 point) const {
     return GetTransform()->Position() + GetTransform()->Rotation() * local;
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 point) const { return ViewportToScreenPoint(WorldToViewportPoint(point)); }
-Vector3 Camera::ScreenToWorldPoint(Vector3 point) const { return ViewportToWorldPoint(ScreenToViewportPoint(point)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 point) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(point));
+}
+Vector3 Camera::ScreenToWorldPoint(Vector3 point) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(point));
+}
 
-Vector3 Camera::ScreenToViewportPoint(Vector3 point) const { return {point.XY() / Vector2Int(PixelWidth(), PixelHeight()), point.z}; }
-Vector3 Camera::ViewportToScreenPoint(Vector3 point) const { return {point.XY() * Vector2Int(PixelWidth(), PixelHeight()), point.z}; }
+Vector3 Camera::ScreenToViewportPoint(Vector3 point) const {
+    return {point.XY() / Vector2Int(PixelWidth(), PixelHeight()), point.z};
+}
+Vector3 Camera::ViewportToScreenPoint(Vector3 point) const {
+    return {point.XY() * Vector2Int(PixelWidth(), PixelHeight()), point.z};
+}
 
 Ray Camera::ScreenPointToRay(Vector2 point) const {
     const Vector3 origin = ScreenToWorldPoint({point, NearClipPlane});

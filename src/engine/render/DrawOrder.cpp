@@ -37,15 +37,15 @@ void SubmitInOrder(const std::vector<Renderer*>& renderers, DrawList& list) {
     sorted.reserve(renderers.size());
     for (Renderer* renderer : renderers) {
         const Vector3 position = renderer->GetTransform()->Position();
-        const Key key{SortingLayer::ValueOf(renderer->SortingLayerName()), renderer->SortingOrder(), farFirst(position.z),
-                      farFirst(position.y), renderer->InstanceId()};
+        const Key key{SortingLayer::ValueOf(renderer->SortingLayerName()), renderer->SortingOrder(),
+                      farFirst(position.z), farFirst(position.y), renderer->InstanceId()};
         sorted.emplace_back(key, renderer);
     }
     std::ranges::sort(sorted);
 
     const DrawState state = list.State;
     for (const auto& [key, renderer] : sorted) {
-        Guarded([&] { renderer->Submit(list); });
+        Guard([&] { renderer->Submit(list); });
         list.State = state;
     }
 }
