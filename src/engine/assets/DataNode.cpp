@@ -77,7 +77,7 @@ private:
 
     void WriteNode(const DataNode& node) {
         WriteNumber(_output, static_cast<std::size_t>(node.Shape));
-        WriteText(node._file ? std::string_view(*node._file) : "");
+        WriteText(node.File());
         WriteNumber(_output, node._line);
         WriteText(node.Key);
         WriteText(node.Text);
@@ -205,7 +205,7 @@ float DataNode::AsFloat() const {
 }
 
 std::string DataNode::Place() const {
-    return (_file ? *_file : "?") + ":" + std::to_string(_line);
+    return std::string(File()) + ":" + std::to_string(_line);
 }
 
 void DataNode::Fail(const std::string& message) const {

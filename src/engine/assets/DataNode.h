@@ -49,6 +49,9 @@ public:
     double AsDouble() const;
     float AsFloat() const;
 
+    /// The path below the content folder.
+    std::string_view File() const { return _file ? std::string_view(*_file) : ""; }
+    int Line() const { return _line; }
     /// "file:line".
     std::string Place() const;
     [[noreturn]] void Fail(const std::string& message) const;

@@ -1,0 +1,140 @@
+// The bundle manager's asynchronous loads.
+#include "engine/assets/SceneManager.h"
+#include "startup/assets/AssetBundleManager.h"
+#include "startup/assets/VersionConfig.h"
+
+namespace Oxbow::AssetBundles {
+
+namespace {
+
+/// Ends a handle however its routine ends: with a result, without one, or by being stopped.
+class EndOnExit {
+public:
+    explicit EndOnExit(Ref<AssetBundleLoadOperation> operation) : _operation(std::move(operation)) {}
+    EndOnExit(const EndOnExit&) = delete;
+    ~EndOnExit() { _operation->ForceDone(); }
+
+private:
+    Ref<AssetBundleLoadOperation> _operation;
+};
+
+void LogMissingAsset(const AssetLoadOperationBase& operation) {
+    Log::Error("Asset loading failed bundle:" + operation.bundleName() + ", asset:" + operation.assetName());
+}
+
+}  // namespace
+
+Ref<LoadAssetBundleOperation> AssetBundleManager::LoadAssetBundleAsync(const std::string& bundleName, bool persistent) {
+    auto operation = New<LoadAssetBundleOperation>(bundleName, persistent);
+    StartRoutine(LoadBundleRoutine(operation));
+    return operation;
+}
+
+Routine AssetBundleManager::LoadBundleRoutine(Ref<LoadAssetBundleOperation> operation) {
+    const EndOnExit end(operation);
+    const std::string name = GetBundleName(operation->bundleName());
+    Ref<AssetBundleCache> entry = FindCached(name);
+    if (entry) {
+        entry->Persistent |= operation->persistent;
+        entry->Retain();
+    } else if (const Ref<BundleInfo> info = _bundleInfoDict.GetOrDefault(name)) {
+        entry = CacheAssetBundle(name, nullptr, operation->persistent);
+        entry->Request = AsyncOperation::Start(
+            BindWeak(entry.Get(), [loading = entry.Get(), info, self = Weak<AssetBundleManager>(this)] {
+                if (self) loading->_requested = self->ReadBundle(*info);
+            }));
+        StartRoutine(CompleteLoad(entry, info));
+    } else {
+        Log::Error("Asset bundle loading asynchronous error! Bundle info not found by name: " + name);
+        co_return;
+    }
+    while (entry->Request) co_yield nullptr;
+    operation->bundle = entry->AssetBundle;
+}
+
+Routine AssetBundleManager::CompleteLoad(Ref<AssetBundleCache> entry, Ref<BundleInfo> info) {
+    // A load that is stopped is settled too, or every later load of its bundle would wait for ever.
+    struct SettleOnExit {
+        AssetBundleManager& Manager;
+        Ref<AssetBundleCache> Entry;
+        ~SettleOnExit() { Manager.Settle(Entry); }
+    };
+    const SettleOnExit settle{*this, entry};
+
+    for (const std::string& dependency : List(info->Dependency)) {
+        if (!IsCached(entry)) break;
+        if (const Ref<AssetBundleCache> cached = FindCached(dependency)) {
+            cached->Retain();
+            entry->_heldDependencies.Add(cached);
+            continue;
+        }
+        const auto load = LoadAssetBundleAsync(dependency, entry->Persistent);
+        if (const Ref<AssetBundleCache> held = FindCached(dependency)) entry->_heldDependencies.Add(held);
+        co_yield load;
+    }
+    co_yield entry->Request;
+}
+
+void AssetBundleManager::Settle(const Ref<AssetBundleCache>& entry) {
+    const Ref<AsyncOperation> request = std::exchange(entry->Request, nullptr);
+    if (IsCached(entry)) {
+        request->Finish();
+    } else {
+        request->Abandon();
+    }
+    const Ref<AssetBundle> bundle = std::exchange(entry->_requested, nullptr);
+    if (!IsCached(entry)) {
+        if (bundle) bundle->Unload(true);
+    } else if (bundle) {
+        entry->AssetBundle = bundle;
+    } else {
+        Evict(entry);
+    }
+}
+
+Routine AssetBundleManager::LoadBundleOf(Ref<AssetLoadOperationBase> operation) {
+    const auto load = LoadAssetBundleAsync(operation->bundleName(), operation->persistent);
+    co_yield load;
+    operation->bundle = load->bundle;
+}
+
+Routine AssetBundleManager::LoadAssetAsync(Ref<LoadObjectOperation> operation) {
+    const EndOnExit end(operation);
+    co_yield LoadBundleOf(operation);
+    if (operation->bundle) operation->asset = operation->bundle->LoadAsset(operation->assetName(), operation->Query());
+    if (!operation->asset) LogMissingAsset(*operation);
+}
+
+Routine AssetBundleManager::LoadAssetWithSubAssetsAsync(Ref<LoadObjectsOperation> operation) {
+    const EndOnExit end(operation);
+    co_yield LoadBundleOf(operation);
+    if (operation->bundle) {
+        operation->assets =
+            NewList(operation->bundle->LoadAssetWithSubAssets(operation->assetName(), operation->Query()));
+    }
+    if (operation->count() == 0) LogMissingAsset(*operation);
+}
+
+Routine AssetBundleManager::LoadAllAssetsAsync(Ref<LoadObjectsOperation> operation) {
+    const EndOnExit end(operation);
+    co_yield LoadBundleOf(operation);
+    if (!operation->bundle) co_return;
+    List<Ref<Object>> assets = operation->bundle->LoadAllAssets(operation->Query());
+    if (!assets.IsEmpty()) operation->assets = NewList(std::move(assets));
+}
+
+Ref<LoadSceneOperation> AssetBundleManager::LoadSceneAsync(const std::string& bundleName, const std::string& levelName,
+                                                           bool additive) {
+    auto operation = New<LoadSceneOperation>(GetBundleName(bundleName), levelName, additive);
+    StartRoutine(LoadSceneRoutine(operation));
+    return operation;
+}
+
+Routine AssetBundleManager::LoadSceneRoutine(Ref<LoadSceneOperation> operation) {
+    const EndOnExit end(operation);
+    co_yield LoadAssetBundleAsync(operation->bundleName);
+    operation->sceneLoadOperation = SceneManager::LoadSceneAsync(operation->levelName, operation->additive);
+    co_yield operation->sceneLoadOperation;
+}
+
+}  // namespace Oxbow::AssetBundles

@@ -1,0 +1,67 @@
+// Ties bundle references to the life of an owner.
+#include "startup/assets/BundleComponents.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+
+namespace Oxbow::AssetBundles {
+
+void BundleAssetLoader::Start() {
+    const Ref<AssetBundleManager> manager = AssetBundleManager::Instance();
+    const auto operation = New<LoadObjectOperation>(_bundleName, _assetName, false, Wanted());
+    manager->StartRoutine(manager->LoadAssetAsync(operation));
+    _hold.Record(_bundleName);
+    StartRoutine(AwaitAsset(operation));
+}
+
+Routine BundleAssetLoader::AwaitAsset(Ref<LoadObjectOperation> operation) {
+    co_yield operation;
+    if (operation->asset) OnLoaded(operation->asset);
+}
+
+void BundleAssetLoader::OnDestroy() {
+    _hold.GiveBack();
+}
+
+AssetQuery PrefabInstantiator::Wanted() const {
+    return AssetQuery::Of<GameObject>();
+}
+
+void PrefabInstantiator::OnLoaded(const Ref<Object>& asset) {
+    Instantiate(Cast<GameObject>(asset), _root ? _root : GetTransform()->Parent());
+    _onFinish.Invoke();
+}
+
+AssetQuery SpriteLoader::Wanted() const {
+    return AssetQuery::Of<Sprite>();
+}
+
+void SpriteLoader::OnLoaded(const Ref<Object>& asset) {
+    GetComponent<Image>()->SetSprite(Cast<Sprite>(asset));
+}
+
+void AssetBundleRecorder::RecordAssetBundle(const std::string& assetBundleName) {
+    ++_loadedAssetBundles.GetOrAdd(assetBundleName);
+}
+
+void AssetBundleRecorder::RemoveAssetBundle(const std::string& assetBundleName) {
+    if (int* count = _loadedAssetBundles.Find(assetBundleName)) --*count;
+}
+
+void AssetBundleRecorder::UnloadAll() {
+    for (const auto& [name, count] : std::exchange(_loadedAssetBundles, {})) {
+        if (count >= 1 && AssetBundleManager::HasInstance()) {
+            AssetBundleManager::Instance()->UnloadAssetBundle(name, count);
+        }
+    }
+}
+
+void AssetBundleAutoReleaser::AutoReleaseAssetBundle(const Ref<GameObject>& owner, const std::string& bundleName) {
+    owner->GetOrAddComponent<AssetBundleAutoReleaser>()->Recorder()->RecordAssetBundle(bundleName);
+}
+
+void AssetBundleAutoReleaser::OnDestroy() {
+    _assetBundleRecorder->UnloadAll();
+}
+
+}  // namespace Oxbow::AssetBundles

@@ -1,0 +1,73 @@
+// Inactive copies of templates that are kept for reuse.
+#include "startup/pools/GameObjectPool.h"
+
+namespace App::Pool {
+
+void PooledObject::Update() {
+    if (Method != RecycleMethod::Time) return;
+    _timer += Time::DeltaTime();
+    if (_timer > Duration) Recycle();
+}
+
+void PooledObject::Recycle() {
+    if (_isQueued || _isRecycling || IsDestroyed()) return;
+    if (!Pool) return Destroy(GetGameObject());
+
+    // A hook or a disable handler may ask for the recycling again.
+    struct Recycling {
+        bool& Flag;
+        ~Recycling() { Flag = false; }
+    };
+    const Recycling recycling{_isRecycling = true};
+    for (const Ref<IBeforeRecycle>& hook : GetComponents<IBeforeRecycle>()) hook->OnBeforeRecycle();
+    GetGameObject()->SetActive(false);
+    const Ref<Transform>& transform = GetTransform();
+    transform->SetParent(nullptr);
+    transform->SetPosition({0, 0, 0});
+    transform->SetRotation(Quaternion::Identity);
+    Pool->Recycle(this);
+}
+
+Ref<GameObject> GameObjectPool::Get(const Ref<GameObject>& original) {
+    const int key = original->InstanceId();
+    if (Ref<GameObject> queued = TakeQueued(key)) return queued;
+
+    const Ref<GameObject> instance = Instantiate(original);
+    const Ref<PooledObject> pooled = instance->GetOrAddComponent<PooledObject>();
+    pooled->Pool = this;
+    pooled->Key = key;
+    instance->SetActive(false);
+    OnNewObjectInstantiated.Invoke(instance);
+    return instance;
+}
+
+Ref<GameObject> GameObjectPool::TakeQueued(int key) {
+    Queue* queue = _pools.Find(key);
+    while (queue && queue->size() > 1) {
+        const Ref<PooledObject> oldest = std::move(queue->front());
+        queue->pop_front();
+        // A scene load destroys queued objects.
+        if (!oldest) continue;
+        oldest->_isQueued = false;
+        return oldest->GetGameObject();
+    }
+    return nullptr;
+}
+
+void GameObjectPool::Recycle(const Ref<PooledObject>& pooledObject) {
+    const Ref<PooledObject> pooled = pooledObject;
+    if (std::exchange(pooled->_isQueued, true) || !pooled) return;
+    pooled->GetGameObject()->SetActive(false);
+    pooled->Method = RecycleMethod::Manual;
+    _pools.GetOrAdd(pooled->Key).push_back(pooled);
+}
+
+void GameObjectPool::Clear() {
+    for (const auto& [key, queue] : std::exchange(_pools, {})) {
+        for (const Ref<PooledObject>& pooled : queue) {
+            if (pooled) Destroy(pooled->GetGameObject());
+        }
+    }
+}
+
+}  // namespace App::Pool
