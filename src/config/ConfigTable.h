@@ -1,0 +1,62 @@
+// The base of the tables: rows by key, read from comma-separated text.
+#pragma once
+
+#include <typeinfo>
+
+#include "config/ConfigBase.h"
+
+/// The half of a table that does not depend on its row class.
+class ConfigTableBase : public Oxbow::CSVConfig::ConfigBase {
+public:
+    /// Replaces all rows. A line with the wrong number of cells is reported and ends the parse; earlier rows stay.
+    void ParseConfigure(std::string_view text) override;
+
+    /// Called after a parse that reached the end of the text.
+    virtual void PostProcess() {}
+
+protected:
+    /// How many cells a line has after those that the row keeps.
+    virtual int IgnoredColumnCount() const { return 0; }
+
+    void ReportMiss(int key) const;
+    void ReportMiss(float key) const;
+    void ReportMiss(const std::string& key) const;
+
+private:
+    virtual const std::type_info& RowType() const = 0;
+    virtual const std::type_info& KeyType() const = 0;
+    virtual Ref<Object> NewRow() const = 0;
+    virtual void AddRow(const void* key, Object& row) = 0;
+    virtual void ClearRows() = 0;
+};
+
+/// The fields of `Row`, in the order of their declaration, are the columns of the file; the first is the key.
+/// Rows are shared with everyone who asks for them, and outlive the table for as long as they are held.
+template <class Row, class Key = int>
+class ConfigTable : public ConfigTableBase {
+public:
+    /// Also the name of the table's file.
+    static std::string ConfigName() { return Base::Demangle(typeid(Row).name()); }
+
+    /// In file order.
+    const Map<Key, Ref<Row>>& Rows() const { return _rows; }
+    int GetRowCount() const { return _rows.Count(); }
+
+    /// Empty, after a report, when there is no such row.
+    Ref<Row> GetRowData(const Key& key) const {
+        if (const Ref<Row>* row = _rows.Find(key)) return *row;
+        ReportMiss(key);
+        return nullptr;
+    }
+
+private:
+    const std::type_info& RowType() const override { return typeid(Row); }
+    const std::type_info& KeyType() const override { return typeid(Key); }
+    Ref<Object> NewRow() const override { return New<Row>(); }
+    void AddRow(const void* key, Object& row) override {
+        _rows.Add(*static_cast<const Key*>(key), static_cast<Row*>(&row));
+    }
+    void ClearRows() override { _rows.Clear(); }
+
+    Map<Key, Ref<Row>> _rows;
+};

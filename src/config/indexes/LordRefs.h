@@ -1,0 +1,51 @@
+// Finds a lord's level, star and skill rows. `GetMaxLevel` gives 0 for a key without rows; the look-ups throw.
+#pragma once
+
+#include "config/indexes/LevelLists.h"
+#include "config/tables/LordTables.h"
+
+namespace App::Config::Ref {
+
+class LordLevelRef : public Object {
+public:
+    explicit LordLevelRef(const LordLevelConfigTable& table);
+
+    Base::Ref<LordLevelConfig> Item(int id, int level) const { return _levelRef[id][level - 1]; }
+    Base::Ref<LordLevelConfig> GetLevelConfig(int id, int level) const { return Item(id, level); }
+    int GetMaxLevel(int id) const;
+
+private:
+    LevelLists<LordLevelConfig> _levelRef;
+};
+
+class LordStarLevelRef : public Object {
+public:
+    explicit LordStarLevelRef(const LordStarLevelConfigTable& table);
+
+    Base::Ref<LordStarLevelConfig> Item(int quality, int level) const { return _levelRef[quality][level - 1]; }
+    Base::Ref<LordStarLevelConfig> GetStarLevelConfig(int quality, int level) const { return Item(quality, level); }
+    int GetMaxLevel(int quality) const;
+
+private:
+    LevelLists<LordStarLevelConfig> _levelRef;
+};
+
+class LordSkillRef : public Object {
+public:
+    explicit LordSkillRef(const LordSkillValueConfigTable& table);
+
+    Base::Ref<LordSkillValueConfig> Item(int skillID, int level) const { return _levelRef[skillID][level - 1]; }
+    Base::Ref<LordSkillValueConfig> GetSkillValueConfig(int skillID, int level) const { return Item(skillID, level); }
+    int GetMaxLevel(int skillID) const;
+    /// By skill level; empty for a skill without rows.
+    List<Base::Ref<LordSkillValueConfig>> GetAllSkillValueConfig(int skillID) const;
+
+    /// The row in force for the player's lord; empty when the lord is not owned or the skill still locked.
+    Base::Ref<LordSkillValueConfig> GetCurrentSkillValueConfig(int lordID, int skillID) const;
+    Base::Ref<LordSkillValueConfig> GetCustomerCurrentSkillValueConfig(int skillID, int level, int star) const;
+
+private:
+    LevelLists<LordSkillValueConfig> _levelRef;
+};
+
+}  // namespace App::Config::Ref

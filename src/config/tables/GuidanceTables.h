@@ -1,0 +1,51 @@
+// Tutorials, module unlocks and local notifications.
+#pragma once
+
+#include "config/ConfigTable.h"
+
+class AssetRef;
+
+class TutorialsConfig : public Object {
+public:
+    std::string Id;
+    Ref<AssetRef> Asset;  ///< The steps, as JSON.
+};
+
+class TutorialsConfigTable : public ConfigTable<TutorialsConfig, std::string> {};
+
+/// Keyed by the module's name.
+class ModuleUnlockedConfig : public Object {
+public:
+    std::string Id;
+    std::string Tutorial1;  ///< Played before the popup.
+    Ref<AssetRef> Asset;    ///< Shown in the popup; none for no popup.
+    std::string Desc;
+    std::string Tutorial2;  ///< Played after the popup.
+    std::string PreKey;     ///< A module that must unlock first.
+};
+
+class ModuleUnlockedConfigTable : public ConfigTable<ModuleUnlockedConfig, std::string> {};
+
+class NotificationConfig : public Object {
+public:
+    int Id = 0;
+    int Type = 0;
+    int Time = 0;      ///< Minutes after local midnight.
+    List<int> Period;  ///< Weekdays, 0 being Sunday; empty for all.
+    std::string MaxLimit;
+    int Interval = 0;
+    int Priority = 0;
+    std::string Remarks;
+};
+
+class NotificationConfigTable : public ConfigTable<NotificationConfig> {};
+
+class NotificationMessageConfig : public Object {
+public:
+    int Id = 0;
+    int NotificationId = 0;
+    std::string Title;
+    std::string Message;
+};
+
+class NotificationMessageConfigTable : public ConfigTable<NotificationMessageConfig> {};

@@ -1,0 +1,109 @@
+// What the store sells, and the spending limits for minors.
+#pragma once
+
+#include "config/ConfigTable.h"
+#include "config/RewardItem.h"
+#include "meta/store/ConsumeItem.h"
+
+class AssetRef;
+
+/// A product sold for money.
+class InappConfig : public Object {
+public:
+    int Id = 0;
+    std::string Namedes;
+    std::string Name;
+    Ref<AssetRef> Icon;
+    std::string GoogleProductId;
+    std::string AppleProductId;
+    std::string ProductFunction;  ///< "Diamonds", "ChapterPack", "Gift" or other.
+    int ProductType = 0;
+    float ShowOriginalPrice = 0;
+    std::string ShowDiscount;
+    float UsDollor = 0;
+    float Rmb = 0;
+    List<Ref<RewardItem>> Items;
+    int DoubleCount = 0;  ///< How many purchases are doubled.
+    List<int> FreeAdCount;
+    std::string Description;
+    int CumulativeNum = 0;
+    int VoucherCoin = 0;  ///< The price in vouchers.
+
+    /// The product's id in the platform's store.
+    const std::string& ProductID() const { return GoogleProductId; }
+};
+
+class InappConfigTable : public ConfigTable<InappConfig> {};
+
+/// Keyed by a price in vouchers.
+class InappVoucherConfig : public Object {
+public:
+    int Id = 0;
+    Map<std::string, int> Currency;  ///< Currency code to voucher count.
+    Map<std::string, int> IosCurrency;
+};
+
+class InappVoucherConfigTable : public ConfigTable<InappVoucherConfig> {};
+
+/// Ids run from 1 without gaps.
+class AntiAddictionConfig : public Object {
+public:
+    int Id = 0;
+    int Age = 0;  ///< Applies to players younger than this.
+    int PurchaseOnce = 0;
+    int PurchaseTotal = 0;
+    std::string PurchaseOnceHint;
+    std::string PurchaseTotalHint;
+};
+
+class AntiAddictionConfigTable : public ConfigTable<AntiAddictionConfig> {};
+
+/// A pack offered once its chapter is passed.
+class StoreChapterConfig : public Object {
+public:
+    int Id = 0;
+    int ChapterId = 0;
+    int StoreId = 0;  ///< An `InappConfig` id.
+    std::string Name;
+    Ref<AssetRef> Res;
+    int Count = 0;  ///< How often it can be bought.
+    List<Ref<RewardItem>> Items;
+};
+
+class StoreChapterConfigTable : public ConfigTable<StoreChapterConfig> {};
+
+class StoreDrawCardLvConfig : public Object {
+public:
+    int Id = 0;
+    int Exp = 0;
+};
+
+class StoreDrawCardLvConfigTable : public ConfigTable<StoreDrawCardLvConfig> {};
+
+class StoreDrawCardsConfig : public Object {
+public:
+    int Id = 0;
+    std::string Name;
+    int UnlockChapter = 0;
+    List<Ref<App::Store::ConsumeItem>> PreCost;  ///< Tried before `Cost`; an entry may be empty.
+    Map<int, int> Cost;
+    Map<int, int> ChapterBox;
+    int Exp = 0;
+    Map<int, int> LvBox;  ///< Lowest draw level to `DrawCardsConfig` id.
+};
+
+class StoreDrawCardsConfigTable : public ConfigTable<StoreDrawCardsConfig> {};
+
+/// Gold for gems.
+class StoreExchangeConfig : public Object {
+public:
+    int Id = 0;
+    std::string Name;
+    Ref<AssetRef> Icon;
+    int Gem = 0;
+    int Count = 0;
+    int Offlinetime = 0;
+    List<int> FreeAdCount;  ///< The unpaid exchanges in order: 1 free, 2 after an advert.
+};
+
+class StoreExchangeConfigTable : public ConfigTable<StoreExchangeConfig> {};

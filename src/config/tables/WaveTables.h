@@ -1,0 +1,77 @@
+// The fixed waves of a chapter: one file per chapter, one row per day from 1 without gaps.
+#pragma once
+
+#include "battle/modes/IChapterWave.h"
+#include "config/ConfigTable.h"
+
+/// The columns with which both kinds of wave file begin.
+class WaveRow : public Object, public App::GamePlay::ChapterSource::IChapterWave {
+    int _day = 0;
+
+public:
+    int Type = 0;
+    List<IntPair> SkillBoxes;
+    List<int> StepRange;
+    List<App::GamePlay::EnemyGroupInfo> EnemyGroup;
+    List<App::GamePlay::FixedEnemyInfo> FixedEnemyGroup;
+    Map<int, float> ResistanceFactor;
+    Map<int, float> WeaknessFactor;
+    float HpRatio = 0;
+    float AttackRatio = 0;
+
+    static constexpr int BossType = 2;
+
+    int Day() const override { return _day; }
+    int MinStep() const override { return StepRange[0]; }
+    int MaxStep() const override { return StepRange[1]; }
+    float EnemyHpRatio() const override { return HpRatio; }
+    float EnemyAttackRatio() const override { return AttackRatio; }
+    Map<int, float> EnemyResistanceRatio() const override { return ResistanceFactor; }
+    Map<int, float> EnemyWeaknessRatio() const override { return WeaknessFactor; }
+    bool AppearBoss() const override { return Type == BossType; }
+    List<IntPair> WaveSkillBoxes() const override { return SkillBoxes; }
+    List<App::GamePlay::EnemyGroupInfo> EnemyGroupInfos() const override { return EnemyGroup; }
+    List<App::GamePlay::FixedEnemyInfo> FixedEnemyGroupInfos() const override { return FixedEnemyGroup; }
+};
+
+/// A day of a main, activity or daily-challenge chapter.
+class ChapterWave : public WaveRow {
+public:
+    float StepHpRatioAdded = 0;
+    float StepAttackRatioAdded = 0;
+    int CardCount = 0;
+    Map<int, int> ItemCount;
+
+    float EnemyHpIncreaseRatioPerStep() const override { return StepHpRatioAdded; }
+    float EnemyAttackHeroRatio() const override { return 0; }
+    float EnemyAttackIncreaseRatioPerStep() const override { return StepAttackRatioAdded; }
+    int TotalExp() const override { return _totalExp; }
+
+    /// Touches this object only: every load of a wave file makes its own rows.
+    void SetHpRatio(float ratio) { HpRatio = ratio; }
+
+private:
+    int _totalExp = 0;
+};
+
+class ChapterWaveTable : public ConfigTable<ChapterWave> {};
+
+/// A day of an elite, arena or legion-war chapter.
+class EliteChapterWave : public WaveRow {
+public:
+    float AttackHeroRatio = 0;
+    float StepHpRatioAdded = 0;
+    float StepAttackRatioAdded = 0;
+    int CardCount = 0;
+    Map<int, int> ItemCount;
+
+    float EnemyHpIncreaseRatioPerStep() const override { return StepHpRatioAdded; }
+    float EnemyAttackHeroRatio() const override { return AttackHeroRatio; }
+    float EnemyAttackIncreaseRatioPerStep() const override { return StepAttackRatioAdded; }
+    int TotalExp() const override { return _totalExp; }
+
+private:
+    int _totalExp = 0;
+};
+
+class EliteChapterWaveTable : public ConfigTable<EliteChapterWave> {};
