@@ -16,10 +16,8 @@ public:
     /// Chooses the folders, then opens the log file and the preferences. With a `dataFolder` everything is kept
     /// below it; without, in the user's XDG folders. Throws when another running game uses the same folder.
     static void Start(const std::string& dataFolder = "");
-    /// Saves and closes the preferences, drops pending requests and messages, and clears a request to quit.
+    /// Sends the quit notice, resets the world, saves and closes the preferences, and clears a request to quit.
     static void Stop();
-    /// Once a frame: completes requests, delivers the platform's messages and advances the sounds.
-    static void Update(float unscaledDeltaTime);
 
     static std::string Version();
     /// The package identifier.
@@ -43,15 +41,11 @@ public:
     /// Makes SIGTERM, SIGINT and SIGHUP ask to quit.
     static void QuitOnSignals();
 
-    /// The window reports these; each change raises its notice. Pausing also saves the preferences.
+    /// The window reports these; the components hear of each change. Pausing also saves the preferences.
     static void SetPaused(bool paused);
     static void SetFocused(bool focused);
     static bool IsPaused();
     static bool IsFocused();
-    static inline Action<bool> PauseChanged;
-    static inline Action<bool> FocusChanged;
-    /// Raised by `Stop`, before the preferences are saved.
-    static inline Action<> Quitting;
 
     /// Wishes of the game that the window follows.
     static inline int TargetFrameRate = 60;

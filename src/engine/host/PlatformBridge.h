@@ -72,8 +72,6 @@ private:
 
 class PlatformBridge {
 public:
-    using MessageReceiver = Action<const std::string&, const std::string&, const std::string&>;
-
     /// Throws `PlatformError` for a class that the other side lacks; `FindClass` gives none instead.
     static Ref<PlatformObject> Class(const std::string& name);
     static Ref<PlatformObject> FindClass(const std::string& name);
@@ -96,11 +94,7 @@ public:
     /// Runs an answer on the next frame, in order with the messages.
     static void Post(Action<> answer);
 
-    /// The scene sets this; it gets the three texts of each message.
-    static void SetMessageReceiver(MessageReceiver receiver);
-    static void DeliverMessages();
-    static void DropMessages();
-    /// Forgets the classes, the activity and pending messages.
+    /// Forgets the classes, the activity and pending messages. `World::Reset` drops only the messages.
     static void Reset();
 };
 

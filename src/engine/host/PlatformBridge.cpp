@@ -1,0 +1,118 @@
+// The way to the phone's side.
+#include "engine/host/PlatformBridge.h"
+
+#include "engine/host/Guard.h"
+#include "engine/reflect/Type.h"
+#include "engine/reflect/TypeOf.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+
+namespace {
+
+struct BridgeState {
+    Map<std::string, Ref<PlatformObject>> Classes;
+    Ref<PlatformObject> Activity;
+    List<Action<>> Answers;
+};
+
+BridgeState& State() {
+    static auto* state = new BridgeState;
+    return *state;
+}
+
+/// A handler may also take no argument. False when the component has none.
+bool CallHandler(Component& component, const std::string& name, const std::string& text) {
+    const ValueRef arguments[] = {ValueRef::Of(text)};
+    for (const int count : {1, 0}) {
+        if (const Method* method = TypeOfObject(component).FindMethod(name, count)) {
+            Guard([&] { method->Invoke(ValueRef::OfObject(component), std::span(arguments).first(count)); });
+            return true;
+        }
+    }
+    return false;
+}
+
+void Deliver(const std::string& objectName, const std::string& method, const std::string& text) {
+    bool received = false;
+    if (const Ref<GameObject> target = GameObject::Find(objectName)) {
+        for (const Ref<Component>& component : List(target->Components()))
+            received |= component && CallHandler(*component, method, text);
+    }
+    // The text stays out of the log: it may hold a credential.
+    if (!received) Log::Warning("Nothing received the message {0}.{1}", objectName, method);
+}
+
+void RunAnswers() {
+    for (const Action<>& answer : std::exchange(State().Answers, {})) Guard([&] { answer.InvokeSafe(); });
+}
+
+const bool joined =
+    World::AddStep(FramePhase::Host, RunAnswers) && World::AddStep(FramePhase::Reset, [] { State().Answers = {}; });
+
+}  // namespace
+
+PlatformValue PlatformObject::Invoke(const std::string& method, const PlatformArguments& arguments) {
+    const Method body = _methods.GetOrDefault(method);
+    if (!body) throw PlatformError(Format("{0} has no method {1}", _className, method));
+    return body(arguments);
+}
+
+PlatformValue PlatformObject::Get(const std::string& field) const {
+    const PlatformValue* value = _fields.Find(field);
+    if (!value) throw PlatformError(Format("{0} has no field {1}", _className, field));
+    return *value;
+}
+
+void PlatformObject::Set(const std::string& field, PlatformValue value) {
+    _fields.Set(field, std::move(value));
+}
+
+void PlatformObject::Define(const std::string& method, Method body) {
+    _methods.Set(method, std::move(body));
+}
+
+void PlatformObject::DefineAction(const std::string& method, Action<const PlatformArguments&> body) {
+    Define(method, [body](const PlatformArguments& arguments) {
+        body.Invoke(arguments);
+        return PlatformValue();
+    });
+}
+
+Ref<PlatformObject> PlatformBridge::Class(const std::string& name) {
+    Ref<PlatformObject> found = FindClass(name);
+    if (!found) throw PlatformError("the platform has no class " + name);
+    return found;
+}
+
+Ref<PlatformObject> PlatformBridge::FindClass(const std::string& name) {
+    return State().Classes.GetOrDefault(name);
+}
+
+Ref<PlatformObject> PlatformBridge::CurrentActivity() {
+    return State().Activity;
+}
+
+Ref<PlatformObject> PlatformBridge::DefineClass(const std::string& name) {
+    Ref<PlatformObject>& slot = State().Classes.GetOrAdd(name);
+    if (!slot) slot = New<PlatformObject>(name);
+    return slot;
+}
+
+void PlatformBridge::SetCurrentActivity(Ref<PlatformObject> activity) {
+    State().Activity = std::move(activity);
+}
+
+void PlatformBridge::SendMessage(const std::string& objectName, const std::string& method, const std::string& text) {
+    Post([objectName, method, text] { Deliver(objectName, method, text); });
+}
+
+void PlatformBridge::Post(Action<> answer) {
+    State().Answers.Add(std::move(answer));
+}
+
+void PlatformBridge::Reset() {
+    [[maybe_unused]] const BridgeState forgotten = std::exchange(State(), {});
+}
+
+}  // namespace Engine
