@@ -1,10 +1,14 @@
 #include "foundation/Static.h"
 
+#include "engine/scene/World.h"
+
 namespace Oxbow {
 
 namespace {
 
 Detail::StaticSlot* newestSlot = nullptr;
+
+[[maybe_unused]] const bool resetsWithWorld = Engine::World::AddStep(Engine::FramePhase::Reset, &ResetStatics);
 
 }  // namespace
 

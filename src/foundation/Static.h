@@ -3,7 +3,7 @@
 
 namespace Oxbow {
 
-/// Forgets every singleton and every `Static`, as if the process had just begun. For tests and for shutting down.
+/// Forgets every singleton and every `Static`, as if the process had just begun. `World::Reset` calls it.
 void ResetStatics();
 
 namespace Detail {

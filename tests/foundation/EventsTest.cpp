@@ -109,8 +109,8 @@ TEST_F(EventsTest, UnsubscribingRemovesOneEqualHandlerOrAll) {
 
 TEST_F(EventsTest, ReusesEventsWithoutKeepingTheirValuesAlive) {
     List<Ref<Object>> delivered;
-    const EventSubscriber::AnyHandler keep = [&](Ref<Object> event) { delivered.Add(event); };
-    subscriber.Subscribe(typeid(CarryEvent), keep);
+    const Action<const CarryEvent&> keep = [&](const CarryEvent& event) { delivered.Add(Detail::RootOf(&event)); };
+    subscriber.Subscribe<CarryEvent>(keep);
     auto cargo = New<Object>();
     const Weak<Object> watched = cargo;
     service->DispatchEvent<CarryEvent>(std::move(cargo));
@@ -118,7 +118,7 @@ TEST_F(EventsTest, ReusesEventsWithoutKeepingTheirValuesAlive) {
     service->DispatchEvent<CarryEvent>(nullptr);
     EventDispatcher::Pool().Clear();
     service->DispatchEvent<CarryEvent>(nullptr);
-    subscriber.Unsubscribe(typeid(CarryEvent), keep);
+    subscriber.Unsubscribe<CarryEvent>(keep);
     service->DispatchEvent<CarryEvent>(nullptr);
 
     ASSERT_EQ(delivered.Count(), 3);

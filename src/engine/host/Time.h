@@ -29,6 +29,8 @@ public:
     static double RealSecondsAsDouble() { return Clock::Seconds(); }
     /// Milliseconds since the start; wraps.
     static int TickCount() { return static_cast<int>(static_cast<std::int64_t>(Clock::Seconds() * 1000)); }
+    /// The same count, taken once at the start of the frame, and therefore cheap.
+    static int FrameTickCount() { return static_cast<int>(static_cast<std::int64_t>(_unscaledSeconds * 1000)); }
 
 private:
     friend class World;

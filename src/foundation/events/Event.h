@@ -29,7 +29,7 @@ public:
 /// Pooled: a handler reads it during its call and never keeps it.
 class Event : public Base::Object, public IEvent {
 public:
-    /// The device's wrapping millisecond count when the event was filled.
+    /// The wrapping millisecond count of the frame in which the event was filled.
     int Timestamp() const { return _timestamp; }
 
     int TypeId() const { return _typeId >= 0 ? _typeId : (_typeId = EventTypeId(typeid(*this))); }
@@ -64,13 +64,15 @@ public:
         if constexpr (!std::is_trivially_destructible_v<Fields>) _fields = Fields();
     }
 
-    const auto& Field1() const { return std::get<0>(_fields); }
-    const auto& Field2() const { return std::get<1>(_fields); }
-    const auto& Field3() const { return std::get<2>(_fields); }
-    const auto& Field4() const { return std::get<3>(_fields); }
-    const auto& Field5() const { return std::get<4>(_fields); }
-    const auto& Field6() const { return std::get<5>(_fields); }
-    const auto& Field7() const { return std::get<6>(_fields); }
+    // clang-format off
+    const auto& Field1() const requires(sizeof...(Values) > 0) { return std::get<0>(_fields); }
+    const auto& Field2() const requires(sizeof...(Values) > 1) { return std::get<1>(_fields); }
+    const auto& Field3() const requires(sizeof...(Values) > 2) { return std::get<2>(_fields); }
+    const auto& Field4() const requires(sizeof...(Values) > 3) { return std::get<3>(_fields); }
+    const auto& Field5() const requires(sizeof...(Values) > 4) { return std::get<4>(_fields); }
+    const auto& Field6() const requires(sizeof...(Values) > 5) { return std::get<5>(_fields); }
+    const auto& Field7() const requires(sizeof...(Values) > 6) { return std::get<6>(_fields); }
+    // clang-format on
 
 private:
     using Fields = std::tuple<Values...>;

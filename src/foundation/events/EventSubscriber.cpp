@@ -1,16 +1,28 @@
 #include "foundation/events/EventSubscriber.h"
 
+#include "engine/reflect/Type.h"
+
 using namespace Base;
 
 namespace Oxbow::EventSystem {
 
-EventSubscriber& EventSubscriber::Subscribe(const std::type_info& eventType, AnyHandler handler,
-                                            const Sender& eventSender) {
-    return Add(EventTypeId(eventType), Wrap(std::move(handler)), eventSender);
+namespace {
+
+std::optional<int> IdOf(const Engine::Type& type) {
+    if (!type.IsA(*Engine::FindType(typeid(Event))) || type.IsAbstract()) return std::nullopt;
+    return Cast<Event>(type.NewObject())->TypeId();
 }
 
-void EventSubscriber::Unsubscribe(const std::type_info& eventType, AnyHandler handler, const Sender& eventSender) {
-    Remove(EventTypeId(eventType), *Wrap(std::move(handler)), eventSender);
+}  // namespace
+
+EventSubscriber& EventSubscriber::Subscribe(const Engine::Type& eventType, AnyHandler handler,
+                                            const Sender& eventSender) {
+    const std::optional<int> type = IdOf(eventType);
+    return type ? Add(*type, Wrap(std::move(handler)), eventSender) : *this;
+}
+
+void EventSubscriber::Unsubscribe(const Engine::Type& eventType, AnyHandler handler, const Sender& eventSender) {
+    if (const std::optional<int> type = IdOf(eventType)) Remove(*type, *Wrap(std::move(handler)), eventSender);
 }
 
 void EventSubscriber::Dispose() {

@@ -4,6 +4,10 @@
 #include "base/Callback.h"
 #include "foundation/events/EventDispatcher.h"
 
+namespace Engine {
+class Type;
+}
+
 namespace Oxbow::EventSystem {
 
 namespace Detail {
@@ -69,10 +73,9 @@ public:
         RemoveAll(EventTypeId<E>(), eventSender);
     }
 
-    /// For an event class that is known only at run time.
-    EventSubscriber& Subscribe(const std::type_info& eventType, AnyHandler handler,
-                               const Sender& eventSender = nullptr);
-    void Unsubscribe(const std::type_info& eventType, AnyHandler handler, const Sender& eventSender = nullptr);
+    /// For scripts. A type that is no event is ignored.
+    EventSubscriber& Subscribe(const Engine::Type& eventType, AnyHandler handler, const Sender& eventSender = nullptr);
+    void Unsubscribe(const Engine::Type& eventType, AnyHandler handler, const Sender& eventSender = nullptr);
 
     /// Ends every subscription. The subscriber can be used again.
     void Dispose();

@@ -1,0 +1,35 @@
+// Helpers for enumerations. A leading value only names the enumeration.
+#pragma once
+
+#include "engine/reflect/Enums.h"
+
+class EnumExtend {
+public:
+    /// Takes an exact name or a number; anything else gives the zero value.
+    template <class T>
+    static T AsType(T, std::string_view text) {
+        return Engine::TryParseEnum<T>(text).value_or(T());
+    }
+    /// Throws for a text that names no value.
+    template <class T>
+    static T ToEnum(std::string_view text) {
+        return Engine::ParseEnum<T>(text);
+    }
+    template <class T>
+    static T _type(T, std::string_view text) {
+        return ToEnum<T>(text);
+    }
+
+    template <class T>
+    static int _length(T value) {
+        return _types(value).Count();
+    }
+    template <class T>
+    static Base::List<int> _values(T value) {
+        return _types(value).Select([](T named) { return static_cast<int>(named); });
+    }
+    template <class T>
+    static Base::List<T> _types(T) {
+        return Engine::EnumValues<T>();
+    }
+};

@@ -1,0 +1,61 @@
+#include "foundation/language/LanguageComponents.h"
+
+#include "engine/text/Font.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Language {
+
+void LanguageBase::SetContents(const std::string& theLanguageContentKey) {
+    key = theLanguageContentKey;
+    OnSet();
+}
+
+void LanguageBase::SetEventFunc(LanguageManager::EventFunc func) {
+    RemoveFunc();
+    func_event = std::move(func);
+    // Bound to this component, the call ends with it even if it never woke and so gets no `OnDestroy`.
+    LanguageManager::Instance()->AddEventHandler(BindWeak(this, &LanguageBase::ExecuteEventFunc));
+}
+
+void LanguageBase::RemoveFunc() {
+    if (!func_event || !LanguageManager::HasInstance()) return;
+    LanguageManager::Instance()->RemoveEventHandler(BindWeak(this, &LanguageBase::ExecuteEventFunc));
+}
+
+void LanguageBase::Awake() {
+    if (condition & ShowOnAwake) OnSet();
+    if (condition & FollowLanguage) SetEventFunc(BindWeak(this, &LanguageBase::OnSet));
+}
+
+void LanguageText::OnSet() {
+    if (!_text) _text = GetComponent<Text>();
+    LanguageExtendText::SetLang(_text, key);
+}
+
+void LanguageRichText::OnSet() {
+    if (!_text) _text = GetComponent<RichText>();
+    ApplyFallbackFont();
+    LanguageExtendRichText::SetLang(_text, key);
+}
+
+void LanguageRichText::ApplyFallbackFont() {
+    const Ref<Font> fallback = LanguageManager::Instance()->FallbackFont();
+    if (!fallback || fallback == _text->GetFont()) return;
+    List<Ref<Font>>& fallbacks = _text->GetFont()->Fallbacks;
+    if (fallbacks.IsEmpty()) fallbacks.Resize(1);
+    fallbacks.First() = fallback;
+}
+
+void LanguageImage::OnSet() {
+    LanguageExtendText::SetLang(GetComponent<Image>());
+}
+
+void LanguagePrefab::OnSet() {
+    const Ref<GameObject> prefab = LanguageManager::Instance()->GetPrefab(key);
+    if (!prefab) return;
+    const Ref<Transform> previous = std::exchange(targetTransform, Instantiate(prefab, GetTransform())->GetTransform());
+    if (previous) DestroyImmediate(previous->GetGameObject());
+}
+
+}  // namespace Language

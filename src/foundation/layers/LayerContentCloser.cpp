@@ -1,0 +1,28 @@
+#include "foundation/layers/LayerContentCloser.h"
+
+#include "engine/ui/Controls.h"
+#include "foundation/layers/LayerContent.h"
+#include "foundation/widgets/Button.h"
+
+namespace Oxbow::UI::Layer {
+
+void LayerContentCloser::OnClick() {
+    const Ref<LayerContent> content = GetComponentInParent<LayerContent>();
+    _onClose.Invoke();
+    content->Close();
+}
+
+void LayerContentCloser::Awake() {
+    _button = GetComponent<StandardButton>();
+    if (_button) {
+        _button->OnClick.AddListener(BindWeak(this, &LayerContentCloser::OnClick));
+    } else {
+        GetComponent<Button>()->AddClick(BindWeak(this, &LayerContentCloser::OnClick));
+    }
+}
+
+void LayerContentCloser::OnDestroy() {
+    if (_button) _button->OnClick.RemoveListener(BindWeak(this, &LayerContentCloser::OnClick));
+}
+
+}  // namespace Oxbow::UI::Layer

@@ -1,0 +1,101 @@
+#include "foundation/layers/LayerControllers.h"
+
+#include "foundation/layers/LayerManager.h"
+
+namespace Oxbow::UI::Layer {
+
+Ref<LayerManager> LayerControllerBase::Manager() const {
+    return _manager;
+}
+
+void LayerControllerBase::SetManager(const Ref<LayerManager>& manager) {
+    _manager = manager;
+}
+
+void LayerControllerBase::RaiseAdded(const Ref<LayerContent>& content) {
+    if (_manager) _manager->OnContentAdded(this, content);
+}
+
+void LayerControllerBase::RaiseClosed() {
+    if (_manager) _manager->OnContentClosed(this);
+}
+
+void DefaultLayerController::OnNewContent(Ref<LayerContent> content) {
+    CloseCurrent();
+    // Closing may have opened a follow-up, which would otherwise stay on screen with nobody to close it.
+    CloseCurrent();
+    _current = content;
+    content->OnShown();
+    RaiseAdded(content);
+}
+
+void DefaultLayerController::CloseCurrent() {
+    const Ref<LayerContent> closing = std::exchange(_current, nullptr);
+    if (!closing) return;
+    closing->OnClose();
+    RaiseClosed();
+}
+
+void DefaultLayerController::CloseContent(Ref<LayerContent> content) {
+    if (content == _current) CloseCurrent();
+}
+
+void StackLayerController::OnNewContent(Ref<LayerContent> content) {
+    DropDestroyed();
+    if (const Ref<LayerContent> covered = CurrentContent()) covered->OnHide();
+    _contentStack.Add(content);
+    ++_shownCount;
+    content->OnShown();
+    RaiseAdded(content);
+}
+
+void StackLayerController::CloseCurrent() {
+    DropDestroyed();
+    if (_contentStack.IsEmpty()) return;
+    const int shownBefore = _shownCount;
+    _contentStack.TakeLast()->OnClose();
+    RaiseClosed();
+
+    const Ref<LayerContent> uncovered = CurrentContent();
+    if (!uncovered || _shownCount != shownBefore) return;
+    ++_shownCount;
+    uncovered->OnShown();
+}
+
+void StackLayerController::CloseContent(Ref<LayerContent> content) {
+    DropDestroyed();
+    const int index = _contentStack.IndexOf(content);
+    if (index < 0) return;
+    if (index == CurrentContentIndex()) {
+        CloseCurrent();
+        return;
+    }
+    _contentStack.TakeAt(index)->OnClose();
+    RaiseClosed();
+}
+
+void StackLayerController::CloseAll() {
+    DropDestroyed();
+    if (_contentStack.IsEmpty()) return;
+    for (const Ref<LayerContent>& content : std::exchange(_contentStack, {})) {
+        if (content) content->OnClose();
+    }
+    RaiseClosed();
+}
+
+int StackLayerController::ContentCount() const {
+    return _contentStack.CountIf([](const Ref<LayerContent>& content) { return content != nullptr; });
+}
+
+Ref<LayerContent> StackLayerController::CurrentContent() const {
+    for (int i = _contentStack.Count() - 1; i >= 0; --i) {
+        if (_contentStack[i]) return _contentStack[i];
+    }
+    return nullptr;
+}
+
+void StackLayerController::DropDestroyed() {
+    _contentStack.RemoveAll([](const Ref<LayerContent>& content) { return !content; });
+}
+
+}  // namespace Oxbow::UI::Layer

@@ -1,0 +1,96 @@
+#include "foundation/time/TimeManager.h"
+
+#include "foundation/Static.h"
+#include "foundation/time/TimeUtil.h"
+
+namespace Oxbow::Time {
+
+namespace {
+
+struct ServerClock {
+    bool IsSynced = false;
+    int64_t StartUTC = 0;
+    /// The real time at which `StartUTC` was handed in.
+    double StartTimestamp = 0;
+
+    double Elapsed() const { return Engine::Time::RealSecondsAsDouble() - StartTimestamp; }
+};
+
+Static<ServerClock> serverClock;
+Static<Weak<TimeManager::TimeBehaviour>> timeBehaviour;
+
+}  // namespace
+
+Ref<DelayCallBack> TimeManager::TimeBehaviour::NewDelayCallbackInternal() {
+    _cache.Add(New<DelayCallBack>(_pool));
+    return _cache.Last();
+}
+
+int TimeManager::TimeBehaviour::SetupInvokeInternal(float time, Action<> callback) {
+    return _delayCallBack->Add(time, std::move(callback));
+}
+
+void TimeManager::TimeBehaviour::CancelInvokeInternal(int id) {
+    _delayCallBack->Remove(id);
+}
+
+void TimeManager::TimeBehaviour::CancelInvokeAllInternal() {
+    for (const Ref<DelayCallBack>& timeline : _cache) timeline->Clear();
+}
+
+void TimeManager::TimeBehaviour::Awake() {
+    _pool = New<DelayCallBack::NodePool>();
+    _delayCallBack = NewDelayCallbackInternal();
+}
+
+void TimeManager::TimeBehaviour::Update() {
+    // A call may add a timeline, which is advanced in the same pass.
+    for (int i = 0; i < _cache.Count(); ++i) _cache[i]->Update();
+}
+
+int TimeManager::SetupInvoke(float time, Action<> callback) {
+    return Behaviour()->SetupInvokeInternal(time, std::move(callback));
+}
+
+void TimeManager::CancelInvoke(int id) {
+    if (*timeBehaviour) Behaviour()->CancelInvokeInternal(id);
+}
+
+void TimeManager::CancelInvokeAll() {
+    if (*timeBehaviour) Behaviour()->CancelInvokeAllInternal();
+}
+
+Ref<DelayCallBack> TimeManager::NewDelayCallback() {
+    return Behaviour()->NewDelayCallbackInternal();
+}
+
+bool TimeManager::IsServerTimeSynced() {
+    return serverClock->IsSynced;
+}
+
+int64_t TimeManager::ServerTimeUTC() {
+    return serverClock->StartUTC + Math::ToInt64(std::nearbyint(serverClock->Elapsed()));
+}
+
+double TimeManager::ServerTimeUTCDecimal() {
+    return static_cast<double>(serverClock->StartUTC) + serverClock->Elapsed();
+}
+
+void TimeManager::SetServerTime(int64_t serverTime) {
+    *serverClock = {true, serverTime, Engine::Time::RealSecondsAsDouble()};
+}
+
+void TimeManager::SetServerTime(const std::string& serverTime, const std::string& timeType) {
+    SetServerTime(TimeUtil::TotalSeconds(TimeUtil::ParseBy(DateTime::UtcNow(), serverTime, timeType, false)));
+}
+
+Ref<TimeManager::TimeBehaviour> TimeManager::Behaviour() {
+    if (!*timeBehaviour) {
+        const Ref<GameObject> host = GameObject::Create("TimeManager");
+        host->KeepAcrossScenes();
+        *timeBehaviour = host->AddComponent<TimeBehaviour>();
+    }
+    return *timeBehaviour;
+}
+
+}  // namespace Oxbow::Time
