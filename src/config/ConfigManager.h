@@ -6,6 +6,10 @@
 #include "config/ConfigBase.h"
 #include "foundation/Singleton.h"
 
+namespace Engine {
+class Type;
+}
+
 // Within `App::Config` this namespace hides the handle, which is therefore written `Base::Ref`.
 namespace App::Config::Ref {
 class HeroQualityRef;
@@ -69,6 +73,10 @@ public:
         Base::Ref<T> config = New<T>();
         return Fill(*config, path, mergeReplace) ? config : nullptr;
     }
+
+    // For scripts, which know a class only at run time.
+    static Base::Ref<ConfigBase> GetConfig(const Engine::Type& type);
+    static Base::Ref<ConfigBase> LoadConfig(const Engine::Type& type, const std::string& path, bool mergeReplace);
 
     /// Puts `config`, which may be empty, in place of the registered object of its class.
     template <class T>

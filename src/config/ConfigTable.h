@@ -18,19 +18,16 @@ protected:
     /// How many cells a line has after those that the row keeps.
     virtual int IgnoredColumnCount() const { return 0; }
 
-    void ReportMiss(int key) const;
-    void ReportMiss(float key) const;
-    void ReportMiss(const std::string& key) const;
+    void ReportMiss(const FormatArg& key) const;
 
 private:
     virtual const std::type_info& RowType() const = 0;
-    virtual const std::type_info& KeyType() const = 0;
     virtual Ref<Object> NewRow() const = 0;
     virtual void AddRow(const void* key, Object& row) = 0;
     virtual void ClearRows() = 0;
 };
 
-/// The fields of `Row`, in the order of their declaration, are the columns of the file; the first is the key.
+/// The fields of `Row`, in the order of their declaration, are the columns of the file; the first is the `Key`.
 /// Rows are shared with everyone who asks for them, and outlive the table for as long as they are held.
 template <class Row, class Key = int>
 class ConfigTable : public ConfigTableBase {
@@ -51,7 +48,6 @@ public:
 
 private:
     const std::type_info& RowType() const override { return typeid(Row); }
-    const std::type_info& KeyType() const override { return typeid(Key); }
     Ref<Object> NewRow() const override { return New<Row>(); }
     void AddRow(const void* key, Object& row) override {
         _rows.Add(*static_cast<const Key*>(key), static_cast<Row*>(&row));

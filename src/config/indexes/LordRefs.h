@@ -42,6 +42,7 @@ public:
 
     /// The row in force for the player's lord; empty when the lord is not owned or the skill still locked.
     Base::Ref<LordSkillValueConfig> GetCurrentSkillValueConfig(int lordID, int skillID) const;
+    /// The last row, in order, that a lord of this level and star has unlocked; the first row says which counts.
     Base::Ref<LordSkillValueConfig> GetCustomerCurrentSkillValueConfig(int skillID, int level, int star) const;
 
 private:

@@ -1,0 +1,58 @@
+// Finds a hero's quality, grade and level rows.
+#include "config/indexes/HeroRefs.h"
+
+#include "config/ConfigManager.h"
+#include "config/indexes/PlayerFacts.h"
+#include "engine/render/Sprite.h"
+#include "startup/assets/AssetRef.h"
+
+namespace App::Config::Ref {
+
+namespace {
+
+constexpr int LevelsPerPicture = 2;
+
+Base::Ref<Sprite> LoadPicture(const HeroSkinConfig& skin, int number) {
+    return AssetRef::Parse(Format("{0}_{1}", skin.ResourceName, number))->Load<Sprite>();
+}
+
+Base::Ref<HeroSkinConfig> Skin(int skinID) {
+    return ConfigManager::GetConfig<HeroSkinConfigTable>()->GetRowData(skinID);
+}
+
+}  // namespace
+
+HeroQualityRef::HeroQualityRef(const HeroConfigTable& heroes, const HeroQualityConfigTable& qualities) {
+    for (const auto& [id, hero] : heroes.Rows()) _qualityRef.Add(id, qualities.GetRowData(hero->Quality));
+}
+
+HeroGradeRef::HeroGradeRef(const HeroGradeConfigTable& grades)
+    : _gradeRef(GroupByLevel(grades.Rows(), &HeroGradeConfig::HeroId, &HeroGradeConfig::Grade)) {}
+
+int HeroGradeRef::GetMaxGrade(int heroID) const {
+    const auto hero = ConfigManager::GetConfig<HeroConfigTable>()->GetRowData(heroID);
+    const auto quality = ConfigManager::GetConfig<HeroQualityConfigTable>()->GetRowData(hero->Quality);
+    return std::min(quality->MaxGrade, _gradeRef[heroID].Count());
+}
+
+int HeroGradeRef::GetPictureNumber(int heroId, int level) const {
+    const int byLevel = (level + LevelsPerPicture - 1) / LevelsPerPicture;
+    return std::min(std::max(byLevel, 1), GetMaxGrade(heroId) - 1);
+}
+
+Base::Ref<Sprite> HeroGradeRef::GetHeroSpriteByLevel(int heroId, int level) const {
+    return LoadPicture(*PlayerFacts::WornSkin(heroId), GetPictureNumber(heroId, level));
+}
+
+Base::Ref<Sprite> HeroGradeRef::GetHeroSprite(int heroId, int level, int skinID) const {
+    return LoadPicture(*Skin(skinID), GetPictureNumber(heroId, level));
+}
+
+Base::Ref<Sprite> HeroGradeRef::GetHeroSpriteByGrade(int /*heroId*/, int grade, int skinID) const {
+    return LoadPicture(*Skin(skinID), grade - 1);
+}
+
+HeroLevelRef::HeroLevelRef(const HeroLevelConfigTable& levels)
+    : _levelRef(GroupByLevel(levels.Rows(), &HeroLevelConfig::HeroId, &HeroLevelConfig::Level)) {}
+
+}  // namespace App::Config::Ref

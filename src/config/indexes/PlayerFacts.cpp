@@ -1,0 +1,55 @@
+// All that the indexes ask about the player and the running battle, and the one thing that they report.
+#include "config/indexes/PlayerFacts.h"
+
+namespace App::Config::PlayerFacts {
+
+namespace {
+
+[[noreturn]] void ThrowNotConnected(const std::string& source) {
+    throw InvalidOperationError("the configuration indexes are not connected to " + source + " yet");
+}
+
+}  // namespace
+
+std::optional<int> HeroLevel(int /*heroId*/) {
+    ThrowNotConnected("the hero model");  // TODO(DB): the entry of DB::Hero's Contents
+}
+
+int TalentLevel(int /*talentId*/) {
+    ThrowNotConnected("the hero model");  // TODO(DB): the entry of DB::Hero's Talents, or 0
+}
+
+bool IsInLineUp(int /*heroId*/) {
+    ThrowNotConnected("the hero model");  // TODO(DB): whether DB::Hero's Appear holds the hero
+}
+
+int ItemCount(int /*itemId*/) {
+    ThrowNotConnected("the bag");  // TODO(BagManager): GetItemCount
+}
+
+std::optional<LordRank> RankOfLord(int /*lordId*/) {
+    ThrowNotConnected("the lords model");  // TODO(DB): Level and Star of DB::Lords' GetLordById
+}
+
+Base::Ref<HeroSkinConfig> WornSkin(int /*heroId*/) {
+    ThrowNotConnected("the skins");  // TODO(SkinManager): GetHeroSkinConfig
+}
+
+List<int> HeroesIn(GamePlay::Game& /*game*/) {
+    ThrowNotConnected("the battle");  // TODO(Game): the keys of AppearHeroes
+}
+
+int DayOf(GamePlay::Game& /*game*/) {
+    ThrowNotConnected("the battle");  // TODO(Game): Day
+}
+
+int TimesLearned(GamePlay::Game& /*game*/, int /*skillValueId*/) {
+    ThrowNotConnected("the skill set");  // TODO(SkillSet): GetLearnedSkillValueCount
+}
+
+void ReportBondUnlock(int /*bondId*/, int /*bondLevel*/) {
+    // TODO(LogEvent): "Hero_Bond_Unlock" with the builder's "IsNew" and "Max_Level_ID", then "Bond_ID" and "Bond_level"
+    ThrowNotConnected("analytics");
+}
+
+}  // namespace App::Config::PlayerFacts

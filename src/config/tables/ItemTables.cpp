@@ -1,0 +1,18 @@
+// What a card-draw row derives from its columns.
+#include "config/tables/ItemTables.h"
+
+#include "base/Parse.h"
+#include "base/Text.h"
+
+List<int> DrawCardsConfig::GetDrawPools() const {
+    List<int> pools;
+    for (const std::string& piece : Strings::Split(DrawPool, '|')) {
+        const auto pool = TryParseInt(piece.substr(0, piece.find(':')));
+        if (!pool) {
+            Log::Info("The draw pools \"{0}\" of box {1} cannot be read", DrawPool, Id);
+            return {};
+        }
+        pools.Add(*pool);
+    }
+    return pools;
+}
