@@ -5,8 +5,8 @@
 #include "config/Pairs.h"
 #include "config/RangeIntConfig.h"
 #include "config/tables/ItemTables.h"
-#include "support/EngineTest.h"
-#include "support/Tables.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Tables.h"
 
 using testing::ElementsAre;
 using testing::StartsWith;
@@ -28,7 +28,8 @@ TEST_F(CellTypesTest, ReadsRewards) {
     EXPECT_EQ(rewards[3]->RangeMax, 0);
     EXPECT_EQ(rewards[5]->Type, RewardType::Bubble);
     EXPECT_EQ(RewardItem::Type2RewardName(static_cast<RewardType>(-1)), "none");
-    for (const char* bad : {"item:1001", "item::5", "box:1:x"}) EXPECT_THROW(RewardItem::Parse(bad), FormatError) << bad;
+    for (const char* bad : {"item:1001", "item::5", "box:1:x"})
+        EXPECT_THROW(RewardItem::Parse(bad), FormatError) << bad;
 }
 
 TEST_F(CellTypesTest, ExpandsEachBoxOnceAndSkipsEmptyEntries) {
@@ -46,7 +47,8 @@ TEST_F(CellTypesTest, BadPairsAreZero) {
 
 TEST_F(CellTypesTest, BadColoursFallBack) {
     EXPECT_EQ(ColorConfig::Parse("1|0.5|0|0.25").Value, Color(1, 0.5f, 0, 0.25f));
-    for (const char* bad : {"1|0.5", "1|1|1|1|1", "1|x|0"}) EXPECT_EQ(ColorConfig::Parse(bad).Value, Color::Clear) << bad;
+    for (const char* bad : {"1|0.5", "1|1|1|1|1", "1|x|0"})
+        EXPECT_EQ(ColorConfig::Parse(bad).Value, Color::Clear) << bad;
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Parsing color config failed with exception:")));
 
     for (const char* red : {"FF0000", "#ff0000"}) EXPECT_EQ(ColorHexConfig::Parse(red).Value, Color::Red);

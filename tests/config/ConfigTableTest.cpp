@@ -13,8 +13,8 @@
 #include "config/tables/WaveTables.h"
 #include "engine/reflect/TypeOf.h"
 #include "startup/assets/AssetRef.h"
-#include "support/EngineTest.h"
-#include "support/Tables.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Tables.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -58,8 +58,12 @@ TEST_F(ConfigTableTest, ALineOfTheWrongWidthEndsTheParse) {
 
 TEST_F(ConfigTableTest, DataErrorsNameLineAndColumn) {
     const std::pair<const char*, const char*> cases[] = {
-        {"1,\n1,", "line 2, column Id"},          {",\n#\n,", "line 3, column Id"}, {" ,", "column Id"},
-        {"1.5,", "column Id"},                    {"2147483648,", "column Id"},     {"1,1:x", "column ItemId"},
+        {"1,\n1,", "line 2, column Id"},
+        {",\n#\n,", "line 3, column Id"},
+        {" ,", "column Id"},
+        {"1.5,", "column Id"},
+        {"2147483648,", "column Id"},
+        {"1,1:x", "column ItemId"},
         {"1,1:10|1:20", "line 1, column ItemId"},
     };
     for (const auto& [text, place] : cases) {
@@ -79,7 +83,8 @@ TEST_F(ConfigTableTest, TakesTextAndFloatKeys) {
     EXPECT_EQ(audio->GetRowData("hit")->Asset->AssetName(), "hit");
     EXPECT_EQ(audio->GetRowData("hit")->Volume, 0.25f);
     EXPECT_FALSE(audio->GetRowData(" hit")->Asset);
-    EXPECT_THAT(audio->Rows().Values().Select([](const auto& row) { return row->Load; }), ElementsAre(true, false, false));
+    EXPECT_THAT(audio->Rows().Values().Select([](const auto& row) { return row->Load; }),
+                ElementsAre(true, false, false));
 
     EXPECT_EQ(Color(Parsed<DamageColorConfigTable>("0.5,1|0.5|0")->GetRowData(0.5f)->Color), Color(1, 0.5f, 0, 1));
     EXPECT_THROW(Parsed<DamageColorConfigTable>("0.5,\n0.50,"), FormatError);
@@ -91,9 +96,9 @@ std::string SampleCell(const Type& type, int number) {
     if (type.Kind() == TypeKind::Map) return "1:" + SampleCell(type.Element(), number);
     if (type.Kind() == TypeKind::List || type.IsHandle()) return SampleCell(type.Element(), number);
     if (type.Kind() == TypeKind::Bool) return "true";
-    const Map<std::string, std::string> cells{{"AssetRef", "a/b"}, {"RewardItem", "item:1:1"}, {"ConsumeItem", "1:1"},
-                                              {"IntPair", "1_2"},  {"FloatPair", "1_2"},       {"ColorConfig", "1|0|0"},
-                                              {"ColorHexConfig", "ff0000"}};
+    const Map<std::string, std::string> cells{
+        {"AssetRef", "a/b"},  {"RewardItem", "item:1:1"}, {"ConsumeItem", "1:1"},      {"IntPair", "1_2"},
+        {"FloatPair", "1_2"}, {"ColorConfig", "1|0|0"},   {"ColorHexConfig", "ff0000"}};
     return cells.GetOrDefault(type.Name(), "1:2:3:4");
 }
 
@@ -118,14 +123,15 @@ TEST_F(ConfigTableTest, EveryTableKeepsEveryColumnAndIsReachedByName) {
         for (int i = 0; const Field* column : columns) {
             const ValueRef value = column->Of(*row);
             EXPECT_FALSE(value.Equals(column->Of(*blank))) << column->Name();
-            if (value.GetType().IsNumber() || value.GetType().Kind() == TypeKind::String) EXPECT_EQ(value.ToText(), cells[i]);
+            if (value.GetType().IsNumber() || value.GetType().Kind() == TypeKind::String)
+                EXPECT_EQ(value.ToText(), cells[i]);
             ++i;
         }
     }
     EXPECT_EQ(widths.Count(), 118);
-    const Map<std::string, int> known{{"HeroConfig", 24},  {"ChapterConfig", 20},        {"EnemyConfig", 18},
-                                      {"LordConfig", 18},  {"InternalWorldConfig", 14},  {"SkillConfig", 19},
-                                      {"RuleConfig", 11},  {"LordSkillValueConfig", 16}, {"ChapterWave", 15},
+    const Map<std::string, int> known{{"HeroConfig", 24},      {"ChapterConfig", 20},        {"EnemyConfig", 18},
+                                      {"LordConfig", 18},      {"InternalWorldConfig", 14},  {"SkillConfig", 19},
+                                      {"RuleConfig", 11},      {"LordSkillValueConfig", 16}, {"ChapterWave", 15},
                                       {"EliteChapterWave", 16}};
     for (const auto& [name, width] : known) EXPECT_EQ(widths[name], width) << name;
 }
@@ -137,7 +143,8 @@ TEST_F(ConfigTableTest, BothWaveRowsServeTheBattle) {
         Parsed<ChapterWaveTable>(shared + "0.5,0.75,2,0:40,130")->GetRowData(3),
         Parsed<EliteChapterWaveTable>(shared + "8,0.5,0.75,2,0:40,130")->GetRowData(3)};
     for (const auto& wave : waves) {
-        EXPECT_THAT(List<int>({wave->Day(), wave->MinStep(), wave->MaxStep(), wave->TotalExp()}), ElementsAre(3, 7, 9, 130));
+        EXPECT_THAT(List<int>({wave->Day(), wave->MinStep(), wave->MaxStep(), wave->TotalExp()}),
+                    ElementsAre(3, 7, 9, 130));
         EXPECT_THAT(List<float>({wave->EnemyHpRatio(), wave->EnemyAttackRatio(), wave->EnemyHpIncreaseRatioPerStep(),
                                  wave->EnemyAttackIncreaseRatioPerStep(), wave->EnemyResistanceRatio()[1],
                                  wave->EnemyWeaknessRatio()[2]}),
@@ -152,7 +159,9 @@ TEST_F(ConfigTableTest, BothWaveRowsServeTheBattle) {
 
 TEST_F(ConfigTableTest, ReadsResistances) {
     using namespace App::GamePlay;
-    const auto enemy = MakeTable<EnemyConfigTable>({"Id=1 AttributeResitance=1:0.5|1:-1 BuffResistance=9:0.5:0.25|2:1:0:0.75:0.5"})->GetRowData(1);
+    const auto enemy =
+        MakeTable<EnemyConfigTable>({"Id=1 AttributeResitance=1:0.5|1:-1 BuffResistance=9:0.5:0.25|2:1:0:0.75:0.5"})
+            ->GetRowData(1);
     EXPECT_THAT(enemy->AttributeResitance, ElementsAre(AttackResistanceInfo{AttackAttributeType::Fire, 0.5f},
                                                        AttackResistanceInfo{AttackAttributeType::Fire, -1}));
     EXPECT_THAT(enemy->BuffResistance, ElementsAre(BuffResistanceInfo{Buff::EnemyBuffType::Stun, 0.5f, 0.25f, 1, 0},
@@ -170,7 +179,8 @@ TEST_F(ConfigTableTest, RowsDeriveTerrainAndDrawPools) {
 }
 
 TEST_F(ConfigTableTest, ASecondSheetTextChangesOnlyItsKeys) {
-    const auto sheet = Parsed<GamePlayConst>("PushFix,1.5,\r\nDefaultHeroIds,1|2|3,a,b\nSkipNeedStep,4,\nSafetySkills,7,");
+    const auto sheet =
+        Parsed<GamePlayConst>("PushFix,1.5,\r\nDefaultHeroIds,1|2|3,a,b\nSkipNeedStep,4,\nSafetySkills,7,");
     sheet->ParseConfigure("DefaultHeroIds,|9|,\nSafetySkills,,\nskipNeedStep,5,\nUnknown,x,");
     EXPECT_EQ(sheet->PushFix, 1.5f);
     EXPECT_EQ(sheet->SkipNeedStep, 4);

@@ -1,5 +1,5 @@
 // Configuration tables written inline, naming only the columns that a test cares about.
-#include "support/Tables.h"
+#include "tests/support/Tables.h"
 
 #include "base/Text.h"
 #include "engine/reflect/Type.h"
