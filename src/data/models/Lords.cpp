@@ -1,0 +1,161 @@
+#include "data/models/Lords.h"
+
+#include "config/ConfigManager.h"
+#include "config/tables/LordEquipTables.h"
+#include "engine/reflect/JsonMapping.h"
+
+namespace UserData {
+
+using App::Lord::Lord;
+using App::Lord::LordEquip;
+using App::Lord::LordTalent;
+using Engine::FromJson;
+
+namespace {
+
+bool HaveSameItems(const List<int>& a, const List<int>& b) {
+    return a.Count() == b.Count() && a.All([&](int item) { return b.Contains(item); }) &&
+           b.All([&](int item) { return a.Contains(item); });
+}
+
+}  // namespace
+
+void Lords::UpdateInfo(const Json& data) {
+    const Json update = (data.IsString() ? Json::Parse(data.AsString()) : data).AsObject();
+    if (const Json& id = update["curLord"]; !id.IsNull() && std::exchange(curLord, id.AsInt()) != id.AsInt()) {
+        DispatchEvent<LordSelectedChange>();
+    }
+    if (const Json& id = update["maxId"]; !id.IsNull()) maxId = id.AsInt();
+    if (const Json& received = update["lords"]; !received.IsNull()) {
+        for (const auto& [id, lord] : FromJson<Map<int, Ref<Lord>>>(received)) {
+            if (lord) MergeLord(id, lord);
+        }
+    }
+    _refinedList.Clear();
+    if (const Json& received = update["equips"]; !received.IsNull()) {
+        MergeEquips(FromJson<Map<int, Ref<LordEquip>>>(received));
+    }
+    if (const Json& received = update["talent"]; !received.IsNull()) MergeTalent(*FromJson<Ref<LordTalent>>(received));
+}
+
+void Lords::MergeLord(int id, const Ref<Lord>& received) {
+    const Ref<Lord> held = GetLordById(id);
+    if (!held) {
+        BaseLords::Lords.Set(id, received);
+        return DispatchEvent<ActivateNewLord>(id);
+    }
+    if (held->Star() != received->Star()) {
+        held->UpdateStar(received->Star());
+        DispatchEvent<LordStarUp>(id);
+    }
+    if (held->Level() != received->Level()) {
+        held->UpdateLevel(received->Level());
+        DispatchEvent<LordLevelUp>(id);
+    }
+    if (!HaveSameItems(held->LordEquips(), received->LordEquips())) {
+        held->UpdateEquips(received->LordEquips());
+        DispatchEvent<LordEquipStageChange>();
+    }
+}
+
+void Lords::MergeEquips(const Map<int, Ref<LordEquip>>& received) {
+    List<int> added;
+    for (const auto& [guid, equip] : received) {
+        if (!equip) continue;
+        const Ref<LordEquip> held = GetEquipByGuid(guid);
+        if (!held) {
+            added.Add(guid);
+            Equips.Set(guid, equip);
+            continue;
+        }
+        if (held->Level() != equip->Level()) {
+            held->UpdateEquipLevel(equip->Level());
+            DispatchEvent<EquipLevelChange>(guid);
+        }
+        if (held->ConfigId() != equip->ConfigId()) {
+            held->UpdateEquipConfigId(equip->ConfigId());
+            _refinedList.Add(guid);
+        }
+    }
+
+    bool deleted = false;
+    for (const int guid : equips.Keys()) {
+        if (!received.ContainsKey(guid)) deleted |= equips.Remove(guid);
+    }
+    if (!added.IsEmpty()) DispatchEvent<GetNewEquip>(added);
+    if (deleted) DispatchEvent<EquipDeleted>();
+    if (!_refinedList.IsEmpty()) DispatchEvent<EquipRefineChange>(_refinedList);
+}
+
+void Lords::MergeTalent(const LordTalent& received) {
+    if (talent->NormalLevel() != received.NormalLevel()) {
+        talent->SetNormalLevel(received.NormalLevel());
+        DispatchEvent<LordTalentNormalChange>();
+    }
+    if (talent->SkillLevel() != received.SkillLevel()) {
+        talent->SetSkillLevel(received.SkillLevel());
+        DispatchEvent<LordTalentSkillChange>();
+    }
+}
+
+const List<int>& Lords::GetRefinedList() const {
+    return _refinedList;
+}
+
+Ref<Lord> Lords::GetLordById(int lordId) const {
+    return lords.GetOrDefault(lordId);
+}
+
+int Lords::GetLordCount() const {
+    return lords.Count();
+}
+
+Ref<LordEquip> Lords::GetEquipByGuid(int equipGuid) const {
+    return equips.GetOrDefault(equipGuid);
+}
+
+List<int> Lords::GetEquipGuids() const {
+    return equips.Keys();
+}
+
+const Map<int, Ref<LordEquip>>& Lords::GetEquips() const {
+    return equips;
+}
+
+Ref<Lord> Lords::GetLordByEquipId(int equipGuid) const {
+    return lords.Values().Find([&](const Ref<Lord>& lord) { return lord && lord->LordEquips().Contains(equipGuid); });
+}
+
+bool Lords::CheckBeEquipped(int equipGuid) const {
+    return GetLordByEquipId(equipGuid) != nullptr;
+}
+
+bool Lords::CheckEquipInLord(int equipGuid) const {
+    return CheckBeEquipped(equipGuid);
+}
+
+bool Lords::CheckEquippedInCurrentLord(int equipGuid) const {
+    const Ref<Lord> lord = GetLordById(curLord);
+    return lord && lord->LordEquips().Contains(equipGuid);
+}
+
+int Lords::GetLordEquipGuidByPart(int lordId, int part) const {
+    const Ref<Lord> lord = GetLordById(lordId);
+    if (!lord) return 0;
+    return lord->LordEquips().Find([&](int guid) {
+        const Ref<LordEquip> equip = GetEquipByGuid(guid);
+        if (!equip) return false;
+        const auto row = ConfigManager::GetConfig<LordEquipConfigTable>()->GetRowData(equip->ConfigId());
+        return row && row->Part == part;
+    });
+}
+
+bool Lords::GetAppearLordByActivityID(int activityId, int& lordId) const {
+    return ActivityLordAppear.TryGetValue(activityId, lordId);
+}
+
+void Lords::SetActivityAppearLord(int id, int lordId) {
+    ActivityLordAppear.Set(id, lordId);
+}
+
+}  // namespace UserData

@@ -1,0 +1,15 @@
+// The store's names that the player models use unqualified.
+#pragma once
+
+#include "data/store/Containers.h"
+#include "data/store/DataModel.h"
+
+namespace UserData {
+
+using namespace Base;
+using Oxbow::DataCenter::DataModel;
+using Oxbow::DataCenter::DBArray;
+using Oxbow::DataCenter::DBDictionary;
+using Oxbow::DataCenter::DBList;
+
+}  // namespace UserData

@@ -1,0 +1,59 @@
+#include "data/models/Power.h"
+
+#include "engine/reflect/JsonMapping.h"
+
+namespace UserData {
+
+namespace {
+
+template <class T>
+bool Merge(Map<int, T>& held, const Json& received) {
+    if (received.IsNull()) return false;
+    bool changed = false;
+    for (const auto& [id, value] : Engine::FromJson<Map<int, T>>(received)) {
+        const T* old = held.Find(id);
+        changed |= !old || *old != value;
+        held.Set(id, value);
+    }
+    return changed;
+}
+
+bool Merge(int& held, const Json& received) {
+    return !received.IsNull() && std::exchange(held, received.AsInt()) != received.AsInt();
+}
+
+}  // namespace
+
+bool Power::UpdateData(const Json& data) {
+    const Json reply = (data.IsString() ? Json::Parse(data.AsString()) : data).AsObject();
+    bool changed = Merge(heroes, reply["heroes"]);
+    changed |= Merge(lords, reply["lords"]);
+    changed |= Merge(lordEquips, reply["lordEquips"]);
+    changed |= Merge(lordTalent, reply["lordTalent"]);
+    changed |= Merge(globalTalent, reply["globalTalent"]);
+    changed |= Merge(rune, reply["rune"]);
+    changed |= Merge(treasure, reply["treasure"]);
+    return changed;
+}
+
+int Power::GetHeroBaseBattlePower(int heroID) const {
+    return heroes.GetOrDefault(heroID).power;
+}
+
+int Power::GetHeroGuardianBattlePower(int heroID) const {
+    return heroes.GetOrDefault(heroID).support;
+}
+
+int Power::GetHeroBattlePower(int heroID) const {
+    return GetHeroBaseBattlePower(heroID) + GetHeroGuardianBattlePower(heroID);
+}
+
+int Power::GetLordBattlePower(int lordID) const {
+    return lords.GetOrDefault(lordID);
+}
+
+int Power::GetLordEquipBattlePower(int uid) const {
+    return lordEquips.GetOrDefault(uid);
+}
+
+}  // namespace UserData

@@ -1,0 +1,104 @@
+#include "data/store/ViewModels.h"
+
+#include "engine/reflect/JsonMapping.h"
+#include "foundation/Static.h"
+
+namespace Oxbow::DataCenter {
+
+namespace {
+
+Static<Map<std::string, List<Value>>> methods;
+Static<Map<std::string, Value>> methods_get;
+Static<Map<std::string, Value>> methods_set;
+
+std::string InternalKey(const std::string& key) {
+    return VMManager::EMIT_HEAD + key;
+}
+
+int IndexOf(const List<Value>& handlers, const Value& method) {
+    return handlers.FindIndex(
+        [&](const Value& other) { return other.GetType() == method.GetType() && other.Equals(method); });
+}
+
+int ParameterCount(const Value& method) {
+    return method.GetType().ArgumentCount() - 1;
+}
+
+Value Call(const Value& method, const List<Value>& param) {
+    return method.Invoke(std::vector<ValueRef>(param.begin(), param.end()));
+}
+
+}  // namespace
+
+void VMManager::Off(const std::string& key) {
+    methods->Remove(InternalKey(key));
+}
+
+void VMManager::AddMethod(const std::string& key, const Value& method) {
+    List<Value>& handlers = methods->GetOrAdd(InternalKey(key));
+    if (IndexOf(handlers, method) < 0) handlers.Add(method);
+}
+
+void VMManager::DelMethod(const std::string& key, const Value& method) {
+    List<Value>* handlers = methods->Find(InternalKey(key));
+    if (!handlers) return;
+    if (const int index = IndexOf(*handlers, method); index >= 0) handlers->RemoveAt(index);
+    if (handlers->IsEmpty()) Off(key);
+}
+
+void VMManager::EmitValues(const std::string& key, const List<Value>& param) {
+    const std::string internalKey = InternalKey(key);
+    for (List<Value> handlers = methods->GetOrDefault(internalKey); !handlers.IsEmpty();) {
+        const Value handler = handlers.TakeLast();
+        // An earlier handler may have removed this one.
+        const List<Value>* current = methods->Find(internalKey);
+        if (current && IndexOf(*current, handler) >= 0 && ParameterCount(handler) == param.Count())
+            Call(handler, param);
+    }
+}
+
+void VMManager::SetMethod(const std::string& key, const Value& methodGet, const Value& methodSet) {
+    methods_get->Set(InternalKey(key), methodGet);
+    methods_set->Set(InternalKey(key), methodSet);
+}
+
+void VMManager::Del(const std::string& key) {
+    methods_get->Remove(InternalKey(key));
+    methods_set->Remove(InternalKey(key));
+}
+
+Value VMManager::Get(const std::string& key) {
+    const Value getter = methods_get->GetOrDefault(InternalKey(key));
+    return getter ? Call(getter, {}) : Value();
+}
+
+void VMManager::SetValues(const std::string& key, const List<Value>& param) {
+    if (const Value setter = methods_set->GetOrDefault(InternalKey(key))) Call(setter, param);
+}
+
+DBInt::DBInt(int value, std::string emitKey) : _value(value), _key(std::move(emitKey)) {
+    VMManager::On(_key, Callback<int()>(BindWeak(this, &DBInt::Get)), Action<int>(BindWeak(this, &DBInt::Set)));
+}
+
+bool DBInt::Equals(const Ref<Object>& other) const {
+    const Ref<DBInt> number = As<DBInt>(other);
+    return number && number->_value == _value;
+}
+
+int DBInt::Hash() const {
+    constexpr int Spread = 397;
+    return (_key.empty() ? 0 : static_cast<int>(std::hash<std::string>()(_key))) ^ (_value * Spread);
+}
+
+void Utility::DBUtils::SetValue(const Ref<Object>& cls, const std::string& key, const Json& value) {
+    const Field* field = TypeOfObject(*cls).FindField(key);
+    if (field && field->IsPublic() && field->Name() == key) SetValue(cls, *field, value);
+}
+
+void Utility::DBUtils::SetValue(const Ref<Object>& cls, const Field& field, const Json& value) {
+    Value converted(field.GetType());
+    ReadJson(value, converted);
+    field.Of(*cls).Assign(converted);
+}
+
+}  // namespace Oxbow::DataCenter

@@ -1,0 +1,59 @@
+// The player's lords, their equipment and their talents, as the database keeps them. No setter here saves.
+#pragma once
+
+#include "base/List.h"
+#include "base/Marks.h"
+
+namespace App::Lord {
+
+class Lord : public Base::Object {
+public:
+    Lord() = default;
+    Lord(int star, int lv, Base::List<int> equips) : _lordEquips(std::move(equips)), _star(star), _level(lv) {}
+
+    /// The unique ids of what the lord wears.
+    const Base::List<int>& LordEquips() const { return _lordEquips; }
+    int Star() const { return _star; }
+    int Level() const { return _level; }
+
+    void UpdateEquips(Base::List<int> equips) { _lordEquips = std::move(equips); }
+    void UpdateStar(int star) { _star = star; }
+    void UpdateLevel(int lv) { _level = lv; }
+
+private:
+    SAVED_AS("equips") Base::List<int> _lordEquips;
+    SAVED_AS("star") int _star = 0;
+    SAVED_AS("lv") int _level = 0;
+};
+
+class LordEquip : public Base::Object {
+public:
+    LordEquip() = default;
+    LordEquip(int configId, int level) : _configId(configId), _level(level) {}
+
+    int ConfigId() const { return _configId; }
+    int Level() const { return _level; }
+
+    void UpdateEquipConfigId(int configId) { _configId = configId; }
+    void UpdateEquipLevel(int level) { _level = level; }
+
+private:
+    SAVED_AS("confId") int _configId = 0;
+    SAVED_AS("lv") int _level = 0;
+};
+
+/// Shared by all lords.
+class LordTalent : public Base::Object {
+public:
+    int NormalLevel() const { return _normalLevel; }
+    int SkillLevel() const { return _skillLevel; }
+
+    void SetNormalLevel(int level) { _normalLevel = level; }
+    void SetSkillLevel(int level) { _skillLevel = level; }
+
+private:
+    SAVED_AS("normal") int _normalLevel = 0;
+    SAVED_AS("skill") int _skillLevel = 0;
+};
+
+}  // namespace App::Lord
