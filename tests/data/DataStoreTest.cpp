@@ -1,0 +1,179 @@
+#include "data/DB.h"
+#include "data/store/DataManager.h"
+#include "data/store/PlayerPrefsOperator.h"
+#include "data/store/ViewModels.h"
+#include "engine/host/Preferences.h"
+#include "engine/scene/World.h"
+#include "foundation/Static.h"
+#include "foundation/time/TimeManager.h"
+#include "tests/support/EngineTest.h"
+
+#include <unistd.h>
+#include <filesystem>
+
+using namespace Oxbow::DataCenter;
+
+namespace {
+
+class DataStore : public EngineTest {
+protected:
+    DataStore() { Start(); }
+    ~DataStore() override {
+        Http::SetResponder({});
+        Preferences::Close();
+        for (const char* ending : {"", ".backup"}) std::filesystem::remove(_file + ending);
+    }
+
+    /// As a new process would: only what was flushed is there.
+    void Start() {
+        World::Reset();
+        Oxbow::ResetStatics();
+        Preferences::Open(_file);
+        DB::Init();
+        DataManager::I()->LoadLocalData();
+    }
+
+    static void ApplyServerCopy(const std::string& model, const char* text) {
+        const Ref<IAssemble> assemble = DataManager::I()->Assembles()[model];
+        assemble->SetData(assemble->Parse(text));
+    }
+
+    const std::string _file = testing::TempDir() + "data-store-" + std::to_string(getpid());
+};
+
+TEST_F(DataStore, StartsWithDefaultsAndWritesNothing) {
+    EXPECT_EQ(DataManager::I()->Assembles().Count(), 14);
+    EXPECT_TRUE(Preferences::Keys().IsEmpty());
+    EXPECT_EQ(DB::User->PlayerLv(), 1);
+    EXPECT_EQ(DB::Hero->Appear.ToString(), "[0,0,0,0]");
+    EXPECT_THROW(DB::Init(), ArgumentError);
+}
+
+TEST_F(DataStore, StoredFieldsSurviveARestartInTheirEncodings) {
+    DB::User->SetCreateAt(5'000'000'000);
+    DB::User->SetGotVipReward(true);
+    DB::User->SetChapter(3);
+    DB::Bag->Contents.Set(7, 5);
+    DB::Lords->Equips.Add(9, New<App::Lord::LordEquip>(40, 2));
+    EXPECT_EQ(Preferences::GetString("User.createAt"), "5000000000");
+    EXPECT_EQ(Preferences::GetInt("User.gotVipReward"), 1);
+    EXPECT_EQ(Preferences::GetString("Bag.contents"), R"({"7":5})");
+    EXPECT_EQ(Preferences::GetString("Lords.equips"), R"({"9":{"confId":40,"lv":2}})");
+    Preferences::SetString("BonusBox.bonus", "{broken");
+
+    World::NotifyPause(true);
+    Start();
+    EXPECT_EQ(TakeErrors().Count(), 1);
+    EXPECT_EQ(DB::User->CreateAt(), 5'000'000'000);
+    EXPECT_TRUE(DB::User->GotVipReward());
+    EXPECT_EQ(DB::User->Chapter(), 0);
+    EXPECT_EQ(DB::Lords->GetEquipByGuid(9)->ConfigId(), 40);
+}
+
+TEST_F(DataStore, FlushesAMinuteAfterTheFirstChangeAlsoOnceTheTimelinesWereEmptied) {
+    DB::User->SetAge(1);
+    TimeManager::CancelInvokeAll();
+    DB::User->SetAge(2);
+    StepSeconds(59);
+    DB::User->SetAge(3);
+    EXPECT_FALSE(std::filesystem::exists(_file));
+    StepSeconds(2);
+    DB::User->SetAge(4);
+    Start();
+    EXPECT_EQ(DB::User->Age(), 3);
+}
+
+TEST_F(DataStore, ServerCopyReplacesRemoteFieldsOnly) {
+    DB::User->SetSettingMusic(false);
+    DB::User->SetPlayerLv(9);
+    DB::User->SetPayCount(4);
+    ApplyServerCopy("User", R"({"chapters":{"2":5},"payCount":null,"settingMusic":true})");
+    ApplyServerCopy("User", "null");
+    EXPECT_EQ(DB::User->Chapters[2], 5);
+    EXPECT_EQ(DB::User->PlayerLv(), 1);
+    EXPECT_EQ(DB::User->PayCount(), 0);
+    EXPECT_FALSE(DB::User->SettingMusic());
+}
+
+TEST_F(DataStore, MergingKeepsTheLargerTotalAndDeletingSparesPermanentKeys) {
+    const auto track = Cast<AssembleDB>(DataManager::I()->Assembles()["Track"]);
+    DB::Track->SetTotalConsume(8);
+    DB::Track->SetFirstLoginTime(77);
+    track->MergeDataByRemote(*track->Parse(R"({"totalConsume":3,"afRewardTotalECPM":2,"firstLoginTime":1})"));
+    EXPECT_EQ(DB::Track->TotalConsume(), 8);
+    EXPECT_EQ(DB::Track->AfRewardTotalECPM(), 2);
+    DataManager::I()->DelLocalDataAll();
+    EXPECT_EQ(Preferences::Keys(), List<std::string>{"Track.firstLoginTime"});
+}
+
+TEST_F(DataStore, SignedInSavesFormOneBatchThatIsRetried) {
+    List<std::string> posts;
+    Http::SetResponder([&](Ref<HttpRequest> request) {
+        posts.Add(request->Body);
+        return New<HttpResponse>(200, posts.Count() == 1 ? "nonsense" : R"({"code":1})");
+    });
+    DB::User->SetPayCount(1);
+    StepSeconds(1);
+    EXPECT_EQ(Preferences::Keys(), List<std::string>{"User.payCount"});
+
+    DataManager::I()->SetUrl("http://127.0.0.1/data");
+    DataManager::I()->SignIn("token", "u1");
+    DB::Bag->Contents.Set(1001, 5);
+    DB::Bag->Contents.Set(1001, 7);
+    StepSeconds(9);
+    EXPECT_EQ(posts, List<std::string>{R"({"Bag.contents.1001":7})"});
+    EXPECT_EQ(DB::Bag->Assemble->GetServer()->GetRemoteData(R"({"contents":{"1":2,"1001":5}})"),
+              R"({"contents":{"1":2,"1001":7}})");
+    StepSeconds(2);
+    EXPECT_EQ(posts.Count(), 2);
+    EXPECT_EQ(Preferences::GetString("DispatchQueueStorage.u1.Bag"), "[]");
+}
+
+template <class... Events>
+void RecordEvents(EventSubscriber& subscriber, std::string& seen) {
+    (subscriber.Subscribe<Events>([&seen](const Events&) { seen += TypeOf<Events>().Name() + " "; }), ...);
+}
+
+TEST_F(DataStore, LordUpdatesAnnounceEachDifferenceInOrder) {
+    using namespace UserData;
+    std::string seen;
+    EventSubscriber subscriber;
+    RecordEvents<LordSelectedChange, ActivateNewLord, LordStarUp, LordLevelUp, LordEquipStageChange, GetNewEquip,
+                 EquipLevelChange, EquipDeleted, EquipRefineChange, LordTalentSkillChange>(subscriber, seen);
+    const std::pair<const char*, const char*> updates[] = {
+        {R"({"curLord":"2","lords":{"2":{"star":1,"lv":1}},"equips":{"5":{"confId":1},"6":{"confId":1}}})",
+         "LordSelectedChange ActivateNewLord GetNewEquip "},
+        {R"({"curLord":2,"lords":{"2":{"equips":[5,6],"star":2,"lv":2}}})",
+         "LordStarUp LordLevelUp LordEquipStageChange "},
+        {R"({"lords":{"2":{"equips":[6,5],"star":2,"lv":2}}})", ""},
+        {R"({"equips":{"5":{"confId":2,"lv":1},"7":{}},"talent":{"skill":1}})",
+         "EquipLevelChange GetNewEquip EquipDeleted EquipRefineChange LordTalentSkillChange "},
+    };
+    for (const auto& [update, events] : updates) {
+        DB::Lords->UpdateInfo(update);
+        EXPECT_EQ(std::exchange(seen, {}), events) << update;
+    }
+}
+
+TEST_F(DataStore, PowerReportsWhetherAnythingChanged) {
+    const char* reply = R"({"heroes":{"1":{"power":120,"support":30}},"rune":0})";
+    EXPECT_TRUE(DB::Power->UpdateData(reply));
+    EXPECT_FALSE(DB::Power->UpdateData(reply));
+    EXPECT_EQ(DB::Power->GetHeroBattlePower(1), 150);
+}
+
+TEST_F(DataStore, ViewModelHandlersRunNewestFirstAndMayRemoveOthers) {
+    std::string calls;
+    const auto number = New<DBInt>(4, "gold");
+    const Action<int, int> first = [&](int before, int after) { calls += Format("{0}>{1} ", before, after); };
+    VMManager::On("gold", first);
+    VMManager::On("gold", first);
+    VMManager::On("gold", Action<int>([&](int) { calls += "wrong "; }));
+    *number *= 3;
+    VMManager::On("gold", Action<int, int>([&](int, int) { VMManager::Off("gold"); }));
+    VMManager::Set("gold", 1);
+    EXPECT_EQ(calls, "4>12 ");
+    EXPECT_EQ(VMManager::Get<int>("gold"), 1);
+}
+
+}  // namespace
