@@ -1,4 +1,4 @@
-// Reads and writes WAV files.
+// Sounds in memory, and the WAV format.
 #include "engine/audio/AudioClip.h"
 
 #include <bit>
@@ -81,6 +81,15 @@ std::string SoundData::ToWav() const {
     const std::string body = "WAVE" + Chunk("fmt ", &format, sizeof format) +
                              Chunk("data", Samples.data(), Samples.size() * sizeof(std::int16_t));
     return Chunk("RIFF", body.data(), body.size());
+}
+
+AudioClip::AudioClip(SoundData data)
+    : _length(static_cast<float>(data.Frames()) / static_cast<float>(data.Frequency)),
+      _data(std::make_shared<const SoundData>(std::move(data))) {}
+
+const std::shared_ptr<const SoundData>& AudioClip::Data() {
+    if (!_data) _data = std::make_shared<const SoundData>(_make());
+    return _data;
 }
 
 }  // namespace Engine

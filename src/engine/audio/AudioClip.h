@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Callback.h"
 #include "engine/assets/Asset.h"
 
 namespace Engine {
@@ -27,17 +28,18 @@ struct SoundData {
 class AudioClip : public Asset {
 public:
     AudioClip() : AudioClip(SoundData()) {}
-    explicit AudioClip(SoundData data) : _data(std::make_shared<const SoundData>(std::move(data))) {}
+    explicit AudioClip(SoundData data);
+    /// `make` runs when the samples are first needed, which without a sound device is never.
+    AudioClip(float length, Callback<SoundData()> make) : _length(length), _make(std::move(make)) {}
 
     /// In seconds.
-    float Length() const { return static_cast<float>(_data->Frames()) / static_cast<float>(_data->Frequency); }
-    int Channels() const { return _data->Channels; }
-    int Frequency() const { return _data->Frequency; }
+    float Length() const { return _length; }
+    /// Shared with the mixer's thread.
+    const std::shared_ptr<const SoundData>& Data();
 
 private:
-    friend class AudioSource;
-
-    /// Shared with the mixer's thread.
+    float _length = 0;
+    Callback<SoundData()> _make;
     std::shared_ptr<const SoundData> _data;
 };
 

@@ -81,7 +81,7 @@ void AudioSource::Update() {
 
 void AudioSource::StartVoice() {
     StopVoice();
-    _voice = Mixer::Start(_clip->_data, _position - _delay, _mute ? 0 : _volume, _loop);
+    if (Mixer::IsOpen()) _voice = Mixer::Start(_clip->Data(), _position - _delay, _mute ? 0 : _volume, _loop);
 }
 
 void AudioSource::AdjustVoice() {

@@ -113,6 +113,10 @@ void Mixer::Close() {
     State().Voices.clear();
 }
 
+bool Mixer::IsOpen() {
+    return State().IsOpen;
+}
+
 void Mixer::SetPaused(bool paused) {
     if (State().Device != 0) SDL_PauseAudioDevice(State().Device, paused);
 }

@@ -18,6 +18,7 @@ public:
     /// For a caller that takes the sound itself, through `Mix`.
     static void OpenWithoutDevice();
     static void Close();
+    static bool IsOpen();
     /// Holds the device while the application is paused.
     static void SetPaused(bool paused);
     static void SetMasterVolume(float volume);
