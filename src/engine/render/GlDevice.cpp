@@ -5,10 +5,13 @@
 
 #include <cstddef>
 
+#include "engine/render/Screen.h"
+
 namespace Engine {
 namespace {
 
 constexpr int Channels = 4;
+constexpr Color MarginColor{0.08f, 0.06f, 0.13f};
 constexpr float MaskAlphaCutoff = 0.5f;
 
 constexpr const char* VertexSource = R"(#version 300 es
@@ -138,6 +141,12 @@ void UploadPicture(Texture& texture, const TexturePages::Place& place) {
     }
 }
 
+void Clear(int left, int width, Color color) {
+    glScissor(left, 0, width, Screen::Height());
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
 void ApplyStencil(const StencilState& stencil) {
     constexpr GLenum Comparisons[] = {GL_ALWAYS, GL_EQUAL, GL_NOTEQUAL};
     constexpr GLenum Operations[] = {GL_KEEP, GL_REPLACE, GL_ZERO};
@@ -162,19 +171,19 @@ GlDevice::GlDevice() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void GlDevice::Draw(Batcher& frame, int width, int height) {
+void GlDevice::Draw(Batcher& frame) {
     SyncPages(frame.Pages);
-    glViewport(0, 0, width, height);
-    glScissor(0, 0, width, height);
     ApplyStencil({});
-    glClearColor(frame.Background.r, frame.Background.g, frame.Background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (Screen::WindowSize().x > Screen::Width()) Clear(0, Screen::WindowSize().x, MarginColor);
+    Clear(Screen::Margin(), Screen::Width(), frame.Background);
+    glViewport(Screen::Margin(), 0, Screen::Width(), Screen::Height());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(frame.Vertices).size_bytes()), frame.Vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(frame.Indices).size_bytes()), frame.Indices.data(), GL_STREAM_DRAW);
     for (const Batch& batch : frame.Batches) DrawBatch(batch);
 }
 
-Ref<Texture> GlDevice::DrawToTexture(Batcher& frame, int width, int height) {
+Ref<Texture> GlDevice::DrawToTexture(Batcher& frame) {
+    const int width = Screen::WindowSize().x, height = Screen::WindowSize().y;
     auto picture = New<Texture>(width, height);
     GLuint target = 0;
     std::array<GLuint, 2> buffers{};
@@ -188,7 +197,7 @@ Ref<Texture> GlDevice::DrawToTexture(Batcher& frame, int width, int height) {
     };
     attach(buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
     attach(buffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
-    Draw(frame, width, height);
+    Draw(frame);
 
     std::uint8_t* pixels = picture->EditPixels().data();
     const int pitch = width * Channels;
@@ -236,7 +245,7 @@ void GlDevice::DrawBatch(const Batch& batch) {
         glActiveTexture(unit);
         glBindTexture(GL_TEXTURE_2D, _pages.at(page));
     }
-    glScissor(batch.Clip[0], batch.Clip[1], batch.Clip[2], batch.Clip[3]);
+    glScissor(Screen::Margin() + batch.Clip[0], batch.Clip[1], batch.Clip[2], batch.Clip[3]);
     ApplyStencil(batch.Stencil);
     const bool shapesMask = batch.Stencil.Operation != StencilOperation::Keep;
     glUniform1f(_alphaCutoff, shapesMask ? MaskAlphaCutoff : 0);

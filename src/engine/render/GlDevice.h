@@ -14,8 +14,8 @@ public:
     GlDevice(const GlDevice&) = delete;
 
     /// Into the bound frame buffer.
-    void Draw(Batcher& frame, int width, int height);
-    Ref<Texture> DrawToTexture(Batcher& frame, int width, int height);
+    void Draw(Batcher& frame);
+    Ref<Texture> DrawToTexture(Batcher& frame);
 
 private:
     void SyncPages(TexturePages& pages);

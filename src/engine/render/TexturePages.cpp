@@ -6,6 +6,8 @@ namespace {
 
 constexpr int MaxSharedSide = 1100;
 constexpr int PictureIdleFrames = 600;
+/// A glyph page is replaced whenever a glyph is added, and the old ones must not pile up.
+constexpr int GlyphIdleFrames = 2;
 
 int Padded(int length) {
     constexpr int Step = TexturePages::Padding;
@@ -19,9 +21,7 @@ void TexturePages::BeginFrame() {
     std::erase_if(_entries, [&](const auto& item) {
         const Entry& entry = item.second;
         if (entry.Where.Page == SharedPage) return repack;
-        // Glyph pages, which have no padding, are replaced whenever a glyph is added: old ones must not pile up.
-        const int patience = entry.Where.OriginU == 0 ? 2 : PictureIdleFrames;
-        if (!repack && _frame - entry.LastFrame < patience) return false;
+        if (!repack && _frame - entry.LastFrame < entry.Patience) return false;
         DroppedPages.push_back(entry.Where.Page);
         return true;
     });
@@ -45,6 +45,7 @@ TexturePages::Place TexturePages::Locate(Texture& texture) {
     Entry& entry = found->second;
     if (isNew) {
         entry.Where = Allocate(texture);
+        entry.Patience = texture.PixelFormat() == TextureFormat::Rgba ? PictureIdleFrames : GlyphIdleFrames;
         Uploads.push_back({&texture, entry.Where});
     }
     entry.LastFrame = _frame;

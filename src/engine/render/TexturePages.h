@@ -52,6 +52,8 @@ private:
     struct Entry {
         Place Where;
         int LastFrame = 0;
+        /// Frames without a draw after which a page of its own is freed.
+        int Patience = 0;
     };
 
     Place Allocate(const Texture& texture);

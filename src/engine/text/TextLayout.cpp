@@ -1,7 +1,7 @@
 // Breaks text into lines, fits it to its box and makes its quads.
 #include "engine/text/TextLayout.h"
 
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 
 namespace Engine {
 namespace {
@@ -38,7 +38,7 @@ bool CanBreakBetween(const StyledCharacter& before, const StyledCharacter& after
 class Typesetter {
 public:
     Typesetter(std::string_view text, const TextStyle& style)
-        : _style(style), _font(style.Font ? style.Font : Font::Default()), _text(RichText::Parse(text, style)) {
+        : _style(style), _font(style.Font ? style.Font : Font::Default()), _text(Markup::Parse(text, style)) {
         for (int i = 0; i < Count(); ++i) _advances.push_back(AdvanceOf(i));
     }
 
@@ -215,7 +215,7 @@ private:
 
     const TextStyle& _style;
     Ref<Font> _font;
-    RichText _text;
+    Markup _text;
     /// Fractions of the font size.
     std::vector<float> _advances;
     List<TextLine> _lines;

@@ -1,28 +1,14 @@
 // The markup parser.
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 
-#include <bit>
 #include <charconv>
+
+#include "base/Text.h"
 
 namespace Engine {
 namespace {
 
-constexpr char32_t Replacement = 0xFFFD;
 constexpr char32_t ObjectMark = 0xFFFC;
-
-/// Moves `at` past one character; a broken sequence gives the replacement character.
-char32_t ReadUtf8(std::string_view text, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    const int length = std::countl_one(lead);
-    if (length == 0) return lead;
-    if (length == 1 || length > 4) return Replacement;
-    char32_t character = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i, ++at) {
-        if (at == text.size() || (text[at] & 0xC0) != 0x80) return Replacement;
-        character = character << 6 | (text[at] & 0x3F);
-    }
-    return character;
-}
 
 std::string_view Unquoted(std::string_view value) {
     const auto first = value.find_first_not_of(" \"'");
@@ -36,7 +22,7 @@ public:
         _look = _plain;
     }
 
-    RichText Read(std::string_view text) {
+    Markup Read(std::string_view text) {
         for (std::size_t at = 0; at < text.size();) {
             _look.SourceIndex = static_cast<int>(at);
             const auto end = _style.RichText && text[at] == '<' ? text.find('>', at) : text.npos;
@@ -45,7 +31,7 @@ public:
                 continue;
             }
             const std::size_t start = at;
-            const char32_t character = ReadUtf8(text, at);
+            const char32_t character = Strings::NextCodePoint(text, at);
             if (character != '\r') Add(character);
             if (_inLink) _result.Links.Last().Text += text.substr(start, at - start);
         }
@@ -73,7 +59,10 @@ private:
         if (name == "align") return closes ? Pop(_alignments, _look.Alignment) : OpenAlign(value);
         if (name == "alpha") return SetAlpha(value);
         if (name == "sprite") return AddSprite(value);
-        if (name == "br") return Add('\n'), true;
+        if (name == "br") {
+Add('\n');
+return true;
+}
         if (name == "link") {
             _inLink = !closes;
             if (_inLink) _result.Links.Add({.Id = std::string(value), .FirstCharacter = int(_result.Characters.size())});
@@ -154,11 +143,11 @@ private:
     List<float> _scales;
     List<float> _alignments;
     bool _inLink = false;
-    RichText _result;
+    Markup _result;
 };
 
 }  // namespace
 
-RichText RichText::Parse(std::string_view text, const TextStyle& style) { return Parser(style).Read(text); }
+Markup Markup::Parse(std::string_view text, const TextStyle& style) { return Parser(style).Read(text); }
 
 }  // namespace Engine

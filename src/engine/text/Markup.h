@@ -24,8 +24,8 @@ struct StyledCharacter {
     const Sprite* Picture = nullptr;
 };
 
-struct RichText {
-    static RichText Parse(std::string_view text, const TextStyle& style);
+struct Markup {
+    static Markup Parse(std::string_view text, const TextStyle& style);
 
     std::vector<StyledCharacter> Characters;
     List<TextLink> Links;

@@ -1,0 +1,177 @@
+// The engine's side of the `Drive` table; Drive.lua builds the rest on it.
+#include "tools/drive/Driver.h"
+
+#include "base/Clock.h"
+#include "base/Files.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/host/Application.h"
+#include "engine/host/Guard.h"
+#include "engine/http/Http.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "tools/drive/Inspect.h"
+
+namespace Drive {
+namespace {
+
+constexpr float FrameSeconds = 1.0f / 60;
+constexpr float RequestLimitSeconds = 60;
+
+constexpr const char* Library =
+#include "DriveLibrary.inc"
+    ;
+
+template <class Signature, class Body>
+void Offer(const LuaTable& host, std::string_view name, Body body) {
+    host.Set(name, Callback<Signature>(std::move(body)));
+}
+
+Ref<Transform> MakePreviewCanvas() {
+    const Ref<GameObject> root = GameObject::CreateUi("Preview");
+    root->SetLayer(Layers::Ui);
+    root->AddComponent<CanvasScaler>();
+    root->AddComponent<HitTester>();
+    root->AddComponent<Canvas>()->Mode = CanvasMode::Overlay;
+    Canvas::ForceUpdateCanvases();
+    return root->GetTransform();
+}
+
+void MakePreviewCamera() {
+    const Ref<Camera> camera = GameObject::Create("Preview Camera")->AddComponent<Camera>();
+    camera->GetTransform()->SetPosition({0, 0, -10});
+    camera->IsMain = true;
+    camera->ClearsColor = true;
+    camera->BackgroundColor = {0.35f, 0.45f, 0.5f};
+}
+
+}  // namespace
+
+Driver::Driver(DriverOptions options, Handover handover) : _options(std::move(options)), _handover(std::move(handover)) {
+    Clock::UseManual(_handover.UtcMilliseconds);
+    _program.emplace(_options.Game);
+    _logListener = Log::AddListener([this](LogType type, const std::string& message) {
+        if (Log::IsFailure(type)) _errors.Add(message);
+    });
+    // TODO(LocalServer): start a local server on this clock unless the settings say otherwise, and install the
+    // device's stand-ins.
+    _lua = New<LuaEnv>();
+}
+
+Driver::~Driver() {
+    _program.reset();
+    _lua->Dispose();
+    Log::RemoveListener(_logListener);
+}
+
+std::optional<Handover> Driver::Run() {
+    const std::string folder = Path::FolderOf(_options.Script);
+    _lua->AddJsonModule("json");
+    _lua->AddLoader([folder](const std::string& name) { return Files::TryRead((folder.empty() ? "." : folder) + "/" + name + ".lua"); });
+    const LuaTable host = MakeHost();
+    _lua->LoadString(Library, "Drive.lua").Call(host);
+
+    if (!_options.Template.empty()) host.Get<LuaFunction>("preview").Call(_options.Template);
+    if (!_options.Script.empty()) RunScript();
+    if (_options.Dump) host.Get<LuaFunction>("printHierarchy").Call();
+
+    const std::int64_t utcMilliseconds = Clock::UtcMilliseconds();
+    _program.reset();
+    const auto kept = host.Get<LuaFunction>("finish").Call<std::string>();
+    if (kept.empty()) return std::nullopt;
+    return Handover{_handover.Launch + 1, utcMilliseconds, kept};
+}
+
+void Driver::RunScript() {
+    try {
+        _lua->LoadString(Files::Read(_options.Script), _options.Script).Call();
+    } catch (const LuaError&) {
+        Guard([this] { Shoot("failure"); });
+        if (_options.Dump) std::fputs(DumpHierarchy(nullptr).c_str(), stdout);
+        throw;
+    }
+}
+
+LuaTable Driver::MakeHost() {
+    const LuaTable host = _lua->NewTable();
+    host.Set("launch", _handover.Launch);
+    host.Set("kept", _handover.Kept);
+    Offer<std::string()>(host, "takeError", [this] { return _errors.IsEmpty() ? "" : "logged: " + _errors.TakeFirst(); });
+    Offer<int(std::string)>(host, "shoot", [this](std::string name) { return Shoot(name); });
+    Offer<void(int, int)>(host, "resize", [](int width, int height) { Screen::FitWindow(width, height); });
+    BindTime(host);
+    BindInput(host);
+    BindScene(host);
+    return host;
+}
+
+void Driver::BindTime(const LuaTable& host) {
+    Offer<void()>(host, "step", [this] { Step(); });
+    Offer<void(double)>(host, "moveClock", [](double seconds) { Clock::Advance(seconds); });
+    Offer<void(bool)>(host, "setPaused", [](bool paused) { Application::SetPaused(paused); });
+    Offer<bool()>(host, "hasQuit", [] { return Application::IsQuitRequested(); });
+}
+
+void Driver::BindInput(const LuaTable& host) {
+    Offer<void(float, float)>(host, "move", [](float x, float y) { Input::PointerMove({x, y}); });
+    Offer<void(float, float)>(host, "press", [](float x, float y) { Input::PointerDown({x, y}); });
+    Offer<void(float, float)>(host, "release", [](float x, float y) { Input::PointerUp({x, y}); });
+    Offer<void(float)>(host, "wheel", [](float notches) { Input::Wheel({0, notches}); });
+    Offer<void(std::string)>(host, "typeText", [](std::string text) { Input::TypeText(std::move(text)); });
+    Offer<void(Key)>(host, "pressKey", [](Key key) { Input::PressKey(key); });
+}
+
+void Driver::BindScene(const LuaTable& host) {
+    using Target = Ref<GameObject>;
+    Offer<void(std::string)>(host, "setScene", [this](std::string name) {
+        _options.Scene = std::move(name);
+        _hasStarted = false;
+    });
+    Offer<Target(std::string)>(host, "show", [this](std::string path) { return Show(path); });
+    // Empty criteria match anything.
+    Offer<void(Target, std::string, std::string, std::string, LuaFunction)>(
+        host, "search", [](Target root, std::string name, std::string text, std::string part, LuaFunction found) {
+            for (const Target& object : VisibleObjects(root)) {
+                if (!name.empty() && !HasPathEnding(object, name)) continue;
+                const std::string shown = TextOf(object);
+                if ((text.empty() || shown == text) && shown.find(part) != shown.npos) found.Call(object);
+            }
+        });
+    Offer<std::string(Target)>(host, "textOf", [](Target object) {
+        for (const Target& part : VisibleObjects(object)) {
+            if (std::string text = TextOf(part); !text.empty()) return text;
+        }
+        return std::string();
+    });
+    Offer<Vector2(Target)>(host, "pointOf", [](Target object) { return ScreenPointOf(object); });
+    Offer<std::string(Target)>(host, "obstacleTo", [](Target object) { return ObstacleTo(object); });
+    Offer<std::string(Target)>(host, "dump", [](Target root) { return DumpHierarchy(root); });
+}
+
+void Driver::Step() {
+    if (Application::IsQuitRequested()) throw Error("the game has quit");
+    if (!std::exchange(_hasStarted, true) && !_options.Scene.empty()) SceneManager::LoadScene(_options.Scene);
+    if (!Http::WaitUntilIdle(RequestLimitSeconds)) throw Error("a request got no answer");
+    Clock::Advance(FrameSeconds);
+    World::Step(FrameSeconds);
+}
+
+Ref<GameObject> Driver::Show(const std::string& path) {
+    _hasStarted = true;
+    const Ref<GameObject> original = Resources::LoadShared<GameObject>(path);
+    if (!original) throw Error("there is no template " + path);
+    const Ref<GameObject> shown = Instantiate(original, original->GetTransform()->AsRect() ? MakePreviewCanvas() : nullptr);
+    if (!Camera::Main()) MakePreviewCamera();
+    return shown;
+}
+
+int Driver::Shoot(const std::string& name) {
+    if (!_window) _window = std::make_unique<Window>(WindowMode::Offscreen);
+    Files::Write(Path::Combine(_options.ShotsFolder, name + ".png"), _window->Screenshot()->EncodeToPng());
+    return _window->DrawCalls();
+}
+
+}  // namespace Drive
