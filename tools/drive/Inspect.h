@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/Vector.h"
 #include "engine/scene/GameObject.h"
 
 namespace Drive {

@@ -22,10 +22,6 @@ Program::Program(const ProgramOptions& options) {
 }
 
 Program::~Program() {
-    Guard([] {
-        World::NotifyQuit();
-        World::Reset();
-    });
     Guard(Application::Stop);
 }
 
