@@ -75,9 +75,6 @@ public:
     float Match = 0;
 
     float ScaleFor(Vector2 screenSize) const;
-
-protected:
-    void OnEnable() override;
 };
 
 /// Fades or locks its object and everything below.
