@@ -1,6 +1,7 @@
 // The widgets that the player operates: button, toggle and slider.
 #pragma once
 
+#include "base/Color.h"
 #include "engine/scene/ListenerList.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/PointerEvents.h"
