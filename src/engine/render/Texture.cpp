@@ -16,7 +16,7 @@ constexpr int Channels = 4;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-std::uint64_t NextRevision() {
+std::uint64_t NextId() {
     static std::uint64_t last = 0;
     return ++last;
 }
@@ -61,7 +61,7 @@ std::vector<std::uint8_t> CopyPixels(const SDL_Surface& from, int width, int hei
 }  // namespace
 
 Texture::Texture(int width, int height, TextureFormat format)
-    : _width(width), _height(height), _format(format), _revision(NextRevision()) {
+    : _width(width), _height(height), _format(format), _id(NextId()) {
     if (width < 1 || height < 1 || width > MaxSide || height > MaxSide) {
         throw ArgumentError("a picture's sides must be 1 to " + std::to_string(MaxSide) + " pixels long");
     }
@@ -91,7 +91,7 @@ bool Texture::LoadImage(std::string_view bytes) {
     _format = TextureFormat::Rgba;
     _undecoded.clear();
     _pixels = CopyPixels(*picture, _width, _height);
-    _revision = NextRevision();
+    _id = NextId();
     return true;
 }
 
@@ -118,7 +118,7 @@ std::span<const std::uint8_t> Texture::Pixels() {
 
 std::span<std::uint8_t> Texture::EditPixels() {
     Decode();
-    _revision = NextRevision();
+    ++_revision;
     return _pixels;
 }
 

@@ -42,8 +42,10 @@ public:
     /// Like `Pixels`, and counts as a change.
     std::span<std::uint8_t> EditPixels();
 
-    /// Differs for every texture, and after every change.
-    std::uint64_t Revision() const { return _revision; }
+    /// Differs for every texture, and after `LoadImage`.
+    std::uint64_t Id() const { return _id; }
+    /// Counts the changes of the pixels.
+    int Revision() const { return _revision; }
 
 private:
     void Decode();
@@ -53,7 +55,8 @@ private:
     TextureFormat _format;
     std::string _undecoded;
     std::vector<std::uint8_t> _pixels;
-    std::uint64_t _revision;
+    std::uint64_t _id;
+    int _revision = 0;
 };
 
 }  // namespace Engine

@@ -5,9 +5,8 @@ namespace Engine {
 namespace {
 
 constexpr int MaxSharedSide = 1100;
-constexpr int PictureIdleFrames = 600;
-/// A glyph page is replaced whenever a glyph is added, and the old ones must not pile up.
-constexpr int GlyphIdleFrames = 2;
+/// How long a page of its own is kept without being drawn.
+constexpr int IdleFrames = 600;
 
 int Padded(int length) {
     constexpr int Step = TexturePages::Padding;
@@ -21,7 +20,7 @@ void TexturePages::BeginFrame() {
     std::erase_if(_entries, [&](const auto& item) {
         const Entry& entry = item.second;
         if (entry.Where.Page == SharedPage) return repack;
-        if (!repack && _frame - entry.LastFrame < entry.Patience) return false;
+        if (!repack && _frame - entry.LastFrame < IdleFrames) return false;
         DroppedPages.push_back(entry.Where.Page);
         return true;
     });
@@ -34,18 +33,19 @@ void TexturePages::BeginFrame() {
 
 bool TexturePages::IsWorthRepacking() const {
     int idleArea = 0;
-    for (const auto& [revision, entry] : _entries) {
-        if (entry.Where.Page == SharedPage && entry.LastFrame != _frame) idleArea += entry.Where.Width * entry.Where.Height;
+    for (const auto& [id, entry] : _entries) {
+        if (entry.Where.Page == SharedPage && entry.LastFrame != _frame)
+            idleArea += entry.Where.Width * entry.Where.Height;
     }
     return idleArea > SharedSide * SharedSide / 4;
 }
 
 TexturePages::Place TexturePages::Locate(Texture& texture) {
-    const auto [found, isNew] = _entries.try_emplace(texture.Revision());
+    const auto [found, isNew] = _entries.try_emplace(texture.Id());
     Entry& entry = found->second;
-    if (isNew) {
-        entry.Where = Allocate(texture);
-        entry.Patience = texture.PixelFormat() == TextureFormat::Rgba ? PictureIdleFrames : GlyphIdleFrames;
+    if (isNew) entry.Where = Allocate(texture);
+    if (std::exchange(entry.Revision, texture.Revision()) != texture.Revision()) {
+        std::erase_if(Uploads, [&](const Upload& earlier) { return earlier.Source == &texture; });
         Uploads.push_back({&texture, entry.Where});
     }
     entry.LastFrame = _frame;

@@ -52,8 +52,7 @@ private:
     struct Entry {
         Place Where;
         int LastFrame = 0;
-        /// Frames without a draw after which a page of its own is freed.
-        int Patience = 0;
+        int Revision = -1;
     };
 
     Place Allocate(const Texture& texture);

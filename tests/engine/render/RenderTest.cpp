@@ -122,7 +122,7 @@ TEST_F(RenderTest, AThousandSpritesWithTextAndMaterialsAreOneDrawCall) {
     const auto grey = New<Material>(Shader::Find("UI/SpriteGrayscale"));
     for (int i = 0; i < 1000; ++i) {
         AddSquare(Color::White)->SetMaterial(i % 2 ? grey : nullptr);
-        if (i % 100 == 0) Add<WorldText>()->SetText("x3 城");
+        if (i % 100 == 0) Add<WorldText>()->SetText("城 x" + std::to_string(i));
     }
     Batcher frame;
     frame.BuildFrame();
