@@ -45,10 +45,6 @@ enum class Operation : int {
     CopyConstruct,
     Assign,
     Destroy,
-    /// `self` is an `Object`; gives it as this class, or null.
-    FromObject,
-    /// `self` is of this class; gives it as an `Object`, or null.
-    ToObject,
     /// Gives a new `Object` that implements this interface through the `Receiver` in `arguments[0]`.
     MakeProxy,
     /// Appends the address of each item to the `std::vector<void*>` in `result`; for a map, of each key and value.
@@ -143,6 +139,9 @@ struct Unit {
 const Type& Describe(const TypeRow& row);
 /// A class or enumeration by the `typeid` of a pointer to it; opaque when no generated file describes it.
 const Type& Lookup(const std::type_info& pointerType);
+
+/// Like `Lookup`, for any type that some reflected member mentions.
+const Type& LookupMentioned(const std::type_info& pointerType);
 
 [[noreturn]] void ThrowUnsupported(int operation);
 

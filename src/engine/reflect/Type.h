@@ -77,6 +77,9 @@ public:
     /// Converts the arguments as `ValueRef::Assign` does. A reference result is borrowed, and so is a new object
     /// under `Object`, which the result keeps alive.
     Value Invoke(ValueRef self, std::span<const ValueRef> arguments = {}) const;
+
+private:
+    friend class Type;
 };
 
 /// A getter `X()`, with the setter `SetX(value)` if there is one.
@@ -118,6 +121,7 @@ public:
 
     /// True for a class under `Object`.
     bool IsObject() const { return Has(Tables::UnderObject); }
+    bool IsPolymorphic() const { return Has(Tables::Polymorphic); }
     bool IsAbstract() const { return Has(Tables::Abstract); }
     bool IsCopyable() const { return Has(Tables::Copyable); }
     /// True for numbers and for structures made only of such.
@@ -131,6 +135,8 @@ public:
     void* Upcast(void* address, const Type& base) const;
     /// Null when `object` is not of this class or interface.
     void* CastFrom(Base::Object* object) const;
+    /// The object that a value of this class or interface is part of; null when there is none.
+    Base::Object* ObjectAt(void* address) const;
 
     /// All instance fields, inherited ones first, in declaration order.
     const std::vector<const Field*>& Fields() const;
@@ -162,6 +168,10 @@ public:
 
     /// Runs one of the standard operations. For the registry and the script bindings.
     void* Run(Operation operation, void* self, void* argument = nullptr, void* result = nullptr) const;
+    void* RunWith(Operation operation, void* self, void* const* arguments, void* result) const {
+        return _thunk(static_cast<int>(operation), self, arguments, result);
+    }
+    /// True for an interface that a `Receiver` can implement.
     bool CanForward() const { return Has(Tables::Forwardable); }
 
 private:
@@ -171,6 +181,7 @@ private:
     Type() = default;
     bool Has(int flag) const { return (_flags & flag) != 0; }
     Members& GetMembers() const;
+    const Method* DefaultConstructor() const;
 
     TypeKind _kind = TypeKind::Opaque;
     int _size = 0;

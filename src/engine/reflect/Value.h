@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -107,6 +108,8 @@ public:
     class Value Invoke(std::span<const ValueRef> arguments) const;
 
 protected:
+    void Expect(bool fits, const char* wanted) const;
+
     const Type* _type = nullptr;
     void* _address = nullptr;
     bool _isConst = false;
@@ -138,10 +141,16 @@ public:
     static Value Converted(ValueRef source, const Type& type);
     /// Points at `target` instead of owning a copy, and keeps `owner` alive.
     static Value Borrow(ValueRef target, Base::Object* owner = nullptr);
-    /// Takes over storage from `::operator new` that holds a constructed `type`.
-    static Value Adopt(const Type& type, void* storage);
+    /// Owns the `type` that `construct` makes in the storage that it is given.
+    template <class Construct>
+    static Value Make(const Type& type, Construct construct) {
+        std::unique_ptr<void, FreeStorage> storage(Allocate(type));
+        construct(storage.get());
+        return Adopt(type, storage.release());
+    }
 
     bool IsBorrowed() const { return _address && !_owns; }
+    Base::Object* Owner() const { return _owner.Held(); }
 
     /// A converted copy.
     template <class T>
@@ -150,6 +159,13 @@ public:
     }
 
 private:
+    struct FreeStorage {
+        void operator()(void* storage) const { ::operator delete(storage); }
+    };
+
+    static void* Allocate(const Type& type);
+    static Value Adopt(const Type& type, void* storage);
+
     Base::Handle _owner;
     bool _owns = false;
 };
