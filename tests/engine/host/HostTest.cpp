@@ -100,7 +100,9 @@ TEST_F(Host, AKillAtAnyMomentLeavesOneWholeState) {
     for (int attempt = 0; attempt < 20; ++attempt) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        for (int round = 1; child == 0; ++round) store(round);
+        if (child == 0) {
+            for (int round = 1;; ++round) store(round);
+        }
         usleep(attempt * 700);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
