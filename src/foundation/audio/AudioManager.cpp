@@ -2,6 +2,7 @@
 
 #include "config/ConfigManager.h"
 #include "config/tables/AudioTables.h"
+#include "data/DB.h"
 #include "engine/audio/AudioSource.h"
 #include "foundation/extend/TweenShortcuts.h"
 #include "startup/assets/AssetRef.h"
@@ -29,7 +30,9 @@ void AudioManager::Init() {
     GetGameObject()->AddComponent<AudioListener>();
     _asMusic = AddSource();
     for (int i = 0; i < nAudioPoolCount; ++i) _asSounds.Add(AddSource());
-    // TODO(DB): take IsMusicOn and IsSoundOn from the user model's SettingMusic and SettingSound.
+    if (!DB::User) return;
+    IsMusicOn = DB::User->SettingMusic();
+    IsSoundOn = DB::User->SettingSound();
 }
 
 void AudioManager::Initialize() {

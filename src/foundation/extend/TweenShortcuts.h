@@ -21,6 +21,12 @@ public:
     static TweenRef Counter(Ref<Component> target, float start, float end, float duration, Action<float> callback);
     static TweenRef Counter(int start, int end, float duration, Action<int> callback);
     static TweenRef Counter(float start, float end, float duration, Action<float> callback);
+    /// Settles that a function which gives a text is a label's format, and no value callback.
+    template <class Label, class Number, std::convertible_to<Callback<std::string(Number)>> Formatter>
+        requires(!std::is_same_v<Formatter, Callback<std::string(Number)>>)
+    static TweenRef Counter(const Ref<Label>& target, Number start, Number end, float duration, Formatter format) {
+        return Counter(Ref<Engine::Text>(target), start, end, duration, Callback<std::string(Number)>(format));
+    }
 
     // Delays run on scaled time, and never complete before the next tween update.
     static TweenRef DelayCall(Ref<Component> target, float delay, Action<> callback);

@@ -1,0 +1,133 @@
+// The general helpers, tween shortcuts and script logging.
+#include "base/Random.h"
+#include "engine/reflect/TypeOf.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/ui/Text.h"
+#include "foundation/MDebug.h"
+#include "foundation/extend/DictionaryExtend.h"
+#include "foundation/extend/EffectComponents.h"
+#include "foundation/extend/EngineExtend.h"
+#include "foundation/extend/EnumExtend.h"
+#include "foundation/extend/ListExtend.h"
+#include "foundation/extend/TweenShortcuts.h"
+#include "foundation/extend/ValueExtend.h"
+#include "foundation/language/LanguageManager.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+class ExtendTest : public EngineTest {
+protected:
+    ~ExtendTest() override {
+        Random::SetSource({});
+        Log::SetEnabled(true);
+        Log::RemoveListener(_listener);
+    }
+
+    static void AlwaysDraw(double fraction) {
+        Random::SetSource([fraction] { return fraction; });
+    }
+
+    List<std::string> lines;
+
+private:
+    int _listener = Log::AddListener([this](LogType, const std::string& line) { lines.Add(line); });
+};
+
+TEST_F(ExtendTest, EveryWeightGetsExactlyItsShare) {
+    List<int> drawn;
+    for (const double fraction : {0.0, 0.3, 0.6, 0.9}) {
+        AlwaysDraw(fraction);
+        drawn.Add(ListExtend::Weight(List{0, 1, 2, 0, 1}));
+    }
+    EXPECT_EQ(drawn, (List{1, 2, 2, 4}));
+    EXPECT_EQ(ListExtend::Weight(List{0, 0}), 0);
+    EXPECT_EQ(ArrayExtend::Weight(List<std::string>{"a", ""}, [](const auto& text) { return text.empty(); }), 1);
+}
+
+TEST_F(ExtendTest, ListsArePoppedShuffledAndWalked) {
+    AlwaysDraw(0);
+    List list{1, 2, 3, 4, 5};
+    ListExtend::Shuffle(list);
+    EXPECT_EQ(list, (List{2, 3, 4, 5, 1}));
+    EXPECT_EQ(ListExtend::PopRandomFast(list), 2);
+    EXPECT_EQ(ListExtend::Pop(list), 5);
+    ListExtend::RemoveContains(list, NewList<int>({3, 9}));
+    ListExtend::ForEach(list, [&](int item) { list.Add(item * 10); });
+    ListExtend::ForEach(list, [&](int index, int) { return list.Remove(40) || index > 0; });
+    EXPECT_EQ(list, (List{1, 4, 10}));
+    EXPECT_EQ(EnumerableExtend::MinObject(list, [](int item) { return item % 2; }), 4);
+    EXPECT_EQ(ArrayExtend::ToStr({{1, 2}, {3, 4}}), "1,2|3,4");
+}
+
+TEST_F(ExtendTest, ForgivingReadsGiveDefaults) {
+    Map<int, Ref<Object>> map;
+    EXPECT_EQ(ArrayExtend::Get(List{1}, 5, 7), 7);
+    EXPECT_EQ(ListExtend::Get(List{1}, 5, 7), 7);
+    EXPECT_FALSE(DictionaryExtend::Get(map, 3));
+    EXPECT_EQ(lines, (List<std::string>{"list out of bound!!! count:1 index:5", "Can't get data by key:3"}));
+    const Ref<Object> made = DictionaryExtend::GetOrCreate(map, 3);
+    EXPECT_TRUE(made && DictionaryExtend::FindKey(map, made) == 3);
+
+    using Kind = Language::LanguageDataType;
+    EXPECT_EQ(EnumExtend::AsType(Kind::Prefab, "picture"), Kind::Word);
+    EXPECT_EQ(EnumExtend::_values(Kind()), (List{0, 1, 2}));
+    EXPECT_EQ(ColorExtend::ToColor("#12345z"), Color::White);
+
+    const auto object = GameObject::Create("Gone");
+    const Callback<int()> answer = Bind(object, [] { return 42; });
+    EXPECT_EQ(ActionExtend::InvokeSafe(answer), 42);
+    DestroyImmediate(object);
+    EXPECT_EQ(ActionExtend::InvokeSafe(answer), 0);
+}
+
+TEST_F(ExtendTest, SceneHelpersNameAndMeasureObjects) {
+    const auto panel = GameObject::Create("Panel", GameObject::Create("Canvas (Environment)")->GetTransform());
+    const Ref<Transform> node = GameObject::Create("Button", panel->GetTransform())->GetTransform();
+    EXPECT_EQ(EngineExtend::GetFullName(node), "Panel.Button");
+    EngineExtend::Set3DLocPosX(node, 250);
+    EXPECT_NEAR(EngineExtend::ToAngle(node, {2.5f, 1}), 180, 1e-3f);
+    EXPECT_NEAR(EngineExtend::ToAngle(node, {0, 0}), 270, 1e-3f);
+    EXPECT_ANY_THROW(EngineExtend::SetWidth(node, 1));
+    EXPECT_FALSE(EngineExtend::GetC<Text>(node));
+    EXPECT_EQ(TakeErrors(), List<std::string>{"NAME:Button no has component Text"});
+    EXPECT_EQ(EngineExtend::SerializeObject({{"n", Value::From(1)}, {"none", {}}}), R"({"n":1,"none":null})");
+}
+
+TEST_F(ExtendTest, ATrailIsGoneWhenItsObjectComesBack) {
+    const auto object = GameObject::Create("Arrow");
+    const auto trail = object->AddComponent<TrailRenderer>();
+    object->AddComponent<App::Utility::TrailMonitor>();
+    object->SetActive(false);
+    EXPECT_FALSE(trail->Emitting || trail->Enabled());
+    object->SetActive(true);
+    EXPECT_TRUE(trail->Emitting && trail->IsActiveAndEnabled());
+}
+
+TEST_F(ExtendTest, CountersDeliverEachIntegerOnceAndDieWithTheirTarget) {
+    List<int> counted;
+    const auto label = GameObject::CreateUi("Score")->AddComponent<RichText>();
+    TweenShortcuts::Counter(0, 3, 0.5f, [&](int value) { counted.Add(value); });
+    TweenShortcuts::Counter(label, 0, 9, 0.5f, [](int value) { return Format("x{0}", value); });
+    TweenShortcuts::DelayCall(label->GetTransform(), 0, [&] { counted.Add(-1); });
+    Tweens::Kill(label->GetTransform());
+    StepSeconds(1);
+    EXPECT_EQ(counted, (List{0, 1, 2, 3}));
+    EXPECT_EQ(label->GetText(), "x9");
+}
+
+TEST_F(ExtendTest, ScriptLoggingIgnoresTheSwitch) {
+    Log::SetEnabled(false);
+    MDebug::Log("net", Value::From(std::string("hi")));
+    MDebug::LogArray(Value::From(List<int>()));
+    MDebug::LogLine(Value::From(List{1, 2}), "T", std::nullopt);
+    EXPECT_THROW(MDebug::Assert(false), Error);
+    const std::string rule(16, '=');
+    const auto title = [&](const char* name) { return "<color=green>" + rule + name + rule + "</color>"; };
+    EXPECT_EQ(lines,
+              (List<std::string>{"#net#<color=cyan>hi</color>\n", title("T") + "\n1,2,\n" + title("End") + "\n"}));
+    EXPECT_EQ(MDebug::ObjectMessage(Value::From(Language::LanguageData{"x"})),
+              "    <b><color=green>value : </color></b>x\n");
+}
+
+}  // namespace
