@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "base/Files.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/host/Application.h"
 #include "engine/host/Log.h"
 #include "engine/host/PlatformBridge.h"
@@ -145,6 +146,18 @@ TEST_F(Host, ThePlatformIsCalledByNameAndAnswersInALaterFrame) {
     EXPECT_EQ(answers, List<std::string>{"gems"});
     EXPECT_EQ(TakeErrors().Count(), 1);
     PlatformBridge::Reset();
+}
+
+TEST_F(Host, AMessageReachesAComponentByObjectAndMethodName) {
+    const auto source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+    source->SetClip(New<AudioClip>(10.0f, nullptr));
+    PlatformBridge::SendMessage("Nobody", "Play", "token");
+    PlatformBridge::SendMessage("Speaker", "Play", "");
+    EXPECT_FALSE(source->IsPlaying());
+    Step();
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_THAT(Files::Read(Application::LogPath() + "/brannock.log"),
+                AllOf(HasSubstr("Nobody.Play"), Not(HasSubstr("token"))));
 }
 
 TEST(Settings, AMistakeNamesItsLineButNoValueAndChangesNothing) {
