@@ -2,28 +2,32 @@
 #include "tools/drive/Inspect.h"
 
 #include "base/Format.h"
+#include "base/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/text/Markup.h"
 #include "engine/text/WorldText.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "base/Text.h"
 
 namespace Drive {
 namespace {
 
 void Collect(const Ref<GameObject>& object, List<Ref<GameObject>>& found) {
     if (!object->ActiveInHierarchy()) return;
-    if (const auto group = object->GetComponent<CanvasGroup>(); group && group->Enabled() && group->Alpha() <= 0) return;
+    if (const auto group = object->GetComponent<CanvasGroup>(); group && group->Enabled() && group->Alpha() <= 0)
+        return;
     found.Add(object);
     for (const Ref<Transform>& child : object->GetTransform()->Children()) Collect(child->GetGameObject(), found);
 }
 
 Vector2 ToScreen(const Ref<GameObject>& object, Vector2 local) {
     const Ref<Transform>& transform = object->GetTransform();
-    const Ref<Camera> camera = object->GetComponentInParent<Canvas>() ? RectUtility::CameraOf(transform) : Camera::Main();
+    const Ref<Camera> camera =
+        object->GetComponentInParent<Canvas>() ? RectUtility::CameraOf(transform) : Camera::Main();
     return RectUtility::WorldToScreenPoint(camera, transform->TransformPoint(local));
 }
 
@@ -33,16 +37,25 @@ std::string ShortClassName(const Object& object) {
     return colon == name.npos ? name : name.substr(colon + 1);
 }
 
+std::string SpriteNameOf(const Ref<Component>& component) {
+    Ref<Sprite> sprite;
+    if (const auto image = As<Image>(component)) sprite = image->GetSprite();
+    if (const auto renderer = As<SpriteRenderer>(component)) sprite = renderer->GetSprite();
+    return sprite ? " " + sprite->Name() : "";
+}
+
 std::string Describe(const Ref<GameObject>& object) {
     std::string line = object->Name();
     const Vector2Int middle = Vector2Int::RoundToInt(ScreenPointOf(object));
     line += Format("  at {0},{1}", middle.x, middle.y);
     if (const RectTransform* rect = object->GetTransform()->AsRect()) {
-        const Vector2Int size = Vector2Int::RoundToInt(ToScreen(object, rect->GetRect().Max()) - ToScreen(object, rect->GetRect().Min()));
+        const Vector2Int size =
+            Vector2Int::RoundToInt(ToScreen(object, rect->GetRect().Max()) - ToScreen(object, rect->GetRect().Min()));
         line += Format(" size {0}x{1}", size.x, size.y);
     }
     for (const Ref<Component>& component : object->Components()) {
-        if (!Is<Transform>(component) && component->Enabled()) line += " [" + ShortClassName(*component) + "]";
+        if (!Is<Transform>(component) && component->Enabled())
+            line += " [" + ShortClassName(*component) + SpriteNameOf(component) + "]";
     }
     const std::string text = Strings::Replace(TextOf(object), "\n", "\\n");
     return text.empty() ? line : line + " \"" + text + "\"";
@@ -70,7 +83,8 @@ std::string TextOf(const Ref<GameObject>& object) {
     if (const auto label = object->GetComponent<Text>(); label && label->Enabled()) source = label->GetText();
     if (const auto label = object->GetComponent<WorldText>(); label && label->Enabled()) source = label->Text();
     std::string plain;
-    for (const StyledCharacter& one : Markup::Parse(source, {}).Characters) Strings::AppendCodePoint(plain, one.Character);
+    for (const StyledCharacter& one : Markup::Parse(source, {}).Characters)
+        Strings::AppendCodePoint(plain, one.Character);
     return plain;
 }
 

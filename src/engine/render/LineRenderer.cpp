@@ -13,7 +13,15 @@ Vector2 Mitre(const List<Vector3>& points, int index) {
     const Vector2 before = (points[index] - points[std::max(index - 1, 0)]).XY().Normalized();
     const Vector2 after = (points[std::min(index + 1, points.Count() - 1)] - points[index]).XY().Normalized();
     const Vector2 along = (before + after).Normalized();
-    return Vector2::Perpendicular(along) / std::max({Vector2::Dot(along, before), Vector2::Dot(along, after), SharpestCorner});
+    return Vector2::Perpendicular(along) /
+           std::max({Vector2::Dot(along, before), Vector2::Dot(along, after), SharpestCorner});
+}
+
+/// White with clear edges, which smooths a band that has no sprite.
+Texture* PlainBand() {
+    static const Ref<Texture> band =
+        Texture::FromFile(R"(<svg width="8" height="16"><rect y="1" width="8" height="14" fill="#fff"/></svg>)");
+    return band.Get();
 }
 
 }  // namespace
@@ -36,12 +44,13 @@ void RibbonRenderer::SubmitRibbon(DrawList& list, const List<Vector3>& worldPoin
         mesh.AddTriangle(2 * i - 2, 2 * i - 1, 2 * i + 1);
         mesh.AddTriangle(2 * i + 1, 2 * i, 2 * i - 2);
     }
-    list.Draw(mesh, Matrix4::Identity, _sprite ? _sprite->GetTexture().Get() : nullptr, SharedMaterial().Get());
+    list.Draw(mesh, Matrix4::Identity, _sprite ? _sprite->GetTexture().Get() : PlainBand(), SharedMaterial().Get());
 }
 
 void LineRenderer::Submit(DrawList& list) {
     List<Vector3> points;
-    for (const Vector3 position : _positions) points.Add(UseWorldSpace ? position : GetTransform()->TransformPoint(position));
+    for (const Vector3 position : _positions)
+        points.Add(UseWorldSpace ? position : GetTransform()->TransformPoint(position));
     SubmitRibbon(list, points);
 }
 
