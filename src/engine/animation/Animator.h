@@ -54,19 +54,21 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
+    void LateUpdate() override;
 
 private:
     /// A node that the controller names, and how it stood before it was first animated.
     struct Node {
         Weak<Transform> Target;
         Vector3 Position, Angles, Scale;
+        /// Angles read back from a rotation need not be those that were written.
+        Vector3 WrittenAngles;
     };
 
     void Enter(int state);
     void BindNodes();
     void Sample();
-    static void Write(const Node& node, int channel, float value);
+    static void Write(Node& node, int channel, float value);
     void Raise(const std::string& call);
 
     Ref<AnimatorController> _controller;

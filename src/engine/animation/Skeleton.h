@@ -68,7 +68,7 @@ private:
     void SetCurrent(const Ref<TrackEntry>& entry);
     void Advance(Ref<TrackEntry> entry, double seconds);
     void Pose(std::vector<float>& pose) const;
-    static void Lay(const TrackEntry& entry, std::vector<float>& pose);
+    void Lay(const TrackEntry& entry, std::vector<float>& pose) const;
 
     Ref<SkeletonData> _data;
     List<Ref<TrackEntry>> _tracks;

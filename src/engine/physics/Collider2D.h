@@ -8,6 +8,7 @@ namespace Engine {
 
 class Collider2D;
 class PhysicsWorld;
+struct ColliderProxy;
 struct Shape2D;
 
 /// Implemented by a component that wants the contacts of the colliders on its own object. Contacts come after the
@@ -49,6 +50,7 @@ private:
 
     virtual Shape2D WorldShape() const = 0;
 
+    ColliderProxy* _proxy = nullptr;
     Vector2 _offset;
     bool _isTrigger = false;
 };

@@ -33,7 +33,7 @@ public:
     static int BoxCast(Vector2 origin, Vector2 size, float degrees, Vector2 direction, List<RaycastHit2D>& results,
                        float distance, int layerMask = AllLayers);
 
-    /// Asks the listeners on `object` again whether they want contacts; also finds one added after the collider.
+    /// Asks the listeners on `object` again whether they want contacts.
     static void RefreshListeners(const Ref<GameObject>& object);
 
     /// Moves the bodies, then delivers the contacts. The frame loop calls this.

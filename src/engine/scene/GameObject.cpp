@@ -71,6 +71,11 @@ GameObject::GameObject(std::string name, TransformKind kind, bool dormant)
     if (kind == TransformKind::Rect) _layer = Layers::Ui;
 }
 
+void GameObject::SetLayer(int layer) {
+    _layer = layer;
+    if (_transform) _transform->NotifyWatchers();
+}
+
 Ref<GameObject> GameObject::MakeRoot(std::string name, TransformKind kind, bool dormant) {
     auto* made = new GameObject(std::move(name), kind, dormant);
     const Ref<GameObject> object(made, Handle(made, Handle::Adopt{}));

@@ -89,7 +89,22 @@ unsigned Transform::Version() const {
 
 void Transform::Invalidate() {
     if (std::exchange(_stale, true)) return;
+    NotifyWatchers();
     for (const auto& child : _children) child->Invalidate();
+}
+
+void Transform::Watch(TransformWatcher& watcher) {
+    watcher._nextWatcher = std::exchange(_watchers, &watcher);
+}
+
+void Transform::Unwatch(TransformWatcher& watcher) {
+    TransformWatcher** link = &_watchers;
+    while (*link && *link != &watcher) link = &(*link)->_nextWatcher;
+    if (*link) *link = watcher._nextWatcher;
+}
+
+void Transform::NotifyWatchers() const {
+    for (TransformWatcher* watcher = _watchers; watcher; watcher = watcher->_nextWatcher) watcher->OnTransformChanged();
 }
 
 void Transform::SetParent(const Ref<Transform>& parent, bool keepWorldPlacement) {

@@ -8,6 +8,19 @@
 
 namespace Engine {
 
+/// For a cache that must know which of many transforms to read again.
+class TransformWatcher {
+public:
+    virtual ~TransformWatcher() = default;
+    /// The placement has changed since `LocalToWorld` was last read, or the object's layer has. Reads nothing itself.
+    virtual void OnTransformChanged() = 0;
+
+private:
+    friend class Transform;
+
+    TransformWatcher* _nextWatcher = nullptr;
+};
+
 class Transform : public Component {
 public:
     Vector3 LocalPosition() const { return _localPosition; }
@@ -39,6 +52,9 @@ public:
     Vector3 InverseTransformPoint(Vector3 world) const;
     /// Changes whenever the placement in the world may have; for caches.
     unsigned Version() const;
+    /// A watcher leaves before it is freed.
+    void Watch(TransformWatcher& watcher);
+    void Unwatch(TransformWatcher& watcher);
 
     Ref<Transform> Parent() const { return _parent; }
     /// Becomes the last child. An empty `parent` makes a root.
@@ -66,6 +82,7 @@ private:
     friend class RectTransform;
 
     void Invalidate();
+    void NotifyWatchers() const;
     void Unlink();
     void NotifyParentChanged();
 
@@ -74,6 +91,7 @@ private:
     Vector3 _localScale{1, 1, 1};
     Transform* _parent = nullptr;
     List<Ref<Transform>> _children;
+    TransformWatcher* _watchers = nullptr;
 
     // When a transform is stale, so are all below it.
     mutable Matrix4 _localToWorld;
