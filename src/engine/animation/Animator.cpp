@@ -26,7 +26,7 @@ struct EventCall {
 };
 
 /// Changes one channel of the colour of whatever `object` shows.
-void WriteColor(const GameObject& object, float Color::*part, float value) {
+void WriteColor(const GameObject& object, float Color::* part, float value) {
     const auto change = [&](const auto& shown) {
         Color color = shown->GetColor();
         color.*part = value;
@@ -53,7 +53,8 @@ public:
         }
         const DataNode& states = _file.At("states");
         for (const DataNode& state : states.Items) ReadState(state);
-        for (int i = 0; i < states.Count(); ++i) _controller->_states[i].Next = StateIndex(states.Items[i].Find("next"));
+        for (int i = 0; i < states.Count(); ++i)
+            _controller->_states[i].Next = StateIndex(states.Items[i].Find("next"));
         _controller->_defaultState = StateIndex(_file.Find("default"));
         return _controller;
     }
@@ -91,8 +92,9 @@ private:
 
     static void ReadTrack(TimelineReader& timeline, int first, const DataNode& track) {
         static const Map<std::string, List<int>> numbers{
-            {"x", {X}},           {"y", {Y}},           {"angle", {Angle}},          {"angleY", {AngleY}}, {"fill", {Fill}},
-            {"scaleX", {ScaleX}}, {"scaleY", {ScaleY}}, {"scale", {ScaleX, ScaleY}}, {"alpha", {Alpha}},
+            {"x", {X}},         {"y", {Y}},           {"angle", {Angle}},   {"angleY", {AngleY}},
+            {"fill", {Fill}},   {"scaleX", {ScaleX}}, {"scaleY", {ScaleY}}, {"scale", {ScaleX, ScaleY}},
+            {"alpha", {Alpha}},
         };
         if (const List<int>* channels = numbers.Find(track.Key)) {
             for (const int channel : *channels) timeline.AddNumber(first + channel, track);
@@ -186,8 +188,10 @@ void Animator::BindNodes() {
             _nodes.emplace_back();
             continue;
         }
-        const Vector3 position = target->AsRect() ? Vector3(target->AsRect()->AnchoredPosition()) : target->LocalPosition();
-        _nodes.push_back({target, position, target->LocalEulerAngles(), target->LocalScale(), target->LocalEulerAngles()});
+        const Vector3 position =
+            target->AsRect() ? Vector3(target->AsRect()->AnchoredPosition()) : target->LocalPosition();
+        _nodes.push_back(
+            {target, position, target->LocalEulerAngles(), target->LocalScale(), target->LocalEulerAngles()});
     }
 }
 
@@ -228,7 +232,7 @@ void Animator::Write(Node& node, int channel, float value) {
     } else if (channel == Active) {
         target.GetGameObject()->SetActive(value != 0);
     } else {
-        constexpr float Color::*Parts[] = {&Color::r, &Color::g, &Color::b, &Color::a};
+        constexpr float Color::* Parts[] = {&Color::r, &Color::g, &Color::b, &Color::a};
         WriteColor(*target.GetGameObject(), Parts[channel - Red], value);
     }
 }
@@ -236,7 +240,7 @@ void Animator::Write(Node& node, int channel, float value) {
 void Animator::Raise(const std::string& text) {
     const EventCall call(text);
     for (Ref<Transform> node = GetTransform(); node; node = node->Parent()) {
-        for (const Ref<Component> component : node->GetGameObject()->Components()) {
+        for (const Ref<Component>& component : node->GetComponents<Component>()) {
             const Method* method = call.FindIn(TypeOfObject(*component));
             if (!method) continue;
             Value argument;

@@ -18,6 +18,11 @@ float TimeOf(const DataNode& entry, float duration) {
     return time;
 }
 
+template <class T>
+void InsertByTime(std::vector<T>& items, T item) {
+    items.insert(std::ranges::upper_bound(items, item.Time, {}, &T::Time), std::move(item));
+}
+
 Ease ReadEase(const std::string& name, const DataNode& place) {
     const std::optional<Ease> ease = TryParseEnum<Ease>(name);
     if (!ease) place.Fail("there is no ease '" + name + "'");
@@ -31,7 +36,8 @@ float KeyTrack::ValueAt(float time) const {
     if (next == Keys.begin()) return next->Value;
     const Key& last = *(next - 1);
     if (next == Keys.end()) return last.Value;
-    return Math::LerpUnclamped(last.Value, next->Value, Eased(next->Easing, (time - last.Time) / (next->Time - last.Time)));
+    return Math::LerpUnclamped(last.Value, next->Value,
+                               Eased(next->Easing, (time - last.Time) / (next->Time - last.Time)));
 }
 
 float Timeline::TimeAt(double elapsed, bool loop) const {
@@ -44,7 +50,8 @@ void Timeline::ForEachCrossing(double from, double to, bool loop,
                                const std::function<bool(const TimedEvent*)>& visit) const {
     loop &= Duration > 0;
     const auto crosses = [&](double time) { return from + TimeTolerance < time && time <= to + TimeTolerance; };
-    for (double pass = loop ? std::floor(std::max(from, 0.0) / Duration) : 0; pass * Duration <= to + TimeTolerance; ++pass) {
+    for (double pass = loop ? std::floor(std::max(from, 0.0) / Duration) : 0; pass * Duration <= to + TimeTolerance;
+         ++pass) {
         for (const TimedEvent& event : Events) {
             if (crosses(pass * Duration + event.Time) && !visit(&event)) return;
         }
@@ -63,10 +70,9 @@ TimelineReader::TimelineReader(Timeline& timeline, const DataNode& source, Conte
     if (!events->IsMap()) events->Fail("the events are a map from times to names");
     for (const DataNode& entry : events->Items) {
         for (const DataNode& name : entry.IsList() ? std::span(entry.Items) : std::span(&entry, 1)) {
-            timeline.Events.push_back({TimeOf(entry, timeline.Duration), name.AsText()});
+            InsertByTime(timeline.Events, {TimeOf(entry, timeline.Duration), name.AsText()});
         }
     }
-    std::ranges::stable_sort(timeline.Events, {}, &TimedEvent::Time);
 }
 
 bool TimelineReader::NamesTarget(const DataNode& entry) {
@@ -79,7 +85,8 @@ void TimelineReader::AddNumber(int channel, const DataNode& keys) {
 
 void TimelineReader::AddColor(int firstChannel, const DataNode& keys) {
     for (const auto part : {&Color::r, &Color::g, &Color::b}) {
-        AddTrack(firstChannel++, keys, false, [&](const DataNode& value) { return _reader.ReadAs<Color>(value).*part; });
+        AddTrack(firstChannel++, keys, false,
+                 [&](const DataNode& value) { return _reader.ReadAs<Color>(value).*part; });
     }
 }
 
@@ -92,9 +99,10 @@ void TimelineReader::AddTrack(int channel, const DataNode& keys, bool steps,
     KeyTrack track{channel};
     const auto add = [&](float time, const DataNode& value) {
         const std::size_t blank = value.IsScalar() && !steps ? value.Text.find(' ') : std::string::npos;
-        if (blank == std::string::npos) return track.Keys.push_back({time, read(value), steps ? Ease::Step : _ease});
-        track.Keys.push_back({time, read(DataNode::Scalar(value.Text.substr(0, blank), value)),
-                              ReadEase(value.Text.substr(blank + 1), value)});
+        if (blank == std::string::npos)
+            return InsertByTime(track.Keys, {time, read(value), steps ? Ease::Step : _ease});
+        InsertByTime(track.Keys, {time, read(DataNode::Scalar(value.Text.substr(0, blank), value)),
+                                  ReadEase(value.Text.substr(blank + 1), value)});
     };
     if (keys.IsScalar()) add(0, keys);
     // Steps each get a share of the time, while the last of the other keys lies at the very end.
@@ -104,7 +112,6 @@ void TimelineReader::AddTrack(int channel, const DataNode& keys, bool steps,
         add(keys.IsMap() ? TimeOf(key, _timeline.Duration) : _timeline.Duration * (static_cast<float>(i) / spans), key);
     }
     if (track.Keys.empty()) keys.Fail("a track needs at least one key");
-    std::ranges::stable_sort(track.Keys, {}, &KeyTrack::Key::Time);
     _timeline.Tracks.push_back(std::move(track));
 }
 

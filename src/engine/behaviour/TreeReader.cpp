@@ -1,4 +1,5 @@
 // Reads "Name.tree.yaml" into a plan, refusing whatever could not run.
+#include "base/Format.h"
 #include "base/Parse.h"
 #include "engine/assets/AssetKind.h"
 #include "engine/assets/ContentReader.h"
@@ -180,7 +181,8 @@ private:
         if (body.IsMap()) {
             for (const DataNode& entry : body.Items) {
                 const Field* field = node.Class->FindField(entry.Key);
-                if (!field || field->IsStatic()) entry.Fail(node.Class->Name() + " has no parameter '" + entry.Key + "'");
+                if (!field || field->IsStatic())
+                    entry.Fail(node.Class->Name() + " has no parameter '" + entry.Key + "'");
                 ReadField(node, *field, entry);
             }
             return;

@@ -63,7 +63,7 @@ Mover Integrate(Rigidbody2D& body, float seconds) {
     return {&body, body.Position(), body.Velocity() * seconds, freedom / std::max(body.Mass, VectorTolerance)};
 }
 
-std::vector<Pair> FindPairs(PhysicsWorld& world, std::vector<Mover>& movers) {
+List<Pair> FindPairs(PhysicsWorld& world, std::vector<Mover>& movers) {
     const auto moverOf = [&](const Collider2D& collider) -> Mover* {
         const auto found = std::ranges::find(movers, collider.GetGameObject(),
                                              [](const Mover& mover) { return mover.Body->GetGameObject(); });
@@ -72,7 +72,7 @@ std::vector<Pair> FindPairs(PhysicsWorld& world, std::vector<Mover>& movers) {
     float longestShift = 0;
     for (const Mover& mover : movers) longestShift = std::max(longestShift, mover.Shift.Magnitude());
 
-    std::vector<Pair> pairs;
+    List<Pair> pairs;
     for (Mover& mover : movers) {
         for (const Ref<Collider2D>& collider : mover.Body->GetComponents<Collider2D>()) {
             const ColliderProxy* own = PhysicsWorld::ProxyOf(*collider);
@@ -84,13 +84,13 @@ std::vector<Pair> FindPairs(PhysicsWorld& world, std::vector<Mover>& movers) {
                 Mover* otherMover = moverOf(*other.Collider);
                 if (otherMover && otherMover <= &mover) return true;
                 const bool above = own->Shape.Centre.y > other.Shape.Centre.y;
-                pairs.push_back(above ? Pair{otherMover, other.Shape, &mover, own->Shape}
-                                      : Pair{&mover, own->Shape, otherMover, other.Shape});
+                pairs.Add(above ? Pair{otherMover, other.Shape, &mover, own->Shape}
+                                : Pair{&mover, own->Shape, otherMover, other.Shape});
                 return true;
             });
         }
     }
-    std::ranges::stable_sort(pairs, {}, [](const Pair& pair) { return pair.LowerShape.Centre.y; });
+    pairs.SortBy([](const Pair& pair) { return pair.LowerShape.Centre.y; });
     return pairs;
 }
 
@@ -101,7 +101,7 @@ void PhysicsWorld::MoveBodies(float seconds) {
     Refresh();
     std::vector<Mover> movers;
     for (const Ref<Rigidbody2D>& body : Bodies) movers.push_back(Integrate(*body, seconds));
-    const std::vector<Pair> pairs = FindPairs(*this, movers);
+    const List<Pair> pairs = FindPairs(*this, movers);
     for (int pass = 0; pass <= SharingPasses; ++pass) {
         for (const Pair& pair : pairs) Resolve(pair, pass == SharingPasses);
     }
