@@ -19,6 +19,8 @@ public:
     DataNode ExpandTemplate(const DataNode& file);
     /// Any other kind of YAML file.
     DataNode ExpandData(const DataNode& file);
+    /// Replaces the constants and nothing else.
+    DataNode ExpandConstants(const DataNode& file) const { return _lenientConstants.Substitute(file); }
     /// Replaces the constants in a text such as an SVG picture.
     std::string ExpandText(const std::string& text, const std::string& fileName) const;
 

@@ -37,7 +37,8 @@ public:
 
     const std::string& Name() const { return _name; }
     List<std::string> AssetNames() const;
-    bool Contains(std::string_view assetName) const;
+    /// With an `ending`, only a file of that kind counts.
+    bool Contains(std::string_view assetName, std::string_view ending = {}) const;
 
     /// Empty when the bundle has no such asset of the wanted class. Names ignore case.
     Ref<Object> LoadAsset(std::string_view assetName, const AssetQuery& query);
@@ -56,6 +57,7 @@ public:
 private:
     struct Entry {
         std::string AssetName;
+        std::string FileName;
         const AssetKind* Kind = nullptr;
         std::string Bytes;
         Ref<Object> Loaded;
@@ -66,6 +68,7 @@ private:
     Ref<Object> LoadEntry(Entry& entry);
 
     std::string _name;
+    bool _isOpen = true;
     /// By asset name in lower case; files of different kinds may share one.
     Map<std::string, List<Entry>> _entries;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Callback.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/DataNode.h"
 
@@ -23,6 +24,8 @@ struct AssetSource {
     const DataNode& Data;
     /// Fills reflected values, and finds other assets by path.
     ContentReader& Reader;
+    /// Call it with the unfinished asset before filling that, so that assets may refer to each other in a circle.
+    Action<const Ref<Object>&> Publish;
 };
 
 /// Most assets need no kind of their own: "Name.asset.yaml" holds `class: SomeAsset` and that class's fields.

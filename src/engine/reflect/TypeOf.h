@@ -159,7 +159,8 @@ struct CallbackThunk<R(Args...), std::index_sequence<Index...>> {
     static void* Run(int operation, void* self, void* const* arguments, void* result) {
         auto& callback = *static_cast<Base::Callback<R(Args...)>*>(self);
         if (static_cast<Operation>(operation) == Operation::Add) {
-            callback += Forwarding<R, Args...>{static_cast<Receiver*>(arguments[0])};
+            auto* receiver = static_cast<Receiver*>(arguments[0]);
+            callback += Base::Bind(receiver, Forwarding<R, Args...>{receiver});
         } else if (static_cast<Operation>(operation) != Operation::Invoke) {
             return RunValue<Base::Detail::CallbackBase>(operation, self, arguments, result);
         } else if constexpr (std::is_void_v<R>) {

@@ -1,0 +1,204 @@
+// The bundle manager, asset references and the components that hold bundles.
+#include "base/Files.h"
+#include "engine/host/Application.h"
+#include "engine/host/Settings.h"
+#include "engine/reflect/TypeOf.h"
+#include "startup/assets/BundleComponents.h"
+#include "startup/assets/VersionConfig.h"
+#include "tests/support/Content.h"
+#include "tests/support/TemplateSamples.h"
+
+using namespace Oxbow::AssetBundles;
+using namespace TemplateSamples;
+
+namespace {
+
+class AssetBundlesTest : public ContentTest {
+protected:
+    void SetUp() override {
+        UseContent({{"pack.yaml", "{version: 5, enciphered: [secret]}"},
+                    {"shared/Rules.asset.yaml", "{class: SampleSettings, level: 7}"},
+                    {"a/View.yaml", "SampleView: {settings: shared/Rules}"},
+                    {"a/Loader.yaml", "/Loader: {PrefabInstantiator: {bundleName: b, assetName: View}}"},
+                    {"b/View.yaml", "SampleView: {settings: shared/Rules}"},
+                    {"b/Arena.scene.yaml", "/Floor: {}"},
+                    {"words.fr/Hello.txt", "salut"},
+                    {"secret/_tidy/init.lua", "return 'hidden'"}});
+        Manager = AssetBundleManager::Instance();
+    }
+
+    bool IsLoaded(const std::string& bundle) const { return static_cast<bool>(Manager->FindCached(bundle)); }
+    static bool Finish(const Ref<AssetBundleLoadOperation>& load) {
+        return StepUntil([load] { return load->IsDone(); }, 1);
+    }
+    static std::string PackagedFile(const std::string& bundle) {
+        return Application::PackagedDataPath() + "/assetpack/" + bundle + ".bytes";
+    }
+    void Restart() const { Manager->Init("assetpack/vc", Settings().BundleKey); }
+
+    Ref<AssetBundleManager> Manager;
+};
+
+TEST_F(AssetBundlesTest, ASharedDependencyUnloadsWithItsLastHolder) {
+    const auto view = Manager->LoadAsset<GameObject>("a", "View");
+    const Ref<SampleSettings> rules = view->GetComponent<SampleView>()->Settings;
+    Manager->LoadAssetBundle("a");
+    ASSERT_TRUE(Finish(Manager->LoadAssetBundleAsync("b")));
+
+    Manager->UnloadAssetBundle("a");
+    EXPECT_TRUE(view);
+    Manager->UnloadAssetBundle("a");
+    EXPECT_FALSE(view);
+    EXPECT_TRUE(rules);
+    Manager->UnloadAssetBundle("b");
+    EXPECT_FALSE(rules);
+    EXPECT_FALSE(IsLoaded("shared"));
+}
+
+TEST_F(AssetBundlesTest, PersistentBundlesGoOnlyWhenAllAreDropped) {
+    Manager->LoadAssetBundle("a");
+    Manager->LoadAssetBundle("a", true);
+    Manager->UnloadAssetBundle("a", 9);
+    EXPECT_TRUE(IsLoaded("a"));
+    const auto view = Manager->LoadAsset<GameObject>("a", "View");
+    Manager->UnloadAllAssetBundles(false, true);
+    EXPECT_FALSE(IsLoaded("a"));
+    EXPECT_TRUE(view);
+}
+
+TEST_F(AssetBundlesTest, AnEncipheredBundleOfThePackageLoadsOnlyAsynchronously) {
+    EXPECT_EQ(Files::Read(PackagedFile("secret")).find("hidden"), std::string::npos);
+    EXPECT_FALSE(Manager->LoadAsset<TextAsset>("secret", "init.lua"));
+    EXPECT_EQ(TakeErrors().Count(), 1);
+
+    Manager->LoadAssetBundleAsync("secret");
+    EXPECT_EQ(Manager->LoadAsset<TextAsset>("secret", "init.lua")->Text(), "return 'hidden'");
+}
+
+TEST_F(AssetBundlesTest, LocalisedNamesGetTheLanguageSuffix) {
+    AssetBundleManager::LocalizeExtension = "fr";
+    EXPECT_EQ(Manager->LoadAsset<TextAsset>("words", "Hello")->Text(), "salut");
+    EXPECT_EQ(Manager->GetBundleName("words.de"), "words.de");
+    EXPECT_EQ(Manager->GetBundleName("a"), "a");
+    AssetBundleManager::LocalizeExtension.clear();
+}
+
+TEST_F(AssetBundlesTest, EveryFailedLoadEndsItsHandle) {
+    std::string damaged = Files::Read(PackagedFile("b"));
+    damaged.back() ^= 1;
+    Files::Write(PackagedFile("b"), damaged);
+
+    const List<Ref<AssetBundleLoadOperation>> loads{
+        Manager->LoadAssetBundleAsync("nowhere"),
+        Manager->LoadAssetAsync<GameObject>("b", "View"),
+        Manager->LoadAssetAsync<TextAsset>("a", "View"),
+        Manager->LoadAssetWithSubAssetsAsync<TextAsset>("nowhere", "x"),
+        Manager->LoadAllAssetsAsync<TextAsset>("a"),
+        Manager->LoadSceneAsync("b", "Arena", false),
+    };
+    for (const auto& load : loads) EXPECT_TRUE(Finish(load));
+    EXPECT_FALSE(IsLoaded("b"));
+    EXPECT_TRUE(TakeErrors().Contains(PackagedFile("b") + ": the bundle is damaged"));
+    Manager->UnloadAssetBundle("a", 2);
+    EXPECT_FALSE(IsLoaded("shared"));
+}
+
+TEST_F(AssetBundlesTest, ALoadThatIsReleasedOrStoppedLeavesNothingStuck) {
+    const auto released = Manager->LoadAssetBundleAsync("a");
+    Manager->UnloadAssetBundle("a");
+    ASSERT_TRUE(Finish(released));
+    EXPECT_FALSE(IsLoaded("shared"));
+    EXPECT_FALSE(AssetBundle::AllOpen().Any([](const auto& bundle) { return bundle->Name() == "a"; }));
+
+    const auto stopped = Manager->LoadAssetAsync<GameObject>("b", "View");
+    Manager->StopAllRoutines();
+    EXPECT_TRUE(Finish(stopped));
+    const auto again = Manager->LoadAssetAsync<GameObject>("b", "View");
+    ASSERT_TRUE(Finish(again));
+    EXPECT_TRUE(again->GetAsset());
+}
+
+TEST_F(AssetBundlesTest, ChoosesBetweenTheDownloadedAndThePackagedVersionFile) {
+    const std::string path = Application::PersistentDataPath() + "/" + Application::Version() + "/assetpack/vc.bytes";
+    const Ref<VersionConfig> downloaded = VersionConfig::Parse(Manager->LoadFile("assetpack/vc", true));
+    downloaded->Bundles.RemoveAt(0);
+    Manager->SaveVersionConfig(downloaded);
+    Restart();
+    EXPECT_FALSE(Manager->AssetBundleExists("a"));
+
+    Files::Write(path, downloaded->ToText().substr(0, 40));
+    Restart();
+    EXPECT_TRUE(Manager->AssetBundleExists("a"));
+
+    downloaded->VersionNum = 4;
+    Manager->SaveVersionConfig(downloaded);
+    Restart();
+    EXPECT_EQ(Manager->VersionNumber(), 5);
+    EXPECT_FALSE(Files::Exists(path));
+
+    downloaded->Bundles[0]->Name = "../outside";
+    EXPECT_THROW(VersionConfig::Parse(downloaded->ToText()), FormatError);
+}
+
+TEST_F(AssetBundlesTest, ParsesReferences) {
+    const char* cases[][3] = {{"ui/home/Layer", "ui/home", "Layer"},
+                              {"ui/home/Layer*", "ui/home/Layer", "Layer"},
+                              {"/Layer", "", "Layer"},
+                              {"ui/", "ui", ""}};
+    for (const auto& [text, bundle, asset] : cases) {
+        EXPECT_EQ(AssetRef::Parse(text)->AssetBundlePath(), bundle);
+        EXPECT_EQ(AssetRef::Parse(text)->AssetName(), asset);
+    }
+    EXPECT_FALSE(AssetRef::Parse("Layer*"));
+    std::string bundle, asset;
+    EXPECT_FALSE(AssetBundleUtils::ResolveAssetPath("/Layer", bundle, asset));
+}
+
+TEST_F(AssetBundlesTest, AReferenceGivesBackExactlyWhatItTook) {
+    Manager->LoadAssetBundle("shared");
+    const Ref<AssetRef> rules = AssetRef::Parse("shared/Rules");
+    rules->Release();
+    AssetRef::ReleaseAll();
+    ASSERT_TRUE(IsLoaded("shared"));
+
+    const Ref<AssetRef> missing = AssetRef::Parse("shared/Missing");
+    missing->Load<Asset>();
+    missing->Load<Asset>();
+    missing->Release(true);
+    EXPECT_EQ(rules->Load<SampleSettings>()->Level, 7);
+    EXPECT_TRUE(rules->Load<Asset>());
+    EXPECT_FALSE(rules->Load(TypeOf<Asset>()));
+    EXPECT_EQ(TakeErrors().Count(), 1);
+    Manager->UnloadAssetBundle("shared");
+
+    rules->Release();
+    rules->Release();
+    EXPECT_TRUE(IsLoaded("shared"));
+    rules->Release();
+    EXPECT_FALSE(IsLoaded("shared"));
+}
+
+TEST_F(AssetBundlesTest, LoadsASceneOutOfABundle) {
+    const auto load = AssetRef::Parse("b/Arena")->LoadSceneAsync(false);
+    EXPECT_EQ(load->progress(), 0);
+    ASSERT_TRUE(Finish(load));
+    EXPECT_TRUE(GameObject::Find("Floor"));
+}
+
+TEST_F(AssetBundlesTest, ComponentsHoldTheirBundlesWhileTheyLive) {
+    const Ref<GameObject> holder = Instantiate(Manager->LoadAsset<GameObject>("a", "Loader"));
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(holder->GetTransform()->Find("View")); }, 1));
+    for (int i = 0; i < 2; ++i) {
+        Manager->LoadAssetBundle("b");
+        AssetBundleAutoReleaser::AutoReleaseAssetBundle(holder, "b");
+    }
+    DestroyImmediate(holder);
+    EXPECT_FALSE(IsLoaded("b"));
+
+    // Destroyed before it starts, it has taken nothing.
+    Manager->LoadAssetBundle("b");
+    DestroyImmediate(Instantiate(Manager->LoadAsset<GameObject>("a", "Loader")));
+    EXPECT_TRUE(IsLoaded("b"));
+}
+
+}  // namespace
