@@ -194,6 +194,8 @@ Type::Members& Type::GetMembers() const {
             members.Add(*this, *row, table->Run);
     }
     for (const Type* base : members.Bases) {
+        // The counts of the root are bookkeeping, not data of the class.
+        if (base->FullName() == "Base::Object") continue;
         for (const Field* field : base->Fields()) {
             if (!std::ranges::count(members.AllFields, field)) members.AllFields.push_back(field);
         }
