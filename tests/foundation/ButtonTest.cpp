@@ -52,7 +52,8 @@ TEST_F(ButtonTest, EveryConversionFollowsTheFlag) {
     Convert<ConversionGraphicGray>(graphic->GetGameObject());
     Convert<ConversionTextColor>(graphic->GetGameObject());
     Convert<ConversionImageGray>(image->GetGameObject());
-    Convert<ConversionImageSprite>(image->GetGameObject())->sprite = New<Sprite>(nullptr, Rect(0, 0, 1, 1), Vector2());
+    Convert<ConversionImageSprite>(image->GetGameObject())->sprite =
+        Sprite::FromFile(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)");
     Convert<ConversionPosition>(shown)->position = {5, 0};
     Convert<ConversionShowOrHide>(shown);
     Convert<ConversionShowOrHide>(inverted, [](ValueRef fields) { fields.Member("inversion").SetBool(true); });

@@ -2,17 +2,11 @@
 
 #include <typeindex>
 
-#include "engine/host/Time.h"
-
 namespace Oxbow::EventSystem {
 
 int EventTypeId(const std::type_info& type) {
     static auto& ids = *new std::unordered_map<std::type_index, int>();
     return ids.try_emplace(type, static_cast<int>(ids.size())).first->second;
-}
-
-void Event::Initialize() {
-    _timestamp = Engine::Time::FrameTickCount();
 }
 
 }  // namespace Oxbow::EventSystem

@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "base/Ref.h"
+#include "engine/host/Time.h"
 
 namespace Oxbow::EventSystem {
 
@@ -35,7 +36,7 @@ public:
     int TypeId() const { return _typeId >= 0 ? _typeId : (_typeId = EventTypeId(typeid(*this))); }
 
 protected:
-    void Initialize();
+    void Initialize() { _timestamp = Engine::Time::FrameTickCount(); }
 
 private:
     int _timestamp = 0;

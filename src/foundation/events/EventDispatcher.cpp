@@ -1,29 +1,17 @@
 #include "foundation/events/EventDispatcher.h"
 
-#include "foundation/Static.h"
-
 using namespace Base;
 
 namespace Oxbow::EventSystem {
 
 namespace {
 
-struct SharedObjects {
-    Ref<EventDispatcher> Global = New<EventDispatcher>();
-    Ref<EventPool> Pool = New<EventPool>();
-};
-
-Static<SharedObjects> shared;
+[[noreturn, gnu::noinline]] void ThrowModified(const Event& event) {
+    throw InvalidOperationError("the collection of handlers was modified during the delivery of " +
+                                Demangle(typeid(event).name()));
+}
 
 }  // namespace
-
-Ref<EventDispatcher> EventDispatcher::Global() {
-    return shared->Global;
-}
-
-EventPool& EventDispatcher::Pool() {
-    return *shared->Pool;
-}
 
 void EventDispatcher::Register(int type, Ref<EventHandler> action) {
     if (static_cast<std::size_t>(type) >= _actions.size()) _actions.resize(type + 1);
@@ -45,18 +33,15 @@ void EventDispatcher::Unregister(int type, const EventHandler& action) {
 }
 
 void EventDispatcher::DoFire(Ref<Event> event) {
-    const int type = event->TypeId();
+    Event& delivered = *event;
+    const int type = delivered.TypeId();
     if (!Knows(type)) return;
     const HandlerList& list = *_actions[type];
     const unsigned version = list.Version;
     for (std::size_t i = 0; i < list.Handlers.size(); ++i) {
         const Ref<EventHandler> running = list.Handlers[i];
-        running->Call(*event);
-        if (list.Version != version) {
-            const Event& delivered = *event;
-            throw InvalidOperationError("the collection of handlers was modified during the delivery of " +
-                                        Demangle(typeid(delivered).name()));
-        }
+        running->Call(delivered);
+        if (list.Version != version) ThrowModified(delivered);
     }
     Pool().Recycle(std::move(event));
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/Static.h"
 #include "foundation/events/EventPool.h"
 
 namespace Oxbow::EventSystem {
@@ -19,8 +20,11 @@ public:
 /// Listen through an `EventSubscriber`; send through an `IEventSender`.
 class EventDispatcher : public Base::Object {
 public:
-    static Base::Ref<EventDispatcher> Global();
-    static EventPool& Pool();
+    static Base::Ref<EventDispatcher> Global() {
+        if (!_global->Get()) *_global = Base::New<EventDispatcher>();
+        return *_global;
+    }
+    static EventPool& Pool() { return *_pool; }
 
     void Register(int type, Base::Ref<EventHandler> action);
     /// Removes the first equal handler, whoever registered it.
@@ -38,6 +42,9 @@ private:
         std::vector<Base::Ref<EventHandler>> Handlers;
         unsigned Version = 0;
     };
+
+    static inline Static<Base::Ref<EventDispatcher>> _global;
+    static inline Static<EventPool> _pool;
 
     /// By event type id. A list stays where it is while a delivery walks it.
     std::vector<std::unique_ptr<HandlerList>> _actions;

@@ -24,11 +24,21 @@ public:
         return event;
     }
 
-    void Recycle(Base::Ref<Event> event);
+    void Recycle(Base::Ref<Event> event) {
+        const auto type = static_cast<std::size_t>(event->TypeId());
+        event->Release();
+        if (type >= _recycler.size()) _recycler.resize(type + 1);
+        _recycler[type].push_back(std::move(event));
+    }
     void Clear() { _recycler.clear(); }
 
 private:
-    Base::Ref<Event> Pop(int type);
+    Base::Ref<Event> Pop(int type) {
+        if (static_cast<std::size_t>(type) >= _recycler.size() || _recycler[type].empty()) return nullptr;
+        Base::Ref<Event> event = std::move(_recycler[type].back());
+        _recycler[type].pop_back();
+        return event;
+    }
 
     /// A stack for each event type id.
     std::vector<std::vector<Base::Ref<Event>>> _recycler;
