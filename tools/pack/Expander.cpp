@@ -166,9 +166,13 @@ DataNode Expander::ExpandUsed(const DataNode& node, const Context& context, cons
 std::vector<const DataNode*> Expander::OwnEntries(const DataNode& node, const Context& context) const {
     const DataNode* use = node.Find("use");
     const DataNode* parameters = use ? Resolve(*use, context).Node.Find("params") : nullptr;
+    // Deeper down, "params" and "defs" are names like any other.
+    const DataNode* definitions = context.File.Find("defs");
+    const bool isDefinition = &node == &context.File || (definitions && definitions->Find(node.Key) == &node);
     std::vector<const DataNode*> entries;
     for (const DataNode& entry : node.Items) {
-        const bool isDirective = IsOneOf(entry.Key, Directives) || (parameters && parameters->Find(entry.Key));
+        const bool isDirective = &entry == use || (isDefinition && IsOneOf(entry.Key, Directives)) ||
+                                 (parameters && parameters->Find(entry.Key));
         if (!isDirective && !context.Names.IsOmitted(entry)) entries.push_back(&entry);
     }
     return entries;

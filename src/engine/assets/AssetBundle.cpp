@@ -20,7 +20,7 @@ constexpr std::size_t ChecksumLength = 8;
 
 struct Library {
     List<Ref<AssetBundle>> Open;
-    Callback<Ref<AssetBundle>(const std::string&)> Opener;
+    AssetBundle::Opener Opener;
 };
 
 Library& TheLibrary() {
@@ -87,10 +87,11 @@ void AssetBundle::Open() {
     TheLibrary().Open.Insert(0, this);
 }
 
-Ref<AssetBundle> AssetBundle::Require(const std::string& name) {
+Ref<AssetBundle> AssetBundle::Require(const std::string& name, const std::string& user) {
     Library& library = TheLibrary();
-    Ref<AssetBundle> bundle = library.Open.Find([&](const Ref<AssetBundle>& open) { return open->_name == name; });
-    if (!bundle && library.Opener && !IsBuiltInBundle(name)) bundle = library.Opener(name);
+    Ref<AssetBundle> bundle;
+    if (library.Opener && name != user && !IsBuiltInBundle(name)) bundle = library.Opener(name, user);
+    if (!bundle) bundle = library.Open.Find([&](const Ref<AssetBundle>& open) { return open->_name == name; });
     if (bundle || !Path::IsSafeRelative(name)) return bundle;
     const std::string path = PackagedPath(name);
     return Files::Exists(path) ? LoadFromFile(path) : nullptr;
@@ -100,7 +101,7 @@ List<Ref<AssetBundle>> AssetBundle::AllOpen() {
     return TheLibrary().Open;
 }
 
-void AssetBundle::SetOpener(Callback<Ref<AssetBundle>(const std::string&)> opener) {
+void AssetBundle::SetOpener(Opener opener) {
     TheLibrary().Opener = std::move(opener);
 }
 

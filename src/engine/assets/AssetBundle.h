@@ -17,6 +17,9 @@ class AssetKind;
 /// A bundle is open from its loading until `Unload`. References between assets are resolved among the open bundles.
 class AssetBundle : public Object {
 public:
+    /// Takes the arguments of `Require`.
+    using Opener = Callback<Ref<AssetBundle>(const std::string& name, const std::string& user)>;
+
     /// `files` maps each file name to its bytes, or to the stored tree of a YAML file.
     AssetBundle(std::string name, DataNode files);
 
@@ -29,11 +32,12 @@ public:
 
     /// Lets other assets refer to this bundle's. A bundle that was opened later hides an earlier one of its name.
     void Open();
-    /// The open bundle of that name. Else the one that the opener gives, else the packaged one; else empty.
-    static Ref<AssetBundle> Require(const std::string& name);
+    /// The bundle `name`, for an asset of the bundle `user` to refer to: the one that the opener gives, else the open
+    /// one, else the packaged one; else empty.
+    static Ref<AssetBundle> Require(const std::string& name, const std::string& user = "");
     static List<Ref<AssetBundle>> AllOpen();
-    /// Asked for a bundle that a reference needs and that is not open, as when two bundles refer to each other.
-    static void SetOpener(Callback<Ref<AssetBundle>(const std::string&)> opener);
+    /// Lets the game load, and keep loaded, the bundles that references lead to.
+    static void SetOpener(Opener opener);
 
     const std::string& Name() const { return _name; }
     List<std::string> AssetNames() const;

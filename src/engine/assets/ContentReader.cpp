@@ -296,7 +296,7 @@ Ref<Object> ContentReader::LoadAsset(const DataNode& path, const AssetQuery& que
     }
     const bool isBare = text.find('/') == std::string::npos;
     const std::string bundleName = isBare ? BundleOfFile(path.File()) : Path::FolderOf(text);
-    const Ref<AssetBundle> bundle = AssetBundle::Require(bundleName);
+    const Ref<AssetBundle> bundle = AssetBundle::Require(bundleName, _bundle);
     Ref<Object> asset = bundle ? bundle->LoadAsset(Path::FileName(text), query) : nullptr;
     if (!asset) path.Fail(Format("there is no {0} '{1}'", query.TypeName(), path.Text));
     if (currentObserver && bundleName != _bundle) currentObserver->OnReference(_bundle, bundleName);

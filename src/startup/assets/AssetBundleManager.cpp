@@ -53,7 +53,7 @@ Ref<AssetBundle> AssetBundleManager::LoadAssetBundle(const std::string& bundleNa
     if (const Ref<AssetBundleCache> entry = FindCached(name)) {
         entry->Retain();
         entry->Persistent |= persistent;
-        return OpenReferencedBundle(name);
+        return BundleOf(*entry);
     }
     const Ref<BundleInfo> info = _bundleInfoDict.GetOrDefault(name);
     if (!info) {
@@ -79,13 +79,18 @@ Ref<AssetBundle> AssetBundleManager::LoadAssetBundle(const std::string& bundleNa
     return bundle;
 }
 
-Ref<AssetBundle> AssetBundleManager::OpenReferencedBundle(const std::string& bundleName) {
+Ref<AssetBundle> AssetBundleManager::BundleOf(const AssetBundleCache& entry) {
+    if (entry.AssetBundle) return entry.AssetBundle;
+    if (entry.Request) entry.Request->Finish();
+    return entry._requested;
+}
+
+Ref<AssetBundle> AssetBundleManager::OpenReferencedBundle(const std::string& bundleName, const std::string& user) {
     const Ref<AssetBundleCache> entry = FindCached(bundleName);
-    // No dependency list names this bundle, so nothing could tell when it is no longer needed.
-    if (!entry) return LoadAssetBundle(bundleName, true);
-    if (entry->AssetBundle) return entry->AssetBundle;
-    if (entry->Request) entry->Request->Finish();
-    return entry->_requested;
+    const Ref<AssetBundleCache> userEntry = FindCached(user);
+    if (entry && userEntry && userEntry->_heldDependencies.Contains(entry)) return BundleOf(*entry);
+    // No dependency holds this bundle, as when two refer to each other, so nothing can tell when it may go.
+    return LoadAssetBundle(bundleName, true);
 }
 
 Ref<Object> AssetBundleManager::LoadAsset(const std::string& bundleName, const std::string& assetName,

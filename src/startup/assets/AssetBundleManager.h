@@ -133,7 +133,9 @@ private:
     std::string PackagedPath(const BundleInfo& bundle) const;
 
     Ref<AssetBundle> ReadBundle(const BundleInfo& bundle) const;
-    Ref<AssetBundle> OpenReferencedBundle(const std::string& bundleName);
+    Ref<AssetBundle> OpenReferencedBundle(const std::string& bundleName, const std::string& user);
+    /// Completes a pending read.
+    static Ref<AssetBundle> BundleOf(const AssetBundleCache& entry);
     Ref<AssetBundle> LoadBundleForSeveralAssets(const std::string& bundleName, bool persistent);
     Ref<AssetBundleCache> CacheAssetBundle(const std::string& name, const Ref<AssetBundle>& bundle, bool persistent);
     bool IsCached(const Ref<AssetBundleCache>& entry) const;

@@ -3,6 +3,9 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/widgets/Button.h"
 #include "tests/support/Content.h"
 #include "tests/support/TemplateSamples.h"
 
@@ -159,9 +162,28 @@ SampleView: {numbers: [1]}
 }
 
 TEST_F(TemplateTest, AssetsAndBundlesMayReferToEachOtherInACircle) {
-    UseContent({{"ui/A.yaml", "SampleView: {prototype: other/B}"}, {"other/B.yaml", "SampleView: {prototype: ui/A}"}});
+    UseContent({{"ui/A.yaml", "SampleView: {prototype: zone/B}"}, {"zone/B.yaml", "SampleView: {prototype: ui/A}"}});
     const auto a = Load("A")->GetComponent<SampleView>();
     EXPECT_TRUE(a->Prototype->Prototype == a);
+
+    const Ref<SampleView> b = AssetBundleManager::Instance()->LoadAsset<SampleView>("zone", "B");
+    AssetBundleManager::Instance()->UnloadAssetBundle("ui");
+    EXPECT_TRUE(b->Prototype);
+}
+
+TEST_F(TemplateTest, BuildsAScreenOfTheGamesWidgetsFromTheSampleContent) {
+    UseSampleContent({{"texts/test.yaml", "test_title: Title"}});
+    const Ref<GameObject> screen = Spawn(R"yaml(
+rect: 600 800
+SampleView: {}
+Image: {sprite: ui/look/panel, color: $cream}
+/Title: {rect: top 400 60, RichText: {fontSize: 40}, LanguageRichText: test_title}
+/Close: {rect: top-right 80 80, Image: ui/look/icon_close, Button: Close}
+)yaml");
+    EXPECT_EQ(screen->GetComponent<Image>()->GetSprite()->Name(), "panel");
+    EXPECT_EQ(screen->GetComponentInChildren<Text>()->GetText(), "Title");
+    screen->GetComponentInChildren<Oxbow::UI::Button>()->ClickSelf();
+    EXPECT_EQ(screen->GetComponent<SampleView>()->Calls, "close ");
 }
 
 TEST_F(TemplateTest, ThePackerReportsEveryMistakeWithItsPlace) {
