@@ -16,6 +16,9 @@ Drive.Tap("Check")
 Drive.Tap("Switch")
 assert(Drive.Find("Switch/WhenOn") and not Drive.Find("Check/WhenOn"), "taps flip the toggles")
 
+Drive.Tap("Raw")
+Drive.WaitGone("Faded")
+
 Drive.DragBy("Volume", 400, 0)
 Drive.Equal(component("Volume", Engine.Slider):Value(), 1, "the slider dragged past its end")
 
