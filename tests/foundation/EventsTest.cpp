@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "data/HeroUpdateEvent.h"
+#include "engine/reflect/Type.h"
+#include "engine/reflect/TypeOf.h"
 #include "foundation/Static.h"
 
 using namespace Base;
@@ -124,6 +127,29 @@ TEST_F(EventsTest, ReusesEventsWithoutKeepingTheirValuesAlive) {
     ASSERT_EQ(delivered.Count(), 3);
     EXPECT_TRUE(delivered[0] == delivered[1]);
     EXPECT_FALSE(delivered[1] == delivered[2]);
+}
+
+TEST_F(EventsTest, ATypeKnownOnlyAtRunTimeCanBeHeardAndSent) {
+    using UserData::HeroUpdateEvent;
+    const Engine::Type& type = Engine::TypeOf<HeroUpdateEvent>();
+    List<int> levels;
+    const EventSubscriber::AnyHandler note = [&](Ref<Object> event) {
+        levels.Add(Cast<HeroUpdateEvent>(event)->Level());
+    };
+    subscriber.Subscribe(type, note).Subscribe(Engine::TypeOf<EventDispatcher>(), note);
+    service->DispatchEvent<HeroUpdateEvent>(1, 2, 3);
+
+    const Ref<Object> made = type.NewObject();
+    const int level = 7;
+    const Engine::ValueRef value = Engine::ValueRef::Of(level);
+    const Engine::Method* initialize = type.FindMethod("Initialize", 3);
+    ASSERT_TRUE(initialize);
+    initialize->Invoke(Engine::ValueRef::OfObject(*made), std::array{value, value, value});
+    EventSender::Dispatch(service, Cast<Oxbow::EventSystem::Event>(made));
+
+    subscriber.Unsubscribe(type, note);
+    service->DispatchEvent<HeroUpdateEvent>(1, 2, 3);
+    EXPECT_EQ(levels, (List{2, 7}));
 }
 
 }  // namespace
