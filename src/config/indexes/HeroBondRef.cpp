@@ -95,15 +95,23 @@ List<int> HeroBondRef::GetActiveBondListOf(const List<int>& appearHeroes) const 
         [&](int bondId) { return ContainsAll(_bond->GetRowData(bondId)->HeroId, appearHeroes); });
 }
 
-void HeroBondRef::OnHeroUpdated(const UserData::HeroUpdateEvent& evt) {
+List<HeroBondRef::BondLevel> HeroBondRef::GetLevelsReached(int heroId, int oldLevel, int level) const {
+    List<BondLevel> reached;
     for (const auto& [bondId, bond] : _bond->Rows()) {
-        if (!bond->HeroId.Contains(evt.HeroId())) continue;
+        if (!bond->HeroId.Contains(heroId)) continue;
         for (const int stageId : bond->BondAssembleId) {
-            if (!CheckConditionByHeroLevel(bondId, stageId, evt.HeroId(), evt.OldLevel()) &&
-                CheckConditionByHeroLevel(bondId, stageId, evt.HeroId(), evt.Level())) {
-                PlayerFacts::ReportBondUnlock(bondId, bond->BondAssembleId.IndexOf(stageId) + 1);
+            if (!CheckConditionByHeroLevel(bondId, stageId, heroId, oldLevel) &&
+                CheckConditionByHeroLevel(bondId, stageId, heroId, level)) {
+                reached.Add({bondId, bond->BondAssembleId.IndexOf(stageId) + 1});
             }
         }
+    }
+    return reached;
+}
+
+void HeroBondRef::OnHeroUpdated(const UserData::HeroUpdateEvent& evt) {
+    for (const auto& [bondId, level] : GetLevelsReached(evt.HeroId(), evt.OldLevel(), evt.Level())) {
+        PlayerFacts::ReportBondUnlock(bondId, level);
     }
 }
 

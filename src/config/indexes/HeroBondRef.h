@@ -32,6 +32,15 @@ public:
         int HeroId = 0;
         int FieldId = 0;
         float Value = 0;
+
+        bool operator==(const FieldBonus&) const = default;
+    };
+
+    struct BondLevel {
+        int BondId = 0;
+        int Level = 0;  ///< The stage's place in its bond, from 1.
+
+        bool operator==(const BondLevel&) const = default;
     };
 
     HeroBondRef(Base::Ref<HeroBondConfigTable> bonds, Base::Ref<HeroBondAssembleConfigTable> assembles);
@@ -49,6 +58,8 @@ public:
     List<int> GetActiveBondList(GamePlay::Game& game) const;
     List<int> GetActiveBondListOf(const List<int>& appearHeroes) const;
 
+    /// The stages that become valid as a hero rises from one level to another.
+    List<BondLevel> GetLevelsReached(int heroId, int oldLevel, int level) const;
     void OnHeroUpdated(const UserData::HeroUpdateEvent& evt);
 
 private:

@@ -1,6 +1,8 @@
 // All that the indexes ask about the player and the running battle, and the one thing that they report.
 #include "config/indexes/PlayerFacts.h"
 
+#include "data/DB.h"
+
 namespace App::Config::PlayerFacts {
 
 namespace {
@@ -11,24 +13,27 @@ namespace {
 
 }  // namespace
 
-std::optional<int> HeroLevel(int /*heroId*/) {
-    ThrowNotConnected("the hero model");  // TODO(DB): the entry of DB::Hero's Contents
+std::optional<int> HeroLevel(int heroId) {
+    const int* level = DB::Hero->Contents.AsDict().Find(heroId);
+    return level ? std::optional(*level) : std::nullopt;
 }
 
-int TalentLevel(int /*talentId*/) {
-    ThrowNotConnected("the hero model");  // TODO(DB): the entry of DB::Hero's Talents, or 0
+int TalentLevel(int talentId) {
+    return DB::Hero->Talents.GetOrDefault(talentId);
 }
 
-bool IsInLineUp(int /*heroId*/) {
-    ThrowNotConnected("the hero model");  // TODO(DB): whether DB::Hero's Appear holds the hero
+bool IsInLineUp(int heroId) {
+    return DB::Hero->Appear.Contains(heroId);
 }
 
 int ItemCount(int /*itemId*/) {
     ThrowNotConnected("the bag");  // TODO(BagManager): GetItemCount
 }
 
-std::optional<LordRank> RankOfLord(int /*lordId*/) {
-    ThrowNotConnected("the lords model");  // TODO(DB): Level and Star of DB::Lords' GetLordById
+std::optional<LordRank> RankOfLord(int lordId) {
+    const auto lord = DB::Lords->GetLordById(lordId);
+    if (!lord) return std::nullopt;
+    return LordRank{lord->Level(), lord->Star()};
 }
 
 Base::Ref<HeroSkinConfig> WornSkin(int /*heroId*/) {
