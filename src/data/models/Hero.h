@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battle/modes/LineupData.h"
+#include "data/HeroUpdateEvent.h"
 #include "data/models/BaseHero.h"
 #include "foundation/Events.h"
 
@@ -9,14 +10,6 @@ namespace UserData {
 
 using App::GamePlay::ChapterSource::GuardianHeroData;
 using App::GamePlay::ChapterSource::HeroData;
-
-class HeroUpdateEvent : public EventBase<int, int, int> {
-public:
-    int HeroId() const { return Field1(); }
-    int Level() const { return Field2(); }
-    /// 0 for a hero that was not owned.
-    int OldLevel() const { return Field3(); }
-};
 
 /// Putting a hero into the line-up takes it out of the guardian slots, and the other way round.
 /// Slot searches give -1 when they find nothing.
