@@ -7,6 +7,9 @@ namespace {
 
 constexpr Vector2 Gravity{0, -9.81f};
 constexpr int SharingPasses = 4;
+/// A fast body moves in several strides, so that it cannot pass through another.
+constexpr float LongestStride = 0.2f;
+constexpr int MaxStrides = 32;
 /// Slower impacts do not bounce, so that a body comes to rest.
 constexpr float BounceThreshold = 1;
 /// One body lies on another when their contact points at least this much upwards.
@@ -94,18 +97,25 @@ List<Pair> FindPairs(PhysicsWorld& world, std::vector<Mover>& movers) {
     return pairs;
 }
 
-}  // namespace
-
-void PhysicsWorld::MoveBodies(float seconds) {
-    if (Bodies.empty()) return;
-    Refresh();
+void Advance(PhysicsWorld& world, float seconds) {
+    world.Refresh();
     std::vector<Mover> movers;
-    for (const Ref<Rigidbody2D>& body : Bodies) movers.push_back(Integrate(*body, seconds));
-    const List<Pair> pairs = FindPairs(*this, movers);
+    for (const Ref<Rigidbody2D>& body : world.Bodies) movers.push_back(Integrate(*body, seconds));
+    const List<Pair> pairs = FindPairs(world, movers);
     for (int pass = 0; pass <= SharingPasses; ++pass) {
         for (const Pair& pair : pairs) Resolve(pair, pass == SharingPasses);
     }
     for (const Mover& mover : movers) mover.Body->SetPosition(mover.Start + mover.Shift);
+}
+
+}  // namespace
+
+void PhysicsWorld::MoveBodies(float seconds) {
+    if (Bodies.empty()) return;
+    float topSpeed = 0;
+    for (const Ref<Rigidbody2D>& body : Bodies) topSpeed = std::max(topSpeed, body->Velocity().Magnitude());
+    const int strides = Math::Clamp(Math::CeilToInt(topSpeed * seconds / LongestStride), 1, MaxStrides);
+    for (int i = 0; i < strides; ++i) Advance(*this, seconds / static_cast<float>(strides));
 }
 
 }  // namespace Engine
