@@ -148,6 +148,27 @@ public:
         SetValue(std::move(value));
     }
 
+    void operator+=(const T& amount)
+        requires requires(T value) { value + value; }
+    {
+        SetValue(Value() + amount);
+    }
+    void operator-=(const T& amount)
+        requires requires(T value) { value - value; }
+    {
+        SetValue(Value() - amount);
+    }
+    bool operator==(const Shared& other) const
+        requires std::equality_comparable<T>
+    {
+        return Value() == other.Value();
+    }
+    template <class U>
+        requires(!std::is_base_of_v<SharedBase, U>)
+    bool operator==(const U& other) const {
+        return Value() == other;
+    }
+
     operator const T&() const { return Value(); }
     /// For a handle: whether it holds a living object.
     explicit operator bool() const

@@ -12,21 +12,17 @@ bool IsNumber(const TreeValue& value) {
     return value.Holds<int>() || value.Holds<float>() || value.Holds<bool>();
 }
 
-bool IsVector(const TreeValue& value) {
-    return value.Holds<Vector2>() || value.Holds<Vector3>() || value.Holds<Vector2Int>();
-}
-
-double NumberOf(const TreeValue& value) {
-    if (value.Holds<bool>()) return value.Get<bool>();
-    return value.Holds<int>() ? static_cast<double>(value.Get<int>()) : value.Get<float>();
-}
-
 Vector3 VectorOf(const TreeValue& value) {
     if (value.Holds<Vector2Int>()) return Vector2(value.Get<Vector2Int>());
     return value.Holds<Vector2>() ? Vector3(value.Get<Vector2>()) : value.Get<Vector3>();
 }
 
 }  // namespace
+
+double TreeValue::Number() const {
+    if (Holds<bool>()) return Get<bool>();
+    return Holds<int>() ? static_cast<double>(Get<int>()) : Get<float>();
+}
 
 Object* TreeValue::Root() const {
     const auto* object = std::get_if<Ref<Object>>(&_value);
@@ -35,11 +31,11 @@ Object* TreeValue::Root() const {
 
 TreeValue TreeValue::ConvertedLike(const TreeValue& sample) const {
     if (IsNumber(*this) && IsNumber(sample)) {
-        const double number = NumberOf(*this);
+        const double number = Number();
         if (sample.Holds<bool>()) return number != 0;
         return sample.Holds<int>() ? TreeValue(Math::ToInt(number)) : TreeValue(static_cast<float>(number));
     }
-    if (IsVector(*this) && IsVector(sample)) {
+    if (IsVector() && sample.IsVector()) {
         const Vector3 vector = VectorOf(*this);
         if (sample.Holds<Vector2Int>()) return Vector2Int::RoundToInt(vector);
         return sample.Holds<Vector2>() ? TreeValue(vector.XY()) : TreeValue(vector);
@@ -53,8 +49,8 @@ bool TreeValue::operator==(const TreeValue& other) const {
         return value.IsNone() || (value.Root() && value.Root()->IsDestroyed());
     };
     if (isNothing(*this) || isNothing(other)) return isNothing(*this) && isNothing(other);
-    if (IsNumber(*this) && IsNumber(other)) return NumberOf(*this) == NumberOf(other);
-    if (IsVector(*this) && IsVector(other)) return VectorOf(*this) == VectorOf(other);
+    if (IsNumber(*this) && IsNumber(other)) return Number() == other.Number();
+    if (IsVector() && other.IsVector()) return VectorOf(*this) == VectorOf(other);
     const auto equals = [&]<class T>(const T& held) {
         if constexpr (std::equality_comparable<T>) {
             return other.Holds<T>() && held == std::get<T>(other._value);

@@ -31,9 +31,13 @@ public:
     TreeValue(std::nullptr_t) {}
     TreeValue(const char* text) : _value(std::string(text)) {}
     template <class T>
+    TreeValue(const List<T>& list) : TreeValue(NewList<T>(list)) {}
+    template <class T>
     TreeValue(const T& value) {
         if constexpr (std::is_enum_v<T>) {
             _value = static_cast<int>(value);
+        } else if constexpr (requires { typename T::HeldType; }) {
+            *this = value.Value();
         } else if constexpr (Detail::HandleType<T>) {
             if (value.Root()) _value = Ref<Object>(value.Root());
         } else if constexpr (std::is_pointer_v<T>) {
@@ -49,6 +53,9 @@ public:
     bool Holds() const {
         return std::holds_alternative<T>(_value);
     }
+    bool IsVector() const { return Holds<Vector2>() || Holds<Vector3>() || Holds<Vector2Int>(); }
+    /// Like `Get<float>()`, but exact for an integer too.
+    double Number() const;
     /// Null unless it holds an object.
     Object* Root() const;
 

@@ -8,14 +8,6 @@ namespace Engine::Trees::Stock {
 
 namespace {
 
-bool IsVector(const TreeValue& value) {
-    return value.Holds<Vector2>() || value.Holds<Vector3>() || value.Holds<Vector2Int>();
-}
-
-double NumberOf(const TreeValue& value) {
-    return value.Holds<int>() ? static_cast<double>(value.Get<int>()) : value.Get<float>();
-}
-
 Ref<Transform> TransformOf(const SharedVariable& target, const TreeTask& task) {
     if (!target.IsSet()) return task.GetTransform();
     const TreeValue value = target.Value();
@@ -36,10 +28,10 @@ TreeStatus Compare::OnUpdate() {
     switch (Is) {
         case Comparison::Equal: return SuccessIf(a == b);
         case Comparison::NotEqual: return SuccessIf(a != b);
-        case Comparison::Less: return SuccessIf(NumberOf(a) < NumberOf(b));
-        case Comparison::LessOrEqual: return SuccessIf(NumberOf(a) <= NumberOf(b));
-        case Comparison::Greater: return SuccessIf(NumberOf(a) > NumberOf(b));
-        case Comparison::GreaterOrEqual: return SuccessIf(NumberOf(a) >= NumberOf(b));
+        case Comparison::Less: return SuccessIf(a.Number() < b.Number());
+        case Comparison::LessOrEqual: return SuccessIf(a.Number() <= b.Number());
+        case Comparison::Greater: return SuccessIf(a.Number() > b.Number());
+        case Comparison::GreaterOrEqual: return SuccessIf(a.Number() >= b.Number());
     }
     return TreeStatus::Failure;
 }
@@ -56,9 +48,9 @@ TreeStatus Chance::OnUpdate() {
 TreeStatus Arithmetic::OnUpdate() {
     const TreeValue a = A.Value(), b = B.Value();
     SharedVariable& result = Result.IsSet() ? Result : A;
-    if (IsVector(a) || IsVector(b)) {
+    if (a.IsVector() || b.IsVector()) {
         const auto spread = [](const TreeValue& value) {
-            return IsVector(value) ? value.Get<Vector3>() : Vector3::One * value.Get<float>();
+            return value.IsVector() ? value.Get<Vector3>() : Vector3::One * value.Get<float>();
         };
         const Vector3 left = spread(a), right = spread(b);
         const int axes = a.Holds<Vector3>() || b.Holds<Vector3>() ? 3 : 2;
@@ -66,7 +58,7 @@ TreeStatus Arithmetic::OnUpdate() {
         for (int axis = 0; axis < axes; ++axis) vector[axis] = static_cast<float>(Apply(left[axis], right[axis]));
         result.SetValue(axes == 3 ? TreeValue(vector) : TreeValue(vector.XY()));
     } else {
-        const double number = Apply(NumberOf(a), NumberOf(b));
+        const double number = Apply(a.Number(), b.Number());
         const bool whole = !a.Holds<float>() && !b.Holds<float>() && !result.Value().Holds<float>();
         result.SetValue(whole ? TreeValue(Math::ToInt(number)) : TreeValue(static_cast<float>(number)));
     }

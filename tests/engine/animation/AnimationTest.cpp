@@ -3,6 +3,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonGraphic.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
@@ -11,6 +12,7 @@
 #include "tests/support/Content.h"
 
 using namespace Engine;
+using Oxbow::AssetBundles::AssetBundleManager;
 
 namespace {
 
@@ -48,12 +50,14 @@ states:
     events: {0: OnCue(1), 0.5: OnCue(2)}
   gone: {duration: 0, Lid: {active: false}}
 )"},
-    {"art/BoxView.yaml", "AnimationListener: {}\n/Box: {Animator: {controller: Box}, /Lid: {pos: [0, 1], SpriteRenderer: {}}}"},
+    {"art/BoxView.yaml",
+     "AnimationListener: {}\n/Box: {Animator: {controller: Box}, /Lid: {pos: [0, 1], SpriteRenderer: {}}}"},
 };
 
 struct Recording : DrawList {
-    void Draw(const MeshData& mesh, const Matrix4&, Texture*, const Material*, const TextOutline&) override {
+    void Draw(const MeshData& mesh, const Matrix4& placement, Texture*, const Material*, const TextOutline&) override {
         Quads.Add(mesh);
+        for (Vertex& vertex : Quads.Last().Vertices) vertex.Position = placement.MultiplyPoint(vertex.Position);
     }
     List<MeshData> Quads;
 };
@@ -62,7 +66,8 @@ class AnimationTest : public ContentTest {
 protected:
     AnimationTest() {
         UseContent(Files);
-        _view = Instantiate(AssetBundleManager::Instance()->LoadAsset<GameObject>("art", "KnightView"))->GetComponent<SkeletonAnimation>();
+        _view = Instantiate(AssetBundleManager::Instance()->LoadAsset<GameObject>("art", "KnightView"))
+                    ->GetComponent<SkeletonAnimation>();
         _state = _view->State();
         _state->Complete += [this](Ref<TrackEntry> entry) { _notes += entry->GetAnimation()->Name() + "! "; };
         _state->Event += [this](Ref<TrackEntry>, std::string name) { _notes += name + " "; };
@@ -95,6 +100,19 @@ TEST_F(AnimationTest, SkinsDressASharedRig) {
     EXPECT_EQ(Drawn().Count(), 1);
 }
 
+TEST_F(AnimationTest, AGraphicPlaysTheSameSkeletonInCanvasUnits) {
+    const auto graphic = GameObject::CreateUi("Graphic")->AddComponent<SkeletonGraphic>();
+    Step();
+    graphic->SkeletonDataAsset = _view->SkeletonDataAsset;
+    graphic->StartingAnimation = "lift";
+    graphic->SetAlpha(0.5f);
+    Step();
+    Recording recording;
+    graphic->Render(recording, 0);
+    EXPECT_EQ(recording.Quads[0].Vertices[2].Position, Vector3(50, 350));
+    EXPECT_EQ(recording.Quads[0].Vertices[2].Color.a, 64);
+}
+
 TEST_F(AnimationTest, QueuedAnimationsAnnounceEachEventAndPassOnce) {
     for (const int steps : {1, 27}) {
         _notes.clear();
@@ -107,7 +125,9 @@ TEST_F(AnimationTest, QueuedAnimationsAnnounceEachEventAndPassOnce) {
 }
 
 TEST_F(AnimationTest, AHandlerMayReplaceTheAnimation) {
-    _state->SetAnimation(0, "turn", true)->Complete = [this](Ref<TrackEntry>) { _state->SetAnimation(0, "lift", false); };
+    _state->SetAnimation(0, "turn", true)->Complete = [this](Ref<TrackEntry>) {
+        _state->SetAnimation(0, "lift", false);
+    };
     _state->Update(5);
     _state->Update(5);
     _state->Update(5);

@@ -9,6 +9,7 @@
 #include "tests/support/TreeTasks.h"
 
 using namespace TreeTasks;
+using Oxbow::AssetBundles::AssetBundleManager;
 
 namespace {
 
@@ -219,8 +220,9 @@ Sequence:
   - Divide: [$total, 2]
   - Multiply: [[1, 2], $half, $at]
 )",
-        {{"ai/Grow.tree.yaml", "params: {times: 1}\nvariables: {total: 100}\n"
-                               "Repeat: {Count: $times, Index: $pass, Do: [Add: [$total, $pass], Add: [$total, 1]]}"}});
+        {{"ai/Grow.tree.yaml",
+          "params: {times: 1}\nvariables: {total: 100}\n"
+          "Repeat: {Count: $times, Index: $pass, Do: [Add: [$total, $pass], Add: [$total, 1]]}"}});
     Tick();
     EXPECT_EQ(Read<int>("total"), 3);
     EXPECT_EQ(Read<Vector2>("at"), Vector2(3.5f, 7));

@@ -1,6 +1,8 @@
 // Queries, contacts and falling bodies.
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/PointerEvents.h"
 #include "tests/support/EngineTest.h"
 
 using namespace Engine;
@@ -86,6 +88,20 @@ TEST_F(PhysicsTest, CastKeepsTheNearestHitsInOrder) {
     EXPECT_NEAR(hits[0].Point.x, 0.2f, 1e-3f);
     EXPECT_NEAR(hits[1].Point.y, 5.5f, 1e-3f);
     EXPECT_EQ(Physics2D::BoxCast({0, -15}, {0.4f, 30}, 0, Vector2::Up, hits, 2), 0);
+}
+
+TEST_F(PhysicsTest, ThePointerPassesThroughUnitsToTheBoard) {
+    struct Board : Component, IDragHandler {
+        void OnDrag(const PointerEvent&) override {}
+    };
+    const auto camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    camera->IsMain = true;
+    camera->GetTransform()->SetPosition({0, 0, -10});
+    const auto board = Place<BoxCollider2D>("board", {1, 1})->GetGameObject();
+    board->AddComponent<Board>();
+    Place("unit", {1, 1});
+    EXPECT_EQ(PointerSystem::HitTest(camera->WorldToScreenPoint({1.2f, 1})).Target, board);
+    EXPECT_FALSE(PointerSystem::HitTest(camera->WorldToScreenPoint({1.6f, 1})).Target);
 }
 
 TEST_F(PhysicsTest, TriggersEnterOnceAndLeaveAlsoByDeactivation) {
