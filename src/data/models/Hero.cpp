@@ -4,6 +4,8 @@
 #include "config/indexes/HeroDemonKingRef.h"
 #include "config/indexes/HeroUpgradeRefs.h"
 #include "config/sheets/GamePlayConst.h"
+#include "meta/progression/SkinManager.h"
+#include "platform/analytics/LogEvent.h"
 
 namespace UserData {
 
@@ -99,16 +101,14 @@ Map<int, int> Hero::GetHeroEquip(int heroID) const {
 HeroData Hero::GetHeroData(int heroID) const {
     const int* level = FindLevel(contents, heroID);
     if (!level) return {};
-    HeroData hero = HeroData::Create(heroID, *level, 0, GetHeroTalents(heroID), GetHeroEquip(heroID));
-    // TODO(SkinManager): the skin id is GetHeroSkinID(heroID).
-    return hero;
+    const int skinID = SkinManager::Instance()->GetHeroSkinID(heroID);
+    return HeroData::Create(heroID, *level, skinID, GetHeroTalents(heroID), GetHeroEquip(heroID));
 }
 
 GuardianHeroData Hero::GetAppearGuardianHero(int heroID) const {
     const int* level = FindLevel(contents, heroID);
     if (!level) return {};
-    // TODO(SkinManager): the skin id is GetHeroSkinID(heroID).
-    GuardianHeroData guardian = GuardianHeroData::Create(heroID, *level, 0, {}, {});
+    GuardianHeroData guardian = GuardianHeroData::Create(heroID, *level, SkinManager::Instance()->GetHeroSkinID(heroID), {}, {});
     for (const auto& group : ConfigManager::Instance()->GuardianRef()->GetHeroGuardianGroups(heroID)) {
         const int* talentLevel = talents.Find(group->GuardianID());
         const auto row = talentLevel ? group->GetLevelConfig(*talentLevel) : nullptr;
@@ -124,7 +124,9 @@ GuardianHeroData Hero::GetAppearGuardianHero(int heroID) const {
 
 List<HeroData> Hero::GetAppearHeroes() const {
     const List<HeroData> heroes = appear.Select([this](int id) { return GetHeroData(id); });
-    // TODO(LogEvent): set the user property "BattleArray" to the heroes as "id:level", joined by "|".
+    std::string text;
+    for (const HeroData& hero : heroes) text += Format("{0}{1}:{2}", text.empty() ? "" : "|", hero.ID, hero.Level);
+    LogEvent::I()->Track()->Add("BattleArray", text)->UserSet();
     return heroes;
 }
 

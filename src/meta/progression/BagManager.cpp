@@ -1,0 +1,81 @@
+#include "meta/progression/BagManager.h"
+
+#include "config/ConfigManager.h"
+#include "config/tables/HeroTables.h"
+#include "config/tables/ItemTables.h"
+#include "data/DB.h"
+#include "platform/analytics/EventText.h"
+#include "platform/analytics/LogEvent.h"
+
+namespace App::Bag {
+
+namespace {
+
+void ReportKeys() {
+    Map<int, int> keys;
+    for (int id = IdOf(Item::Key1); id < IdOf(Item::KeyLength); ++id) keys.Add(id, DB::Bag->Contents.Get(id));
+    LogEvent::I()->Track()->Add("KeyNum", Analytics::JoinEntries(keys))->UserSet();
+}
+
+}  // namespace
+
+int BagManager::GetItemCount(int id) const {
+    return DB::Bag->Contents.GetOrDefault(id);
+}
+
+bool BagManager::CheckItemEnough(int id, int count) const {
+    return GetItemCount(id) >= count;
+}
+
+Map<int, int> BagManager::GetAllItems() const {
+    return DB::Bag->Contents.AsDict();
+}
+
+Ref<ItemConfig> BagManager::GetItemInfo(int id) const {
+    return ConfigManager::GetConfig<ItemConfigTable>()->GetRowData(id);
+}
+
+void BagManager::AddItemCount(int id, int amount, bool save) {
+    SetItemCount(id, GetItemCount(id) + amount, save);
+}
+
+void BagManager::SetItemCount(int id, int count, bool save) {
+    DB::Bag->Contents.Set(id, count, save);
+    DispatchEvent<BagItemUpdatedEvent>(id, count);
+}
+
+void BagManager::SendUpdateEvent(int id, int old, int now) {
+    if (old == now) return;
+    DispatchEvent<ItemUpdatedEvent>(id, old, now);
+    switch (const Item item = static_cast<Item>(id)) {
+        case Item::Money:
+        case Item::Diamond:
+        case Item::Energy:
+        case Item::GuildExchangeCoin: return LogEvent::I()->Track()->Add(EnumName(item), now)->UserSet();
+        case Item::Key1:
+        case Item::Key2:
+        case Item::Key3: return ReportKeys();
+        default:
+            if (item > Item::HeroCardStart) AnnounceHeroCards(id);
+    }
+}
+
+void BagManager::AnnounceHeroCards(int itemId) {
+    const auto heroes = ConfigManager::GetConfig<HeroConfigTable>()->Rows().Values();
+    if (const auto hero = heroes.Find([itemId](const Ref<HeroConfig>& row) { return row->LevelUpItemId == itemId; })) {
+        const int level = DB::Hero->Contents.GetOrDefault(hero->Id);
+        DispatchEvent<UserData::HeroUpdateEvent>(hero->Id, level, level);
+    }
+    LogEvent::I()->SetHeroCardsCountAttribute();
+}
+
+void ItemLinkUtility::JumpLink(int id, const Action<>& onSuccess) {
+    const Ref<ItemConfig> item = BagManager::Instance()->GetItemInfo(id);
+    if (item && static_cast<LinkType>(item->LinkType) == LinkType::DrawCard) {
+        // TODO(StoreManager): if ShowDrawCardDetail(ParseInt(item->LinkParam), onSuccess) succeeds, run onSuccess too.
+    } else {
+        // TODO(MessageTip): show "No_Source".
+    }
+}
+
+}  // namespace App::Bag

@@ -1,0 +1,79 @@
+#include "meta/progression/SkinManager.h"
+
+#include "config/ConfigManager.h"
+#include "config/tables/HeroTables.h"
+#include "data/DB.h"
+#include "startup/assets/AssetRef.h"
+
+namespace App::Hero {
+
+namespace {
+
+/// Hero id to skin id.
+Map<int, int> SkinsWornIn(const Ref<GamePlay::Game>& game) {
+    // TODO(Game): its appearing heroes with their skins.
+    return {};
+}
+
+}  // namespace
+
+Ref<UserData::Hero> SkinManager::HeroData() const {
+    return DB::Hero;
+}
+
+int SkinManager::GetHeroSkinID(int heroId) const {
+    return DB::Skin->Used.ContainsKey(heroId) ? DB::Skin->Used[heroId] : GetHeroDefaultSkinID(heroId);
+}
+
+int SkinManager::GetHeroDefaultSkinID(int heroId) const {
+    return ConfigManager::GetConfig<HeroConfigTable>()->GetRowData(heroId)->Skins.First();
+}
+
+Ref<HeroSkinConfig> SkinManager::GetHeroSkinConfig(int heroId) const {
+    return GetSkinConfig(GetHeroSkinID(heroId));
+}
+
+Ref<HeroSkinConfig> SkinManager::GetHeroSkinConfig(int heroId, const Ref<GamePlay::Game>& game) const {
+    const Map<int, int>& worn = SkinsWornIn(game);
+    return GetSkinConfig(worn.ContainsKey(heroId) ? worn[heroId] : GetHeroDefaultSkinID(heroId));
+}
+
+Ref<HeroSkinConfig> SkinManager::GetSkinConfig(int skinId) const {
+    return ConfigManager::GetConfig<HeroSkinConfigTable>()->GetRowData(skinId);
+}
+
+ListRef<Ref<HeroSkinConfig>> SkinManager::GetHeroSkinList(int heroId) {
+    InitSkinManager();
+    return _heroSkinConfigMap.GetOrDefault(heroId);
+}
+
+void SkinManager::InitSkinManager() {
+    if (_hasInit) return;
+    for (const auto& skin : ConfigManager::GetConfig<HeroSkinConfigTable>()->Rows().Values()) {
+        _heroSkinConfigMap.TryAdd(skin->HeroId, NewList<Ref<HeroSkinConfig>>());
+        _heroSkinConfigMap[skin->HeroId]->Add(skin);
+    }
+    _hasInit = true;
+}
+
+Task<> SkinManager::PreloadHeroSkinResource(Ref<GamePlay::Game> game, Ref<GamePlay::Game> rivalGame, CancellationToken) {
+    _skinResourceDic = LoadResources(game);
+    _skinResourceDicRival = LoadResources(rivalGame);
+    co_return;
+}
+
+SkinManager::Resources SkinManager::LoadResources(const Ref<GamePlay::Game>& game) const {
+    Resources resources;
+    for (const auto& [heroId, skinId] : SkinsWornIn(game)) {
+        for (const auto& [name, asset] : GetSkinConfig(skinId)->SkinResource) {
+            if (!resources.ContainsKey(name)) resources.Add(name, asset->Load<Object>());
+        }
+    }
+    return resources;
+}
+
+Ref<Object> SkinManager::GetSkinResrouce(const std::string& name, bool isRival) const {
+    return (isRival ? _skinResourceDicRival : _skinResourceDic).GetOrDefault(name);
+}
+
+}  // namespace App::Hero

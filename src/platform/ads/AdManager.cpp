@@ -1,0 +1,119 @@
+#include "platform/ads/AdManager.h"
+
+#include "config/ConfigManager.h"
+#include "config/sheets/ServiceConsts.h"
+#include "data/DB.h"
+#include "engine/reflect/JsonMapping.h"
+#include "platform/ads/AdvertisingProxy.h"
+#include "platform/analytics/LogEvent.h"
+
+namespace {
+
+constexpr int FirstInterstitialPlayDay = 2;
+
+struct InterstitialRule {
+    int CoolDownSeconds = 0;
+    int UnlockChapter = 0;
+};
+
+InterstitialRule RuleOf(INTER_PLACE place) {
+    const auto ads = ConfigManager::GetConfig<AdsConst>();
+    switch (place) {
+        case INTER_PLACE::AdGamePauseInterstitial: return {ads->InterstitialTimeGamePause, ads->InterstitialUnlock};
+        case INTER_PLACE::AdGameOverInterstitial: return {ads->InterstitialTimeGameOver, ads->InterstitialUnlock};
+        case INTER_PLACE::AdGameInterstitial: return {ads->TransferInterstitialTime, ads->TransferInterstitialUnlock};
+    }
+    return {};
+}
+
+Ref<AdImpressionData> ReadImpression(const std::string& text) {
+    try {
+        return FromJson<Ref<AdImpressionData>>(Json::Parse(text));
+    } catch (const Error& error) {
+        Log::Warning("The impression report of an advert cannot be read: {0}", error.what());
+        return nullptr;
+    }
+}
+
+void OnRewardImpression(const std::string& text) {
+    const auto data = ReadImpression(text);
+    if (!data) return;
+    LogEvent::I()->Ads_RewardVideoSuc(data);
+    LogEvent::I()->Ads_Impression_FireBase(data);
+    LogEvent::I()->AF_RewardECPM(data);
+}
+
+void OnInterstitialImpression(const std::string& text) {
+    const auto data = ReadImpression(text);
+    if (!data) return;
+    LogEvent::I()->Ads_Interstitial(data);
+    LogEvent::I()->Ads_Impression_FireBase(data);
+}
+
+}  // namespace
+
+AdManager::AdManager() {
+    AdvertisingProxy::Instance()->RegisterRewardListener({}, &OnRewardImpression);
+    AdvertisingProxy::Instance()->RegisterInterstitialListener({}, &OnInterstitialImpression);
+}
+
+void AdManager::ShowRewardedVideo(Action<> onSuccess, Answer onFailure, const std::string& place) {
+    if (DB::User->IsNoAds()) {
+        onSuccess.Invoke();
+        return LogEvent::I()->Ads_Return_NoAds(place);
+    }
+    LogEvent::I()->Ads_RewardVideoClick(place);
+    if (!bRewardedVideoOk()) {
+        onFailure.Invoke(AdResponseConfig::Failed);
+        // TODO(MessageTip): show TipsConst's AdLoadingFailed.
+        return;
+    }
+
+    // TODO(HttpWaitingTip): Open(-1, 3) blocks touches until the advert is up; close it first thing in onClosed.
+    const auto onClosed = [onSuccess, onFailure, place](const std::string& status) {
+        if (status != AdResponseConfig::Succeeded) return onFailure.InvokeSafe(status);
+        LogEvent::I()->Ads_RewardVideoReturn(place);
+        onSuccess.InvokeSafe();
+    };
+    AdvertisingProxy::ShowRewardAds(onClosed, place);
+}
+
+void AdManager::ShowRewardedVideo(Action<> onSuccess, Answer onFailure, REWARD_PLACE place) {
+    ShowRewardedVideo(std::move(onSuccess), std::move(onFailure), EnumName(place));
+}
+
+void AdManager::ShowRewardedVideo(Action<> onSuccess, REWARD_PLACE place) {
+    ShowRewardedVideo(std::move(onSuccess), {}, place);
+}
+
+void AdManager::ShowRewardedVideo(Answer onFailure, REWARD_PLACE place) {
+    ShowRewardedVideo({}, std::move(onFailure), place);
+}
+
+void AdManager::ShowRewardedVideo(REWARD_PLACE place) {
+    ShowRewardedVideo({}, {}, place);
+}
+
+void AdManager::ShowInterstitial(Answer callback, INTER_PLACE place) {
+    if (const std::string refusal = RefuseInterstitial(place); !refusal.empty()) return callback.Invoke(refusal);
+    AdvertisingProxy::ShowInterstitialAds(std::move(callback), EnumName(place));
+}
+
+std::string AdManager::RefuseInterstitial(INTER_PLACE place) {
+    if (DB::User->IsNoAds()) return "noads";
+    const InterstitialRule rule = RuleOf(place);
+    if (DB::User->MaxChapter() < rule.UnlockChapter) return "lock";
+    if (DB::Track->PlayDays() < FirstInterstitialPlayDay) return "new";
+    if (!bInterstitialAdOk()) return AdResponseConfig::Failed;
+    if (_interstitiaTime > DateTime::Now()) return "cd";
+    _interstitiaTime = DateTime::Now().AddSeconds(rule.CoolDownSeconds);
+    return "";
+}
+
+bool AdManager::bRewardedVideoOk() const {
+    return AdvertisingProxy::IsReadyRewardAd();
+}
+
+bool AdManager::bInterstitialAdOk() const {
+    return AdvertisingProxy::IsReadyInterstitial();
+}
