@@ -2,6 +2,9 @@
 #include "config/indexes/PlayerFacts.h"
 
 #include "data/DB.h"
+#include "meta/progression/BagManager.h"
+#include "meta/progression/SkinManager.h"
+#include "platform/analytics/LogEvent.h"
 
 namespace App::Config::PlayerFacts {
 
@@ -26,8 +29,8 @@ bool IsInLineUp(int heroId) {
     return DB::Hero->Appear.Contains(heroId);
 }
 
-int ItemCount(int /*itemId*/) {
-    ThrowNotConnected("the bag");  // TODO(BagManager): GetItemCount
+int ItemCount(int itemId) {
+    return BagManager::Instance()->GetItemCount(itemId);
 }
 
 std::optional<LordRank> RankOfLord(int lordId) {
@@ -36,8 +39,8 @@ std::optional<LordRank> RankOfLord(int lordId) {
     return LordRank{lord->Level(), lord->Star()};
 }
 
-Base::Ref<HeroSkinConfig> WornSkin(int /*heroId*/) {
-    ThrowNotConnected("the skins");  // TODO(SkinManager): GetHeroSkinConfig
+Base::Ref<HeroSkinConfig> WornSkin(int heroId) {
+    return SkinManager::Instance()->GetHeroSkinConfig(heroId);
 }
 
 List<int> HeroesIn(GamePlay::Game& /*game*/) {
@@ -52,9 +55,9 @@ int TimesLearned(GamePlay::Game& /*game*/, int /*skillValueId*/) {
     ThrowNotConnected("the skill set");  // TODO(SkillSet): GetLearnedSkillValueCount
 }
 
-void ReportBondUnlock(int /*bondId*/, int /*bondLevel*/) {
-    // TODO(LogEvent): "Hero_Bond_Unlock" with the builder's "IsNew" and "Max_Level_ID", then "Bond_ID" and "Bond_level"
-    ThrowNotConnected("analytics");
+void ReportBondUnlock(int bondId, int bondLevel) {
+    const auto event = LogEvent::I()->Track("Hero_Bond_Unlock")->IsNew()->AddMaxChapter();
+    event->Add("Bond_ID", bondId)->Add("Bond_level", bondLevel)->Send();
 }
 
 }  // namespace App::Config::PlayerFacts

@@ -21,7 +21,7 @@ void CountPlayDay() {
 /// Daylight saving only ever adds to the offset, in one half of the year or the other.
 int BaseZoneHours() {
     const DateTime now = DateTime::UtcNow();
-    return std::min(WallClock::UtcOffset(now), WallClock::UtcOffset(now.AddMonths(6))).Hours();
+    return std::min(TimeZone::UtcOffset(now), TimeZone::UtcOffset(now.AddMonths(6))).Hours();
 }
 
 void ReportFirstLaunch() {
@@ -33,7 +33,8 @@ void ReportFirstLaunch() {
     DB::Track->SetFirstLoginTime(DateTime::UtcNow().ToUnixSeconds());
 }
 
-void ReportPatchCheck(bool success, const std::string& info, const std::string& local, const std::string& remote, int size) {
+void ReportPatchCheck(bool success, const std::string& info, const std::string& local, const std::string& remote,
+                      int size) {
     const auto event = LogEvent::I()->Track("Check_Patch")->Add("Success", success)->Add("Result_Info", info);
     event->Add("Local_Version", local)->Add("Remote_Version", remote)->Add("Download_Size", size)->Send();
 }
@@ -76,7 +77,8 @@ void LogEventLogin::LogCheckHotfixFailed(const std::string& result, const std::s
     ReportPatchCheck(false, result, localVersion, "", 0);
 }
 
-void LogEventLogin::LogCheckHotfixSucceeded(const std::string& localVersion, const std::string& remoteVersion, int downloadSize) {
+void LogEventLogin::LogCheckHotfixSucceeded(const std::string& localVersion, const std::string& remoteVersion,
+                                            int downloadSize) {
     ReportPatchCheck(true, "Success", localVersion, remoteVersion, downloadSize);
 }
 

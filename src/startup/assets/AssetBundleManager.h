@@ -179,3 +179,5 @@ public:
 };
 
 }  // namespace Oxbow::AssetBundles
+
+using Oxbow::AssetBundles::AssetBundleManager;

@@ -1,0 +1,110 @@
+#include "config/ConfigManager.h"
+#include "config/sheets/ConstConfig.h"
+#include "config/sheets/ServiceConsts.h"
+#include "data/DB.h"
+#include "foundation/labels/UserLabelGetters.h"
+#include "platform/ads/AdManager.h"
+#include "platform/ads/AdvertisingProxy.h"
+#include "platform/analytics/AppsflyerSDK.h"
+#include "platform/analytics/LogEvent.h"
+#include "platform/analytics/LogEventLogin.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using Analytics = GameTest;
+
+TEST_F(Analytics, OnlyTheFirstLaunchOfADayCountsAPlayDay) {
+    LogEventLogin::Init();
+    const auto first = TakeReports();
+    EXPECT_EQ(first.Last().Properties.Write(), R"({"FirstBegin":true,"IsNew":true})");
+    EXPECT_EQ(first.Select([](const Report& report) { return report.Name; }),
+              (List<std::string>{"LoginDaily_FirstDay", "userSet", "userSetOnce", "Start_Login"}));
+    LogEventLogin::Init();
+    EXPECT_EQ(TakeReportNames(), "userSet Start_Login ");
+    Clock::Advance(86400);
+    LogEventLogin::Init();
+    EXPECT_EQ(TakeReportNames(), "af_login_2_in_2day LoginDaily_FirstDay userSet Start_Login ");
+}
+
+TEST_F(Analytics, MilestonesAreSentOnceAndOnlyInsideTheirWindow) {
+    const auto event = LogEvent::I();
+    DB::Track->SetFirstLoginTime(DateTime::UtcNow().ToUnixSeconds() - 172800);
+    event->AF_4HeroLevel(7);
+    event->AF_4HeroLevel(9);
+    for (int i = 0; i < 3; ++i) event->AF_Purchase(3);
+    event->AF_BoxOpen(4);
+    Clock::Advance(1);
+    event->AF_BoxOpen(5);
+    EXPECT_EQ(TakeReportNames(), "af_hero4_lev5 af_hero4_lev7 af_hero4_lev9 af_purchase_6 af_boxopen_3_in_2day ");
+}
+
+TEST_F(Analytics, ConversionDataSetsTheLabels) {
+    using Oxbow::UserLabel::UserLabelGetters;
+    const auto reader = New<SDKAppsFlyerDelegate>();
+    reader->OnConversionDataSuccess("{}");
+    reader->OnConversionDataSuccess("nonsense");
+    EXPECT_TRUE(UserLabelGetters::Organic());
+    reader->OnConversionDataSuccess(R"({"media_source":"x","campaign":"c","is_first_launch":true})");
+    EXPECT_FALSE(UserLabelGetters::Organic());
+    EXPECT_EQ(TakeReports().Last().Properties.Write(), R"({"Source":"x"})");
+}
+
+struct Adverts : GameTest {
+    Adverts() {
+        const auto service = New<PlatformObject>("ads");
+        for (const char* call : {"isReadyRewardAd", "isReadyInterstitial"}) {
+            service->Define(call, [this](const PlatformArguments&) { return PlatformValue(ready); });
+        }
+        for (const char* call : {"showRewardAds", "showInterstitialAds"}) {
+            service->DefineAction(call, [this](const PlatformArguments& args) { seen += args[0].AsText() + " "; });
+        }
+        PlatformBridge::DefineClass(AdvertisingProxy::AdvertisingProxyAndroid)
+            ->Define("getInstance", [service](const PlatformArguments&) { return PlatformValue(service); });
+    }
+
+    bool ready = true;
+    std::string seen;
+    AdManager::Answer note = [this](const std::string& answer) { seen += answer + " "; };
+};
+
+TEST_F(Adverts, InterstitialsAreRefusedInOrder) {
+    const auto show = [&] { AdManager::Instance()->ShowInterstitial(note, INTER_PLACE::AdGameOverInterstitial); };
+    const int noAdsGift = ConfigManager::GetConfig<ConstConfig>()->GiftNoAdsId;
+    ConfigManager::GetConfig<AdsConst>()->InterstitialUnlock = 2;
+    ConfigManager::GetConfig<AdsConst>()->InterstitialTimeGameOver = 60;
+    ready = false;
+    DB::User->GiftPurchaseCount.Set(noAdsGift, 1);
+    show();
+    DB::User->GiftPurchaseCount.Set(noAdsGift, 0);
+    show();
+    DB::User->Chapters.Set(2, 0);
+    show();
+    DB::Track->SetPlayDays(2);
+    show();
+    ready = true;
+    show();
+    show();
+    EXPECT_EQ(seen, "noads lock new fail AdGameOverInterstitial cd ");
+}
+
+TEST_F(Adverts, RewardsComeOnceAndOnlyWhenWatched) {
+    for (const char* report : {R"({"Status":"succ"})", R"({"Status":"cancel"})", "nonsense"}) {
+        AdManager::Instance()->ShowRewardedVideo([&] { seen += "reward "; }, note, REWARD_PLACE::AdPower);
+        PlatformBridge::SendMessage("AdvertisingProxy", "OnRewardAdClose", report);
+        PlatformBridge::SendMessage("AdvertisingProxy", "OnRewardAdClose", report);
+        Step();
+    }
+    EXPECT_EQ(seen, "AdPower reward AdPower cancel AdPower fail ");
+}
+
+TEST_F(Adverts, TheFourthImpressionReportsTheAverageValuesReached) {
+    AdManager::Instance();
+    for (int i = 0; i < 4; ++i) {
+        TakeReports();
+        AdvertisingProxy::Instance()->OnRewardAdImpression(R"({"Value":16000})");
+    }
+    EXPECT_TRUE(TakeReportNames().ends_with("userSet Avg_af_RV4_ecpm110_cn Avg_af_RV4_ecpm150_cn "));
+}
+
+}  // namespace

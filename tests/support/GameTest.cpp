@@ -1,0 +1,62 @@
+#include "tests/support/GameTest.h"
+
+#include "config/ConfigManager.h"
+#include "data/DB.h"
+#include "engine/host/Preferences.h"
+#include "platform/analytics/AppsflyerSDK.h"
+#include "platform/analytics/ThinkingAnalyticsSDK.h"
+
+namespace {
+
+Json DataOf(const PlatformValue& object) {
+    return object.Instance ? object.Instance->Get("data").Data : Json();
+}
+
+}  // namespace
+
+GameTest::GameTest(const Sources& extraContent) {
+    Preferences::Close();
+    UseSampleContent(extraContent);
+    RecordReports();
+    DB::Init();
+    ConfigManager::Instance()->LoadAllConfigs();
+    DB::Hero->InitialDataSetting();
+}
+
+GameTest::~GameTest() {
+    PlatformBridge::Reset();
+    Preferences::Close();
+}
+
+std::string GameTest::TakeReportNames() {
+    std::string names;
+    for (const Report& report : TakeReports()) names += report.Name + " ";
+    return names;
+}
+
+void GameTest::RecordReports() {
+    PlatformBridge::DefineClass("org.json.JSONObject")
+        ->Define(PlatformObject::Constructor, [](const PlatformArguments& args) {
+            const auto object = New<PlatformObject>("org.json.JSONObject");
+            object->Set("data", Json::Parse(args[0].AsText()));
+            return PlatformValue(object);
+        });
+    const auto recordEvent = [this](const PlatformArguments& args) {
+        _reports.Add({args[0].AsText(), DataOf(args[1])});
+    };
+
+    const auto analytics = PlatformBridge::DefineClass(ThinkingAnalyticsSDK::ThinkingAnalyticsAndroid);
+    analytics->DefineAction("track", recordEvent);
+    for (const char* call : {"userSet", "userSetOnce", "userAdd"}) {
+        analytics->DefineAction(call,
+                                [this, call](const PlatformArguments& args) { _reports.Add({call, DataOf(args[0])}); });
+    }
+    for (const char* call : {"timeEvent", "setSuperProperties", "login"})
+        analytics->DefineAction(call, [](const PlatformArguments&) {});
+
+    const auto attribution = New<PlatformObject>(AppsflyerSDK::AppsflyerAndroid);
+    attribution->DefineAction("sendEvent", recordEvent);
+    attribution->DefineAction("setAdditionalData", [](const PlatformArguments&) {});
+    PlatformBridge::DefineClass(AppsflyerSDK::AppsflyerAndroid)
+        ->Define("getInstance", [attribution](const PlatformArguments&) { return PlatformValue(attribution); });
+}
