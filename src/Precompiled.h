@@ -19,7 +19,13 @@
 #include <variant>
 #include <vector>
 
-#include "base/Callback.h"
-#include "base/List.h"
-#include "base/Map.h"
-#include "base/Ref.h"
+#include "base/Color.h"
+#include "base/DateTime.h"
+#include "base/Format.h"
+#include "base/Json.h"
+#include "base/Math.h"
+#include "engine/host/Log.h"
+#include "engine/host/Time.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/ListenerList.h"
+#include "engine/scene/RectTransform.h"

@@ -54,8 +54,8 @@ TEST_F(Progression, ServerChangesOfTheBagAreAnnouncedByKind) {
 TEST_F(Progression, ALordsInputSumsItsLevelSkillsAndEquipment) {
     using App::Lord::LordUtility;
     InstallTable<LordConfigTable>({"Id=7 Quality=1 Energy=50 Skills=1|2"});
-    InstallTable<LordLevelConfigTable>({"Id=1 LordId=7 Level=1 AttackValue=100 HpValue=300"});
-    InstallTable<LordStarLevelConfigTable>({"Id=1 Quality=1 StarLevel=1 AttributeUp=0.5"});
+    InstallTable<LordLevelConfigTable>({"Id=1 CommanderId=7 Level=1 AttackValue=100 HpValue=300"});
+    InstallTable<LordStarLevelConfigTable>({"Id=1 Quality=1 Level=1 AttributeUp=0.5"});
     InstallTable<LordSkillValueConfigTable>({"Id=11 SkillId=1 SkillLevel=1 SkillField=101 UnlockType=1 UnlockParam=1",
                                              "Id=12 SkillId=1 SkillLevel=2 SkillField=101 UnlockType=1 UnlockParam=5",
                                              "Id=21 SkillId=2 SkillLevel=1 Attribute=10:0.5"});
