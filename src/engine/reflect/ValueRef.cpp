@@ -320,6 +320,12 @@ void ValueRef::AddReceiver(const Ref<Receiver>& receiver) const {
     _type->Run(Operation::Add, _address, &*receiver);
 }
 
+void ValueRef::RemoveReceiver(const Ref<Receiver>& receiver) const {
+    const Value unwanted(GetType());
+    unwanted.AddReceiver(receiver);
+    static_cast<AnyCallback*>(_address)->RemoveLast(*static_cast<AnyCallback*>(unwanted.Address()));
+}
+
 void ValueRef::AddMethod(Object& target, std::string_view name) const {
     Expect(GetType().Kind() == TypeKind::Callback, "a callback");
     const Type& type = TypeOfObject(target);
