@@ -103,7 +103,7 @@ public:
     SAVED Value Anything;
 
 private:
-    SAVED std::int64_t _id = 0;
+    [[maybe_unused]] SAVED std::int64_t _id = 0;
     SAVED_AS("at") ENCODED_BY(PointAsText) Point _place;
     int _pages = 0;
 };

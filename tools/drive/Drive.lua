@@ -113,7 +113,7 @@ function Drive.Text(query)
 end
 
 function Drive.Dump(query)
-    io.write(host.dump(query and Drive.WaitFor(query) or nil))
+    host.write(host.dump(query and Drive.WaitFor(query) or nil))
 end
 
 -- The pointer

@@ -100,6 +100,7 @@ LuaTable Driver::MakeHost() {
     host.Set("launch", _handover.Launch);
     host.Set("kept", _handover.Kept);
     Offer<std::string()>(host, "takeError", [this] { return _errors.IsEmpty() ? "" : "logged: " + _errors.TakeFirst(); });
+    Offer<void(std::string)>(host, "write", [](std::string text) { std::fputs(text.c_str(), stdout); });
     Offer<int(std::string)>(host, "shoot", [this](std::string name) { return Shoot(name); });
     Offer<void(int, int)>(host, "resize", [](int width, int height) { Screen::FitWindow(width, height); });
     BindTime(host);

@@ -323,7 +323,7 @@ void ValueRef::AddReceiver(const Ref<Receiver>& receiver) const {
 void ValueRef::RemoveReceiver(const Ref<Receiver>& receiver) const {
     const Value unwanted(GetType());
     unwanted.AddReceiver(receiver);
-    static_cast<AnyCallback*>(_address)->RemoveLast(*static_cast<AnyCallback*>(unwanted.Address()));
+    *static_cast<Action<>*>(_address) -= *static_cast<Action<>*>(unwanted.Address());
 }
 
 void ValueRef::AddMethod(Object& target, std::string_view name) const {

@@ -60,7 +60,7 @@ TEST_F(LuaEnvTest, MistakesAreErrorsThatNameTheirPlace) {
         {"if then", "chunk:1:"},
     };
     for (const auto& [text, message] : cases) {
-        EXPECT_THAT([&, text = text] { Run(text); }, ThrowsMessage<LuaError>(HasSubstr(message))) << text;
+        EXPECT_THAT([&] { Run(text); }, ThrowsMessage<LuaError>(HasSubstr(message))) << text;
     }
 }
 

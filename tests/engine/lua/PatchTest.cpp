@@ -1,0 +1,85 @@
+#include "engine/reflect/Patch.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/lua/LuaEnv.h"
+#include "engine/scene/World.h"
+#include "tests/support/PatchSamples.h"
+
+namespace App::Utility {
+namespace {
+
+class PatchTest : public testing::Test {
+protected:
+    PatchTest() { Run("Gate = Native.App.Utility.SampleGate"); }
+    ~PatchTest() override { World::Reset(); }
+
+    void Run(std::string_view text) { _env->DoString(text); }
+
+    Ref<LuaEnv> _env = New<LuaEnv>();
+    Ref<SampleGate> _gate = New<SampleGate>();
+};
+
+TEST_F(PatchTest, OverloadsArePatchedAndClearedTogetherOrSinglyBySlotName) {
+    Run("Native.Patch(Gate, 'Open', function(self, how) return self._width + #tostring(how) end)");
+    EXPECT_EQ(_gate->Open(100), 4);
+    EXPECT_EQ(_gate->Open("quick"), 6);
+    Run("Native.Patch(Gate, 'Open')");
+    EXPECT_EQ(_gate->Open(100), 100);
+    Run("Gate.__Hotfix1_Open = function() return 7 end");
+    EXPECT_EQ(_gate->Open(100), 100);
+    EXPECT_EQ(_gate->Open("quick"), 7);
+}
+
+TEST_F(PatchTest, ReplacesAccessorsStaticsTemplatesAndOverrides) {
+    Run(R"(
+        Native.Patch(Gate, "get_Width", function(self) return 10 * self._width end)
+        Native.Patch(Gate, "set_Width", function(self, width) self._width = width + 1 end)
+        Native.Patch(Gate, "Label", function() return "new" end)
+        Native.Patch(Gate, "Toll", function(carts) return carts[1] end)
+        Native.Patch(Gate, "Echo", function(self, value) return value + 1 end)
+        Native.Patch(Gate, "Sound", function(self) return Gate.base_Sound(self) .. "!" end)
+    )");
+    _gate->SetWidth(2);
+    EXPECT_EQ(_gate->Width(), 30);
+    EXPECT_EQ(_gate->Label(), "new");
+    EXPECT_EQ(SampleGate::Toll(), 2);
+    EXPECT_EQ(_gate->Echo(1.5f), 2.5f);
+    EXPECT_EQ(_gate->Sound(), "creak!");
+}
+
+TEST_F(PatchTest, AConstructorRunsItsBodyFirst) {
+    Run("Native.Patch(Gate, '.ctor', function(self, width) self._width = 10 * self._width + width end)");
+    EXPECT_EQ(New<SampleGate>(2)->Width(), 32);
+    EXPECT_EQ(New<SampleGate>(2, true)->Width(), 22);
+}
+
+TEST_F(PatchTest, ReplacesCoroutines) {
+    Run(R"(
+        Native.Patch(Gate, "Swing", function(self, frames) Native.Await(Native.Engine.NextFrame()); return frames + 20 end)
+        Native.Patch(Gate, "Rattle", function(self) coroutine.yield(0.25) end)
+    )");
+    const Task<int> swing = _gate->SwingTwice();
+    EXPECT_TRUE(swing.IsPending());
+    World::Step(0.1f);
+    World::Step(0.1f);
+    EXPECT_EQ(swing.Result(), 42);
+
+    const Routine rattle = _gate->Rattle();
+    ASSERT_TRUE(rattle.MoveNext());
+    EXPECT_EQ(rattle.Current().Number, 0.25f);
+    EXPECT_FALSE(rattle.MoveNext());
+}
+
+TEST_F(PatchTest, FailuresReachTheCallerAndSlotsEndWithTheEnvironment) {
+    EXPECT_THROW(Run("Native.Patch(Native.App.Utility.Unhooked.SampleFence, 'Height', print)"), LuaError);
+    Run("Native.Patch(Gate, 'Open', function() return 'text' end); Native.Patch(Gate, 'Width', function() error('no') end)");
+    EXPECT_THROW(_gate->Open(1), CastError);
+    EXPECT_THROW(_gate->Width(), LuaError);
+    _env = nullptr;
+    EXPECT_EQ(Patches::CountSet(), 0);
+    EXPECT_EQ(_gate->Open(1), 1);
+}
+
+}  // namespace
+}  // namespace App::Utility
