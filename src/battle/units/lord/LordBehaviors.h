@@ -1,0 +1,148 @@
+// The components of the lord's unit that hold its trees, and the one that drives its figure.
+#pragma once
+
+#include "battle/units/IBehaviorOwner.h"
+#include "battle/units/IGameProvider.h"
+#include "battle/units/IGameStatus.h"
+#include "engine/scene/Component.h"
+#include "foundation/events/EventSubscriber.h"
+
+namespace Engine {
+class SkeletonAnimation;
+}
+namespace Engine::Trees {
+class ExternalBehaviorTree;
+}
+
+namespace App::GamePlay {
+
+class Lord;
+
+/// Flags.
+enum class LordSkillEffectPhase { Merge = 1, Fighting = 2, InGame = 3 };
+
+constexpr bool HasFlag(LordSkillEffectPhase flags, LordSkillEffectPhase flag) {
+    return (static_cast<int>(flags) & static_cast<int>(flag)) != 0;
+}
+
+}  // namespace App::GamePlay
+
+namespace App::GamePlay::AI {
+
+/// Told of each change of phase: first the end of the old one, then the start of the new.
+class ILordAI {
+public:
+    virtual ~ILordAI() = default;
+
+    virtual void StartFight(const Ref<Lord>& lord) = 0;
+    virtual void EndFight() = 0;
+    virtual void StartMerge(const Ref<Lord>& lord) = 0;
+    virtual void EndMerge() = 0;
+};
+
+/// One tree, and the phases in which it may run.
+class LordTreeHolder : public Engine::Component,
+                       public ILordAI,
+                       public IGameStatus,
+                       public IGameProvider,
+                       public IBehaviorOwner {
+public:
+    Ref<Trees::BehaviorTree> Behavior() const override { return _behavior; }
+    Ref<GamePlay::Game> Game() const override;
+
+    /// A tree that is not running is left alone.
+    void OnGamePause() override;
+    void OnGameResume() override;
+
+protected:
+    void Awake() override;
+
+    bool IsInPhase() const;
+    void StartTree();
+    void StopTree();
+
+    Ref<Trees::BehaviorTree> _behavior;
+    Weak<Lord> _lord;
+
+private:
+    Ref<Trees::ExternalBehaviorTree> _externalBehaviorTree;
+    LordSkillEffectPhase _effectPhase = LordSkillEffectPhase::Fighting;
+    int _disabledCounter = 0;
+};
+
+/// Runs once for each release. The end of the phase cuts it short, as a failure.
+class LordSkillBehavior : public LordTreeHolder {
+public:
+    int SkillIndex() const { return _skillSlotIndex; }
+    bool IsExecutable() const;
+    /// Does nothing, and never calls back, for another slot or while not executable.
+    void Execute(int index, Action<bool> finishCallback);
+    void EndBehavior() { StopTree(); }
+
+    void StartFight(const Ref<Lord>& lord) override {}
+    void EndFight() override { EndBehavior(); }
+    void StartMerge(const Ref<Lord>& lord) override {}
+    void EndMerge() override { EndBehavior(); }
+
+protected:
+    void Awake() override;
+
+private:
+    void OnBehaviourEnd();
+    void DoCallBack(bool success);
+
+    int _skillSlotIndex = 0;
+    Action<bool> _callback;
+};
+
+/// Runs throughout its phases, and starts afresh with each.
+class LordPassiveBehavior : public LordTreeHolder, public IEventSubscriberGetter {
+public:
+    bool IsExecutable(bool checkRunning) const;
+    Ref<EventSubscriber> Subscriber() const override { return _subscriber; }
+
+    /// On an inactive object the tree starts when the object is activated.
+    void StartFight(const Ref<Lord>& lord) override { StartPhase(lord); }
+    void EndFight() override { EndPhase(); }
+    void StartMerge(const Ref<Lord>& lord) override { StartPhase(lord); }
+    void EndMerge() override { EndPhase(); }
+
+protected:
+    void Start() override;
+    void OnDisable() override { _subscriber->Dispose(); }
+
+private:
+    void StartPhase(const Ref<Lord>& lord);
+    void EndPhase();
+
+    Ref<EventSubscriber> _subscriber = New<EventSubscriber>();
+    bool _startPending = false;
+};
+
+class IElementSkeletonController {
+public:
+    virtual ~IElementSkeletonController() = default;
+
+    virtual void SetAnimationName(const std::string& animName, bool loop) = 0;
+    virtual void SetAnimationSkin(const std::string& skinName) = 0;
+};
+
+class LordSkeletonController : public Engine::Component, public IGameStatus, public IElementSkeletonController {
+public:
+    const Ref<SkeletonAnimation>& Animation() const { return _animation; }
+
+    void SetAnimationName(const std::string& animName, bool loop) override;
+    /// Starts the animation over.
+    void SetAnimationSkin(const std::string& skinName) override;
+    void OnGamePause() override;
+    void OnGameResume() override;
+
+protected:
+    void Awake() override;
+
+private:
+    Ref<SkeletonAnimation> _animation;
+    float _timeScaleBeforePause = 1;
+};
+
+}  // namespace App::GamePlay::AI
