@@ -1,7 +1,9 @@
 // A bonus that a chapter gives to some or all heroes.
 #pragma once
 
-#include "base/Object.h"
+#include <string>
+
+#include "base/Ref.h"
 
 namespace App::GamePlay::ChapterSource {
 
@@ -22,6 +24,10 @@ public:
     PropertyData() = default;
     PropertyData(PropertyFilterType filter, int filterValue, PropertyField field, float fieldValue)
         : Filter(filter), FilterValue(filterValue), Field(field), FieldValue(fieldValue) {}
+
+    /// "filter:filterValue:field:fieldValue", all as numbers; throws on other text.
+    static Base::Ref<PropertyData> Parse(const std::string& text);
+    std::string ToString() const;
 
     PropertyFilterType Filter = PropertyFilterType::None;
     /// The hero id or the attack attribute that `Filter` asks for.
