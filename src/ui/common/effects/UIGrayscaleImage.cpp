@@ -1,0 +1,77 @@
+#include "ui/common/effects/UIGrayscaleImage.h"
+
+namespace App::UI::Utility {
+
+namespace {
+
+int EffectAmountID() {
+    static const int id = Shader::PropertyToID("_EffectAmount");
+    return id;
+}
+
+}  // namespace
+
+void UIGrayscaleImage::SetGrayscale(bool grayscale) {
+    if (std::exchange(_grayscale, grayscale) != grayscale) UpdateGrayscaleMaterial();
+}
+
+void UIGrayscaleImage::SetAmount(float amount) {
+    if (Math::Approximately(_amount, amount)) return;
+    _amount = amount;
+    UpdateGrayscaleMaterial();
+}
+
+void UIGrayscaleImage::ForceUpdateMaterial() {
+    ResetMaterial();
+}
+
+void UIGrayscaleImage::ResetMaterial() {
+    _isMaterialInitialized = false;
+    UpdateGrayscaleMaterial();
+}
+
+void UIGrayscaleImage::Start() {
+    UpdateGrayscaleMaterial();
+}
+
+// Animations and templates write the settings without going through the setters.
+void UIGrayscaleImage::LateUpdate() {
+    if (_grayscale != _grayscaleCache || !Math::Approximately(_amount, _amountCache)) UpdateGrayscaleMaterial();
+}
+
+void UIGrayscaleImage::OnDestroy() {
+    if (_isMaterialInitialized) RestoreOriginalMaterial();
+    _grayscaleMaterial = nullptr;
+}
+
+void UIGrayscaleImage::InitializeMaterial() {
+    if (std::exchange(_isMaterialInitialized, true)) return;
+    if (GetMaterial() != _grayscaleMaterial) _originMaterial = GetMaterial();
+    const Ref<Shader> shader = Shader::Find("UI/SpriteGrayscale");
+    if (!shader) return Log::Error("Grayscale shader not found: UI/SpriteGrayscale");
+    _grayscaleMaterial = New<Material>(shader);
+    _grayscaleMaterial->SetName("GrayscaleMaterialInstance");
+}
+
+void UIGrayscaleImage::UpdateGrayscaleMaterial() {
+    try {
+        InitializeMaterial();
+        _grayscaleCache = _grayscale;
+        _amountCache = _amount;
+        _grayscale ? ApplyGrayscaleMaterial() : RestoreOriginalMaterial();
+    } catch (const Error& error) {
+        Log::Error(std::string("Error updating grayscale material: ") + error.what());
+    }
+}
+
+void UIGrayscaleImage::ApplyGrayscaleMaterial() {
+    if (!_grayscaleMaterial) return;
+    _grayscaleMaterial->SetFloat(EffectAmountID(), _amount);
+    SetMaterial(_grayscaleMaterial);
+}
+
+void UIGrayscaleImage::RestoreOriginalMaterial() {
+    SetMaterial(_originMaterial);
+}
+
+}  // namespace App::UI::Utility

@@ -1,0 +1,67 @@
+#include "ui/common/lists/CellScrollView.h"
+
+namespace App::UI::Utility {
+
+namespace {
+
+Vector2 TotalOf(const RectOffset& padding) {
+    return Vector2(padding.Horizontal(), padding.Vertical());
+}
+
+}  // namespace
+
+void ItemInfo::FitInto(Vector2 viewport, ItemAdpter adapter) {
+    const int along = Along();
+    const float room = (viewport - TotalOf(Padding))[along];
+    if (adapter == ItemAdpter::FixedSize)
+        ConstraintCount = Math::FloorToInt((room + Spacing[along]) / (ItemSize[along] + Spacing[along]));
+    ConstraintCount = std::max(ConstraintCount, 1);
+    if (adapter == ItemAdpter::FixedCount)
+        ItemSize[along] = (room - Spacing[along] * (ConstraintCount - 1)) / ConstraintCount;
+}
+
+Vector2 ItemInfo::PlaceOf(int index) const {
+    Vector2 place(Padding.Left, Padding.Top);
+    place[Along()] += (ItemSize + Spacing)[Along()] * (index % ConstraintCount);
+    place[Across()] += (ItemSize + Spacing)[Across()] * (index / ConstraintCount);
+    return place;
+}
+
+Vector2 ItemInfo::SizeFor(int itemCount) const {
+    Vector2 size = TotalOf(Padding) - Spacing;
+    size[Along()] += (ItemSize + Spacing)[Along()] * ConstraintCount;
+    size[Across()] += (ItemSize + Spacing)[Across()] * LineCount(itemCount);
+    return size;
+}
+
+void CellScrollView::SetUp(Axis axis) {
+    Horizontal = axis == Axis::Horizontal;
+    Vertical = !Horizontal;
+    PinCell(*Content(), UpperLeft, Content()->Size());
+    Content()->SetAnchoredPosition({});
+    OnValueChanged.AddListener(BindWeak(this, &CellScrollView::OnScrolled));
+}
+
+Rect CellScrollView::VisibleArea() const {
+    const Vector2 shift = Content()->AnchoredPosition();
+    const Vector2 size = Viewport()->Size();
+    return {-shift.x, shift.y, size.x, size.y};
+}
+
+void CellScrollView::ScrollToStart() {
+    if (Vertical) SetVerticalNormalizedPosition(1);
+    if (Horizontal) SetHorizontalNormalizedPosition(0);
+}
+
+Ref<RectTransform> CellScrollView::CreateCell(const Ref<GameObject>& cellTemplate) const {
+    return Instantiate(cellTemplate, Content())->GetRectTransform();
+}
+
+void CellScrollView::PinCell(RectTransform& cell, Vector2 corner, Vector2 size) {
+    cell.SetAnchorMin(corner);
+    cell.SetAnchorMax(corner);
+    cell.SetPivot(corner);
+    cell.SetSizeDelta(size);
+}
+
+}  // namespace App::UI::Utility

@@ -1,0 +1,108 @@
+// A recycling grid of equal cells that fills them one after another.
+#pragma once
+
+#include "ui/common/lists/CellScrollView.h"
+
+namespace App::UI::Utility {
+
+class IGridViewController {
+public:
+    virtual ~IGridViewController() = default;
+
+    virtual Ref<GameObject> GetItemTemplate() = 0;
+    /// The grid waits for the routine before it fills the next cell.
+    virtual Routine OnItemShown(Ref<RectTransform> item, int index) = 0;
+    virtual int GetItemCount() = 0;
+    virtual void OnDrag(float offset) = 0;
+    virtual void OnEndDrag() = 0;
+};
+
+class IGridViewDelegator {
+public:
+    virtual ~IGridViewDelegator() = default;
+
+    virtual void VisibleRangeChanged(int startIndex, int endIndex) = 0;
+};
+
+/// Only the lines around the viewport's centre have cells.
+class UIGridView : public CellScrollView {
+public:
+    Ref<IGridViewDelegator> Delegator;
+    /// Of the last layout.
+    float ContentWidth = 0;
+    float ContentHeight = 0;
+
+    const Ref<IGridViewController>& Controller() const { return _controller; }
+    /// Another controller destroys all cells and reloads.
+    void SetController(Ref<IGridViewController> controller);
+
+    // A new size or padding takes effect at the next reload.
+    Vector2 ItemSize() const { return _itemSize; }
+    void SetItemSize(Vector2 size) { _itemSize = size; }
+    RectOffset Padding() const { return _padding; }
+    void SetPadding(RectOffset padding) { _padding = padding; }
+    Vector2 Spacing() const { return _spacing; }
+
+    /// One slot for each item; empty where it has no cell.
+    const List<Ref<RectTransform>>& VisibleItems() const { return _visibleItems; }
+    /// Raised once for each drag that pulls the content past its bottom.
+    ListenerList<>& OnScrollToBottom() { return _onScrollToBottom; }
+
+    void ReloadContent(bool resetPosition = false);
+    void MoveToItem(int index);
+    Vector2 GetItemPosition(int index) const;
+    void RefreshItemByIndex(int index);
+    /// Empty when the item has no cell.
+    Ref<GameObject> GetItemByIndex(int index) const;
+    bool IsStickBottom() const;
+    bool IsStickTop() const;
+
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnScrolled(Vector2 normalizedPosition) override;
+
+private:
+    void ParamCalculation();
+    void UpdateContentSize();
+    void UpdateItems(bool force);
+    void StartLoading();
+    Routine LoadItems();
+    Ref<RectTransform> PlaceCell(int index);
+    void ReleaseItem(int index);
+    void ReleaseRange();
+    void DestroyAllItems();
+    void CheckScrolledToBottom(Vector2 normalizedPosition);
+
+    ListenerList<> _onScrollToBottom;
+    ItemAdpter _itemAdapter = ItemAdpter::FixedSize;
+    Axis _startAxis = Axis::Horizontal;
+    int _constraintCount = 1;
+    Vector2 _itemSize{50, 50};
+    Vector2 _spacing;
+    RectOffset _padding;
+    float _diffDistanceToBottom = 10;
+
+    Ref<IGridViewController> _controller;
+    Ref<GameObject> _templateCache;
+    std::string _currentTemplateName;
+    /// The settings as they were at the last reload.
+    ItemInfo _layout;
+    List<Ref<RectTransform>> _visibleItems;
+    /// The spare cells, by the name of their template.
+    Map<std::string, List<Ref<RectTransform>>> _itemQueueMap;
+    List<int> _items2Load;
+    Ref<RunningRoutine> _loading;
+    int _centerLineIndex = -1;
+    int _startIndex = 0;
+    int _endIndex = -1;
+    bool _checkToBottom = false;
+    Vector2 _lastContentSize;
+};
+
+}  // namespace App::UI::Utility

@@ -1,0 +1,133 @@
+#include "ui/common/lists/UIGroupView.h"
+
+namespace App::UI::Utility {
+
+void UIGroupView::Awake() {
+    SetUp(_itemInfo.StartAxis == Axis::Horizontal ? Axis::Vertical : Axis::Horizontal);
+}
+
+void UIGroupView::SetController(Ref<IGroupViewController> controller) {
+    if (controller == _controller) return;
+    _controller = std::move(controller);
+    DestroyAll(_titles);
+    _items.Template = _controller->GetItemTemplate();
+    _titles.Template = _controller->GetTitleTemplate();
+    ReloadContent(false);
+}
+
+void UIGroupView::ReloadContent(bool resetPosition) {
+    if (!_controller) return;
+    DestroyAll(_items);
+    KeepOnly(_titles, {});
+    _itemInfo.FitInto(Viewport()->Size(), _itemAdapter);
+    if (resetPosition) ScrollToStart();
+    LayOutGroups();
+    OnScrolled({});
+}
+
+void UIGroupView::LayOutGroups() {
+    const int across = _itemInfo.Across();
+    const RectOffset padding = _groupInfo.Padding;
+    Vector2 content(padding.Horizontal(), padding.Vertical());
+    _groupPosInfos.Clear();
+    float start = Vector2(padding.Left, padding.Top)[across];
+    for (int group = 0, groupCount = _controller->GetGroupCount(), firstItem = 0; group < groupCount; ++group) {
+        const int itemCount = _controller->GetItemCount(group);
+        content = _itemInfo.SizeFor(itemCount);
+        const float end = start + _groupInfo.TitleSize[across] + content[across];
+        _groupPosInfos.Add({start, end, firstItem, itemCount});
+        content[across] = end + Vector2(padding.Right, padding.Bottom)[across];
+        start = end + _groupInfo.Spacing[across];
+        firstItem += itemCount;
+    }
+    Content()->SetSizeDelta(content);
+}
+
+int UIGroupView::GroupOf(int itemIndex) const {
+    return _groupPosInfos.FindIndex(
+        [itemIndex](const PosInfo& group) { return itemIndex < group.FirstItem + group.ItemCount; });
+}
+
+Vector2 UIGroupView::PlaceOf(const PosInfo& group, int localIndex) const {
+    Vector2 place = _itemInfo.PlaceOf(localIndex);
+    place[_itemInfo.Across()] += group.Start + _groupInfo.TitleSize[_itemInfo.Across()];
+    return place;
+}
+
+Vector2 UIGroupView::GetItemPosition(int itemIndex) const {
+    const PosInfo& group = _groupPosInfos[GroupOf(itemIndex)];
+    const Vector2 place = PlaceOf(group, itemIndex - group.FirstItem);
+    return {place.x, -place.y};
+}
+
+bool UIGroupView::Shows(float start, float end) const {
+    const Rect area = VisibleArea();
+    return Vertical ? end >= area.y && start <= area.y + area.height : end >= area.x && start <= area.x + area.width;
+}
+
+void UIGroupView::OnScrolled(Vector2) {
+    UpdateTitles();
+    UpdateItems();
+}
+
+void UIGroupView::UpdateTitles() {
+    List<int> wanted;
+    for (int group = 0; group < _groupPosInfos.Count(); ++group) {
+        const float start = _groupPosInfos[group].Start;
+        if (Shows(start, start + _groupInfo.TitleSize[_itemInfo.Across()])) wanted.Add(group);
+    }
+    KeepOnly(_titles, wanted);
+    for (const int group : wanted) {
+        if (_titles.Shown.ContainsKey(group)) continue;
+        const float start = _groupPosInfos[group].Start;
+        const Vector2 corner = Vertical ? Vector2(0.5f, 1) : Vector2(0, 0.5f);
+        _controller->OnTitleShown(
+            Take(_titles, group, corner, _groupInfo.TitleSize, Vertical ? Vector2(0, -start) : Vector2(start, 0)),
+            group);
+    }
+}
+
+void UIGroupView::UpdateItems() {
+    const int across = _itemInfo.Across();
+    List<int> wanted;
+    for (const PosInfo& group : _groupPosInfos) {
+        if (!Shows(group.Start, group.End)) continue;
+        for (int local = 0; local < group.ItemCount; ++local) {
+            const float start = PlaceOf(group, local)[across];
+            if (Shows(start, start + _itemInfo.ItemSize[across])) wanted.Add(group.FirstItem + local);
+        }
+    }
+    KeepOnly(_items, wanted);
+    for (const int index : wanted) {
+        if (_items.Shown.ContainsKey(index)) continue;
+        const Ref<RectTransform> cell = Take(_items, index, UpperLeft, _itemInfo.ItemSize, GetItemPosition(index));
+        cell->GetGameObject()->SetName(ToText(index));
+        const int group = GroupOf(index);
+        _controller->OnItemShown(cell, group, index - _groupPosInfos[group].FirstItem);
+    }
+}
+
+Ref<RectTransform> UIGroupView::Take(Cells& cells, int index, Vector2 corner, Vector2 size, Vector2 position) {
+    const Ref<RectTransform> cell = cells.Spare.IsEmpty() ? CreateCell(cells.Template) : cells.Spare.TakeFirst();
+    cells.Shown.Add(index, cell);
+    PinCell(*cell, corner, size);
+    cell->SetAnchoredPosition(position);
+    cell->GetGameObject()->SetActive(true);
+    return cell;
+}
+
+void UIGroupView::KeepOnly(Cells& cells, const List<int>& wanted) {
+    for (const int index : cells.Shown.Keys()) {
+        if (wanted.Contains(index)) continue;
+        cells.Spare.Add(cells.Shown[index]);
+        cells.Shown.Remove(index);
+        cells.Spare.Last()->GetGameObject()->SetActive(false);
+    }
+}
+
+void UIGroupView::DestroyAll(Cells& cells) {
+    KeepOnly(cells, {});
+    for (const auto& cell : std::exchange(cells.Spare, {})) Destroy(cell->GetGameObject());
+}
+
+}  // namespace App::UI::Utility
