@@ -1,0 +1,158 @@
+// The unit that the waves bring: its attributes, hit-point stages, damage intake and death.
+#pragma once
+
+#include "battle/units/FightElement.h"
+
+class AssetRef;
+class EnemyBuffConfig;
+class EnemyConfig;
+
+namespace App::GamePlay {
+
+class Board;
+class EnemyHpProgress;
+class EnemyResistanceSet;
+class Hero;
+
+namespace Buff {
+class EnemyBuffSet;
+}
+
+/// Pooled, and made only by `EnemyRefresher::CreateEnemy`. A dead enemy stays in place until the spawner recycles it.
+class Enemy : public FightElement,
+              public IDamageable,
+              public IAttacker,
+              public IEnemyBuffProvider,
+              public IHeroBuffProvider,
+              public IGameBuffProvider {
+public:
+    /// Values of `EnemyConfig::Type`.
+    static constexpr int BossType = 2;
+    static constexpr int FixedHeroAttackType = 3;
+    /// In `EnemyConfig::ExtraType`: the last stage refills for ever.
+    static constexpr int EndlessStages = 1;
+
+    /// Begins a life. The spawner sets hit points and attack afterwards.
+    void Init(const Ref<EnemyConfig>& config, const Ref<GamePlay::Game>& game);
+    /// False when the enemy has no mover; the caller then places it.
+    bool InitMove(const Ref<Board>& board, float column, float row);
+    void Recycle();
+
+    int ID() const override;
+    int HashID() const override { return UniqueID(); }
+    bool Dead() const override { return _hp < 1 && AtFinalStage(); }
+    int UniqueID() const { return GetGameObject()->InstanceId(); }
+    /// Changes with each `Init`, so that a holder can tell this life from the next.
+    int Life() const { return _life; }
+    bool IsBoss() const;
+    const Ref<EnemyConfig>& Config() const { return _config; }
+    const Ref<Buff::EnemyBuffSet>& BuffSet() const { return _buffSet; }
+    const Ref<EnemyResistanceSet>& ResistanceSet() const { return _resistanceSet; }
+    float ArriveYPoint() const { return _arriveYPoint; }
+    const Ref<AssetRef>& EnemyDeathEffect() const { return _enemyDeathEffect; }
+    void SetEnemyDeathEffect(Ref<AssetRef> effect) { _enemyDeathEffect = std::move(effect); }
+
+    /// Behaviour components hear of a changed rate in the next frame after it was read.
+    float SpeedRate();
+    float Speed() { return _initialSpeed * SpeedRate(); }
+    float InitialSpeed() const { return _initialSpeed; }
+    void SetInitialSpeed(float value) { _initialSpeed = value; }
+    /// Multiplies the base speed; a negative `scale` is ignored.
+    void SetSpeedRate(float scale);
+
+    /// Against the tower.
+    int Attack() const;
+    int HeroAttack() const;
+    int InitialAttack() const { return _initialAttack; }
+    int InitialHeroAttack() const { return _initialHeroAttack; }
+    void SetAttack(int value) { _initialAttack = value; }
+    void SetHeroAttack(int value) { _initialHeroAttack = value; }
+    void SetAttackFormula(float ratio);
+    void SetHeroAttackFormula();
+    void SetAttributeResistanceRatio(const Map<int, float>& resistance, const Map<int, float>& weakness);
+
+    int Hp() const { return _hp; }
+    int MaxHp() const { return _maxHp; }
+    float GetHpRatio() const;
+    int Stage() const { return _stage; }
+    bool AtFinalStage() const { return _stage >= _lastStage && !_hasEndlessStages; }
+    void ChangeStage();
+    /// Fills the current stage, as do the two that follow.
+    void SetMaxHp();
+    void SetMaxHpBaseFormula(float ratio);
+    void SetMaxHpAddRatio(float ratio);
+    /// A gain also adds hit points.
+    void AddMaxHp(int amount);
+    void ChangeMaxHp(int amount);
+    /// Never kills.
+    void ChangeHp(int amount);
+    void SetHpRatio(float ratio);
+    void SetHpValue(int hp);
+    void Heal(int amount, Color color);
+
+    DamageShowType Damage(AttackContext context) override;
+    /// `attacker` may be empty.
+    float GetDamageCoefficient(float coefficient, const Ref<IAttacker>& attacker);
+    /// Runs once in a life, unless the stages are endless. Only a death with a `killer` is rewarded and announced.
+    void Die(bool forced, const Ref<IAttacker>& killer, bool playEffect);
+
+    Ref<GamePlay::Game> Game() const override { return FightElement::Game(); }
+    Ref<GameObject> Owner() const override { return GetGameObject(); }
+    GamePlay::AttackAttributeType AttackAttributeType() const override { return GamePlay::AttackAttributeType::Light; }
+    float AttackDamageBoostRate() const override { return 1; }
+    float AttackPenetrateRatio() const override { return 0; }
+    float HitRate() const override { return 1; }
+    int AttackerID() const override { return ID(); }
+    int AttackerHashID() const override { return UniqueID(); }
+    void OnCausedDamage(int) override {}
+    void OnCausedDeath(const Ref<FightElement>&) override {}
+    int GetEnemyBuffCasterID(const Ref<EnemyBuffConfig>& config) const override;
+    int GetHeroBuffCasterID() const override { return ID(); }
+    int GetGameBuffCasterID() const override { return ID(); }
+
+protected:
+    void Update() override;
+
+private:
+    void CountHeroes();
+    void AddHpProgress(float progress);
+    void RefreshHpProgress();
+    bool CheckArrive();
+
+    bool Evades(const AttackContext& context) const;
+    void RestoreOnCritical(const Ref<IAttacker>& attacker) const;
+    int Mitigate(int damage, const AttackContext& context, DamageShowType& flags);
+    void AddVulnerabilities(float& coefficient, const Ref<IAttacker>& attacker) const;
+    void AddTalentBonuses(float& coefficient) const;
+    void AddBattleBonuses(float& coefficient) const;
+    void AddHeroBonuses(float& coefficient, const Ref<GamePlay::Hero>& hero) const;
+    void ShowNumber(int value, Color color, DamageShowType flags) const;
+
+    Ref<EnemyConfig> _config;
+    Ref<AssetRef> _enemyDeathEffect;
+    Ref<EnemyResistanceSet> _resistanceSet;
+    Ref<Buff::EnemyBuffSet> _buffSet;
+    Ref<EnemyHpProgress> _enemyHpProgress;
+    List<int> _finalHp;
+    int _hp = 0;
+    int _maxHp = 0;
+    int _stage = 0;
+    int _lastStage = 0;
+    int _initialAttack = 0;
+    int _initialHeroAttack = 0;
+    float _initialSpeed = 0;
+    float _speedSlowDownCoefficient = 0;
+    float _preSpeedRate = 0;
+    float _speedRate = 0;
+    float _arriveYPoint = 0;
+    float _criticalDefaultDamageRate = 0;
+    // The heroes on the board when this life began.
+    int _fighterCount = 0;
+    int _totalGrade = 0;
+    int _minGradeHeroCount = 0;
+    int _life = 0;
+    bool _hasEndlessStages = false;
+    bool _hasDied = false;
+};
+
+}  // namespace App::GamePlay
