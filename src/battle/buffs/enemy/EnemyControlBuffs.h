@@ -35,7 +35,7 @@ private:
     void StopPath();
     Vector3 CalculatePosition(float angle) const;
 
-    Ref<Tween> _sequence;
+    Ref<Engine::Tween> _sequence;
     Vector3 _startPosition;
 };
 

@@ -10,21 +10,18 @@ class EnemyConfig;
 namespace App::GamePlay {
 
 class Board;
-class EnemyHpProgress;
 class EnemyResistanceSet;
 class Hero;
 
 namespace Buff {
 class EnemyBuffSet;
 }
+namespace UI {
+class EnemyHpProgress;
+}
 
 /// Pooled, and made only by `EnemyRefresher::CreateEnemy`. A dead enemy stays in place until the spawner recycles it.
-class Enemy : public FightElement,
-              public IDamageable,
-              public IAttacker,
-              public IEnemyBuffProvider,
-              public IHeroBuffProvider,
-              public IGameBuffProvider {
+class Enemy : public Combatant, public IDamageable {
 public:
     /// Values of `EnemyConfig::Type`.
     static constexpr int BossType = 2;
@@ -42,8 +39,6 @@ public:
     int HashID() const override { return UniqueID(); }
     bool Dead() const override { return _hp < 1 && AtFinalStage(); }
     int UniqueID() const { return GetGameObject()->InstanceId(); }
-    /// Changes with each `Init`, so that a holder can tell this life from the next.
-    int Life() const { return _life; }
     bool IsBoss() const;
     const Ref<EnemyConfig>& Config() const { return _config; }
     const Ref<Buff::EnemyBuffSet>& BuffSet() const { return _buffSet; }
@@ -96,19 +91,11 @@ public:
     /// Runs once in a life, unless the stages are endless. Only a death with a `killer` is rewarded and announced.
     void Die(bool forced, const Ref<IAttacker>& killer, bool playEffect);
 
-    Ref<GamePlay::Game> Game() const override { return FightElement::Game(); }
-    Ref<GameObject> Owner() const override { return GetGameObject(); }
     GamePlay::AttackAttributeType AttackAttributeType() const override { return GamePlay::AttackAttributeType::Light; }
     float AttackDamageBoostRate() const override { return 1; }
-    float AttackPenetrateRatio() const override { return 0; }
-    float HitRate() const override { return 1; }
-    int AttackerID() const override { return ID(); }
-    int AttackerHashID() const override { return UniqueID(); }
     void OnCausedDamage(int) override {}
     void OnCausedDeath(const Ref<FightElement>&) override {}
     int GetEnemyBuffCasterID(const Ref<EnemyBuffConfig>& config) const override;
-    int GetHeroBuffCasterID() const override { return ID(); }
-    int GetGameBuffCasterID() const override { return ID(); }
 
 protected:
     void Update() override;
@@ -132,7 +119,7 @@ private:
     Ref<AssetRef> _enemyDeathEffect;
     Ref<EnemyResistanceSet> _resistanceSet;
     Ref<Buff::EnemyBuffSet> _buffSet;
-    Ref<EnemyHpProgress> _enemyHpProgress;
+    Ref<UI::EnemyHpProgress> _enemyHpProgress;
     List<int> _finalHp;
     int _hp = 0;
     int _maxHp = 0;
@@ -150,7 +137,6 @@ private:
     int _fighterCount = 0;
     int _totalGrade = 0;
     int _minGradeHeroCount = 0;
-    int _life = 0;
     bool _hasEndlessStages = false;
     bool _hasDied = false;
 };

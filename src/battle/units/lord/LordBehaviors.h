@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battle/units/IBehaviorOwner.h"
+#include "battle/units/IElementSkeletonController.h"
 #include "battle/units/IGameProvider.h"
 #include "battle/units/IGameStatus.h"
 #include "engine/scene/Component.h"
@@ -117,14 +118,6 @@ private:
 
     Ref<EventSubscriber> _subscriber = New<EventSubscriber>();
     bool _startPending = false;
-};
-
-class IElementSkeletonController {
-public:
-    virtual ~IElementSkeletonController() = default;
-
-    virtual void SetAnimationName(const std::string& animName, bool loop) = 0;
-    virtual void SetAnimationSkin(const std::string& skinName) = 0;
 };
 
 class LordSkeletonController : public Engine::Component, public IGameStatus, public IElementSkeletonController {

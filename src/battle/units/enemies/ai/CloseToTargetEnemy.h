@@ -1,0 +1,32 @@
+// Carries a projectile towards an enemy until it is close enough.
+#pragma once
+
+#include "battle/units/projectiles/FireOutBehaviours.h"
+
+namespace App::GamePlay {
+class Enemy;
+}
+
+namespace App::GamePlay::AI {
+
+class CloseToTargetEnemy : public FireOutBehaviourBase {
+public:
+    /// `onComplete` runs within `distance` of the enemy (0.1 when that is not positive), or when the enemy is gone.
+    void InitMove(const Ref<Enemy>& enemy, float distance, float speed, Action<> onComplete);
+    /// Also completes.
+    void CancelMove();
+
+protected:
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    bool _moving = false;
+    Ref<Enemy> _enemy;
+    int _enemyLife = 0;
+    Action<> _onComplete;
+    float _distance = 0;
+    float _speed = 0;
+};
+
+}  // namespace App::GamePlay::AI
