@@ -1,7 +1,6 @@
 // An image that can turn grey.
 #pragma once
 
-#include "base/Marks.h"
 #include "engine/ui/Image.h"
 #include "foundation/Prelude.h"
 
@@ -37,8 +36,7 @@ private:
     Ref<Material> _originMaterial;
     bool _grayscaleCache = false;
     float _amountCache = 1;
-    /// Not copied with the image, so that a copy makes a grey material of its own.
-    NOT_REFLECTED bool _isMaterialInitialized = false;
+    bool _isMaterialInitialized = false;
 };
 
 }  // namespace App::UI::Utility
