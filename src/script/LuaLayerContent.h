@@ -1,0 +1,23 @@
+// A popup that a script drives.
+#pragma once
+
+#include "foundation/layers/PopupLayerContent.h"
+#include "script/LuaBehaviour.h"
+
+namespace LuaScript {
+
+/// Needs a `LuaBehaviour` on the same object, whose script gets "OnShown", "OnHide" and "OnClose".
+class LuaLayerContent : public PopupLayerContent {
+public:
+    void OnShown() override;
+    void OnHide() override;
+    void OnClose() override;
+
+protected:
+    void Awake() override;
+
+private:
+    Ref<LuaBehaviour> _luaBehaviour;
+};
+
+}  // namespace LuaScript
