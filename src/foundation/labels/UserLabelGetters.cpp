@@ -4,6 +4,7 @@
 #include "engine/host/Preferences.h"
 #include "foundation/Static.h"
 #include "foundation/labels/UserLabelManager.h"
+#include "script/LuaManager.h"
 
 namespace Oxbow::UserLabel {
 
@@ -12,7 +13,14 @@ namespace {
 constexpr const char* OrganicKey = "UserGroup.Organic";
 constexpr const char* CampaignKey = "UserGroup.Campaign";
 
+struct LabelScript {
+    /// Where the script was looked for. The restart after a logout brings another.
+    Weak<LuaEnv> Env;
+    Action<> FetchGetter;
+};
+
 Static<bool> haveUpdateData;
+Static<LabelScript> labelScript;
 
 Value GetPlatformLabel() {
     return Value::From(std::string("android"));
@@ -38,7 +46,13 @@ void UserLabelGetters::Fetch() {
 }
 
 void UserLabelGetters::FetchLuaLabels() {
-    // TODO(LuaManager): run "label_registrar.lua" once per environment, and call its "Fetch".
+    const Ref<LuaEnv> env = LuaManager::GlobalEnv();
+    if (labelScript->Env != env) {
+        *labelScript = {env};
+        const LuaTable table = LuaManager::RunScript("label_registrar.lua", "LabelRegistrar");
+        if (table) labelScript->FetchGetter = table.Get<Action<>>("Fetch");
+    }
+    labelScript->FetchGetter.Invoke();
 }
 
 bool UserLabelGetters::HaveUpdateData() {

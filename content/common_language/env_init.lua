@@ -1,0 +1,14 @@
+-- Defines the globals that all scripts share. This script has a table of its own, so they are set through `_G`.
+_G.Json = require "rapidjson"
+_G.Engine = Native.Engine
+_G.Await = Native.Await
+
+-- The text of the current language.
+function _G.Localize(key)
+    return Native.LANGUAGE.Instance():GetText(key)
+end
+
+-- Opens a screen or a dialog by its "bundle/asset" path.
+function _G.OpenLayer(layer, path)
+    return Native.Oxbow.UI.Layer.LayerManager.Instance():LoadContent(layer, path)
+end
