@@ -5,7 +5,7 @@ _G.Await = Native.Await
 
 -- The text of the current language.
 function _G.Localize(key)
-    return Native.LANGUAGE.Instance():GetText(key)
+    return Native.LanguageManager.Instance():GetLanguage(key, key)
 end
 
 -- Opens a screen or a dialog by its "bundle/asset" path.

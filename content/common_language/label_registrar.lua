@@ -5,5 +5,5 @@ function Fetch()
     local labels = Native.Oxbow.UserLabel.UserLabelManager.Instance()
     labels:SetLabel("app_version", Application.Version())
     labels:SetLabel("system_language", Application.SystemLanguage())
-    labels:SetLabel("memory_mb", Application.SystemMemorySize())
+    labels:SetLabel("memory_mb", Native.Engine.SystemInfo.SystemMemorySize())
 end

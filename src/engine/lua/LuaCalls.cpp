@@ -38,11 +38,6 @@ public:
         return returned;
     }
 
-    bool IsSame(const Receiver& other) const override {
-        const auto* script = dynamic_cast<const ScriptReceiver*>(&other);
-        return script && script->_target->IsSame(*_target);
-    }
-
 private:
     /// Leaves the function and then the table; or the table and then an entry that is no function.
     static bool PushMethod(lua_State* state, std::string_view method) {
@@ -52,13 +47,15 @@ private:
     }
 
     /// A table may hold a property as a plain entry, and leave out a method that gives nothing.
-    static Value UseEntry(lua_State* state, std::string_view method, std::span<const ValueRef> arguments, const Type& result) {
+    static Value UseEntry(lua_State* state, std::string_view method, std::span<const ValueRef> arguments,
+                          const Type& result) {
         if (result.Kind() == TypeKind::Void && method.starts_with("Set") && arguments.size() == 1) {
             Push(state, {arguments[0].GetType(), arguments[0].Address(), true});
             lua_setfield(state, -3, std::string(method.substr(3)).c_str());
         }
         if (result.Kind() != TypeKind::Void && Distance(state, -1, result) == NoMatch) {
-            throw CastError("the script's " + std::string(method) + " is " + Describe(state, -1) + ", not " + result.Name());
+            throw CastError("the script's " + std::string(method) + " is " + Describe(state, -1) + ", not " +
+                            result.Name());
         }
         return Pull(state, -1, result);
     }
@@ -135,7 +132,8 @@ private:
     void End(lua_State* state) {
         const TaskBase* inner = TaskAt(state, 1);
         if (!inner) return Succeed(Pull(state, 1, _task.GetType().Element()));
-        inner->OnCompleted(Bind(this, [this, task = BoxAt(state, 1)->Held] { Finishing([&] { Succeed(ResultOf(task)); }); }));
+        inner->OnCompleted(
+            Bind(this, [this, task = BoxAt(state, 1)->Held] { Finishing([&] { Succeed(ResultOf(task)); }); }));
     }
 
     void Succeed(ValueRef result) {
@@ -155,7 +153,8 @@ Wait WaitAt(lua_State* state, int index) {
     const Box* box = BoxAt(state, index);
     if (box && box->Held.GetType() == TypeOf<Wait>()) return box->Get().As<Wait>();
     if (const Method* isDone = box ? box->Held.GetType().FindMethod("IsDone", 0) : nullptr) {
-        return Wait::Until([isDone, operation = Value::CopyOf(box->Get())] { return isDone->Invoke(operation).AsBool(); });
+        return Wait::Until(
+            [isDone, operation = Value::CopyOf(box->Get())] { return isDone->Invoke(operation).AsBool(); });
     }
     return Pull(state, index, TypeOf<Routine>()).As<Routine>();
 }
@@ -200,7 +199,10 @@ int PushTaskResult(lua_State* state) {
 }  // namespace
 
 Ref<Receiver> MakeReceiver(lua_State* state, int index) {
-    return New<ScriptReceiver>(New<LuaSlot>(state, index));
+    if (Ref<Receiver> known = LuaRuntime::Of(state).ReceiverOf(lua_topointer(state, index))) return known;
+    const Ref<Receiver> receiver = New<ScriptReceiver>(New<LuaSlot>(state, index));
+    LuaRuntime::Of(state).ReceiverOf(lua_topointer(state, index)) = receiver;
+    return receiver;
 }
 
 Value CallScript(lua_State* state, int count, const Type& result) {

@@ -113,7 +113,8 @@ LuaRuntime& LuaSlot::Runtime() const {
 }
 
 void LuaSlot::Push(lua_State* state) const {
-    if (&Runtime() != &LuaRuntime::Of(state)) throw InvalidOperationError("the value belongs to another script environment");
+    if (&Runtime() != &LuaRuntime::Of(state))
+        throw InvalidOperationError("the value belongs to another script environment");
     lua_rawgeti(state, LUA_REGISTRYINDEX, _reference);
 }
 
@@ -152,6 +153,7 @@ void LuaRuntime::RunErased(void (*function)(lua_State*, void*), void* data) {
 }
 
 void LuaRuntime::ReleaseDropped() {
+    std::erase_if(_receivers, [](const auto& entry) { return !entry.second; });
     Run([this](lua_State* state) {
         for (const int reference : std::exchange(_dropped, {})) luaL_unref(state, LUA_REGISTRYINDEX, reference);
     });

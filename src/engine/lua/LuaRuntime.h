@@ -58,6 +58,8 @@ public:
     void Close();
 
     const LuaMember& FindMember(const Type& type, std::string_view name);
+    /// A script function has one receiver at a time, so that the callbacks made from it are equal.
+    Weak<Receiver>& ReceiverOf(const void* identity) { return _receivers[identity]; }
     /// Kept until the environment closes: a caller may still hold a reference that an old patch gave.
     void KeepPatch(Ref<Receiver> patch) { _patches.Add(std::move(patch)); }
 
@@ -71,6 +73,7 @@ private:
     int _depth = 0;
     std::unordered_set<LuaSlot*> _slots;
     std::vector<int> _dropped;
+    std::unordered_map<const void*, Weak<Receiver>> _receivers;
     List<Ref<Receiver>> _patches;
     std::unordered_map<const Type*, std::map<std::string, LuaMember, std::less<>>> _members;
 };

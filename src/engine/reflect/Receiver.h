@@ -30,9 +30,6 @@ public:
     /// `method` is empty for a callback. Gives a value of type `result`, or nothing when that is void.
     virtual Value Receive(std::string_view method, std::span<const ValueRef> arguments, const Type& result) = 0;
 
-    /// Decides whether two callbacks are equal.
-    virtual bool IsSame(const Receiver& other) const { return this == &other; }
-
     /// Calls `Receive`. A reference result stays valid while this receiver lives.
     template <class R>
     R Forward(const char* method, std::initializer_list<Argument> arguments) {

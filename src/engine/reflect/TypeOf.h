@@ -148,7 +148,7 @@ struct Forwarding {
     Base::Ref<Receiver> To;
 
     R operator()(Args... arguments) const { return To->template Forward<R>("", {{typeid(&arguments), &arguments}...}); }
-    bool operator==(const Forwarding& other) const { return To->IsSame(*other.To); }
+    bool operator==(const Forwarding& other) const { return To == other.To; }
 };
 
 template <class Signature, class Indexes>

@@ -101,7 +101,7 @@ public:
 
     /// Adds a function to a Callback.
     void AddReceiver(const Base::Ref<Receiver>& receiver) const;
-    /// Removes the last function whose receiver is the same.
+    /// Removes the last function with that receiver.
     void RemoveReceiver(const Base::Ref<Receiver>& receiver) const;
     /// Adds the method `name` of `target`, which is not kept alive, to a Callback. The method may take fewer
     /// arguments than the callback gives. Throws `KeyError` when there is no such method.

@@ -66,11 +66,6 @@ public:
         return result.Kind() == TypeKind::Void ? Value() : Value::Converted(returned, result);
     }
 
-    bool IsSame(const Receiver& other) const override {
-        const auto* bound = dynamic_cast<const MethodReceiver*>(&other);
-        return bound && bound->_target == _target && &bound->_method == &_method;
-    }
-
 private:
     Weak<Object> _target;
     const Method& _method;
