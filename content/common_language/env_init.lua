@@ -12,3 +12,12 @@ end
 function _G.OpenLayer(layer, path)
     return Native.Oxbow.UI.Layer.LayerManager.Instance():LoadContent(layer, path)
 end
+
+local events = Native.Oxbow.EventSystem
+
+-- Raises an event on the global dispatcher: `RaiseEvent(Native.DialogOpenEvent, "Shop")`.
+function _G.RaiseEvent(class, ...)
+    local event = class()
+    event:Initialize(...)
+    events.EventSender.Dispatch({Dispatcher = events.EventDispatcher.Global()}, event)
+end

@@ -103,7 +103,8 @@ TEST_F(ScriptLayerTest, OnlySuccessfulPurchasesReachTheScript) {
     Spawn("LuaOnPurchase: {luaScript: common_language/test.lua}");
     Purchase(InappServerResultState::InappStateServerErr);
     Purchase(InappServerResultState::InappStateRepeated);
-    GlobalEventSender().DispatchEvent<StoreVoucherPurchaseEvent>("voucher", 8, 1, nullptr);
+    LuaManager::RunScript("env_init.lua", "ApplicationLoader");
+    Run("RaiseEvent(Native.StoreVoucherPurchaseEvent, 'voucher', 8, 1, nil)");
     EXPECT_EQ(Notes(), "pack 7, voucher 8");
 }
 
