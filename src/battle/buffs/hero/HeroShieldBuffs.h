@@ -1,0 +1,189 @@
+// Hero buffs that absorb hit points, whole hits or control effects.
+#pragma once
+
+#include "battle/buffs/hero/HeroBuffBase.h"
+
+namespace App::GamePlay::Buff {
+
+/// A shield with an amount, which starts at the `Value` of its record. Only a longer add refills it.
+template <class T>
+class HeroHpShieldOf : public HeroBuffBaseOf<T>, public IHpShieldBuff {
+public:
+    int Value() const override { return _value; }
+
+    int Damage(int value) override {
+        const int absorbed = Math::Min(value, _value);
+        _value -= absorbed;
+        if (_value <= 0) this->SetEnded();
+        return value - absorbed;
+    }
+
+    void MergeData(const T& otherData) override {
+        if (otherData.Duration <= this->Duration()) return;
+        this->SetDuration(otherData.Duration);
+        _value = otherData.Value;
+    }
+
+protected:
+    void OnAdded() override { _value = this->_buffData.Value; }
+
+    int _value = 0;
+};
+
+struct HeroShieldHpBuffData {
+    float Duration = 0;
+    int Value = 0;
+};
+
+class HeroShieldHpBuff : public HeroHpShieldOf<HeroShieldHpBuffData> {};
+
+struct HeroShieldHpDecayBuffData {
+    float Duration = 0;
+    int Value = 0;
+    int MaxValue = 0;
+};
+
+/// Melts away over its duration. A longer add tops it up.
+class HeroShieldHpDecayBuff : public HeroHpShieldOf<HeroShieldHpDecayBuffData> {
+public:
+    void MergeData(const Data& otherData) override;
+
+protected:
+    void OnAdded() override;
+    void OnUpdate(float deltaTime) override;
+
+private:
+    /// Points a second.
+    int _decaySpeed = 0;
+    /// The fraction of a point that has decayed but is not yet taken.
+    float _pendingDecay = 0;
+};
+
+struct HeroAttributeShieldHpBuffData {
+    float Duration = 0;
+    int Value = 0;
+    HeroAttributeField Field{};
+    float AttributeValue = 0;
+};
+
+/// Also changes an attribute while it holds.
+class HeroAttributeShieldHpBuff : public HeroHpShieldOf<HeroAttributeShieldHpBuffData> {
+protected:
+    void OnAdded() override;
+    void OnRemoved() override { ChangeAttribute(_buffData.Field, -_buffData.AttributeValue); }
+};
+
+struct HeroCountShieldData {
+    float Duration = 0;
+    /// The uses that are left.
+    int Count = 0;
+    HeroAttributeField Field{};
+    float Value = 0;
+};
+
+/// Absorbs a number of control effects, and changes an attribute while it holds.
+class HeroCountShieldBase : public HeroBuffBaseOf<HeroCountShieldData>, public IControlShieldBuff {
+public:
+    bool Action() override;
+    void MergeData(const Data& otherData) override { KeepLongerDuration(otherData.Duration); }
+
+protected:
+    void OnAdded() override { ChangeAttribute(_buffData.Field, _buffData.Value); }
+    void OnRemoved() override { ChangeAttribute(_buffData.Field, -_buffData.Value); }
+};
+
+class HeroShieldControlBuff : public HeroCountShieldBase {};
+
+/// Also takes hits whole. When hits have spent it, it stays for its duration.
+class HeroShieldBuff : public HeroCountShieldBase, public IHpShieldBuff {
+public:
+    int Value() const override { return _buffData.Count; }
+    int Damage(int value) override;
+};
+
+struct HeroShieldStunBuffData {
+    float Duration = 0;
+    int Count = 0;
+};
+
+/// No control shield: the set offers it stuns only.
+class HeroShieldStunBuff : public HeroBuffBaseOf<HeroShieldStunBuffData> {
+public:
+    /// Always true, for as long as it is in the set.
+    bool Action();
+    void MergeData(const Data& otherData) override;
+};
+
+struct HeroProbabilityShieldBuffData {
+    float Duration = 0;
+    float Probability = 0;
+    int Count = 0;
+};
+
+class HeroProbabilityShieldBuff : public HeroBuffBaseOf<HeroProbabilityShieldBuffData>, public IControlShieldBuff {
+public:
+    bool Action() override;
+    void MergeData(const Data& otherData) override { KeepLongerDuration(otherData.Duration); }
+};
+
+struct DiffusibleHeroShieldBuffData {
+    float Duration = 0;
+    int Count = 0;
+    /// The passes that are left.
+    int DiffusibleCount = 0;
+    Map<HeroAttributeField, float> AttributeValue;
+};
+
+/// A control shield that passes a copy of itself to another hero at each use.
+class DiffusibleHeroShieldBuff : public HeroBuffBaseOf<DiffusibleHeroShieldBuffData>, public IControlShieldBuff {
+public:
+    bool Action() override;
+    void MergeData(const Data& otherData) override { KeepLongerDuration(otherData.Duration); }
+
+protected:
+    void OnAdded() override;
+    void OnRemoved() override;
+};
+
+struct NephthysShieldBuffData {
+    float Duration = 0;
+    float MissRatio = 0;
+    float MinMissRatio = 0;
+    /// Taken from the chance at each miss.
+    float AttenuationMissRatio = 0;
+    float InvincibleDuration = 0;
+    float CD = 0;
+};
+
+/// A hit may miss; the miss makes the hero untouchable for a while, and a cooldown follows.
+class NephthysShieldBuff : public HeroBuffBaseOf<NephthysShieldBuffData>, public IHeroBeforeDamageBuff {
+public:
+    enum class State { None, Invincible, CD };
+
+    void DoAction(AttackContext& attackContext) override;
+    void MergeData(const Data& otherData) override { KeepLongerDuration(otherData.Duration); }
+
+protected:
+    void OnAdded() override;
+    void OnUpdate(float deltaTime) override;
+
+private:
+    void DoMiss(AttackContext& context);
+    void Enter(State state);
+
+    State _state = State::None;
+    float _stateTimer = 0;
+    float _missRatio = 0;
+};
+
+struct HeroInvincibleBuffData {
+    float Duration = 0;
+};
+
+/// Only a lifetime: what protects the hero is any buff of the type `Invincible`.
+class HeroInvincibleBuff : public HeroBuffBaseOf<HeroInvincibleBuffData> {
+public:
+    void MergeData(const Data& otherData) override { KeepLongerDuration(otherData.Duration); }
+};
+
+}  // namespace App::GamePlay::Buff
