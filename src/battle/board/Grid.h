@@ -1,0 +1,34 @@
+// One value for each cell of a board.
+#pragma once
+
+#include "foundation/Prelude.h"
+
+namespace App::GamePlay {
+
+/// Addressed [column][row].
+template <class T>
+using Grid = List<List<T>>;
+
+template <class T>
+Grid<T> MakeGrid(Vector2Int size) {
+    return Grid<T>(size.x, List<T>(size.y));
+}
+
+template <class AnyGrid>
+auto& CellOf(AnyGrid& grid, Vector2Int index) {
+    return grid[index.x][index.y];
+}
+
+}  // namespace App::GamePlay
+
+namespace App::GamePlay::Tiles {
+
+class IndexHelper {
+public:
+    /// The four side neighbours, whether on the board or not: x - 1, x + 1, y - 1, y + 1.
+    static List<Vector2Int> GetCubicSurround(Vector2Int index) {
+        return {index + Vector2Int::Left, index + Vector2Int::Right, index + Vector2Int::Down, index + Vector2Int::Up};
+    }
+};
+
+}  // namespace App::GamePlay::Tiles
