@@ -43,7 +43,7 @@ struct HeroAttributeVulnerableBuffData {
     float Duration = 0;
     float Value = 0;
     /// Numbers of `AttackAttributeType`.
-    List<int> Attributes;
+    ListRef<int> Attributes = NewList<int>();
     int MaxSuperpositionCount = 0;
     float SuperpositionValue = 0;
 };
@@ -55,7 +55,7 @@ struct HeroDebuffVulnerableBuffData {
     float Duration = 0;
     float Value = 0;
     /// Numbers of `EnemyBuffType`.
-    List<int> BuffTypes;
+    ListRef<int> BuffTypes = NewList<int>();
     int MaxSuperpositionCount = 0;
     float SuperpositionValue = 0;
 };
@@ -66,7 +66,7 @@ class HeroDebuffVulnerableBuff : public HeroMarkerBuffOf<HeroDebuffVulnerableBuf
 struct HeroIDVulnerableBuffData {
     float Duration = 0;
     float Value = 0;
-    List<int> HeroIDs;
+    ListRef<int> HeroIDs = NewList<int>();
     int MaxSuperpositionCount = 0;
     float SuperpositionValue = 0;
 };
