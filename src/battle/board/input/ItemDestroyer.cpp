@@ -1,0 +1,48 @@
+// Removes items from the board and refills it.
+#include "battle/board/input/ItemDestroyer.h"
+
+#include "battle/Game.h"
+#include "battle/board/Board.h"
+#include "battle/board/BoardFiller.h"
+#include "battle/board/BoardSupport.h"
+#include "battle/board/items/TileItemHero.h"
+#include "battle/skills/SkillSet.h"
+
+namespace App::GamePlay {
+
+Task<> ItemDestroyer::DestroyItem(List<Vector2Int> indices, CancellationToken cancellationToken) {
+    return Run([&] { return DestroyItemAsync(std::move(indices), cancellationToken); });
+}
+
+Task<> ItemDestroyer::DestroyItemAsync(List<Vector2Int> indices, CancellationToken cancellationToken) {
+    const auto game = Game();
+    for (const Vector2Int index : indices) {
+        const Ref<Tiles::TileSlot> slot = game->Board()->Item(index);
+        if (slot->Vacant()) continue;
+        _destroyAsyncJob->AddItem(slot->Item());
+        slot->SetItem(nullptr);
+    }
+    _destroyedAny = _destroyAsyncJob->Any();
+    if (!_destroyedAny) co_return;
+    co_await _destroyAsyncJob->ExecuteAsync(cancellationToken);
+    co_await game->Filler()->RefillAsync(cancellationToken);
+}
+
+bool ItemDestroyer::DrawCoinTalent() const {
+    return BoardSupport::Draw(
+        Game()->SkillSet()->GetGlobalFieldValue(SkillField::GlobalTalentCreateCoinWhenDestroyHero));
+}
+
+Task<> ItemDestroyer::ChangeHeroToCoin(Vector2Int index, CancellationToken cancellationToken) {
+    return Run([&] { return ChangeHeroToCoinAsync(index, cancellationToken); });
+}
+
+Task<> ItemDestroyer::ChangeHeroToCoinAsync(Vector2Int index, CancellationToken cancellationToken) {
+    const auto game = Game();
+    const auto hero = game->Board()->Item(index)->GetComponent<Tiles::Module::TileItemHero>();
+    game->DestroyAsyncJob()->AddItem(hero->Owner());
+    hero->ChangeToCoin(index);
+    co_await game->DestroyAndCreateViewAndSolveAsync(cancellationToken);
+}
+
+}  // namespace App::GamePlay

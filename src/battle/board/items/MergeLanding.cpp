@@ -1,0 +1,40 @@
+// Hands out the cells on which the results of one merge land.
+#include "battle/board/items/MergeLanding.h"
+
+#include "battle/Game.h"
+#include "battle/board/Board.h"
+#include "battle/board/BoardSupport.h"
+#include "battle/board/terrain/CellTerrains.h"
+#include "battle/skills/SkillSet.h"
+
+namespace App::GamePlay::Tiles::Module {
+
+MergeLanding::MergeLanding(Match& match, Grid<bool>& occupiedMap)
+    : _free(match.IterateIndicesWithPriority(occupiedMap)), _occupiedMap(occupiedMap) {
+    _free.Remove(Match::InvalidIndex);
+}
+
+Vector2Int MergeLanding::Take() {
+    const Vector2Int index = _free.TakeFirst();
+    CellOf(_occupiedMap, index) = true;
+    return index;
+}
+
+List<Vector2Int> MergeLanding::TakeCaged(const GamePlay::Game& game) {
+    List<Vector2Int> caged = _free.Where([&](Vector2Int index) {
+        const auto cages = game.Board()->Item(index)->TerrainsOf<TerrainWithRopeCage>();
+        return cages.Any([](const auto& cage) { return cage->Active(); });
+    });
+    for (const Vector2Int index : caged) {
+        _free.Remove(index);
+        CellOf(_occupiedMap, index) = true;
+    }
+    return caged;
+}
+
+void DrawStepForLargeMerge(GamePlay::Game& game) {
+    const float chance = game.SkillSet()->GetGlobalFieldValue(SkillField::GlobalTalentRandomAddStepWhenFiveMerge);
+    if (BoardSupport::Draw(chance)) game.SetStep(game.Step() + 1);
+}
+
+}  // namespace App::GamePlay::Tiles::Module

@@ -1,0 +1,69 @@
+// An obstacle that merges beside it wear down.
+#include "battle/board/items/TileItemObstacle.h"
+
+#include "battle/Game.h"
+#include "battle/GoalCenter.h"
+#include "battle/board/BoardSupport.h"
+#include "battle/board/merging/MergeSolver.h"
+#include "config/ConfigManager.h"
+#include "config/tables/TileTables.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace App::GamePlay::Tiles::Module {
+
+namespace {
+
+constexpr Vector3 EffectScale{2, 2, 2};
+constexpr float EffectSeconds = 3;
+
+}  // namespace
+
+void TileItemObstacle::Init(int hp) {
+    _hp = hp;
+    _elementConfigTable = ConfigManager::GetConfig<TileElementResConfigTable>();
+}
+
+Ref<GameObject> TileItemObstacle::LoadView(const Ref<TileItem>&, const Ref<Pool::GameObjectPool>& pool) {
+    Ref<GameObject> view = TakeView(pool, nullptr);
+    SetView();
+    return view;
+}
+
+std::string TileItemObstacle::ResTag() const {
+    return _hp < 1 ? "" : Format("ItemObstacle{0}", Math::Min(_hp, MaxHp));
+}
+
+void TileItemObstacle::SetView() {
+    _spriteRenderer->SetSprite(_elementConfigTable->GetRowData(ResTag())->Asset->Load<Sprite>());
+}
+
+void TileItemObstacle::PlayVfx() {
+    const Ref<AssetRef> prefab = _elementConfigTable->GetRowData(ResTag() + ParticleResSuffix)->Asset;
+    const auto effect = BoardSupport::ShowEffect(prefab, Owner()->GetTransform()->Position());
+    effect->GetTransform()->SetLocalScale(EffectScale);
+    BoardSupport::RecycleAfter(effect, EffectSeconds);
+}
+
+void TileItemObstacle::AddHp(int addValue) {
+    if (_hp <= 0 || _hp >= MaxHp - 1) return;
+    _hp = Math::Min(_hp + addValue, MaxHp);
+    SetView();
+}
+
+void TileItemObstacle::RemoveHp(int removeValue) {
+    if (removeValue == 0 || _hp <= 0) return;
+    PlayVfx();
+    _hp -= removeValue;
+    if (_hp > 0) {
+        SetView();
+        return;
+    }
+    Game()->Solver()->AddItemToRemove(Owner());
+    Game()->GoalCenter()->SetCountStatisticsByTypeParam(ObstacleId, 1);
+}
+
+void TileItemObstacle::OnSideMatched(const Ref<TileSlot>&) {
+    RemoveHp(1);
+}
+
+}  // namespace App::GamePlay::Tiles::Module
