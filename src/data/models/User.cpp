@@ -5,6 +5,7 @@
 #include "config/sheets/GamePlayConst.h"
 #include "config/tables/ChapterTables.h"
 #include "foundation/time/TimeManager.h"
+#include "net/login/LoginManager.h"
 
 namespace UserData {
 
@@ -56,7 +57,7 @@ void User::UpdateLastDay() {
     ExchangeMoneyAdCount.Clear();
     SetResurrectionDailyCount(0);
     SetGemFreeCount(0);
-    // TODO(LoginManager): call GetUserData.
+    LoginManager::Instance()->GetUserData();
     // TODO(DailySpecialManager): call DayRefresh.
 }
 

@@ -69,6 +69,23 @@ void BagManager::AnnounceHeroCards(int itemId) {
     LogEvent::I()->SetHeroCardsCountAttribute();
 }
 
+void BagManager::NotifyConsumableChanged(const List<ItemModel>& models) {
+    for (const ItemModel& item : models) SendUpdateEvent(item.id, item.oldCount, item.count);
+}
+
+List<int> RewardUtility::GetNewHeroItems(const Ref<UpdateDataResponseData>& update) {
+    return update ? GetNewHeroItems(update->hero) : List<int>();
+}
+
+List<int> RewardUtility::GetNewHeroItems(const List<HeroModel>& heroes) {
+    List<int> cards;
+    for (const HeroModel& hero : heroes) {
+        const auto row = hero.isNew ? ConfigManager::GetConfig<HeroConfigTable>()->GetRowData(hero.id) : nullptr;
+        if (row) cards.Add(row->LevelUpItemId);
+    }
+    return cards;
+}
+
 void ItemLinkUtility::JumpLink(int id, const Action<>& onSuccess) {
     const Ref<ItemConfig> item = BagManager::Instance()->GetItemInfo(id);
     if (item && static_cast<LinkType>(item->LinkType) == LinkType::DrawCard) {

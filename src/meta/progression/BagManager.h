@@ -4,6 +4,7 @@
 #include "foundation/Events.h"
 #include "foundation/Prelude.h"
 #include "foundation/Singleton.h"
+#include "net/UpdateData.h"
 
 class ItemConfig;
 
@@ -65,11 +66,17 @@ public:
 
     /// Announces a change whose count is already stored, and tells analytics.
     void SendUpdateEvent(int id, int old, int now);
-    // TODO(ItemModel): NotifyConsumableChanged(models) is SendUpdateEvent(id, oldCount, count) for each.
-    // TODO(HeroModel): RewardUtility::GetNewHeroItems, both forms.
+    void NotifyConsumableChanged(const List<ItemModel>& models);
 
 private:
     void AnnounceHeroCards(int itemId);
+};
+
+class RewardUtility {
+public:
+    /// The card items of the heroes that a reply has newly given.
+    static List<int> GetNewHeroItems(const Ref<UpdateDataResponseData>& update);
+    static List<int> GetNewHeroItems(const List<HeroModel>& heroes);
 };
 
 class ItemLinkUtility {

@@ -3,6 +3,8 @@
 #include "config/ConfigManager.h"
 #include "config/tables/HeroTables.h"
 #include "data/DB.h"
+#include "net/CommonResponseDataHandle.h"
+#include "net/http/HttpManager.h"
 #include "startup/assets/AssetRef.h"
 
 namespace App::Hero {
@@ -70,6 +72,24 @@ SkinManager::Resources SkinManager::LoadResources(const Ref<GamePlay::Game>& gam
         }
     }
     return resources;
+}
+
+void SkinManager::UseSkin(int skinId) {
+    SendSkinRequest("skinUse", skinId, true);
+}
+
+void SkinManager::BuySkin(int skinId) {
+    SendSkinRequest("skinBuy", skinId, false);
+}
+
+void SkinManager::SendSkinRequest(const std::string& command, int skinId, bool needsSkinPart) {
+    const int heroId = GetSkinConfig(skinId)->HeroId;
+    const auto request = HttpManager::Instance()->Command(command, {{"skinId", skinId}})->SetMaskEnable(true);
+    request->OnSucceed = Bind(this, [this, heroId, needsSkinPart](const Json& data) {
+        const auto update = CommonResponseDataHandle::UpdateDataResponse(data);
+        if (!needsSkinPart || (update && update->skin)) DispatchEvent<HeroSkinUpdate>(heroId);
+    });
+    HttpHolderExtends::Send(request, false);
 }
 
 Ref<Object> SkinManager::GetSkinResrouce(const std::string& name, bool isRival) const {

@@ -38,11 +38,14 @@ public:
     /// Empty when no skin in the battle replaces the resource of that name.
     Ref<Object> GetSkinResrouce(const std::string& name, bool isRival = false) const;
 
-    // TODO(HttpHolder): UseSkin(skinId) and BuySkin(skinId).
+    /// These ask the server, and announce the hero once it has agreed.
+    void UseSkin(int skinId);
+    void BuySkin(int skinId);
 
 private:
     using Resources = Map<std::string, Ref<Object>>;
 
+    void SendSkinRequest(const std::string& command, int skinId, bool needsSkinPart);
     Resources LoadResources(const Ref<GamePlay::Game>& game) const;
 
     Resources _skinResourceDic;

@@ -5,6 +5,7 @@
 #include "foundation/Prelude.h"
 #include "foundation/events/Event.h"
 #include "foundation/layers/LayerContent.h"
+#include "net/UpdateData.h"
 
 namespace App::Store {
 
@@ -18,7 +19,8 @@ public:
     bool IsSandbox = false;
     /// The data object of the server's reply.
     Json FullData;
-    // TODO(CommonResponseDataHandle): `UpdateData`, the parsed update data of that reply.
+    /// The changes in that reply, once merged.
+    Ref<UpdateDataResponseData> UpdateData;
 };
 
 class StorePurchaseEvent

@@ -4,11 +4,14 @@
 #include "config/sheets/ServiceConsts.h"
 #include "data/DB.h"
 #include "engine/reflect/JsonMapping.h"
+#include "net/http/HttpWaitingTip.h"
 #include "platform/ads/AdvertisingProxy.h"
 #include "platform/analytics/LogEvent.h"
 
 namespace {
 
+/// Touches are blocked this long while an advert comes up.
+constexpr float AdvertStartSeconds = 3;
 constexpr int FirstInterstitialPlayDay = 2;
 
 struct InterstitialRule {
@@ -69,8 +72,9 @@ void AdManager::ShowRewardedVideo(Action<> onSuccess, Answer onFailure, const st
         return;
     }
 
-    // TODO(HttpWaitingTip): Open(-1, 3) blocks touches until the advert is up; close it first thing in onClosed.
+    HttpWaitingTip::Open(HttpWaitingTip::Never, AdvertStartSeconds);
     const auto onClosed = [onSuccess, onFailure, place](const std::string& status) {
+        HttpWaitingTip::Close();
         if (status != AdResponseConfig::Succeeded) return onFailure.InvokeSafe(status);
         LogEvent::I()->Ads_RewardVideoReturn(place);
         onSuccess.InvokeSafe();

@@ -1,0 +1,107 @@
+#include "net/http/HttpGet.h"
+
+#include "base/Crypto.h"
+#include "base/Files.h"
+#include "engine/host/Application.h"
+#include "engine/host/Guard.h"
+#include "engine/http/Http.h"
+
+namespace HttpLibrary {
+
+namespace {
+
+constexpr float TimeoutSeconds = 30;
+
+struct Picture {
+    std::string Bytes;
+    Ref<Texture> Decoded;
+};
+
+Task<Ref<HttpRequest>> Fetch(std::string url) {
+    const auto request = HttpRequest::Get(url, TimeoutSeconds);
+    co_await WaitUntil([request] { return request->IsDone(); });
+    co_return request;
+}
+
+/// Empty for bytes that are no picture.
+Ref<Texture> TryDecode(const std::string& bytes) {
+    try {
+        return Texture::FromFile(bytes);
+    } catch (const Error&) {
+        return nullptr;
+    }
+}
+
+Task<Picture> FetchPicture(std::string url) {
+    const auto request = co_await Fetch(url);
+    const Ref<Texture> texture = request->IsSuccess() ? TryDecode(request->Text()) : nullptr;
+    if (texture) co_return {request->Text(), texture};
+    const std::string reason = request->IsSuccess() ? "the reply is no picture" : request->ErrorText();
+    Log::Warning("Failed to download image: " + reason);
+    throw Error("HTTP Request failed: " + reason);
+}
+
+Task<Picture> TryFetchPicture(std::string url) {
+    try {
+        co_return co_await FetchPicture(url);
+    } catch (const Error& error) {
+        Log::Warning(std::string("Failed to download texture: ") + error.what());
+        co_return {};
+    }
+}
+
+std::string CachePathOf(const std::string& url) {
+    return Path::Combine(Path::Combine(Application::PersistentDataPath(), HttpGet::TextureDict), Crypto::Sha256Hex(url));
+}
+
+}  // namespace
+
+void HttpGet::DownloadString(const std::string& url, Action<std::optional<std::string>> callback) {
+    const auto download = DownloadStringAsync(url);
+    download.OnCompleted([download, callback] {
+        std::optional<std::string> text;
+        try {
+            text = download.Result();
+        } catch (const Error& error) {
+            Log::Warning(std::string("Failed to download string: ") + error.what());
+        }
+        callback.InvokeSafe(text);
+    });
+}
+
+Task<std::optional<std::string>> HttpGet::DownloadStringAsync(std::string url) {
+    const auto request = co_await Fetch(url);
+    if (request->IsSuccess()) co_return request->Text();
+    Log::Warning("Failed to download JSON: " + request->ErrorText());
+    co_return std::nullopt;
+}
+
+void HttpGet::GetSprite(const std::string& imageUrl, Action<Ref<Sprite>> callback) {
+    if (const auto known = _textureCache.GetOrDefault(imageUrl)) return callback.InvokeSafe(known);
+    const auto stored = Files::TryRead(CachePathOf(imageUrl));
+    if (const auto texture = stored ? TryDecode(*stored) : nullptr) return callback.InvokeSafe(Remember(imageUrl, texture));
+    FetchSprite(imageUrl, std::move(callback)).Forget();
+}
+
+Task<> HttpGet::FetchSprite(std::string imageUrl, Action<Ref<Sprite>> callback) {
+    const Picture picture = co_await TryFetchPicture(imageUrl);
+    if (picture.Decoded) Guard([&] { Files::WriteAtomic(CachePathOf(imageUrl), picture.Bytes); });
+    callback.InvokeSafe(picture.Decoded ? Remember(imageUrl, picture.Decoded) : nullptr);
+}
+
+Ref<Sprite> HttpGet::Remember(const std::string& imageUrl, const Ref<Texture>& texture) {
+    texture->SetName(Path::FileName(imageUrl));
+    _textureCache.Set(imageUrl, New<Sprite>(texture, Rect(0, 0, texture->Width(), texture->Height()), Vector2(0, 0)));
+    return _textureCache[imageUrl];
+}
+
+void HttpGet::DownloadTexture2D(const std::string& imageUrl, Action<Ref<Texture>> callback) {
+    const auto download = TryFetchPicture(imageUrl);
+    download.OnCompleted([download, callback] { callback.InvokeSafe(download.Result().Decoded); });
+}
+
+Task<Ref<Texture>> HttpGet::DownloadTexture2DAsync(std::string imageUrl) {
+    co_return (co_await FetchPicture(imageUrl)).Decoded;
+}
+
+}  // namespace HttpLibrary

@@ -1,0 +1,141 @@
+#include "net/http/HttpHolder.h"
+
+#include "base/Text.h"
+#include "net/http/HttpManager.h"
+#include "net/http/HttpWaitingTip.h"
+#include "net/login/LoginManager.h"
+
+namespace HttpLibrary {
+
+namespace {
+
+constexpr float LoginTimeoutSeconds = 5;
+
+const List<std::string> _sighFieldBlacklist{"secret", "solt", "Content-Type", "isTest", "bid"};
+
+}  // namespace
+
+HttpHolder::HttpHolder(HttpMethod method, std::string path, SingleHttp::Completion complete)
+    : _http(SingleHttp::Create(method, NetConfigs::RootUrl + path, std::move(complete))), _rawUrl(std::move(path)) {}
+
+HttpHolder::Chain HttpHolder::Create(HttpMethod method, const std::string& path, SingleHttp::Completion complete) {
+    return New<HttpHolder>(method, path, std::move(complete));
+}
+
+HttpHolder::Chain HttpHolder::SetMaskEnable(bool enable) {
+    _enableMask = enable;
+    return this;
+}
+
+HttpHolder::Chain HttpHolder::SetReconnectEnable(bool enable) {
+    _enableReconnect = enable;
+    return this;
+}
+
+HttpHolder::Chain HttpHolder::SetTimeout(float seconds) {
+    _http->Timeout(seconds);
+    return this;
+}
+
+HttpHolder::Chain HttpHolder::SetConnectTimeout(float seconds) {
+    _http->ConnectTimeout(seconds);
+    return this;
+}
+
+HttpHolder::Chain HttpHolder::AddHeader(const std::string& key, const std::string& value) {
+    _http->AddHeader(key, value);
+    CollectSignData(key, value);
+    return this;
+}
+
+HttpHolder::Chain HttpHolder::AddRequestId(const std::optional<std::string>& id) {
+    return AddHeader("requestId", Id() + id.value_or(HttpUtils::GetTimeStamp10()));
+}
+
+HttpHolder::Chain HttpHolder::AddTimestamp(const std::optional<std::string>& timestamp) {
+    return AddHeader("timestamp", timestamp.value_or(HttpUtils::GetTimeStamp10()));
+}
+
+HttpHolder::Chain HttpHolder::AddToken(const std::optional<std::string>& token) {
+    return AddHeader("Authorization", token.value_or(NetConfigs::Token));
+}
+
+HttpHolder::Chain HttpHolder::AddClientId() {
+    return AddHeader("clientId", NetConfigs::ClientId);
+}
+
+HttpHolder::Chain HttpHolder::AddPresetProperties() {
+    return NetConfigs::PresetProperties.empty() ? this : AddHeader("preTa", NetConfigs::PresetProperties);
+}
+
+HttpHolder::Chain HttpHolder::AddSolt() {
+    return AddHeader("solt", NetConfigs::Solt);
+}
+
+HttpHolder::Chain HttpHolder::AddParameter(const JsonObject& parameters) {
+    for (const auto& [key, value] : parameters) CollectSignData(key, value.ToString());
+    return AddParameter(Json(parameters).Write());
+}
+
+HttpHolder::Chain HttpHolder::AddParameter(const std::string& body) {
+    _http->AddParameter(body);
+    return this;
+}
+
+HttpHolder::Chain HttpHolder::SetCollectSignDataEnable(bool enable) {
+    _collectSignData = enable;
+    return this;
+}
+
+void HttpHolder::CollectSignData(const std::string& key, const std::string& value) {
+    if (_collectSignData && !_sighFieldBlacklist.Contains(key)) _signDatas.Set(key, value);
+}
+
+HttpHolder::Chain HttpHolder::AddSign(const std::string& secret) {
+    if (!_collectSignData) return this;
+    List<std::string> keys = _signDatas.Keys();
+    keys.SortBy([](const std::string& key) { return Strings::ToLower(key); });
+    std::string text = (secret.empty() ? NetConfigs::Secret : secret) + "|" + NetConfigs::Solt;
+    for (const std::string& key : keys) text += "|" + _signDatas[key];
+    _http->AddHeader("sign", HttpUtils::SHA256EncryptString(text));
+    return this;
+}
+
+void HttpHolderExtends::Send(const Ref<HttpHolder>& holder, bool checkLogin) {
+    OpenMask(holder);
+    if (!checkLogin || ::HttpManager::Instance()->Logined()) return holder->Http()->Send();
+    const auto sendWithToken = [holder] {
+        OpenMask(holder);
+        holder->AddToken()->Http()->Send();
+    };
+    const auto giveUp = [holder] { holder->OnCloseReconnection.InvokeSafe(); };
+    const auto fail = [holder](int code) {
+        CloseMask(holder);
+        holder->OnFailure.InvokeSafe(code);
+    };
+    LoginManager::Instance()->Login(sendWithToken, giveUp, fail, holder->EnableMask(), holder->EnableReconnect(), LoginTimeoutSeconds, holder->Id());
+}
+
+void HttpHolderExtends::ForceAbort(const Ref<HttpHolder>& holder) {
+    if (::HttpManager::Instance()->Remove(holder->Id())) holder->Http()->ForceAbort();
+}
+
+void HttpHolderExtends::OpenMask(const Ref<HttpHolder>& holder) {
+    if (holder->EnableMask()) HttpWaitingTip::Open(NetConfigs::MaskShowDelay, HttpWaitingTip::Never);
+}
+
+void HttpHolderExtends::CloseMask(const Ref<HttpHolder>&) {
+    HttpWaitingTip::Close();
+}
+
+bool HttpHolderExtends::Reconnect(const Ref<HttpHolder>& holder, Action<> reconnectCallback) {
+    if (!holder->EnableMask() || !holder->EnableReconnect()) return false;
+    const auto retry = [holder, reconnectCallback] {
+        holder->OnBeforeReconnection.InvokeSafe();
+        reconnectCallback.InvokeSafe();
+    };
+    HttpWaitingTip::Reconnect(retry, holder->OnCloseReconnection);
+    return true;
+}
+
+}  // namespace HttpLibrary

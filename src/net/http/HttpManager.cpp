@@ -1,0 +1,138 @@
+#include "net/http/HttpManager.h"
+
+#include "base/Files.h"
+#include "data/DB.h"
+#include "engine/host/Guard.h"
+#include "net/http/CodeErrorEnum.h"
+#include "net/http/HttpRequester.h"
+#include "platform/analytics/LogEvent.h"
+
+using HttpLibrary::RequestData;
+using HttpLibrary::RequestState;
+using HttpLibrary::ResultInfo;
+
+namespace {
+
+/// Their bodies and replies hold credentials or a real name, which analytics must never see.
+bool IsConfidential(const HttpHolder& holder) {
+    const std::string command = Path::FileName(holder.RawUrl());
+    return command == "login" || command == "identityIdCard";
+}
+
+void ReportNetworkError(const HttpHolder& holder, const Ref<HttpResponse>& response) {
+    try {
+        const auto& request = holder.Http()->Request();
+        const auto event = LogEvent::I()->Track("Network_Error")->Add("Level_ID", DB::User->Chapter());
+        event->Add("Uri", request->Url)->Add("State", request->StateName())->Add("Error", request->ErrorText())->IsNew();
+        if (response) {
+            event->Add("StatusCode", response->StatusCode)->Add("Message", response->Message);
+            event->Add("Data", IsConfidential(holder) ? "" : response->Body);
+        }
+        event->Send();
+    } catch (const Error& error) {
+        Log::Warning("A network error could not be reported: {0}", error.what());
+    }
+}
+
+}  // namespace
+
+std::optional<RequestData> RequestData::TryParse(const std::string& body) {
+    const std::optional<Json> reply = Json::TryParse(body);
+    const Json* code = reply ? reply->FindIgnoreCase("code") : nullptr;
+    if (!code) return std::nullopt;
+    try {
+        const Json* msg = reply->FindIgnoreCase("msg");
+        const Json* data = reply->FindIgnoreCase("data");
+        return RequestData{code->AsInt(), msg ? msg->ToString() : "", data ? *data : Json()};
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+Ref<HttpHolder> HttpManager::Command(const std::string& command, const JsonObject& parameters) {
+    const auto holder = Post(ServerConfig::UrlPrefix + command)->AddRequestId()->AddToken();
+    return parameters.IsEmpty() ? holder : holder->AddParameter(parameters);
+}
+
+Ref<HttpHolder> HttpManager::Create(HttpMethod method, const std::string& path, Completion complete) {
+    const auto holder = HttpHolder::Create(method, path, BindWeak(this, [this, complete](const ResultInfo& result) {
+        if (!complete) return OnResult(result);
+        if (Remove(result.Id)) complete(result);
+    }));
+    _requests.Add(holder->Id(), holder);
+    return holder->SetTimeout(NetConfigs::Timeout)->SetConnectTimeout(NetConfigs::ConnectTimeout);
+}
+
+Ref<HttpHolder> HttpManager::Get(const std::string& path) {
+    return Create(HttpMethod::Get, path);
+}
+
+Ref<HttpHolder> HttpManager::Post(const std::string& path, Completion complete) {
+    return Create(HttpMethod::Post, path, std::move(complete))->AddHeader("Content-Type", "application/json")->AddPresetProperties();
+}
+
+Ref<HttpHolder> HttpManager::Put(const std::string& path) {
+    return Create(HttpMethod::Put, path)->AddHeader("Content-Type", "application/json");
+}
+
+Ref<HttpHolder> HttpManager::Delete(const std::string& path) {
+    return Create(HttpMethod::Delete, path)->AddHeader("Content-Type", "application/json");
+}
+
+bool HttpManager::Logined() const {
+    return !NetConfigs::Token.empty();
+}
+
+void HttpManager::LateUpdate() {
+    if (Logined() && (_pingTimer += Time::DeltaTime()) > NetConfigs::PingTimer) Ping();
+}
+
+void HttpManager::Ping() {
+    const auto ping = Create(HttpMethod::Post, std::string(ServerConfig::UrlPrefix) + "ping", [](const ResultInfo&) {});
+    HttpHolderExtends::Send(ping->SetReconnectEnable(false), false);
+    _pingTimer = 0;
+}
+
+bool HttpManager::Remove(const std::string& id) {
+    return _requests.Remove(id);
+}
+
+void HttpManager::AbortAll() {
+    for (const auto& holder : _requests.Values()) HttpHolderExtends::ForceAbort(holder);
+}
+
+void HttpManager::Reconnect(const Ref<HttpHolder>& holder) {
+    _requests.Set(holder->Id(), holder);
+    HttpHolderExtends::Send(holder, false);
+}
+
+void HttpManager::OnResult(const ResultInfo& resultInfo) {
+    const Ref<HttpHolder> holder = _requests.GetOrDefault(resultInfo.Id);
+    if (!Remove(resultInfo.Id)) return;
+    HttpHolderExtends::CloseMask(holder);
+    holder->OnComplete.InvokeSafe(resultInfo);
+
+    const auto reply = resultInfo.State == RequestState::Success ? RequestData::TryParse(resultInfo.Response->Body) : std::nullopt;
+    if (!reply) return OnTransportFailure(holder, resultInfo);
+    if (reply->IsError()) return CodeError(holder, reply->code, reply->msg);
+    // A script's mistake must not cost the feature its reply.
+    Guard([&] { LuaScript::HttpRequester::ProcessRespondData(reply->data); });
+    holder->OnSucceed.InvokeSafe(reply->data);
+}
+
+void HttpManager::OnTransportFailure(const Ref<HttpHolder>& holder, const ResultInfo& resultInfo) {
+    ReportNetworkError(*holder, resultInfo.Response);
+    if (!HttpHolderExtends::Reconnect(holder, Bind(this, [this, holder] { Reconnect(holder); }))) holder->OnFailure.InvokeSafe(0);
+}
+
+void HttpManager::CodeError(const Ref<HttpHolder>& holder, int code, const std::string& msg) {
+    // TODO(MessageTip): show HttpLibrary::MessageKeyOf(code).
+    const auto event = LogEvent::I()->Track("Server_Error")->Add("url", Path::FileName(holder->RawUrl()));
+    event->Add("data", IsConfidential(*holder) ? "" : holder->Http()->Request()->Body);
+    event->Add("code", code)->Add("msg", msg)->Send();
+    holder->OnFailure.InvokeSafe(code);
+}
+
+void HttpLibrary::Request::HttpRequest::FinishAdTask() {
+    HttpHolderExtends::Send(::HttpManager::Instance()->Command("finishAdTask"));
+}

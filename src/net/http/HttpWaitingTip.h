@@ -1,0 +1,65 @@
+// The mask that blocks touches while the game waits, and the panel that offers a retry.
+#pragma once
+
+#include "foundation/layers/LayerContent.h"
+
+namespace Engine {
+class Image;
+}
+
+namespace Oxbow::UI {
+class Button;
+}
+
+namespace HttpLibrary::UI {
+
+/// There is one for the whole game, and any caller's `Close` ends it for all. While the reconnect panel shows, only
+/// the player's answer does: `Open` and `Close` leave it alone.
+class HttpWaitingTip : public LayerContent {
+public:
+    static constexpr float Never = -1;
+
+    /// Blocks touches at once, shows the waiting sign after `showDelay`, and closes `destroyDelay` after that.
+    static Ref<HttpWaitingTip> Open(float showDelay, float destroyDelay);
+    static void Close();
+    /// The answer reaches every caller that waits on the panel.
+    static void Reconnect(const Action<>& reconnectCallback, const Action<>& closeCallback);
+    /// Replaces the callbacks of all callers.
+    static void SetReconnectCallback(Action<> reconnectCallback, Action<> closeCallback);
+
+    /// When above 0, the panel comes back this long after each retry.
+    void SetReconnectWaitingTime(float seconds);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override { StopAnimations(); }
+
+private:
+    static Ref<HttpWaitingTip> Shared();
+
+    void Initialize(float showDelay, float destroyDelay);
+    void InitReconnect();
+    bool ShowsPanel() const { return _reconnectObj->ActiveSelf(); }
+    void Hide();
+    void Dim();
+    void StopAnimations();
+    void ClickReconnect();
+    void ClickClose();
+
+    Ref<Image> _maskImg;
+    Ref<GameObject> _waitObj;
+    Ref<GameObject> _reconnectObj;
+    Ref<Oxbow::UI::Button> _reconnectBtn;
+    Ref<Oxbow::UI::Button> _closeBtn;
+
+    float _fMaskAlpha = 0;
+    Action<> _onReconnect;
+    Action<> _onClose;
+    float _showDelay = 0;
+    float _destroyDelay = Never;
+    float _reconnectDelay = 0;
+};
+
+}  // namespace HttpLibrary::UI
+
+using HttpLibrary::UI::HttpWaitingTip;

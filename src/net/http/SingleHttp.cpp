@@ -1,0 +1,99 @@
+#include "net/http/SingleHttp.h"
+
+#include "base/Crypto.h"
+#include "foundation/time/TimeManager.h"
+
+namespace HttpLibrary {
+
+namespace {
+
+constexpr float DefaultTimeout = 10;
+
+// The server knows a retry by its request id, so a game restarted within a second must not count from the same number.
+std::string NextId() {
+    static std::uint32_t last = Crypto::Crc32(Crypto::SecureRandomBytes(4));
+    return ToText(static_cast<int>(++last & std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+SingleHttp::SingleHttp(HttpMethod method, const std::string& url, Completion complete)
+    : _id(NextId()), _request(New<Engine::HttpRequest>(method, url)), _onComplete(std::move(complete)) {
+    _request->DisableCache = true;
+    _request->Timeout = _request->ConnectTimeout = DefaultTimeout;
+}
+
+SingleHttp::Chain SingleHttp::Create(HttpMethod method, const std::string& url, Completion complete) {
+    return New<SingleHttp>(method, url, std::move(complete));
+}
+
+SingleHttp::Chain SingleHttp::AddHeader(const std::string& key, const std::string& value) {
+    _request->SetHeader(key, value);
+    return this;
+}
+
+SingleHttp::Chain SingleHttp::AddParameter(const std::string& body) {
+    _request->Body = body;
+    return this;
+}
+
+SingleHttp::Chain SingleHttp::Timeout(float seconds) {
+    _request->Timeout = seconds;
+    return this;
+}
+
+SingleHttp::Chain SingleHttp::ConnectTimeout(float seconds) {
+    _request->ConnectTimeout = seconds;
+    return this;
+}
+
+SingleHttp::Chain SingleHttp::KeepAlive(bool keepAlive) {
+    _request->KeepAlive = keepAlive;
+    return this;
+}
+
+SingleHttp::Chain SingleHttp::DisableCache(bool disableCache) {
+    _request->DisableCache = disableCache;
+    return this;
+}
+
+SingleHttp::Chain SingleHttp::SetId(const std::string& id) {
+    _id = id;
+    return this;
+}
+
+SingleHttp::Chain SingleHttp::AddTag(Ref<Object> tag) {
+    _tag = std::move(tag);
+    return this;
+}
+
+void SingleHttp::Send() {
+    _request->Send();
+    _isRequesting = true;
+    _request->OnFinished = Bind(this, &SingleHttp::OnFinished);
+    if (_request->Timeout > 0) _abortInvokeId = TimeManager::SetupInvoke(_request->Timeout, BindWeak(this, &SingleHttp::ForceAbort));
+}
+
+void SingleHttp::OnFinished(Ref<Engine::HttpRequest> request, Ref<HttpResponse> response) {
+    if (_isRequesting) Report(request->IsSuccess() ? RequestState::Success : RequestState::Fail, std::move(response));
+}
+
+void SingleHttp::ForceAbort() {
+    if (!_isRequesting) return;
+    const Ref<SingleHttp> keep = this;
+    _request->Abort();
+    Report(RequestState::Aborted, nullptr);
+}
+
+void SingleHttp::CancelAbortInvoke() {
+    if (_abortInvokeId) TimeManager::CancelInvoke(*std::exchange(_abortInvokeId, std::nullopt));
+}
+
+void SingleHttp::Report(RequestState state, Ref<HttpResponse> response) {
+    _isRequesting = false;
+    _request->OnFinished = nullptr;
+    CancelAbortInvoke();
+    _onComplete.Invoke({_id, _tag, state, std::move(response)});
+}
+
+}  // namespace HttpLibrary

@@ -1,0 +1,237 @@
+#include "net/login/LoginManager.h"
+
+#include "base/Text.h"
+#include "data/DB.h"
+#include "data/store/DataManager.h"
+#include "data/store/PlayerPrefsOperator.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/host/Application.h"
+#include "engine/host/Guard.h"
+#include "engine/host/Preferences.h"
+#include "engine/host/Settings.h"
+#include "engine/tween/Tweens.h"
+#include "foundation/layers/LayerManager.h"
+#include "foundation/time/TimeManager.h"
+#include "net/http/CodeErrorEnum.h"
+#include "net/http/HttpManager.h"
+#include "net/login/LoginHelpers.h"
+#include "platform/analytics/LogEvent.h"
+#include "script/LuaBridges.h"
+#include "script/LuaManager.h"
+
+namespace App::Authentication {
+
+namespace {
+
+constexpr float ReconnectLoginTimeout = 10;
+constexpr const char* UserDataCommand = "appGetUserData";
+
+}  // namespace
+
+std::string LoginManager::Token() const {
+    return Preferences::GetString(LoginTokenKey);
+}
+
+void LoginManager::SetToken(const std::string& token) {
+    Preferences::SetString(LoginTokenKey, token);
+}
+
+LoginPlatformType LoginManager::LoginType() const {
+    return static_cast<LoginPlatformType>(Preferences::GetInt(LoginTypeKey));
+}
+
+void LoginManager::SetLoginType(LoginPlatformType type) {
+    Preferences::SetInt(LoginTypeKey, static_cast<int>(type));
+}
+
+void LoginManager::SaveToken(const std::string& token) {
+    NetConfigs::SetToken(token);
+    SetToken(token);
+}
+
+void LoginManager::ResetLoginInfo() {
+    SetLoginType(LoginPlatformType::None);
+    SaveToken("");
+}
+
+void LoginManager::Login(Action<> onSucceed, Action<> onReconnectClose, Action<int> onFailed, bool maskEnable,
+                         bool reconnectEnable, float timeout, const std::string& tag) {
+    const auto fetch = Bind(this, [=, this] { GetUserData()->SetMaskEnable(maskEnable)->SetReconnectEnable(reconnectEnable); });
+    Login(tag, {onSucceed, onReconnectClose, onFailed}, maskEnable, reconnectEnable, timeout, fetch);
+}
+
+void LoginManager::ReconnectLogin(Action<> onLoginCallback, bool maskEnable, const std::string& tag) {
+    Login(tag, {onLoginCallback}, maskEnable, maskEnable, ReconnectLoginTimeout, Bind(this, &LoginManager::ExecuteLoginActions));
+}
+
+void LoginManager::Login(const std::string& tag, Waiter waiter, bool maskEnable, bool reconnectEnable, float timeout, Action<> next) {
+    _onLoginActions.Set(tag, std::move(waiter));
+    if (std::exchange(_loggingIn, true)) return;
+    if (LoginType() != LoginPlatformType::None && Token().empty()) {
+        return FailLogin(static_cast<int>(HttpLibrary::CodeErrorEnum::TokenVerifyFailure));
+    }
+    const auto request = HttpLoginInternal(std::move(next), maskEnable, reconnectEnable, timeout);
+    request->OnFailure = Bind(this, &LoginManager::FailLogin);
+    request->OnCloseReconnection = Bind(this, &LoginManager::AbandonLogin);
+}
+
+Ref<HttpHolder> LoginManager::HttpLoginInternal(Action<> onSucceed, bool maskEnable, bool reconnectEnable, float timeout) {
+    const std::string now = HttpLibrary::HttpUtils::GetTimeStamp10();
+    const auto request = HttpManager::Instance()->Post(std::string(ServerConfig::UrlPrefix) + LoginServer::LoginUrl);
+    request->SetMaskEnable(maskEnable)->SetReconnectEnable(reconnectEnable)->SetTimeout(timeout)->SetCollectSignDataEnable(true);
+    request->AddClientId()->AddRequestId(now)->AddTimestamp(now)->AddSolt()->AddHeader("bid", LoginServer::BundleDigest());
+    request->AddParameter({{"deviceId", SystemInfo::DeviceUniqueIdentifier()}, {"loginType", LoginType()}});
+    request->AddSign(Settings::Current().LoginSecret)->AddToken(Token());
+    request->OnSucceed = Bind(this, [this, onSucceed](const Json& data) {
+        Guard([&] { ApplyLoginReply(data); }) ? onSucceed() : AbandonLogin();
+    });
+    HttpHolderExtends::Send(request, false);
+    return request;
+}
+
+void LoginManager::ApplyLoginReply(const Json& data) {
+    AuthenticationServerData record;
+    LoginServer::ParseAuthenticationServerData(data, record);
+    if (data.ContainsKey("token")) SaveToken(record.token);
+    if (const Json* nation = data.Find("nation")) DB::Track->SetRegion(Strings::ToLower(nation->ToString()));
+}
+
+Ref<HttpHolder> LoginManager::GetUserData() {
+    const auto request = HttpManager::Instance()->Command(UserDataCommand)->SetMaskEnable(true);
+    request->OnSucceed = Bind(this, [this](const Json& data) {
+        if (!Guard([&] { ApplyUserData(data); })) return AbandonLogin();
+        ExecuteLoginActions();
+        DispatchEvent<UpdateUserDataEvent>();
+    });
+    request->OnFailure = Bind(this, [this](int) { AbandonLogin(); });
+    request->OnCloseReconnection = Bind(this, &LoginManager::AbandonLogin);
+    HttpHolderExtends::Send(request, false);
+    return request;
+}
+
+// Every model is read before any is changed, so that a damaged reply changes nothing.
+void LoginManager::ApplyUserData(const Json& data) {
+    const auto& assembles = DataManager::I()->Assembles();
+    Map<std::string, Ref<Object>> copies;
+    for (const auto& [name, document] : data.AsObject()) {
+        if (assembles.ContainsKey(name)) copies.Add(name, assembles[name]->Parse(document));
+    }
+    for (const auto& [name, copy] : copies) {
+        assembles[name]->SetData(copy);
+        assembles[name]->WriteLocalData();
+    }
+}
+
+void LoginManager::LoadingLoginGetData(Action<> finish, Action<> onReconnectClose) {
+    _onLoginActions.Set(StartUpTag, {std::move(finish), std::move(onReconnectClose)});
+    GetUserData();
+}
+
+void LoginManager::ExecuteLoginActions() {
+    for (const Waiter& waiter : SetLoginFinish()) Guard([&] { waiter.OnSucceed.InvokeSafe(); });
+}
+
+void LoginManager::FailLogin(int code) {
+    for (const Waiter& waiter : RemoveLoginActions()) Guard([&] { waiter.OnFailed.InvokeSafe(code); });
+}
+
+void LoginManager::AbandonLogin() {
+    for (const Waiter& waiter : RemoveLoginActions()) Guard([&] { waiter.OnReconnectClose.InvokeSafe(); });
+}
+
+List<LoginManager::Waiter> LoginManager::RemoveLoginActions() {
+    for (const std::string& tag : _onLoginActions.Keys()) HttpManager::Instance()->Remove(tag);
+    return SetLoginFinish();
+}
+
+List<LoginManager::Waiter> LoginManager::SetLoginFinish() {
+    _loggingIn = false;
+    return std::exchange(_onLoginActions, {}).Values();
+}
+
+void LoginManager::LoginResult(bool result, Ref<AuthenticationServerData> authenticationData) {
+    if (result) ReLoadDataStartGame(authenticationData);
+}
+
+void LoginManager::ReLoadDataStartGame(const Ref<AuthenticationServerData>& record) {
+    const auto goBack = [record] {
+        NetConfigs::SetToken(record->oldToken);
+        DB::User->SetId(record->oldUid);
+        record->oldFacts.Apply();
+    };
+    const auto request = HttpManager::Instance()->Command(UserDataCommand);
+    if (!record->token.empty()) request->AddToken(record->token);
+    request->OnSucceed = Bind(this, [this, record, goBack](const Json& data) {
+        if (!Guard([&] { ApplyUserData(data); })) return goBack();
+        SetLoginType(record->loginType);
+        SaveToken(record->token);
+        Restart();
+    });
+    request->OnFailure = [goBack](int) { goBack(); };
+    request->OnCloseReconnection = goBack;
+    HttpHolderExtends::Send(request);
+}
+
+void LoginManager::Logout() {
+    LoginServer::ClickLogout(Bind(this, [this](bool success, Ref<AuthenticationServerData> record) {
+        if (!success) return;
+        const auto event = LogEvent::I()->Track("Account_Logout_Finish")->IsNew()->AddMaxChapter();
+        event->Add("login_type", LoginServer::AnalyticsNameOf(record->loginType))->Send();
+        LeaveAccount();
+    }));
+}
+
+void LoginManager::DeleteAccount() {
+    LoginServer::ClickAccountRemove(Bind(this, [this](bool success, Ref<AuthenticationServerData>) {
+        if (success) LeaveAccount();
+    }));
+}
+
+void LoginManager::LeaveAccount() {
+    ClearData();
+    ResetLoginInfo();
+    Restart();
+}
+
+void LoginManager::ClearData() {
+    // TODO(TutorialsManager): ClearData.
+    DataManager::I()->InitLocalDataAll();
+    DataManager::I()->WriteLocalDataAll();
+}
+
+void LoginManager::Restart() {
+    HttpManager::Instance()->AbortAll();
+    SetLoginFinish();
+    // TODO(LevelCreator): ClearSavedGame, and end a running battle.
+    DB::Hero->InitialDataSetting();
+    Tweens::KillAll();
+    TimeManager::CancelInvokeAll();
+    PlayerPrefsOperator::Save();
+    // TODO(DailyChallengeChapterManager): ClearData.
+    // TODO(ActivityChapterManager): ClearData.
+    LuaScript::LuaAfterModuleUnlocked::Clear();
+    // TODO(DailySpecialManager): ClearData.
+    // TODO(SevenDaysActivityManager): destroy the singleton.
+    LayerManager::Instance()->Dispose();
+    LuaManager::Instance()->Dispose();
+    SceneManager::LoadScene("Intro");
+}
+
+template <class T>
+Ref<LoginHelper> LoginManager::CreateLoginHelper(const std::string& name) {
+    return GameObject::Create(name, GetTransform())->AddComponent<T>();
+}
+
+Ref<LoginHelper> LoginManager::GetLoginHelper(LoginPlatformType platformType) {
+    if (!_loginHelpers.ContainsKey(platformType)) {
+        if (platformType == LoginPlatformType::Google) _loginHelpers.Add(platformType, CreateLoginHelper<GoogleHelper>("GoogleHelper"));
+        if (platformType == LoginPlatformType::Apple) _loginHelpers.Add(platformType, CreateLoginHelper<AppleHelper>("AppleHelper"));
+    }
+    return _loginHelpers.GetOrDefault(platformType);
+}
+
+std::string LoginManager::EncryptMD5(const std::string& text) {
+    return HttpLibrary::HttpUtils::MD5CryptoServiceProvider(text);
+}
+
+}  // namespace App::Authentication

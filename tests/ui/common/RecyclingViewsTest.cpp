@@ -1,0 +1,92 @@
+#include "tests/support/Content.h"
+#include "ui/common/lists/UIComplexListView.h"
+#include "ui/common/lists/UIGridView.h"
+#include "ui/common/lists/UIGroupView.h"
+#include "ui/common/lists/UIPageView.h"
+
+using namespace App::UI::Utility;
+
+namespace {
+
+/// The views are filled by a script, as in the game: it names each cell after the indexes that it is given.
+class RecyclingViews : public ContentTest {
+protected:
+    template <class View>
+    Ref<View> Show(const std::string& controller, const std::string& components, const std::string& counts) {
+        UseSampleContent({{"test/views/source.lua", "local counts = " + counts + R"(
+            function GetItemPrefab() return Cell end
+            GetTitlePrefab = GetItemPrefab
+            function GetGroupCount() return #counts end
+            function GetItemCount(group) return counts[group or 1] end
+            function GetItemSize() return 40 end
+            function OnTitleShown() end
+            function OnItemShown(item, ...) item:GetGameObject():SetName("item " .. table.concat({...}, ".")) end)"}});
+        _view = Spawn("rect: 500 400\n/Viewport: {/Content: {rect: 100 100}}\n/Cell: {rect: top-left 100 40, active: false}\n" + components +
+                      "\n" + controller + ": {luaScript: test/views/source.lua, injections: [[Cell, Cell]]}");
+        Step(2);
+        return _view->GetComponent<View>();
+    }
+
+    Ref<RectTransform> Item(const std::string& name) { return Cast<RectTransform>(_view->GetTransform()->Find("Viewport/Content/item " + name)); }
+    int CellCount() { return _view->GetTransform()->Find("Viewport/Content")->ChildCount(); }
+
+    Ref<GameObject> _view;
+};
+
+TEST_F(RecyclingViews, ALongListKeepsOneViewportOfCells) {
+    const auto list = Show<UIComplexListView>("LuaComplexListViewController", "UIComplexListView: {spacing: 10, padding: [0, 0, 20, 0], TurnToEnd: false}", "{}");
+    list->AddMultipleNewItems(2);
+    list->AddMultipleNewItems(9998);
+    EXPECT_EQ(Item("4")->LocalPosition().y, -170);
+    list->RefreshItemSize(1, 70);
+    EXPECT_EQ(Item("4")->LocalPosition().y, -200);
+
+    list->TurnToIndex(7000);
+    Step();
+    EXPECT_TRUE(Item("7001") && Item("6994"));
+    EXPECT_LE(CellCount(), 10);
+}
+
+TEST_F(RecyclingViews, TheGridFillsTheLinesAroundItsCentreOneCellAFrame) {
+    const auto grid = Show<UIGridView>("LuaGridViewController", "UIGridView: {itemSize: [100, 120], spacing: [20, 10], padding: [10, 10, 5, 5]}", "{100}");
+    EXPECT_EQ(grid->GetItemPosition(6), Vector2(250, -135));
+    EXPECT_LE(CellCount(), 3);
+    grid->Content()->SetAnchoredPosition({0, 5 + 5.5f * 130 - 200});
+    StepSeconds(1);
+    for (int index = 0; index < 100; ++index) EXPECT_EQ(grid->GetItemByIndex(index) != nullptr, index >= 12 && index <= 31) << index;
+    EXPECT_EQ(CellCount(), 20);
+
+    grid->MoveToItem(99);
+    StepSeconds(1);
+    EXPECT_TRUE(Item("100"));
+}
+
+TEST_F(RecyclingViews, GroupsFollowEachOtherBelowTheirTitles) {
+    const auto view = Show<UIGroupView>("LuaGroupViewController", R"(UIGroupView:
+  groupInfo: {TitleSize: [480, 60], Spacing: [0, 20], Padding: [0, 0, 30, 0]}
+  itemInfo: {ItemSize: [100, 100], Spacing: [10, 10]})", "{5, 3, 400}");
+    EXPECT_EQ(Item("2.1")->AnchoredPosition(), Vector2(0, -380));
+    view->SetVerticalNormalizedPosition(0);
+    Step();
+    EXPECT_TRUE(Item("3.400"));
+    EXPECT_LE(CellCount(), 22);
+}
+
+TEST_F(RecyclingViews, AReleasedPageViewSettlesOnTheNearestPage) {
+    const auto pages = Show<UIPageView>("LuaPageViewController", "ScrollView: {}\nUIPageView: {elementSize: [400, 300], elementSelectedSize: 0.5}", "{5}");
+    const auto scroll = pages->GetComponent<ScrollView>();
+    scroll->SetHorizontalNormalizedPosition(0.63f);
+    pages->OnEndDrag({});
+    StepSeconds(1);
+    EXPECT_EQ(pages->selectedIndex(), 3);
+    EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 0.75f, 1e-4);
+    EXPECT_NEAR(pages->GetElement(3)->LocalScale().x, 1.5f, 1e-3);
+    EXPECT_FALSE(pages->GetElement(1));
+
+    pages->ScrollTo(0, true);
+    StepSeconds(1);
+    EXPECT_EQ(pages->selectedIndex(), 0);
+    EXPECT_EQ(CellCount(), 3);
+}
+
+}  // namespace
