@@ -1,15 +1,35 @@
 #include "tests/support/GameTest.h"
 
+#include "base/Files.h"
 #include "config/ConfigManager.h"
 #include "data/DB.h"
 #include "engine/host/Preferences.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/layers/LayerManager.h"
 #include "platform/analytics/AppsflyerSDK.h"
 #include "platform/analytics/ThinkingAnalyticsSDK.h"
+#include "startup/assets/AssetBundleManager.h"
 
 namespace {
 
 Json DataOf(const PlatformValue& object) {
     return object.Instance ? object.Instance->Get("data").Data : Json();
+}
+
+void SetUpLayers() {
+    using namespace Oxbow::UI::Layer;
+    const auto root = GameObject::CreateUi("LayerManager");
+    root->AddComponent<Canvas>();
+    root->AddComponent<CanvasScaler>();
+    root->AddComponent<HitTester>();
+    const auto layers = root->AddComponent<LayerManager>();
+    layers->AddLayerLoader([](const std::string& path, Ref<LayerManager::ContentLayer> layer) {
+        const auto screen =
+            AssetBundleManager::Instance()->LoadAsset<GameObject>(Path::FolderOf(path), Path::FileName(path));
+        return screen ? Instantiate(screen, layer->Root) : nullptr;
+    });
+    for (const int layer : {LayerId::Home, LayerId::Screen, LayerId::Popup})
+        layers->CreateLayer(layer, New<StackLayerController>());
 }
 
 }  // namespace
@@ -18,6 +38,7 @@ GameTest::GameTest(const Sources& extraContent) {
     Preferences::Close();
     UseSampleContent(extraContent);
     RecordReports();
+    SetUpLayers();
     DB::Init();
     ConfigManager::Instance()->LoadAllConfigs();
     DB::Hero->InitialDataSetting();

@@ -4,8 +4,8 @@
 #include "base/Json.h"
 #include "tests/support/Content.h"
 
-/// Starts where loading ends: the sample content, all tables, and a new player with the default line-up.
-/// There is no server; the phone's side only records what is reported to it.
+/// Starts where loading ends: the sample content, all tables, the screen layers, and a new player with the default
+/// line-up. There is no server; the phone's side only records what is reported to it.
 class GameTest : public ContentTest {
 public:
     struct Report {
