@@ -6,6 +6,7 @@
 namespace App::GamePlay {
 class Enemy;
 class Game;
+class Hero;
 }  // namespace App::GamePlay
 
 namespace App::GamePlay::AI {
@@ -26,6 +27,9 @@ public:
     /// Absent when nothing may be summoned.
     static ListRef<Ref<Enemy>> CreateEnemyToTargetGame(const Ref<Game>& targetGame, int summonId, int summonCount,
                                                        Vector2 position, bool showPortalEffect, int extraHp);
+
+    /// The board's hero units in a ring around an enemy, dead ones too, in board order. Both edges count.
+    static void FindHeroes(const Enemy& around, float innerRadius, float outerRadius, List<Ref<GamePlay::Hero>>& found);
 };
 
 }  // namespace App::GamePlay::AI

@@ -91,7 +91,12 @@ protected:
     void OnEnable() override { _heroes.Clear(); }
 
 private:
-    List<Ref<GamePlay::Hero>> _heroes;
+    struct HeldHero {
+        Weak<GamePlay::Hero> Unit;
+        int Life = 0;
+    };
+
+    List<HeldHero> _heroes;
 };
 
 /// Plays the skeleton at the enemy's pace, and freezes it in a pause and at death.

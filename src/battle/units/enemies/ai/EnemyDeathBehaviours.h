@@ -27,10 +27,7 @@ public:
 
 protected:
     virtual void Burst() = 0;
-    /// Both edges count.
-    bool IsInRing(const Component& target) const;
 
-private:
     float _innerRadius = 0;
     float _outerRadius = 0;
 };

@@ -1,0 +1,118 @@
+#include "battle/buffs/enemy/EnemyControlBuffs.h"
+
+#include "battle/Game.h"
+#include "battle/units/enemies/Enemy.h"
+#include "battle/units/enemies/ai/EnemyTemporaryMoves.h"
+#include "battle/units/heroes/HeroBehaviorSkill.h"
+#include "engine/behaviour/BehaviorTree.h"
+#include "engine/tween/Tweens.h"
+
+namespace App::GamePlay::Buff {
+
+namespace {
+
+/// Stands in for the frame time while time is stopped.
+constexpr float NominalFrameTime = 1.0f / 60;
+
+/// Takes the place, and the return point, of a detour of the same kind.
+template <class Detour>
+void StartDetour(Enemy& enemy, const Ref<Detour>& detour) {
+    const Ref<Detour> previous = enemy.GetComponent<Detour>();
+    detour->FromPosition = previous ? previous->FromPosition : enemy.GetTransform()->Position().XY();
+    DestroyImmediate(previous);
+    enemy.GetGameObject()->Attach(detour);
+}
+
+}  // namespace
+
+void EnemyChaosBuff::OnAdded() {
+    _startPosition = Owner()->GetTransform()->Position();
+    ChangeAttribute(EnemyAttributeField::SpeedDecelerate, 1);
+    ExcuteChaos();
+}
+
+void EnemyChaosBuff::OnRemoved() {
+    ChangeAttribute(EnemyAttributeField::SpeedDecelerate, -1);
+    StopPath();
+}
+
+void EnemyChaosBuff::MergeData(const Data& otherData) {
+    _buffData = otherData;
+    ExcuteChaos();
+}
+
+void EnemyChaosBuff::ExcuteChaos() {
+    StopPath();
+    const int count = Math::ToInt(Duration() / (Time::DeltaTime() > 0 ? Time::DeltaTime() : NominalFrameTime));
+    if (count < 1) return;
+    List<Vector3> points;
+    for (int i = 0; i < count; ++i) points.Add(CalculatePosition(-i * _buffData.AngularSpeed));
+
+    // The battle pauses and resumes the tweens of its root.
+    const Ref<Game> game = Owner()->Game();
+    _sequence = Tweens::Path(Owner()->GetTransform(), std::move(points), Duration())
+                    ->SetEase(Ease::Linear)
+                    ->SetTarget(game->Root());
+    if (game->Pause()) _sequence->Pause();
+}
+
+void EnemyChaosBuff::StopPath() {
+    if (_sequence) std::exchange(_sequence, nullptr)->Kill();
+}
+
+Vector3 EnemyChaosBuff::CalculatePosition(float angle) const {
+    const float radians = angle * Math::Deg2Rad;
+    return _startPosition + Vector3(Math::Cos(radians), Math::Sin(radians)) * _buffData.Radius;
+}
+
+void EnemyDreadBuff::OnAdded() {
+    const auto move = New<AI::EnemyRandomMove>();
+    move->TurnIntervalMin = _buffData.TurnIntervalMin;
+    move->TurnIntervalMax = _buffData.TurnIntervalMax;
+    move->Speed = _buffData.Speed;
+    StartDetour(*Owner(), move);
+    _randomMove = move;
+}
+
+void EnemyDreadBuff::OnRemoved() {
+    if (_randomMove) _randomMove->End();
+    _randomMove = nullptr;
+}
+
+void EnemyTauntBuff::OnAdded() {
+    const auto move = New<AI::EnemyTauntMove>();
+    move->Speed = _buffData.Speed;
+    move->BackSpeed = _buffData.BackSpeed;
+    move->FarFromCenter = _buffData.FarFromCenter;
+    if (_buffData.TauntGameObject) move->Target = _buffData.TauntGameObject->GetTransform();
+    StartDetour(*Owner(), move);
+    _tauntMove = move;
+}
+
+void EnemyTauntBuff::OnRemoved() {
+    if (_tauntMove) _tauntMove->End();
+    _tauntMove = nullptr;
+    _buffData.TauntGameObject = nullptr;
+}
+
+void EnemyTriggerBuff::OnUpdate(float deltaTime) {
+    if (_buffData.KeyUpdate.empty() || _buffData.UpdateTime == 0) return;
+    _curTime += deltaTime;
+    if (_curTime < _buffData.UpdateTime) return;
+    _curTime = 0;
+    Send(_buffData.KeyUpdate);
+}
+
+void EnemyTriggerBuff::OnRemoved() {
+    if (Owner()->Dead() ? _buffData.TriggerOnDeath : _buffData.TriggerOnBuffFinish) Send(_buffData.Key);
+}
+
+void EnemyTriggerBuff::Send(std::string key) const {
+    if (key.empty() || !Attacker() || !Attacker()->Owner()) return;
+    const Ref<Enemy> owner = Owner();
+    for (const auto& skill : Attacker()->Owner()->GetComponents<AI::HeroBehaviorSkill>()) {
+        if (skill->Behavior()) skill->Behavior()->SendEvent(key, owner->GetTransform()->Position(), owner);
+    }
+}
+
+}  // namespace App::GamePlay::Buff

@@ -1,0 +1,133 @@
+#include "battle/buffs/enemy/EnemyDamageBuffs.h"
+
+#include "battle/Game.h"
+#include "battle/buffs/enemy/EnemyBuffSet.h"
+#include "battle/skills/SkillSet.h"
+#include "battle/units/enemies/Enemy.h"
+#include "config/tables/EnemyTables.h"
+
+namespace App::GamePlay::Buff {
+
+namespace {
+
+struct DotFields {
+    EnemyBuffType Type;
+    SkillField DamageRatio;
+    SkillField DurationRatio;
+};
+
+constexpr DotFields FieldsByType[] = {
+    {EnemyBuffType::Bleed, SkillField::BleedBuffDamageRatio, SkillField::BleedBuffDurationRatio},
+    {EnemyBuffType::Scorch, SkillField::ScorchBuffDamageRatio, SkillField::ScorchBuffDurationRatio},
+    {EnemyBuffType::Poison, SkillField::PoisonBuffDamageRatio, SkillField::PoisonBuffDurationRatio},
+    {EnemyBuffType::Putrid, SkillField::PutridBuffDamageRatio, SkillField::PutridBuffDurationRatio},
+};
+
+/// Marks the enemy that is taking a hit in another's place.
+class PassedHit {
+public:
+    explicit PassedHit(const Enemy* receiver) : _outer(std::exchange(_receiver, receiver)) {}
+    ~PassedHit() { _receiver = _outer; }
+
+    static bool IsLandingOn(const Enemy* enemy) { return _receiver == enemy; }
+
+private:
+    static inline const Enemy* _receiver = nullptr;
+    const Enemy* _outer;
+};
+
+}  // namespace
+
+int EnemyDotBuffData::GetDPS() const {
+    return Duration > 0 ? Math::CeilToInt(TotalDamage / Duration) : 0;
+}
+
+void EnemyDotBuff::OnEnable() {
+    _damageTimer = _damageRatio = _durationRatio = 0;
+    _attribute = AttackAttributeType::Physics;
+}
+
+void EnemyDotBuff::OnAdded() {
+    if (!Attacker()) return;
+    _attribute = Attacker()->AttackAttributeType();
+    const Ref<Game> game = Attacker()->Game();
+    for (const DotFields& fields : FieldsByType) {
+        if (fields.Type != BuffType()) continue;
+        _damageRatio = game->SkillSet()->GetGlobalFieldValue(fields.DamageRatio);
+        _durationRatio = game->SkillSet()->GetGlobalFieldValue(fields.DurationRatio);
+    }
+}
+
+void EnemyDotBuff::MergeData(const Data& otherData) {
+    if (otherData.MaxSuperpositionCount < 1) {
+        if (_buffData.GetDPS() < otherData.GetDPS()) _buffData = otherData;
+    } else if (_superpositionCount < otherData.MaxSuperpositionCount) {
+        ++_superpositionCount;
+        const int total = _buffData.TotalDamage + otherData.SuperpositionDamage;
+        _buffData = otherData;
+        _buffData.TotalDamage = total;
+    }
+}
+
+bool EnemyDotBuff::IsTickDue(float deltaTime) {
+    _damageTimer += deltaTime;
+    if (_damageTimer < _buffData.Interval) return false;
+    _damageTimer -= _buffData.Interval;
+    return true;
+}
+
+void EnemyDotBuff::OnUpdate(float deltaTime) {
+    if (_buffData.Duration <= 0 || !IsTickDue(deltaTime)) return;
+    float boost = 0;
+    for (const auto& [key, buff] : Owner()->BuffSet()->Buffs()) {
+        if (const auto booster = As<EnemyBoostDotBuff>(buff)) boost += booster->Boost();
+    }
+    Hit(Math::CeilToInt(_buffData.TotalDamage / (_buffData.Duration / _buffData.Interval)), boost);
+}
+
+void EnemyDotBuff::Hit(int damage, float boost) {
+    Owner()->Damage({.Damage = damage,
+                     .Coefficient = 1 + _damageRatio + boost,
+                     .Attacker = Attacker(),
+                     .AttributeType = _attribute,
+                     .DamageColor = Config()->DamageColor,
+                     .HitRate = 1});
+}
+
+void EnemyAlwaysDotBuff::OnUpdate(float deltaTime) {
+    if (_buffData.Duration != 0 && IsTickDue(deltaTime)) Hit(_buffData.TotalDamage, 0);
+}
+
+void EnemyShieldBuff::MergeData(const Data& otherData) {
+    if (otherData.Value <= _buffData.Value) return;
+    _timer = 0;
+    _buffData = otherData;
+}
+
+int EnemyShieldBuff::Damage(int value) {
+    const int absorbed = Math::Min(value, _buffData.Value);
+    _buffData.Value -= absorbed;
+    return value - absorbed;
+}
+
+void EnemyShieldByCasterHpBuff::OnAdded() {
+    _enemy = As<Enemy>(Attacker());
+    _enemyLife = _enemy ? _enemy->Life() : 0;
+}
+
+int EnemyShieldByCasterHpBuff::Value() const {
+    return _enemy && _enemy->Life() == _enemyLife ? Math::ToInt(_buffData.Proportion * _enemy->Hp()) : 0;
+}
+
+int EnemyShieldByCasterHpBuff::Damage(int value) {
+    const Ref<Enemy> owner = Owner();
+    const int absorbed = Math::Min(value, Value());
+    if (absorbed < 1 || PassedHit::IsLandingOn(owner.Get())) return value;
+
+    const Ref<Enemy> caster = _enemy;
+    const PassedHit passed(caster.Get());
+    caster->Damage({.Damage = absorbed, .Coefficient = 1, .Attacker = owner, .HitRate = 1});
+    return value - absorbed;
+}
+
+}  // namespace App::GamePlay::Buff

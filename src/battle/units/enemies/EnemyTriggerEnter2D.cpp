@@ -1,0 +1,25 @@
+#include "battle/units/enemies/EnemyTriggerEnter2D.h"
+
+#include "battle/Game.h"
+#include "battle/units/enemies/Enemy.h"
+
+namespace App::GamePlay {
+
+void EnemyTriggerEnter2D::OnEnable() {
+    _enemies->Clear();
+    _gameProvider = GetComponent<IGameProvider>();
+}
+
+void EnemyTriggerEnter2D::OnTriggerEnter2D(Ref<Collider2D> other) {
+    const Ref<Game> game = _gameProvider ? _gameProvider->Game() : nullptr;
+    if (!game || other->GetGameObject()->Layer() != game->EnemyLayer()) return;
+    if (const auto enemy = other->GetComponent<Enemy>()) _enemies->Add(enemy);
+}
+
+void EnemyTriggerEnter2D::OnTriggerExit2D(Ref<Collider2D> other) {
+    // By the time that it is reported, a recycled enemy may already be on the other board's layer.
+    if (other) _enemies->Remove(other->GetComponent<Enemy>());
+    _enemies->RemoveAll([](const Ref<Enemy>& enemy) { return !enemy; });
+}
+
+}  // namespace App::GamePlay

@@ -1,0 +1,43 @@
+#include "battle/units/enemies/ai/CloseToTargetEnemy.h"
+
+#include "battle/units/enemies/Enemy.h"
+
+namespace App::GamePlay::AI {
+
+namespace {
+
+constexpr float DefaultArrivalDistance = 0.1f;
+
+}  // namespace
+
+void CloseToTargetEnemy::InitMove(const Ref<Enemy>& enemy, float distance, float speed, Action<> onComplete) {
+    _enemy = enemy;
+    _enemyLife = enemy ? enemy->Life() : 0;
+    _distance = distance > 0 ? distance : DefaultArrivalDistance;
+    _speed = speed;
+    _onComplete = std::move(onComplete);
+    _moving = true;
+}
+
+void CloseToTargetEnemy::CancelMove() {
+    _moving = false;
+    _onComplete.Invoke();
+}
+
+void CloseToTargetEnemy::Update() {
+    if (!_moving || GamePaused()) return;
+    if (!_enemy || _enemy->Dead() || _enemy->Life() != _enemyLife) return CancelMove();
+
+    const Vector3 target = _enemy->GetTransform()->Position();
+    const Vector3 position = Vector3::MoveTowards(GetTransform()->Position(), target, _speed * Time::DeltaTime());
+    GetTransform()->SetPosition(position);
+    if (Vector3::Distance(position, target) < _distance) CancelMove();
+}
+
+void CloseToTargetEnemy::OnDisable() {
+    _moving = false;
+    _enemy = nullptr;
+    _onComplete = nullptr;
+}
+
+}  // namespace App::GamePlay::AI

@@ -1,0 +1,89 @@
+#include "battle/units/enemies/ai/EnemyTemporaryMoves.h"
+
+#include "battle/units/enemies/Enemy.h"
+
+namespace App::GamePlay::AI {
+
+namespace {
+
+constexpr float DefaultArrivalDistance = 0.1f;
+constexpr float ReturnTolerance = 0.01f;
+/// The most that a flight leads towards the tower.
+constexpr float MaxFlightSetback = 0.1f;
+
+}  // namespace
+
+void EnemyMovePosToPos::InitMove(Vector2 startPosition, Vector2 endPosition, float distance, Action<> onComplete) {
+    MoveTo(startPosition);
+    _endPosition = endPosition;
+    _distance = distance > 0 ? distance : DefaultArrivalDistance;
+    _onComplete = std::move(onComplete);
+    _moving = true;
+}
+
+void EnemyMovePosToPos::CancelMove(bool moveToEndPosition, bool doComplete) {
+    if (moveToEndPosition) MoveTo(_endPosition);
+    _moving = false;
+    if (doComplete) _onComplete.Invoke();
+}
+
+void EnemyMovePosToPos::OnUpdate() {
+    if (!_moving) return;
+    MoveTo(Vector2::MoveTowards(Position(), _endPosition, Owner()->Speed() * Time::DeltaTime()));
+    if (Vector2::Distance(Position(), _endPosition) < _distance) CancelMove(false, true);
+}
+
+void EnemyMovePosToPos::OnDisable() {
+    _moving = false;
+    _onComplete = nullptr;
+}
+
+void EnemyDetourBase::OnEnable() {
+    _otherAIComponents = GetComponents<EnemyAIBase>();
+    _otherAIComponents.Remove(this);
+    for (const Ref<EnemyAIBase>& other : _otherAIComponents) ++other->Block;
+}
+
+void EnemyDetourBase::OnDisable() {
+    for (const Ref<EnemyAIBase>& other : std::exchange(_otherAIComponents, {})) {
+        if (other && other->Block > 0) --other->Block;
+    }
+}
+
+void EnemyDetourBase::OnUpdate() {
+    if (Owner()->Dead()) return Destroy(this);
+    const float step = Owner()->Speed() * Time::DeltaTime();
+    if (!_goBack) return Stray(step * Speed);
+
+    MoveTo(Vector2::MoveTowards(Position(), FromPosition, step * ReturnSpeed()));
+    if (Vector2::Distance(Position(), FromPosition) >= ReturnTolerance) return;
+    MoveTo(FromPosition);
+    Destroy(this);
+}
+
+void EnemyRandomMove::OnEnable() {
+    EnemyDetourBase::OnEnable();
+    TurnDirection();
+}
+
+void EnemyRandomMove::TurnDirection() {
+    _curTurnTime = 0;
+    _turnTime = Random::Range(TurnIntervalMin, TurnIntervalMax);
+    _direction.x = Random::Range(-1, 2);
+    _direction.y = Random::Range(-MaxFlightSetback, 1.0f) * AwayFromTower();
+}
+
+void EnemyRandomMove::Stray(float step) {
+    _curTurnTime += Time::DeltaTime();
+    if (_curTurnTime > _turnTime) TurnDirection();
+    Translate(_direction * step);
+}
+
+void EnemyTauntMove::Stray(float step) {
+    // A pooled object is gone once it is inactive.
+    if (!Target || !Target->GetGameObject()->ActiveInHierarchy()) return End();
+    const Vector2 target = Target->Position();
+    if (Vector2::Distance(Position(), target) >= FarFromCenter) MoveTo(Vector2::MoveTowards(Position(), target, step));
+}
+
+}  // namespace App::GamePlay::AI
