@@ -1,3 +1,4 @@
+#include "base/Random.h"
 #include "battle/units/enemies/Enemy.h"
 
 #include "battle/Game.h"
@@ -16,6 +17,7 @@
 #include "config/sheets/GamePlayConst.h"
 #include "config/sheets/GameViewConst.h"
 #include "config/tables/EnemyTables.h"
+#include "config/tables/HeroTables.h"
 #include "engine/physics/Collider2D.h"
 #include "startup/assets/AssetRef.h"
 
@@ -74,8 +76,8 @@ void Enemy::CountHeroes() {
     for (const auto& slot : *Game()->Board()) {
         const auto hero = slot->GetComponent<Tiles::Module::TileItemHero>();
         if (!hero) continue;
-        ++(hero->Grade() > 1 ? _fighterCount : _minGradeHeroCount);
-        _totalGrade += hero->Grade();
+        ++(hero->GradeConfig()->Grade > 1 ? _fighterCount : _minGradeHeroCount);
+        _totalGrade += hero->GradeConfig()->Grade;
     }
 }
 

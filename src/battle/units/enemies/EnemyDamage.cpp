@@ -1,11 +1,14 @@
 // How a hit on an enemy becomes lost hit points.
+#include "base/Random.h"
 #include "battle/Game.h"
 #include "battle/GameManager.h"
 #include "battle/PropertyCollectionCenter.h"
 #include "battle/buffs/enemy/EnemyAttributeBuffs.h"
 #include "battle/buffs/enemy/EnemyBuffSet.h"
 #include "battle/buffs/IHpShieldBuff.h"
-#include "battle/buffs/HEROBUFFSET"
+#include "battle/buffs/hero/HeroAttributeBuffs.h"
+#include "battle/buffs/hero/HeroBuffSet.h"
+#include "battle/buffs/hero/HeroControlBuffs.h"
 #include "battle/skills/SkillSet.h"
 #include "battle/units/DamageShowSystem.h"
 #include "battle/units/EnemyResistanceSet.h"
@@ -181,7 +184,7 @@ void Enemy::AddBattleBonuses(float& coefficient) const {
     if (whileLow > 0 && static_cast<float>(tower.Hp()) / tower.MaxHp() < LowTowerRatio) coefficient += whileLow;
     const float perExtraHp = game->SkillSet()->GetGlobalFieldValue(SkillField::DamageUpHpUpper);
     if (perExtraHp > 0) coefficient += perExtraHp * (tower.MaxHp() - tower.InitialHp());
-    coefficient += game->Gain().GetOrDefault(static_cast<int>(GainType::GamePlayDamageIncreaseRatio));
+    coefficient += game->Gain().GetOrDefault(static_cast<int>(Gain::GainType::GamePlayDamageIncreaseRatio));
 }
 
 void Enemy::AddHeroBonuses(float& coefficient, const Ref<GamePlay::Hero>& hero) const {
@@ -196,8 +199,8 @@ void Enemy::AddHeroBonuses(float& coefficient, const Ref<GamePlay::Hero>& hero) 
     for (const auto& [key, entry] : heroBuffs.Buffs()) {
         if (entry->BuffType() != HeroBuffType::DebuffVulnerable) continue;
         const auto buff = As<Buff::HeroDebuffVulnerableBuff>(entry);
-        if (!buff) continue;
-        for (const auto type : buff->BuffData().BuffTypes) {
+        if (!buff || !buff->BuffData().BuffTypes) continue;
+        for (const int type : *buff->BuffData().BuffTypes) {
             if (_buffSet->HasBuffType(static_cast<EnemyBuffType>(type))) coefficient += buff->BuffData().Value;
         }
     }

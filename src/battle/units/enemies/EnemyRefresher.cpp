@@ -1,5 +1,6 @@
 #include "battle/units/enemies/EnemyRefresher.h"
 
+#include "base/Random.h"
 #include "battle/Game.h"
 #include "battle/GameManager.h"
 #include "battle/board/Board.h"
@@ -9,6 +10,7 @@
 #include "config/ConfigManager.h"
 #include "config/sheets/GameViewConst.h"
 #include "config/tables/EnemyTables.h"
+#include "config/tables/HeroTables.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
@@ -107,7 +109,7 @@ List<int> EnemyRefresher::ColumnsWithFighters() const {
     const List<int> columns = AllColumns(board).Where([&](int column) {
         for (int row = 0; row < board.RowCount(); ++row) {
             const auto hero = board.Item(column, row)->GetComponent<Tiles::Module::TileItemHero>();
-            if (hero && hero->Grade() != 1) return true;
+            if (hero && hero->GradeConfig()->Grade != 1) return true;
         }
         return false;
     });

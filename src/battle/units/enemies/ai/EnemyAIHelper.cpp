@@ -1,5 +1,6 @@
 #include "battle/units/enemies/ai/EnemyAIHelper.h"
 
+#include "base/Random.h"
 #include "battle/FightGround.h"
 #include "battle/Game.h"
 #include "battle/board/Board.h"

@@ -1,5 +1,6 @@
 #include "battle/units/enemies/ai/EnemyMovers.h"
 
+#include "base/Random.h"
 #include "battle/Game.h"
 #include "battle/board/Board.h"
 #include "battle/buffs/enemy/EnemyBuffSet.h"

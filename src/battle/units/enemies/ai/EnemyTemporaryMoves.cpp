@@ -1,5 +1,6 @@
 #include "battle/units/enemies/ai/EnemyTemporaryMoves.h"
 
+#include "base/Random.h"
 #include "battle/units/enemies/Enemy.h"
 
 namespace App::GamePlay::AI {
