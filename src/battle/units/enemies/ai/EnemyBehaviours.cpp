@@ -1,6 +1,7 @@
 #include "battle/units/enemies/ai/EnemyBehaviours.h"
 
 #include "battle/Game.h"
+#include "battle/GameManager.h"
 #include "battle/buffs/enemy/EnemyBuffSet.h"
 #include "battle/units/enemies/Enemy.h"
 #include "battle/units/enemies/ai/EnemyAIHelper.h"
@@ -14,6 +15,12 @@ namespace {
 
 bool IsHurtTo(const Enemy& enemy, int percent) {
     return std::int64_t{enemy.Hp()} * 100 <= std::int64_t{enemy.MaxHp()} * percent;
+}
+
+/// The world y that matches `y` on the player's board.
+float OnPlayerBoard(const Game& game, float y) {
+    if (!game.ReverseY) return y;
+    return GameManager::GetSelfGamePosition(game.Mode()).y - (y - game.Root()->Position().y);
 }
 
 }  // namespace
@@ -36,7 +43,7 @@ void EnemySpeedUp::OnStartFight(const Ref<GamePlay::Game>& game) {
 
 void EnemySpeedUp::OnUpdate() {
     if (_hasSpeedUp || (hpRatio > 0 && !IsHurtTo(*Owner(), hpRatio))) return;
-    if (distance > 0 && Position().y * AwayFromTower() - _bottomPos > distance) return;
+    if (distance > 0 && OnPlayerBoard(*Game(), Position().y) - _bottomPos > distance) return;
     _hasSpeedUp = true;
     Owner()->SetSpeedRate(speedRate);
 }
