@@ -40,8 +40,9 @@ public:
     void OnGamePause() override { PauseFight(); }
     void OnGameResume() override { ResumeFight(); }
 
+    /// Happens by itself on waking and at the start of a fight; safe to repeat.
+    void CreateTree();
     Ref<Trees::BehaviorTree> Behavior() const override { return _behavior; }
-    /// Empty before `StartFight`.
     Ref<GamePlay::Game> Game() const override;
 
 protected:
@@ -49,7 +50,6 @@ protected:
     void OnEnable() override;
 
 private:
-    void CreateTree();
     void Run();
 
     Ref<Trees::ExternalBehaviorTree> _externalBehaviorTree;

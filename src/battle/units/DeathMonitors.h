@@ -1,0 +1,174 @@
+// Components that tell the trees of their unit about deaths and hits.
+#pragma once
+
+#include "battle/behaviours/GameFlag.h"
+#include "battle/units/AttackContext.h"
+#include "engine/behaviour/TreeValue.h"
+#include "engine/scene/Component.h"
+#include "foundation/events/EventSubscriber.h"
+
+namespace Engine::Trees {
+class BehaviorTree;
+}
+
+namespace App::GamePlay {
+
+class EnemyDeadEvent;
+class FightElementDeadEvent;
+class HeroDamagedEvent;
+class HeroGlobal;
+class Lord;
+
+namespace AI {
+class FireOutBehaviorSkill;
+class HeroBehaviorSkill;
+}  // namespace AI
+
+/// A pooled unit changes sides, and may be taken out or put back while an event is being delivered. So a monitor
+/// subscribes once, to both sides, and ignores what comes while its unit is inactive. Each activation starts empty.
+class DeathMonitor : public Engine::Component {
+public:
+    virtual void SendBehaviorEvent(const std::string& name, const Trees::TreeValue& a1 = {},
+                                   const Trees::TreeValue& a2 = {}, const Trees::TreeValue& a3 = {}) = 0;
+
+    List<Vector2> EnemyDeadPositions;
+    /// Those killed by this very unit.
+    int KillEnemyCount = 0;
+
+protected:
+    void OnEnable() override { Forget(); }
+    void OnDestroy() override;
+
+    EventSubscriber _eventSubscriber;
+
+private:
+    void Forget();
+};
+
+/// Sends "OnEnemyKilledBySelfHero", "OnEnemyDeadInCircle" and "OnEnemyDeadInBuff" for the enemies of its unit's battle.
+class EnemyDeathMonitor : public DeathMonitor {
+protected:
+    void Start() override;
+    virtual void OnEnemyDead(const EnemyDeadEvent& event);
+
+private:
+    void Receive(const EnemyDeadEvent& event);
+
+    Weak<FightElement> _unit;
+    /// Empty on a projectile, whose kills are its caster's.
+    Weak<IAttacker> _attacker;
+};
+
+/// For a hero or a global hero.
+class HeroEnemyDeadMonitor : public EnemyDeathMonitor {
+public:
+    void InitBehaviorSkills();
+    void SendBehaviorEvent(const std::string& name, const Trees::TreeValue& a1 = {}, const Trees::TreeValue& a2 = {},
+                           const Trees::TreeValue& a3 = {}) override;
+
+protected:
+    void Awake() override { InitBehaviorSkills(); }
+
+private:
+    List<Ref<AI::HeroBehaviorSkill>> _behaviorSkills;
+};
+
+/// For the lord; also sends "OnEnemyDeadWithHeroInfo" with the killer.
+class ElementHeroDeadMonitor : public EnemyDeathMonitor {
+public:
+    void SendBehaviorEvent(const std::string& name, const Trees::TreeValue& a1 = {}, const Trees::TreeValue& a2 = {},
+                           const Trees::TreeValue& a3 = {}) override;
+
+protected:
+    void Start() override;
+    void OnEnemyDead(const EnemyDeadEvent& event) override;
+
+private:
+    Ref<Lord> _lord;
+};
+
+class FireoutEnemyDeadMonitor : public EnemyDeathMonitor {
+public:
+    void InitBehaviorSkills();
+    void SendBehaviorEvent(const std::string& name, const Trees::TreeValue& a1 = {}, const Trees::TreeValue& a2 = {},
+                           const Trees::TreeValue& a3 = {}) override;
+
+protected:
+    void Awake() override { InitBehaviorSkills(); }
+
+private:
+    List<Ref<AI::FireOutBehaviorSkill>> _behaviorSkills;
+};
+
+/// Sends "OnHeroDeadInCircle" for the heroes of both battles.
+class FireoutHeroDeadMonitor : public DeathMonitor {
+public:
+    void InitBehaviorSkills();
+    void SendBehaviorEvent(const std::string& name, const Trees::TreeValue& a1 = {}, const Trees::TreeValue& a2 = {},
+                           const Trees::TreeValue& a3 = {}) override;
+
+protected:
+    void Awake() override { InitBehaviorSkills(); }
+    void Start() override;
+
+private:
+    void OnElementDead(const FightElementDeadEvent& event);
+
+    List<Ref<AI::FireOutBehaviorSkill>> _behaviorSkills;
+};
+
+/// Sends the dead hero and its killer to the tree of a global hero.
+class GlobalHeroDeadMonitor : public Engine::Component {
+public:
+    static constexpr const char* EventName = "OnHeroDead";
+
+    void SendBehaviorEvent(const std::string& name, const Trees::TreeValue& a1 = {}, const Trees::TreeValue& a2 = {},
+                           const Trees::TreeValue& a3 = {});
+
+protected:
+    void Start() override;
+    void OnDestroy() override { _eventSubscriber.Dispose(); }
+
+private:
+    void OnElementDead(const FightElementDeadEvent& event);
+
+    Ref<HeroGlobal> _global;
+    Behaviors::GameFlag _targetGame = Behaviors::GameFlag::Self;
+    EventSubscriber _eventSubscriber;
+};
+
+/// Sends each hit that costs its hero hit points, in the typed form (`AttackContext`, `int`).
+class HeroDamagedListener : public Engine::Component, public IDamageListener {
+public:
+    static constexpr const char* EVENT_HERO_DAMAGED = "OnHeroDamaged";
+
+    void OnCausedDamage(const AttackContext& context, int finalDamage) override;
+
+protected:
+    void Start() override;
+
+private:
+    List<Ref<Trees::BehaviorTree>> _behaviorTrees;
+};
+
+}  // namespace App::GamePlay
+
+namespace App::GamePlay::AI {
+
+/// Sends the hero and the damage of each hit on any hero of its unit's battle.
+class HeroDamagedEventListener : public Engine::Component {
+public:
+    static constexpr const char* EventName = "OnHeroDamaged";
+
+protected:
+    void Start() override;
+    void OnDestroy() override { _eventSubscriber.Dispose(); }
+
+private:
+    void OnHeroDamaged(const HeroDamagedEvent& event);
+
+    EventSubscriber _eventSubscriber;
+    List<Ref<Trees::BehaviorTree>> _behaviorTrees;
+};
+
+}  // namespace App::GamePlay::AI

@@ -1,0 +1,57 @@
+// Holds one behaviour tree of a hero.
+#include "battle/units/heroes/HeroBehaviorSkill.h"
+
+#include "battle/units/heroes/Hero.h"
+#include "engine/behaviour/BehaviorTree.h"
+
+namespace App::GamePlay::AI {
+
+void HeroBehaviorSkill::CreateTree() {
+    if (!_behavior) _behavior = GetGameObject()->AddComponent<Trees::BehaviorTree>();
+    _behavior->StartWhenEnabled = false;
+    if (_externalBehaviorTree) _behavior->SetExternalBehavior(_externalBehaviorTree);
+}
+
+void HeroBehaviorSkill::OnEnable() {
+    if (_startPending) Run();
+}
+
+void HeroBehaviorSkill::Run() {
+    _startPending = !GetGameObject()->ActiveInHierarchy();
+    _behavior->EnableBehavior();
+    if (_pauseCounter > 0) _behavior->DisableBehavior(true);
+}
+
+void HeroBehaviorSkill::StartFight(const Ref<Hero>& hero) {
+    CreateTree();
+    _hero = hero;
+    _ended = false;
+    _pauseCounter = 0;
+    _behavior->ResetValuesOnRestart = true;
+    Run();
+}
+
+void HeroBehaviorSkill::EndFight() {
+    _ended = true;
+    _startPending = false;
+    if (_behavior) _behavior->DisableBehavior();
+}
+
+void HeroBehaviorSkill::PauseFight() {
+    if (_ended) return;
+    ++_pauseCounter;
+    if (_behavior) _behavior->DisableBehavior(true);
+}
+
+void HeroBehaviorSkill::ResumeFight() {
+    if (_ended) return;
+    // A tree that has finished stays finished: a stun or a pause must not run it again.
+    if (--_pauseCounter <= 0 && _behavior && _behavior->IsPaused()) _behavior->EnableBehavior();
+}
+
+Ref<Game> HeroBehaviorSkill::Game() const {
+    const Ref<FightElement> unit = _hero ? Ref<FightElement>(_hero) : GetComponent<FightElement>();
+    return unit ? unit->Game() : nullptr;
+}
+
+}  // namespace App::GamePlay::AI
