@@ -4,7 +4,7 @@
 #include "battle/Game.h"
 #include "battle/GameManager.h"
 #include "battle/behaviours/BehaviorGameUtility.h"
-#include "battle/buffs/EnemyBuffSet.h"
+#include "battle/buffs/enemy/EnemyBuffSet.h"
 #include "battle/units/UnitEvents.h"
 #include "battle/units/enemies/Enemy.h"
 #include "battle/units/heroes/Hero.h"
@@ -66,7 +66,7 @@ void EnemyDeathMonitor::Receive(const EnemyDeadEvent& event) {
 
 void EnemyDeathMonitor::OnEnemyDead(const EnemyDeadEvent& event) {
     const Vector3 position = event.Enemy()->GetTransform()->Position();
-    const TreeValue buffs = event.Enemy()->BuffSet()->GetAllBuffs();
+    const TreeValue buffs = event.Enemy()->BuffSet()->Buffs().Values();
     EnemyDeadPositions.Add(position);
     if (_attacker && _attacker == event.Killer()) {
         ++KillEnemyCount;

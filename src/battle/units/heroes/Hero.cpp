@@ -5,7 +5,7 @@
 #include "battle/PropertyCollectionCenter.h"
 #include "battle/board/TileCapabilities.h"
 #include "battle/board/TileItem.h"
-#include "battle/buffs/HeroBuffSet.h"
+#include "battle/buffs/hero/HeroBuffSet.h"
 #include "battle/skills/SkillSet.h"
 #include "battle/units/UnitEffects.h"
 #include "battle/units/heroes/HeroBehaviorSkill.h"
@@ -178,7 +178,7 @@ float Hero::GetHpRatio() const {
     const int transferDay = game->ChapterDataSource()->TransferDay();
     const int transfers = transferDay == 0 ? 0 : Math::FloorToInt(static_cast<float>(game->Day() - 1) / transferDay);
 
-    return skills.GetHeroFieldValue(ID(), static_cast<int>(SkillField::HeroAddMaxHpRatioField)) +
+    return skills.GetHeroFieldValue(ID(), SkillField::HeroAddMaxHpRatioField) +
            (isTopGrade ? 1 + skills.GetGlobalFieldValue(SkillField::TopGradeHeroAddMaxHpRatioField) : 1) +
            skills.GetGlobalFieldValue(SkillField::GlobalHeroHpAddedRatio) +
            skills.GetGlobalFieldValue(SkillField::GlobalTalentTransferHeroMaxHpAdded) * transfers +

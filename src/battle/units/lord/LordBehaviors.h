@@ -3,6 +3,7 @@
 
 #include "battle/units/IBehaviorOwner.h"
 #include "battle/units/IElementSkeletonController.h"
+#include "battle/units/IElementSkeletonController.h"
 #include "battle/units/IGameProvider.h"
 #include "battle/units/IGameStatus.h"
 #include "engine/scene/Component.h"

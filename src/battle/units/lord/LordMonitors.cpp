@@ -3,7 +3,7 @@
 
 #include "battle/Game.h"
 #include "battle/behaviours/BehaviorGameUtility.h"
-#include "battle/buffs/HeroBuffSet.h"
+#include "battle/buffs/hero/HeroBuffSet.h"
 #include "battle/units/UnitEvents.h"
 #include "battle/units/enemies/Enemy.h"
 #include "battle/units/heroes/Hero.h"
@@ -32,7 +32,7 @@ void LordEnemyDeadMonitor::Start() {
 
 void LordHeroBuffAddMonitor::Start() {
     const auto pass = [this](const Buff::HeroBuffAddedEvent& event) {
-        _lord->SendBehaviorEvent(EventName, event.Hero(), event.Buff()->HeroBuffType());
+        _lord->SendBehaviorEvent(EventName, event.Hero(), event.Buff());
     };
     Listen<Buff::HeroBuffAddedEvent>(_targetGame, Bind(this, pass));
 }

@@ -78,7 +78,8 @@ void FireOutAILine::GoNext(bool success, Ref<Object> param) {
 
     if (!success) {
         if (_autoRecycle) return Recycle();
-        Log::Warning("FireOutAILine failed: {0}", Demangle(typeid(*_currentElement.Get()).name()));
+        const FireOutAILineElement& step = *_currentElement;
+        Log::Warning("FireOutAILine failed: {0}", Demangle(typeid(step).name()));
     } else if (_behaviorOwners.HasIndex(_currentIndex + 1)) {
         StartStep(_currentIndex + 1, param);
     } else if (!_isLoop) {

@@ -1,6 +1,8 @@
 // The movers that step a projectile each frame.
 #include "battle/units/projectiles/FireOutMovers.h"
 
+#include "base/Random.h"
+
 namespace App::GamePlay::AI {
 
 namespace {

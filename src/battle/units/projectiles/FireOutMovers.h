@@ -98,7 +98,7 @@ private:
     float _moveSpeed = 5;
     float _radius = 0;
     /// Has no effect.
-    bool _closeRotation = false;
+    [[maybe_unused]] bool _closeRotation = false;
 };
 
 /// Sets off away from its target and curves in on it. Angular speeds are in degrees a second.

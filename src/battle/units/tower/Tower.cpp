@@ -1,6 +1,7 @@
 // The tower's hit points, and the order in which a hit reaches them.
 #include "battle/units/tower/Tower.h"
 
+#include "base/Random.h"
 #include "battle/FightGround.h"
 #include "battle/Game.h"
 #include "battle/GameEvents.h"
@@ -8,7 +9,8 @@
 #include "battle/board/Board.h"
 #include "battle/board/TileSlot.h"
 #include "battle/board/items/TileItemHero.h"
-#include "battle/buffs/EnemyBuffSet.h"
+#include "battle/buffs/enemy/EnemyAttributeBuffs.h"
+#include "battle/buffs/enemy/EnemyBuffSet.h"
 #include "battle/buffs/GameBuffSet.h"
 #include "battle/skills/SkillSet.h"
 #include "battle/units/DamageShowSystem.h"
@@ -21,7 +23,6 @@
 #include "config/tables/HeroTables.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/extend/ListExtend.h"
-#include "ui/battle/GameResurrectionLayer.h"
 
 namespace App::GamePlay {
 
@@ -81,8 +82,8 @@ void Tower::SetInitialHp(int value) {
 
 void Tower::Heal(int healValue) {
     const Buff::GameBuffSet& buffs = *_game->GameBuffSet();
-    const float recovery = 1 + buffs.GetAttribute(Buff::GameAttributeField::TowerRecoverHpAddRatio) -
-                           buffs.GetAttribute(Buff::GameAttributeField::TowerRecoverHpReduceRatio);
+    const float recovery = 1 + buffs.GetAttribute(Buff::GameBuffAttributeField::TowerRecoverHpAddRatio) -
+                           buffs.GetAttribute(Buff::GameBuffAttributeField::TowerRecoverHpReduceRatio);
     SetHp(Math::Min(MaxHp(), _hp + Math::Max(Math::CeilToInt(recovery * healValue), 0)));
 }
 
@@ -182,7 +183,7 @@ bool Tower::RollMiss(const Ref<IAttacker>& attacker) const {
 
     for (const auto& buff : enemy->BuffSet()->GetBuffs(Buff::EnemyBuffType::Blind, false)) {
         const auto blindness = As<Buff::EnemyBlindBuff>(buff);
-        if (blindness && RollPercent(blindness->Probability())) return true;
+        if (blindness && RollPercent(blindness->BuffData().Probability)) return true;
     }
     const float dodge = _game->SkillSet()->GetGlobalFieldValue(SkillField::GlobalTalentRandomImmuneDamage) +
                         LordAttribute(LordAttributeField::DodgeRatio);
@@ -238,7 +239,7 @@ void Tower::CheckRevive() {
     if (!game->ChapterController()->CheckRevivable(game)) return game->Defeat();
 
     _resurrectionInProgress = true;
-    UI::GameResurrectionLayer::Create();
+    // TODO(GameResurrectionLayer): UI::GameResurrectionLayer::Create() opens the offer.
 }
 
 void Tower::Revive(float hpHealRatio) {

@@ -6,7 +6,7 @@
 #include "battle/behaviours/BehaviorGameUtility.h"
 #include "battle/units/UnitEffects.h"
 #include "battle/units/enemies/Enemy.h"
-#include "battle/units/enemies/EnemyMovers.h"
+#include "battle/units/enemies/ai/EnemyMovers.h"
 #include "battle/units/enemies/EnemyRefresher.h"
 #include "battle/units/heroes/BoardHeroes.h"
 #include "battle/units/heroes/Hero.h"
@@ -172,7 +172,7 @@ void TaraTowerExtraShield::DamageEnemies() {
         AttackContext hit = MakeHit(_data->EndDamage, _data->EndDamageCoefficient);
         hit.CriticalChance = _data->Crit;
         hit.CriticalExtraRate = _data->CritDamage;
-        for (const Ref<Enemy>& enemy : List<Ref<Enemy>>::From(_game->EnemyRefresher()->AliveEnemies())) {
+        for (const Ref<Enemy>& enemy : _game->EnemyRefresher()->AliveEnemyList()) {
             if (enemy && !enemy->Dead()) enemy->Damage(hit);
         }
     } catch (const std::exception& error) {

@@ -1,0 +1,97 @@
+// An enemy of the two-board modes that sends out likenesses of the other side's extra heroes.
+#include "battle/units/heroes/HeroBarrack.h"
+
+#include "base/Random.h"
+#include "battle/Game.h"
+#include "battle/behaviours/BehaviorGameUtility.h"
+#include "battle/units/enemies/Enemy.h"
+#include "battle/units/enemies/EnemyRefresher.h"
+#include "config/ConfigManager.h"
+#include "config/indexes/HeroRefs.h"
+#include "config/sheets/VersusConsts.h"
+#include "config/tables/EnemyTables.h"
+#include "config/tables/HeroTables.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace App::GamePlay::AI {
+
+namespace {
+
+constexpr int SummonsPerGrade = 3;
+
+int Grown(int base, float limit, float steepness, float secondsPastMidpoint) {
+    return Math::ToInt(base * (1 + limit / (1 + std::exp(-steepness * secondsPastMidpoint))));
+}
+
+}  // namespace
+
+HeroBarrack::SummonData::SummonData(const ChapterSource::HeroData& hero) : HeroData(hero) {
+    HeroConfig = ConfigManager::GetConfig<HeroConfigTable>()->GetRowData(hero.ID);
+    BarrackConfig = ConfigManager::GetConfig<BarrackHeroConfigTable>()->GetRowData(hero.ID);
+    SummonConfig = ConfigManager::GetConfig<EnemyConfigTable>()->GetRowData(BarrackConfig->EnemyId);
+    LevelConfig = ConfigManager::Instance()->HeroLevelRef()->GetHeroLevelConfig(hero.ID, hero.Level);
+
+    const auto constants = ConfigManager::GetConfig<LegionWarGamePlayConst>();
+    const int quality = HeroConfig->Quality - 1;
+    HeroMonsterHpLimit = constants->HeroMonsterHPLimit[quality];
+    HeroMonsterHpFactor = constants->HeroMonsterHPFactor[quality];
+    HeroMonsterAttackLimit = constants->HeroMonsterATKLimit[quality];
+    HeroMonsterAttackFactor = constants->HeroMonsterATKFactor[quality];
+    HeroMonsterGrowthTime = static_cast<float>(constants->HeroMonsterGrowthTime[quality]);
+}
+
+void HeroBarrack::OnStartFight(const Ref<GamePlay::Game>& game) {
+    EnemyAIBase::OnStartFight(game);
+    _summonData.Clear();
+
+    Ref<GamePlay::Game> rival;
+    if (!Behaviors::BehaviorGameUtility::TryGetGame(Behaviors::GameFlag::Rival, Game(), rival)) return;
+    const Map<int, ChapterSource::HeroData> heroes = rival->ChapterDataSource()->ExtraHeroes();
+    if (heroes.IsEmpty()) return Log::Error("Rival Hero is null");
+
+    _attackCoolingTimeFactor = ConfigManager::GetConfig<LegionWarGamePlayConst>()->BarrackCoolingTimeFactor;
+    for (const int key : _heroIndexes) {
+        const ChapterSource::HeroData* hero = heroes.Find(key);
+        _summonData.Add(hero ? New<SummonData>(*hero) : nullptr);
+    }
+    _timeInterval = _coolDownTime = _totalTime = 0;
+    _summonCount = 0;
+    _currentHero = Random::Range(0, _summonData.Count());
+}
+
+void HeroBarrack::OnUpdate() {
+    if (_summonData.IsEmpty()) return;
+    _timeInterval += Time::DeltaTime();
+    _totalTime += Time::DeltaTime();
+    if (_timeInterval <= _coolDownTime) return;
+
+    const Ref<SummonData> data = _summonData[_currentHero];
+    _currentHero = (_currentHero + 1) % _summonData.Count();
+    _timeInterval = _coolDownTime = 0;
+    if (!data) return;
+
+    const HeroLevelConfig& level = *data->LevelConfig;
+    _coolDownTime = level.AttackInterval * data->HeroConfig->Quality * _attackCoolingTimeFactor;
+    const float pastMidpoint = _totalTime - data->HeroMonsterGrowthTime / 2;
+    const int maxHp = Grown(level.Hp, data->HeroMonsterHpLimit, data->HeroMonsterHpFactor, pastMidpoint);
+    const int attack =
+        Grown(level.AttackDamage, data->HeroMonsterAttackLimit, data->HeroMonsterAttackFactor, pastMidpoint);
+    CreateEnemy(*data, maxHp, attack, _summonCount++ / SummonsPerGrade + 1);
+}
+
+void HeroBarrack::CreateEnemy(const SummonData& data, int maxHp, int attack, int grade) {
+    const Ref<Enemy> enemy = Game()->EnemyRefresher()->CreateEnemy(data.SummonConfig->Id, Owner());
+    if (!enemy) return;
+
+    enemy->AddMaxHp(maxHp);
+    enemy->InitMove(Game()->Board(), Random::Range(static_cast<float>(_startCul), static_cast<float>(_endCul)), 0);
+    enemy->SetHeroAttack(attack);
+    if (const auto sprite = enemy->GetComponentInChildren<SpriteRenderer>(true)) {
+        const auto& grades = ConfigManager::Instance()->HeroGradeRef();
+        const int shownGrade = Math::Min(grades->GetMaxGrade(data.HeroData.ID), grade + 1);
+        sprite->SetSprite(grades->GetHeroSpriteByGrade(data.HeroData.ID, shownGrade, data.HeroData.SkinID));
+    }
+    enemy->GetGameObject()->SetActive(true);
+}
+
+}  // namespace App::GamePlay::AI
