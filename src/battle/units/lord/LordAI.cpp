@@ -10,7 +10,7 @@
 namespace App::GamePlay {
 
 std::optional<LordAI::SkillData> LordAI::SkillData::Parse(const std::string& text) {
-    const List<std::string> parts = Text::Split(text, ':');
+    const List<std::string> parts = Strings::Split(text, ':');
     if (parts.Count() != 3) return std::nullopt;
     return SkillData{static_cast<LordSkillEffectPhase>(ParseInt(parts[0])), ParseFloat(parts[1]), ParseInt(parts[2])};
 }
