@@ -6,9 +6,15 @@
 #include "battle/units/heroes/HeroGlobal.h"
 #include "config/tables/HeroTables.h"
 #include "meta/progression/SkinManager.h"
+#include "startup/assets/AssetRef.h"
 #include "startup/pools/RecyclePooledObjectOnPostFight.h"
 
 namespace App::GamePlay {
+
+Ref<GameObject> UnitEffects::Load(const std::string& path) {
+    const Ref<AssetRef> asset = AssetRef::Parse(path);
+    return asset ? asset->Load<GameObject>() : nullptr;
+}
 
 Ref<GameObject> UnitEffects::Take(const Ref<GameObject>& original) {
     return GameManager::Instance()->GameObjectPool()->Get(original);
@@ -19,6 +25,26 @@ Ref<GameObject> UnitEffects::Play(const Ref<GameObject>& original, Vector3 posit
     effect->GetTransform()->SetPosition(position);
     effect->SetActive(true);
     RecycleAfter(effect, seconds);
+    return effect;
+}
+
+Ref<GameObject> UnitEffects::Show(const Ref<GameObject>& original, const Ref<Transform>& parent, Vector3 position) {
+    if (!original) return nullptr;
+
+    const Ref<GameObject> effect = Take(original);
+    const Ref<Transform>& transform = effect->GetTransform();
+    transform->SetParent(parent, false);
+    transform->SetPosition(position);
+    transform->SetLocalRotation(Quaternion::Identity);
+    transform->SetLocalScale(Vector3::One);
+    effect->SetActive(true);
+    return effect;
+}
+
+Ref<GameObject> UnitEffects::ShowFor(float seconds, const Ref<GameObject>& original, const Ref<Transform>& parent,
+                                     Vector3 position) {
+    const Ref<GameObject> effect = Show(original, parent, position);
+    if (effect) RecycleAfter(effect, seconds);
     return effect;
 }
 

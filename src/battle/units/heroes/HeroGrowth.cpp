@@ -45,7 +45,7 @@ int HeroPermaGrow::CountMarks() const {
     int marks = 0;
     for (const Ref<Enemy>& enemy : game->EnemyRefresher()->AliveEnemies()) {
         for (const auto& buff : enemy->BuffSet()->GetBuffs(Buff::EnemyBuffType::CombineHeroVulnerable)) {
-            if (const auto mark = As<Buff::MadnessMarkBuff>(buff)) marks += mark->StackCount();
+            if (const auto mark = As<Buff::MadnessMarkBuff>(buff)) marks += mark->SuperPositionCount();
         }
     }
     return marks;

@@ -13,7 +13,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "foundation/extend/ListExtend.h"
 #include "startup/pools/GameObjectPool.h"
-#include "startup/pools/RecyclePooledObjectOnPostFight.h"
 
 namespace App::GamePlay::AI {
 
@@ -163,9 +162,9 @@ void FLDamageTileHero::PlayEffect(Vector3 position) const {
 
     const auto particles = _vfxPrefab->GetComponentInChildren<ParticleSystem>(true);
     const float seconds = particles ? particles->Duration : SecondsOfEffectWithoutParticles;
-    const Ref<GameObject> effect = UnitEffects::ShowFor(seconds, _vfxPrefab, nullptr, position)->GetGameObject();
+    const Ref<GameObject> effect = UnitEffects::ShowFor(seconds, _vfxPrefab, nullptr, position);
     effect->GetTransform()->SetLocalScale(Vector3::One * _vfxScale);
-    effect->GetOrAddComponent<Pool::RecyclePooledObjectOnPostFight>()->Init(Owner->Game());
+    UnitEffects::RecycleWithFight(effect, Owner->Game());
 }
 
 }  // namespace App::GamePlay::AI

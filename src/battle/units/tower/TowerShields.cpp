@@ -6,16 +6,13 @@
 #include "battle/behaviours/BehaviorGameUtility.h"
 #include "battle/units/UnitEffects.h"
 #include "battle/units/enemies/Enemy.h"
-#include "battle/units/enemies/ai/EnemyMovers.h"
 #include "battle/units/enemies/EnemyRefresher.h"
+#include "battle/units/enemies/ai/EnemyMovers.h"
 #include "battle/units/heroes/BoardHeroes.h"
 #include "battle/units/heroes/Hero.h"
 #include "config/ConfigManager.h"
 #include "config/tables/AttributeTables.h"
-#include "config/tables/HeroTables.h"
 #include "engine/tween/Tweens.h"
-#include "meta/progression/SkinManager.h"
-#include "startup/pools/GameObjectPool.h"
 
 namespace App::GamePlay {
 
@@ -40,11 +37,12 @@ void TowerShieldBase::Break() {
 }
 
 void TowerShieldBase::ShowEffect(const std::string& path) {
+    if (path.empty()) return;
     _effectPooledObject = UnitEffects::Show(UnitEffects::Load(path), _game->Root(), {0, _game->Tower()->Y()});
 }
 
 void TowerShieldBase::RecycleEffect() {
-    UnitEffects::Recycle(_effectPooledObject);
+    UnitEffects::Recycle(std::exchange(_effectPooledObject, nullptr));
 }
 
 InvincibleCountTowerShield::InvincibleCountTowerShield(Ref<Data> data, const Ref<Game>& game)
@@ -66,7 +64,7 @@ PushForceTowerShield::PushForceTowerShield(Ref<Data> data, const Ref<Game>& game
 
 void PushForceTowerShield::Clear() {
     TowerShieldBase::Clear();
-    UnitEffects::Recycle(_brokenEffectPooledObject);
+    UnitEffects::Recycle(std::exchange(_brokenEffectPooledObject, nullptr));
 }
 
 void PushForceTowerShield::Break() {
@@ -101,19 +99,10 @@ TaraTowerExtraShield::TaraTowerExtraShield(Ref<Data> data, const Ref<Game>& game
     }
 }
 
-Ref<GameObject> TaraTowerExtraShield::SegmentTemplate() const {
-    const Ref<GameObject> original = UnitEffects::Load(_data->EffectPath);
-    const Ref<Hero> hero = As<Hero>(_data->Attacker);
-    if (!original || !hero || hero->ID() <= 0) return original;
-
-    const Ref<HeroSkinConfig> skin = SkinManager::Instance()->GetHeroSkinConfig(hero->ID(), _game);
-    if (!skin || !skin->SkinResource.ContainsKey(original->Name())) return original;
-    return As<GameObject>(SkinManager::Instance()->GetSkinResrouce(original->Name(), _game->IsRival()));
-}
-
 void TaraTowerExtraShield::ShowEffects() {
-    const Ref<GameObject> segment = SegmentTemplate();
+    Ref<GameObject> segment = UnitEffects::Load(_data->EffectPath);
     if (!segment) return;
+    if (const Ref<Hero> hero = As<Hero>(_data->Attacker)) segment = UnitEffects::ForSkinOf(hero, segment);
 
     constexpr float left = -(EffectShowCount - 1) * EffectShowInterval / 2;
     const float y = _game->Tower()->Y();
@@ -126,7 +115,7 @@ void TaraTowerExtraShield::UpdateEffects() {
     if (_effects.IsEmpty()) return;
     const float shown = Math::Ceil(static_cast<float>(_shield) * EffectShowCount / Math::Max(_data->Shield, 1));
     for (int i = 0; i < _effects.Count(); ++i) {
-        if (_effects[i]) _effects[i]->GetGameObject()->SetActive(i < shown);
+        if (_effects[i]) _effects[i]->SetActive(i < shown);
     }
 }
 
@@ -138,7 +127,7 @@ int TaraTowerExtraShield::Damage(const Ref<IAttacker>& attacker, int value) {
 
 void TaraTowerExtraShield::Clear() {
     _shield = 0;
-    for (Ref<Pool::PooledObject>& segment : _effects) UnitEffects::Recycle(segment);
+    for (const Ref<GameObject>& segment : _effects) UnitEffects::Recycle(segment);
     _effects.Clear();
 }
 

@@ -4,10 +4,6 @@
 #include "battle/units/tower/Tower.h"
 #include "foundation/events/Event.h"
 
-namespace App::Pool {
-class PooledObject;
-}
-
 namespace App::GamePlay {
 
 /// Before the count drops.
@@ -41,7 +37,7 @@ protected:
     Weak<Game> _game;
 
 private:
-    Ref<Pool::PooledObject> _effectPooledObject;
+    Ref<GameObject> _effectPooledObject;
 };
 
 /// Swallows a number of hits whole. It never breaks: once spent, it lets them pass.
@@ -83,7 +79,7 @@ private:
     void PlayBrokenVFX();
 
     Ref<Data> _data;
-    Ref<Pool::PooledObject> _brokenEffectPooledObject;
+    Ref<GameObject> _brokenEffectPooledObject;
 };
 
 /// Shown as a row of segments. Breaking during a fight hits every enemy, and the rival's heroes.
@@ -111,7 +107,6 @@ public:
 
 private:
     void Break() override;
-    Ref<GameObject> SegmentTemplate() const;
     void ShowEffects();
     void UpdateEffects();
     AttackContext MakeHit(float damage, float coefficient) const;
@@ -119,7 +114,7 @@ private:
     void DamageRivalHeroes();
 
     Ref<Data> _data;
-    List<Ref<Pool::PooledObject>> _effects;
+    List<Ref<GameObject>> _effects;
 };
 
 /// Swallows a number of hits whole, announcing each and its own end.
