@@ -51,8 +51,10 @@ public:
     void RefreshTimer() { _timer = 0; }
     void Update(float deltaTime);
 
-    /// Whether a purification of that type, made in `ownGame`, takes this buff.
+    /// Whether the caster is a unit of that kind, as seen from `ownGame`.
     bool IsCastBy(BuffProviderType type, const Ref<Game>& ownGame) const;
+    /// Likewise, but a type that names no unit takes any caster, and none takes the caster id 0.
+    bool IsPurifiedBy(BuffProviderType type, const Ref<Game>& ownGame) const;
 
     void OnActive() override;
     void OnRecycle() override;
@@ -72,7 +74,7 @@ protected:
     void SetOrigin(const BuffDisplayData& displayData, const Ref<FightElement>& castingUnit, int casterID,
                    int distinctID);
     /// Replaces the effect by one of `asset`, in the caster's skin. Does nothing for an empty asset.
-    void ShowEffect(const Ref<AssetRef>& asset, const Ref<Transform>& parent, Vector3 position);
+    void ShowEffect(const Ref<AssetRef>& asset, const Ref<Transform>& parent, Vector3 localPosition);
     void RemoveEffect();
 
     float _timer = 0;

@@ -1,0 +1,81 @@
+// The operations on a list of units.
+#include "battle/behaviours/ListOperator.h"
+
+#include "battle/units/enemies/Enemy.h"
+#include "battle/units/heroes/Hero.h"
+#include "battle/units/projectiles/FireOut.h"
+#include "foundation/extend/ListExtend.h"
+
+namespace App::GamePlay::Behaviors {
+
+namespace {
+
+template <class T>
+List<T> Slice(const List<T>& list, int start, int count) {
+    List<T> slice;
+    for (int i = start; i < list.Count() && slice.Count() < count; ++i) slice.Add(list[i]);
+    return slice;
+}
+
+template <class T>
+List<T> DistinctOf(const List<T>& list) {
+    List<T> distinct;
+    for (const T& item : list) ListExtend::AddUnique(distinct, item);
+    return distinct;
+}
+
+/// False also when `wanted` names an element twice.
+template <class T>
+bool ContainsAll(const List<T>& list, const List<T>& wanted) {
+    return DistinctOf(list).CountIf([&](const T& item) { return wanted.Contains(item); }) == wanted.Count();
+}
+
+}  // namespace
+
+template <class T>
+TreeStatus ListOperator<T>::Operator(SharedList<Ref<T>>& source, SharedList<Ref<T>>& targets, Shared<Ref<T>>& target,
+                                     SharedGameObject& targetGameObject, const SharedInt& index, SharedInt& count) {
+    List<Ref<T>>& list = ListOf(source);
+    switch (OperationType) {
+        case Operation::Clear: list.Clear(); break;
+        case Operation::Add: {
+            const List<Ref<T>> others = ItemsOf(targets);
+            if (const Ref<T> element = GetTarget()) list.Add(element);
+            list.AddRange(others);
+            break;
+        }
+        case Operation::Remove:
+            if (const Ref<T> element = GetTarget()) list.Remove(element);
+            ListExtend::RemoveContains(list, ItemsOf(targets));
+            break;
+        case Operation::RemoveAt:
+            if (!list.HasIndex(index)) return TreeStatus::Failure;
+            list.RemoveAt(index);
+            break;
+        case Operation::Get:
+            if (index == RandomIndex ? list.IsEmpty() : !list.HasIndex(index)) return TreeStatus::Failure;
+            target = index == RandomIndex ? ListExtend::Random(list) : list[index];
+            targetGameObject = target ? target->GetGameObject() : nullptr;
+            break;
+        case Operation::GetCount: count = list.Count(); break;
+        case Operation::Distinct: source = NewList(DistinctOf(list)); break;
+        case Operation::Sub:
+            if (index.Value() >= list.Count()) return TreeStatus::Failure;
+            ListOf(targets).AddRange(Slice(list, Math::Max(index.Value(), 0), count));
+            break;
+        case Operation::Exist:
+            return SuccessIf(target ? list.Contains(target.Value()) : ContainsAll(list, ItemsOf(targets)));
+        case Operation::Shuffle: ListExtend::Shuffle(list); [[fallthrough]];
+        case Operation::Take:
+            if (count.Value() > 0) targets = NewList(Slice(list, 0, count));
+            break;
+    }
+    return TreeStatus::Success;
+}
+
+template class ListOperator<Enemy>;
+template class ListOperator<FightElement>;
+template class ListOperator<FireOut>;
+template class ListOperator<Hero>;
+
+}  // namespace App::GamePlay::Behaviors

@@ -1,0 +1,90 @@
+// The timer, key, origin and effect of a buff on a hero or a battle.
+#include "battle/buffs/BuffBase.h"
+
+#include "battle/GameManager.h"
+#include "battle/buffs/BuffTable.h"
+#include "battle/units/SkinUtility.h"
+#include "battle/units/enemies/Enemy.h"
+#include "battle/units/heroes/Hero.h"
+#include "battle/units/heroes/HeroGlobal.h"
+#include "battle/units/lord/Lord.h"
+#include "startup/assets/AssetRef.h"
+
+namespace App::GamePlay::Buff {
+
+std::int64_t Detail::BuffKey(int casterID, int distinctID, int buffType, const Ref<Game>& game) {
+    return (distinctID << 2) | (casterID << 16) | (buffType << 6) | GameManager::Instance()->GetGameIndex(game);
+}
+
+void BuffBase::SetEnded() {
+    SetDuration(0);
+    _timer = 1;
+}
+
+void BuffBase::Update(float deltaTime) {
+    _timer += deltaTime;
+    OnUpdate(deltaTime);
+}
+
+bool BuffBase::IsCastBy(BuffProviderType type, const Ref<Game>& ownGame) const {
+    const Ref<FightElement> unit = _castingUnit.Lock();
+    if (!unit) return false;
+    const bool isOwn = unit->Game() == ownGame;
+    switch (type) {
+        case BuffProviderType::Enemy: return Is<Enemy>(unit);
+        case BuffProviderType::Hero: return isOwn && Is<Hero>(unit);
+        case BuffProviderType::HeroGlobal: return isOwn && Is<HeroGlobal>(unit);
+        case BuffProviderType::Lord: return isOwn && Is<Lord>(unit);
+        case BuffProviderType::RivalHero: return !isOwn && Is<Hero>(unit);
+        case BuffProviderType::RivalGlobal: return !isOwn && Is<HeroGlobal>(unit);
+        case BuffProviderType::RivalLord: return !isOwn && Is<Lord>(unit);
+        default: return false;
+    }
+}
+
+bool BuffBase::IsPurifiedBy(BuffProviderType type, const Ref<Game>& ownGame) const {
+    if (_casterID == 0) return false;
+    const bool namesNoUnit = type == BuffProviderType::TerrainWithHeroStunBuff || type < BuffProviderType::Enemy ||
+                             type > BuffProviderType::RivalLord;
+    return namesNoUnit || IsCastBy(type, ownGame);
+}
+
+void BuffBase::OnActive() {
+    _timer = 0;
+    OnEnable();
+}
+
+void BuffBase::OnRecycle() {
+    OnRemoved();
+    Clear();
+}
+
+void BuffBase::SetOrigin(const BuffDisplayData& displayData, const Ref<FightElement>& castingUnit, int casterID,
+                         int distinctID) {
+    _displayData = displayData;
+    _castingUnit = castingUnit;
+    _casterID = casterID;
+    _distinctID = distinctID;
+}
+
+void BuffBase::ShowEffect(const Ref<AssetRef>& asset, const Ref<Transform>& parent, Vector3 localPosition) {
+    if (!asset) return;
+    RemoveEffect();
+    const Ref<GameObject> original = SkinUtility::Skinned(asset->Load<GameObject>(), _castingUnit.Lock());
+    if (!original) return;
+
+    _effect = GameManager::Instance()->GameObjectPool()->Get(original);
+    const Ref<Transform> transform = _effect->GetTransform();
+    transform->SetParent(parent, false);
+    transform->SetLocalPosition(localPosition);
+    transform->SetLocalRotation(Quaternion::Identity);
+    transform->SetLocalScale(parent->LocalScale());
+    _effect->SetActive(true);
+}
+
+void BuffBase::RemoveEffect() {
+    if (_effect) _effect->GetComponent<Pool::PooledObject>()->Recycle();
+    _effect = nullptr;
+}
+
+}  // namespace App::GamePlay::Buff

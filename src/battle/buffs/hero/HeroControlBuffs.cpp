@@ -1,0 +1,124 @@
+// The stun and the render curse.
+#include "battle/buffs/hero/HeroControlBuffs.h"
+
+#include "battle/FightGround.h"
+#include "battle/Game.h"
+#include "battle/buffs/hero/HeroAttributeBuffs.h"
+#include "battle/buffs/hero/HeroBuffSet.h"
+#include "battle/units/heroes/Hero.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace App::GamePlay::Buff {
+
+void HeroStunBuff::OnAdded() {
+    _buffData.Duration = Owner()->BuffSet()->ChangeControlBuffDuration(_buffData.Duration);
+    _delayTimer = 0;
+    _startTimer = _buffData.Delay > 0;
+    if (!_startTimer) {
+        ExecuteStun();
+    } else if (_buffData.Duration > 0) {
+        _buffData.Duration += _buffData.Delay;
+    }
+}
+
+void HeroStunBuff::OnUpdate(float deltaTime) {
+    if (!_startTimer) return;
+    _delayTimer += deltaTime;
+    if (_delayTimer < _buffData.Delay) return;
+    _startTimer = false;
+    ExecuteStun();
+}
+
+void HeroStunBuff::ExecuteStun() {
+    SetSkillsPaused(true);
+    Tint(_buffData.HeroColor);
+}
+
+void HeroStunBuff::OnRemoved() {
+    if (!HasPausedSkills()) return;
+    SetSkillsPaused(false);
+    Tint(Color::White);
+}
+
+void HeroStunBuff::MergeData(const Data& otherData) {
+    if (otherData.Duration > Duration()) SetDuration(Owner()->BuffSet()->ChangeControlBuffDuration(otherData.Duration));
+}
+
+void HeroStunBuff::Tint(Color color) const {
+    const Ref<Hero> hero = Owner();
+    if (hero && hero->TileSprite()) hero->TileSprite()->SetColor(color);
+}
+
+void DiffusibleHeroRenderCurseBuff::OnAdded() {
+    _addedDuration = Duration();
+    _curState = State::None;
+}
+
+void DiffusibleHeroRenderCurseBuff::OnUpdate(float deltaTime) {
+    if (_timer <= _buffData.Delay) {
+        SetCurrentState(State::Delay);
+    } else {
+        SetCurrentState(_timer <= Duration() ? State::Active : State::Ended);
+    }
+    // On top of the set's own step: the times in the trees are tuned to this speed.
+    _timer += deltaTime;
+}
+
+void DiffusibleHeroRenderCurseBuff::OnRemoved() {
+    SetCurrentState(State::Ended);
+    if (IsFighting() && Owner()->Dead()) Jump();
+}
+
+void DiffusibleHeroRenderCurseBuff::SetCurrentState(State state) {
+    if (std::exchange(_curState, state) != state) OnStateChanged();
+}
+
+void DiffusibleHeroRenderCurseBuff::OnStateChanged() {
+    RemoveEffect();
+    switch (_curState) {
+        case State::None: break;
+        case State::Delay: SetEffect(_buffData.DelayEffect); break;
+        case State::Active:
+            SetEffect(_buffData.CurseEffect);
+            ExecuteStun();
+            break;
+        case State::Ended:
+            CancelStun();
+            SetEnded();
+            if (IsFighting() && !Owner()->Dead()) LeaveEndBuff();
+            break;
+    }
+}
+
+void DiffusibleHeroRenderCurseBuff::ExecuteStun() {
+    SetSkillsPaused(true);
+    SetTileVisible(false);
+}
+
+void DiffusibleHeroRenderCurseBuff::CancelStun() {
+    if (!HasPausedSkills()) return;
+    SetSkillsPaused(false);
+    SetTileVisible(true);
+}
+
+bool DiffusibleHeroRenderCurseBuff::IsFighting() const {
+    const Ref<Game> game = Owner() ? Owner()->Game() : nullptr;
+    return game && game->FightGround()->Fighting();
+}
+
+void DiffusibleHeroRenderCurseBuff::LeaveEndBuff() const {
+    if (!Caster()) return;
+    Owner()->BuffSet()->AddBuff<HeroAttributeBuff>(
+        {_buffData.EndBuffDuration, _buffData.EndBuffAttribute, _buffData.EndBuffValue},
+        {_buffData.EndBuffEffect, Color::White}, Caster(), _buffData.EndBuffDistinctID, BuffType());
+}
+
+void DiffusibleHeroRenderCurseBuff::Jump() const {
+    const Ref<Hero> host = RandomHero();
+    if (!host || !Caster()) return;
+    Data data = _buffData;
+    data.Duration = _addedDuration;
+    host->BuffSet()->AddBuff<DiffusibleHeroRenderCurseBuff>(data, DisplayData(), Caster(), DistinctID(), BuffType());
+}
+
+}  // namespace App::GamePlay::Buff
