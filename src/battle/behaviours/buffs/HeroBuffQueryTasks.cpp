@@ -1,0 +1,165 @@
+// Tasks that read, change or purge the buffs that heroes already have.
+#include "battle/behaviours/buffs/HeroBuffQueryTasks.h"
+
+#include "battle/Game.h"
+#include "battle/GameManager.h"
+#include "battle/behaviours/BehaviorGameUtility.h"
+#include "battle/behaviours/buffs/HeroBuffTask.h"
+#include "battle/board/Board.h"
+#include "battle/board/items/TileItemHero.h"
+#include "battle/buffs/hero/HeroAttributeBuffs.h"
+#include "battle/buffs/hero/HeroShieldBuffs.h"
+
+namespace App::GamePlay::Behaviors {
+
+using namespace Buff;
+
+TreeStatus ChangeHeroBuffAttribute::OnUpdate() {
+    if (const auto hero = Target(); hero && !hero->Dead()) hero->BuffSet()->ChangeAttribute(Field, Value);
+    return TreeStatus::Success;
+}
+
+TreeStatus GetHeroBuffCount::OnUpdate() {
+    const auto hero = Target();
+    if (!hero || hero->Dead()) {
+        Count = 0;
+    } else {
+        Count = UseCaster ? hero->BuffSet()->GetBuffCount(Type, CasterId) : hero->BuffSet()->GetBuffCount(Type);
+    }
+    return TreeStatus::Success;
+}
+
+TreeStatus GetHeroBuffSuperposition::OnUpdate() {
+    if (const auto hero = Target()) {
+        const Ref<HeroBuffBase> buff = hero->BuffSet()->GetBuff(BuffType, DistinctID);
+        CurrentSuperposition = buff ? buff->SuperPositionCount() : 0;
+    }
+    return TreeStatus::Success;
+}
+
+TreeStatus GetHeroCustomAttributeBuffValue::OnUpdate() {
+    const auto hero = Target();
+    if (!hero) return TreeStatus::Failure;
+    OutValue = hero->BuffSet()->GetAttribute(CustomAttributeField(CustomField));
+    return TreeStatus::Success;
+}
+
+TreeStatus GetHeroShieldHPBuffValue::OnUpdate() {
+    const auto hero = Target();
+    if (!hero) return TreeStatus::Success;
+    for (const Ref<HeroBuffBase>& buff : hero->BuffSet()->GetBuff(HeroBuffType::ShieldHp)) {
+        const Ref<HeroShieldHpBuff> shield = As<HeroShieldHpBuff>(buff);
+        if (shield && DistinctIDs.Any([&](const SharedInt& id) { return id == shield->DistinctID(); })) {
+            Value += shield->Value();
+        }
+    }
+    return TreeStatus::Success;
+}
+
+TreeStatus HeroHasBuffType::OnUpdate() {
+    const Ref<GamePlay::Hero> hero = Hero.Value().Root() ? Hero.Value() : _hero;
+    if (!hero) return TreeStatus::Failure;
+    const HeroBuffSet& buffs = *hero->BuffSet();
+    if (UseCaster) {
+        return SuccessIf(UseDistinctId ? buffs.HasBuffType(Type, CasterId, DistinctId)
+                                       : buffs.HasBuffType(Type, CasterId));
+    }
+    return SuccessIf(UseDistinctId ? buffs.HasBuffTypeByDistinctID(Type, DistinctId) : buffs.HasBuffType(Type));
+}
+
+TreeStatus AddHeroAttributeBuffDuration::OnUpdate() {
+    for (const Ref<GamePlay::Hero>& hero : ItemsOf(Heros)) Lengthen(hero);
+    Lengthen(Hero.Value());
+    return TreeStatus::Success;
+}
+
+void AddHeroAttributeBuffDuration::Lengthen(const Ref<GamePlay::Hero>& hero) const {
+    const Ref<HeroBuffBase> buff = hero ? hero->BuffSet()->GetBuff(BuffType, DistinctID) : nullptr;
+    if (buff && buff->Duration() >= 0) buff->SetDuration(Math::Max(buff->Duration() + Duration, 0.0f));
+}
+
+TreeStatus HeroBuffRemovalTask::OnUpdate() {
+    if (const auto hero = Target()) RemoveBuffs(hero);
+    for (const Ref<GamePlay::Hero>& hero : ItemsOf(Heros)) {
+        if (hero) RemoveBuffs(hero);
+    }
+    return TreeStatus::Success;
+}
+
+void RemoveHeroBuff::RemoveBuffs(const Ref<GamePlay::Hero>& hero) const {
+    HeroBuffSet& buffs = *hero->BuffSet();
+    const int casterID = CasterID;
+    const int distinctID = DistinctID;
+    if (casterID > 0) {
+        distinctID > 0 ? buffs.RemoveBuff(casterID, distinctID) : buffs.RemoveBuff(casterID);
+    } else {
+        distinctID > 0 ? buffs.RemoveBuff(BuffType, distinctID) : buffs.RemoveBuff(BuffType);
+    }
+}
+
+void RemoveHeroBuffByProviderType::RemoveBuffs(const Ref<GamePlay::Hero>& hero) const {
+    hero->BuffSet()->RemoveBuff(BuffProviderType);
+}
+
+void RemoveHeroBuffByType::RemoveBuffs(const Ref<GamePlay::Hero>& hero) const {
+    if (hero->Dead()) return;
+    int visits = 0;
+    for (const auto& [key, buff] : hero->BuffSet()->Buffs()) {
+        if (!BuffTypes.Contains(buff->BuffType())) continue;
+        if (++visits > Count.Value()) return;
+        hero->BuffSet()->RemoveBuff(buff->BuffType(), buff->DistinctID());
+    }
+}
+
+void RemoveHeroBuffMultiple::RemoveBuffs(const Ref<GamePlay::Hero>& hero) const {
+    if (hero->Dead()) return;
+    for (const BuffProviderType type : ItemsOf(BuffProviderTypes)) {
+        int removed = 0;
+        for (const auto& [key, buff] : hero->BuffSet()->Buffs()) {
+            if (!buff->CanPurify() || !buff->IsCastBy(type, Game())) continue;
+            buff->SetEnded();
+            if (RemoveCount == ++removed) break;
+        }
+    }
+}
+
+TreeStatus CountAndClearHeroMadnessMark::OnUpdate() {
+    int total = 0;
+    int heroes = 0;
+    if (const auto rival = BehaviorGameUtility::GetGame(GameFlag::Rival, Game())) {
+        for (const Ref<Tiles::TileSlot>& slot : *rival->Board()) {
+            const auto tile = slot->GetComponent<Tiles::Module::TileItemHero>();
+            const int stacks = tile && tile->Hero() ? TakeMarks(tile->Hero()) : 0;
+            total += stacks;
+            if (stacks > 0) ++heroes;
+        }
+    }
+    TotalStackCount = total;
+    HeroCount = heroes;
+    return TreeStatus::Success;
+}
+
+int CountAndClearHeroMadnessMark::TakeMarks(const Ref<GamePlay::Hero>& hero) const {
+    int stacks = 0;
+    for (const Ref<HeroBuffBase>& buff : hero->BuffSet()->GetBuffsByType(HeroBuffType::Attribute)) {
+        if (!Is<HeroMadnessMarkBuff>(buff) || DistinctID != buff->DistinctID()) continue;
+        stacks += buff->SuperPositionCount();
+        if (!ClearAfterCount) continue;
+        PlayClearVfx(hero->GetTransform()->Position());
+        buff->SetEnded();
+    }
+    return stacks;
+}
+
+void CountAndClearHeroMadnessMark::PlayClearVfx(Vector3 position) const {
+    if (!ClearVfxPrefab) return;
+    const auto effect = GameManager::Instance()->GameObjectPool()->Get<Pool::PooledObject>(ClearVfxPrefab.Value());
+    effect->GetTransform()->SetPosition(position);
+    effect->GetGameObject()->SetActive(true);
+    if (VfxDuration > 0.0f) {
+        effect->Method = Pool::RecycleMethod::Time;
+        effect->Duration = VfxDuration;
+    }
+}
+
+}  // namespace App::GamePlay::Behaviors
