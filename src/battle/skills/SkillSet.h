@@ -105,6 +105,8 @@ public:
     /// Takes effect at once; its board jobs wait for the next `AddSkillAsync`. Ignores a row of no valid group.
     void LearnSkill(const Ref<SkillValueConfig>& config, float value);
 
+    /// Only lists the row; for a snapshot, which brings its field values along.
+    void MarkLearned(const Ref<SkillValueConfig>& config) { _learnedSkills.Add(config); }
     const Rows& LearnedSkills() const { return _learnedSkills; }
     /// Granted once the level has loaded.
     List<Offer>& RetainSkills() { return _retainSkills; }

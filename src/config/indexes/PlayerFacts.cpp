@@ -1,6 +1,7 @@
 // All that the indexes ask about the player and the running battle, and the one thing that they report.
 #include "config/indexes/PlayerFacts.h"
 
+#include "battle/Game.h"
 #include "data/DB.h"
 #include "meta/progression/BagManager.h"
 #include "meta/progression/SkinManager.h"
@@ -43,12 +44,12 @@ Base::Ref<HeroSkinConfig> WornSkin(int heroId) {
     return SkinManager::Instance()->GetHeroSkinConfig(heroId);
 }
 
-List<int> HeroesIn(GamePlay::Game& /*game*/) {
-    ThrowNotConnected("the battle");  // TODO(Game): the keys of AppearHeroes
+List<int> HeroesIn(GamePlay::Game& game) {
+    return game.AppearHeroes().Keys();
 }
 
-int DayOf(GamePlay::Game& /*game*/) {
-    ThrowNotConnected("the battle");  // TODO(Game): Day
+int DayOf(GamePlay::Game& game) {
+    return game.Day();
 }
 
 int TimesLearned(GamePlay::Game& /*game*/, int /*skillValueId*/) {

@@ -1,5 +1,6 @@
 #include "meta/progression/SkinManager.h"
 
+#include "battle/Game.h"
 #include "config/ConfigManager.h"
 #include "config/tables/HeroTables.h"
 #include "data/DB.h"
@@ -13,8 +14,7 @@ namespace {
 
 /// Hero id to skin id.
 Map<int, int> SkinsWornIn(const Ref<GamePlay::Game>& game) {
-    // TODO(Game): its appearing heroes with their skins.
-    return {};
+    return game ? game->AppearHeroesSkin() : Map<int, int>();
 }
 
 }  // namespace
@@ -58,7 +58,8 @@ void SkinManager::InitSkinManager() {
     _hasInit = true;
 }
 
-Task<> SkinManager::PreloadHeroSkinResource(Ref<GamePlay::Game> game, Ref<GamePlay::Game> rivalGame, CancellationToken) {
+Task<> SkinManager::PreloadHeroSkinResource(Ref<GamePlay::Game> game, Ref<GamePlay::Game> rivalGame,
+                                            CancellationToken) {
     _skinResourceDic = LoadResources(game);
     _skinResourceDicRival = LoadResources(rivalGame);
     co_return;

@@ -1,6 +1,8 @@
 #include "net/login/LoginManager.h"
 
 #include "base/Text.h"
+#include "battle/GameManager.h"
+#include "battle/LevelCreator.h"
 #include "data/DB.h"
 #include "data/store/DataManager.h"
 #include "data/store/PlayerPrefsOperator.h"
@@ -56,15 +58,18 @@ void LoginManager::ResetLoginInfo() {
 
 void LoginManager::Login(Action<> onSucceed, Action<> onReconnectClose, Action<int> onFailed, bool maskEnable,
                          bool reconnectEnable, float timeout, const std::string& tag) {
-    const auto fetch = Bind(this, [=, this] { GetUserData()->SetMaskEnable(maskEnable)->SetReconnectEnable(reconnectEnable); });
+    const auto fetch =
+        Bind(this, [=, this] { GetUserData()->SetMaskEnable(maskEnable)->SetReconnectEnable(reconnectEnable); });
     Login(tag, {onSucceed, onReconnectClose, onFailed}, maskEnable, reconnectEnable, timeout, fetch);
 }
 
 void LoginManager::ReconnectLogin(Action<> onLoginCallback, bool maskEnable, const std::string& tag) {
-    Login(tag, {onLoginCallback}, maskEnable, maskEnable, ReconnectLoginTimeout, Bind(this, &LoginManager::ExecuteLoginActions));
+    Login(tag, {onLoginCallback}, maskEnable, maskEnable, ReconnectLoginTimeout,
+          Bind(this, &LoginManager::ExecuteLoginActions));
 }
 
-void LoginManager::Login(const std::string& tag, Waiter waiter, bool maskEnable, bool reconnectEnable, float timeout, Action<> next) {
+void LoginManager::Login(const std::string& tag, Waiter waiter, bool maskEnable, bool reconnectEnable, float timeout,
+                         Action<> next) {
     _onLoginActions.Set(tag, std::move(waiter));
     if (std::exchange(_loggingIn, true)) return;
     if (LoginType() != LoginPlatformType::None && Token().empty()) {
@@ -75,11 +80,16 @@ void LoginManager::Login(const std::string& tag, Waiter waiter, bool maskEnable,
     request->OnCloseReconnection = Bind(this, &LoginManager::AbandonLogin);
 }
 
-Ref<HttpHolder> LoginManager::HttpLoginInternal(Action<> onSucceed, bool maskEnable, bool reconnectEnable, float timeout) {
+Ref<HttpHolder> LoginManager::HttpLoginInternal(Action<> onSucceed, bool maskEnable, bool reconnectEnable,
+                                                float timeout) {
     const std::string now = HttpLibrary::HttpUtils::GetTimeStamp10();
     const auto request = HttpManager::Instance()->Post(std::string(ServerConfig::UrlPrefix) + LoginServer::LoginUrl);
-    request->SetMaskEnable(maskEnable)->SetReconnectEnable(reconnectEnable)->SetTimeout(timeout)->SetCollectSignDataEnable(true);
-    request->AddClientId()->AddRequestId(now)->AddTimestamp(now)->AddSolt()->AddHeader("bid", LoginServer::BundleDigest());
+    request->SetMaskEnable(maskEnable)
+        ->SetReconnectEnable(reconnectEnable)
+        ->SetTimeout(timeout)
+        ->SetCollectSignDataEnable(true);
+    request->AddClientId()->AddRequestId(now)->AddTimestamp(now)->AddSolt()->AddHeader("bid",
+                                                                                       LoginServer::BundleDigest());
     request->AddParameter({{"deviceId", SystemInfo::DeviceUniqueIdentifier()}, {"loginType", LoginType()}});
     request->AddSign(Settings::Current().LoginSecret)->AddToken(Token());
     request->OnSucceed = Bind(this, [this, onSucceed](const Json& data) {
@@ -202,7 +212,10 @@ void LoginManager::ClearData() {
 void LoginManager::Restart() {
     HttpManager::Instance()->AbortAll();
     SetLoginFinish();
-    // TODO(LevelCreator): ClearSavedGame, and end a running battle.
+    using App::GamePlay::GameManager;
+    if (GameManager::HasInstance() && GameManager::Instance()->SelfGame()) GameManager::Instance()->ExitGameBefore();
+    // The record has no owner, so the next account would be offered this one's battle.
+    App::GamePlay::LevelCreator::ClearSavedGame();
     DB::Hero->InitialDataSetting();
     Tweens::KillAll();
     TimeManager::CancelInvokeAll();
@@ -224,8 +237,10 @@ Ref<LoginHelper> LoginManager::CreateLoginHelper(const std::string& name) {
 
 Ref<LoginHelper> LoginManager::GetLoginHelper(LoginPlatformType platformType) {
     if (!_loginHelpers.ContainsKey(platformType)) {
-        if (platformType == LoginPlatformType::Google) _loginHelpers.Add(platformType, CreateLoginHelper<GoogleHelper>("GoogleHelper"));
-        if (platformType == LoginPlatformType::Apple) _loginHelpers.Add(platformType, CreateLoginHelper<AppleHelper>("AppleHelper"));
+        if (platformType == LoginPlatformType::Google)
+            _loginHelpers.Add(platformType, CreateLoginHelper<GoogleHelper>("GoogleHelper"));
+        if (platformType == LoginPlatformType::Apple)
+            _loginHelpers.Add(platformType, CreateLoginHelper<AppleHelper>("AppleHelper"));
     }
     return _loginHelpers.GetOrDefault(platformType);
 }

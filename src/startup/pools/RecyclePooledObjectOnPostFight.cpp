@@ -1,11 +1,15 @@
 // Gives a pooled object back when the fight that it belongs to ends.
 #include "startup/pools/RecyclePooledObjectOnPostFight.h"
 
+#include "battle/Game.h"
+
 namespace App::Pool {
 
 void RecyclePooledObjectOnPostFight::Start() {
     _pooledObject = GetComponent<PooledObject>();
-    // TODO(GameManager): subscribe to GameFightEndEvent on SelfGame and on RivalGame, passing its Game to OnFightEnd.
+    if (!_game) return;
+    const auto onFightEnd = [this](const GamePlay::GameFightEndEvent& event) { OnFightEnd(event.Game()); };
+    _eventSubscriber.Subscribe<GamePlay::GameFightEndEvent>(BindWeak(this, onFightEnd), _game);
 }
 
 void RecyclePooledObjectOnPostFight::OnFightEnd(const Ref<GamePlay::Game>& game) {

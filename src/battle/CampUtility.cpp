@@ -1,0 +1,68 @@
+// Which camps heroes and lords belong to, and how many points they bring them.
+#include "battle/CampUtility.h"
+
+#include "config/ConfigManager.h"
+#include "config/indexes/HeroRefs.h"
+#include "config/tables/LordTables.h"
+#include "foundation/extend/ListExtend.h"
+
+namespace App::Camp {
+
+namespace {
+
+List<int> HeroCamps(int heroId) {
+    const auto hero = ConfigManager::GetConfig<HeroConfigTable>()->Rows().GetOrDefault(heroId);
+    return hero ? hero->HeroCamp : List<int>();
+}
+
+List<int> LordCamps(int lordId) {
+    const auto lord = ConfigManager::GetConfig<LordConfigTable>()->Rows().GetOrDefault(lordId);
+    return lord ? lord->LordCamp : List<int>();
+}
+
+}  // namespace
+
+int CampUtility::GetHeroDefaultCampId(int heroId) {
+    return ListExtend::First(HeroCamps(heroId));
+}
+
+int CampUtility::GetHeroCampPoint(int heroId) {
+    return ConfigManager::Instance()->HeroQualityRef()->Item(heroId)->CampPoint;
+}
+
+bool CampUtility::IsHeroInCamp(int heroId, int campId) {
+    return heroId != 0 && campId != 0 && HeroCamps(heroId).Contains(campId);
+}
+
+int CampUtility::GetLordDefaultCampId(int lordId) {
+    return ListExtend::First(LordCamps(lordId));
+}
+
+int CampUtility::GetLordCampPoint(int lordId) {
+    const int quality = ConfigManager::GetConfig<LordConfigTable>()->GetRowData(lordId)->Quality;
+    return ConfigManager::GetConfig<LordQualityConfigTable>()->GetRowData(quality)->CampPoint;
+}
+
+bool CampUtility::IsLordInCamp(int lordId, int campId) {
+    return lordId != 0 && campId != 0 && LordCamps(lordId).Contains(campId);
+}
+
+Map<int, int> CampUtility::GetHeroesTotalCampPoint(const List<int>& heroIds) {
+    Map<int, int> points;
+    for (const int heroId : heroIds) {
+        for (const int camp : HeroCamps(heroId)) {
+            if (camp != 0) points.GetOrAdd(camp) += GetHeroCampPoint(heroId);
+        }
+    }
+    return points;
+}
+
+Map<int, int> CampUtility::GetLordsTotalCampPoint(int lordId) {
+    Map<int, int> points;
+    for (const int camp : LordCamps(lordId)) {
+        if (camp != 0) points.TryAdd(camp, GetLordCampPoint(lordId));
+    }
+    return points;
+}
+
+}  // namespace App::Camp

@@ -1,0 +1,149 @@
+// Builds the battles of a level, and keeps an unfinished one on the device.
+#include "battle/LevelCreator.h"
+
+#include "battle/FightGround.h"
+#include "battle/Game.h"
+#include "config/sheets/GamePlayConst.h"
+#include "data/store/PlayerPrefsOperator.h"
+#include "engine/host/Application.h"
+#include "engine/reflect/JsonMapping.h"
+#include "foundation/time/TimeManager.h"
+#include "script/LuaManager.h"
+
+namespace App::GamePlay {
+
+using namespace ChapterSource;
+
+namespace {
+
+constexpr const char* BuffsMember = "_gameBuffSet";
+
+Oxbow::Static<LevelCreator::SourcesOverride> sourcesOverride;
+
+/// The getters are not kept, as they would outlive the script environment.
+template <class Source>
+Ref<Source> AskScript(const LuaTable& script, const char* getterName, int mode, int chapterId,
+                      const ListRef<int>& param) {
+    const auto getter = script.Get<LuaFunction>(getterName);
+    return getter ? getter.Call<Ref<Source>>(mode, chapterId, param) : nullptr;
+}
+
+void SetUp(Game& game, const ChapterSources& sources) {
+    const GamePlayConst& rules = *game.GetGamePlayConst();
+    game.Setup(sources.Controller, sources.DataSource, sources.WaveSource, sources.RewardSource,
+               rules.BoardInitColumnCount, rules.BoardInitRowCount);
+}
+
+Ref<Game> CreateSide(const ChapterSources& sources, const Ref<GameData>& board, bool isRival) {
+    const auto game = New<Game>();
+    game->SetIsRival(isRival);
+    game->ReverseY = isRival;
+    SetUp(*game, sources);
+    game->LoadGameData(board);
+    game->InitHeroes();
+    game->InitGlobalTalentSkills();
+    return game;
+}
+
+void UseSinglePlayerCamera(const Game& game) {
+    game.FightGround()->StartTransitionModifier = &FightGroundTransition::SinglePlayerStartTransitionModifier;
+    game.FightGround()->EndTransitionModifier = &FightGroundTransition::SinglePlayerEndTransitionModifier;
+}
+
+/// Without the buffs, which have no readable form, and without nulls, which would take the battle's parts away.
+Json ReadRecord() {
+    Json record = Json::Parse(PlayerPrefsOperator::GetString(LevelCreator::RecordKey, "{}"));
+    record.Remove(BuffsMember);
+    for (const std::string& name : record.AsObject().Keys()) {
+        if (record[name].IsNull()) record.Remove(name);
+    }
+    return record;
+}
+
+bool IsCurrent(const Game& game) {
+    const int expiry = PlayerPrefsOperator::GetInt(LevelCreator::RecordExpireKey);
+    return game.GameVersion() == Application::Version() && (expiry < 1 || expiry > TimeManager::ServerTimeUTC());
+}
+
+}  // namespace
+
+void LevelCreator::OverrideChapterSources(SourcesOverride sources) {
+    *sourcesOverride = std::move(sources);
+}
+
+ChapterSources LevelCreator::GetChapterSources(int mode, int chapterId, const ListRef<int>& param) {
+    if (*sourcesOverride) return (*sourcesOverride)(mode, chapterId, param);
+    if (auto scripted = GetChapterSourcesFromLua(mode, chapterId, param); scripted.IsComplete()) return scripted;
+    // TODO(MainChapterController): the sources of the daily challenge, of an activity (its id is the first parameter)
+    // and, for any other mode, of a main chapter.
+    return {};
+}
+
+ChapterSources LevelCreator::GetChapterSourcesFromLua(int mode, int chapterId, const ListRef<int>& param) {
+    const LuaTable script = LuaManager::RunScript("level_creator.lua", "LevelCreator");
+    if (!script) return {};
+    return {AskScript<IChapterController>(script, "ChapterControllerGetter", mode, chapterId, param),
+            AskScript<IChapterDataSource>(script, "ChapterDataSourceGetter", mode, chapterId, param),
+            AskScript<IChapterWaveSource>(script, "ChapterWaveSourceGetter", mode, chapterId, param),
+            AskScript<IChapterRewardSource>(script, "ChapterRewardSourceGetter", mode, chapterId, param)};
+}
+
+Ref<Game> LevelCreator::CreateBase(int chapterID, int mode, const ListRef<int>& param) {
+    const auto game = New<Game>();
+    SetUp(*game, GetChapterSources(mode, chapterID, param));
+    game->Params = param;
+    game->InitHeroes();
+    game->InitGlobalTalentSkills();
+    game->RefillStep(0);
+    return game;
+}
+
+Ref<Game> LevelCreator::CreateCommon(int chapterID, int mode, const ListRef<int>& param) {
+    const auto game = CreateBase(chapterID, mode, param);
+    UseSinglePlayerCamera(*game);
+    return game;
+}
+
+std::pair<Ref<Game>, Ref<Game>> LevelCreator::CreatePVP(const Ref<IChapterDataSource>& selfDataSource,
+                                                        const Ref<IChapterDataSource>& rivalDataSource,
+                                                        const Ref<IChapterController>& controller,
+                                                        const Ref<IChapterWaveSource>& waveSource,
+                                                        const Ref<IChapterRewardSource>& rewardSource,
+                                                        const Ref<GameData>& selfGameData,
+                                                        const Ref<GameData>& rivalGameData) {
+    const auto game = CreateSide({controller, selfDataSource, waveSource, rewardSource}, selfGameData, false);
+    game->FightGround()->StartTransitionModifier = &FightGroundTransition::MultiPlayerStartTransitionModifier;
+    game->FightGround()->EndTransitionModifier = &FightGroundTransition::MultiPlayerEndTransitionModifier;
+    return {game, CreateSide({controller, rivalDataSource, waveSource, rewardSource}, rivalGameData, true)};
+}
+
+void LevelCreator::SaveGame(const Ref<Game>& game, int expireTime) {
+    Json record = ToJson(game);
+    record.Set(BuffsMember, JsonObject{{"Buffs", JsonObject()}});
+    PlayerPrefsOperator::SetString(RecordKey, record.Write());
+    PlayerPrefsOperator::SetInt(RecordExpireKey, expireTime);
+}
+
+std::pair<bool, Ref<Game>> LevelCreator::LoadSavedGame() {
+    Ref<Game> game;
+    try {
+        game = New<Game>();
+        FillFromJson(ReadRecord(), *game);
+        game->Restore();
+        UseSinglePlayerCamera(*game);
+        if (IsCurrent(*game)) return {true, game};
+    } catch (const std::exception& error) {
+        Log::Error("Load saved level failed with exception:{0}", error.what());
+    }
+    ClearSavedGame();
+    // Rules that were already rebuilt would go on listening to the next battle.
+    if (game) game->Unload();
+    return {false, nullptr};
+}
+
+void LevelCreator::ClearSavedGame() {
+    PlayerPrefsOperator::DelKey(RecordKey);
+    PlayerPrefsOperator::DelKey(RecordExpireKey);
+}
+
+}  // namespace App::GamePlay

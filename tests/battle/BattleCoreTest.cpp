@@ -1,0 +1,269 @@
+#include "base/Text.h"
+#include "battle/FightGround.h"
+#include "battle/GameData.h"
+#include "battle/LevelCreator.h"
+#include "battle/PropertyCollectionCenter.h"
+#include "battle/board/Board.h"
+#include "battle/board/BoardFiller.h"
+#include "battle/skills/SkillSet.h"
+#include "battle/units/tower/Tower.h"
+#include "config/sheets/GamePlayConst.h"
+#include "config/tables/ChapterTables.h"
+#include "config/tables/DailyChallengeTables.h"
+#include "data/DB.h"
+#include "data/store/PlayerPrefsOperator.h"
+#include "foundation/time/TimeManager.h"
+#include "tests/support/BattleTest.h"
+#include "tests/support/Tables.h"
+
+using namespace App::GamePlay;
+
+namespace {
+
+class BattleCore : public BattleTest {
+public:
+    ~BattleCore() override { listener.Dispose(); }
+
+    template <class E>
+    void Note(const char* word) {
+        listener.Subscribe<E>([this, word] { heard += std::string(word) + " "; }, game);
+    }
+
+    static std::string Record() { return PlayerPrefsOperator::GetString(LevelCreator::RecordKey); }
+
+    EventSubscriber listener;
+    std::string heard;
+};
+
+TEST_F(BattleCore, RunsItsDaysToOneWin) {
+    chapter->LastDay = 2;
+    StartBattle();
+    Note<GameFightStartedEvent>("started");
+    Note<GameFightRealStartedEvent>("real");
+    Note<GameFightEndEvent>("end");
+    Note<GameFightFinishedEvent>("finished");
+    Note<GameDayPassedEvent>("day");
+    Note<GameStoppedEvent>("stopped");
+
+    PlayDay();
+    EXPECT_GE(game->Step(), 5);
+    PlayDay();
+    game->Defeat();
+
+    EXPECT_EQ(heard, "started real end finished day started real end finished stopped ");
+    EXPECT_TRUE(game->Victory());
+    EXPECT_EQ(chapter->ResultCount, 1);
+    EXPECT_EQ(game->GetGameCheckData()["days"].AsInt(), 2);
+}
+
+TEST_F(BattleCore, CountsStepsAndTheDailyBonus) {
+    game = LevelCreator::CreateBase(1, LevelMode::Main, nullptr);
+    Note<AutoMergeCloseEvent>("close");
+    Note<GameLeftStepChangedEvent>("steps");
+    Note<GameAdditionStepEvent>("bonus");
+    game->SetStep(-3);
+    EXPECT_EQ(game->Step(), 0);
+    EXPECT_EQ(game->TotalConsumeStep(), 8);
+
+    game->SkillSet()->AddGlobalFieldValue(SkillField::AddDailySteps, 2.9f);
+    game->RefillStep(7);
+    EXPECT_EQ(game->Step(), 9);
+    EXPECT_EQ(game->StepExtra(), 2);
+    EXPECT_EQ(heard, "close steps steps steps bonus ");
+}
+
+TEST_F(BattleCore, UsesTheSpeedGearOnlyWhileFighting) {
+    StartBattle();
+    DB::User->SetBattleSpeedGear(9);
+    EXPECT_EQ(Time::TimeScale(), 1);
+    StartFight();
+    EXPECT_EQ(Time::TimeScale(), 3);
+    Settle();
+    EXPECT_EQ(Time::TimeScale(), 1);
+    StartFight();
+    GameManager::Instance()->ExitGame();
+    Step(3);
+    EXPECT_EQ(Time::TimeScale(), 1);
+}
+
+TEST_F(BattleCore, ReplaysABossDayAfterARevive) {
+    chapter->Wave.Boss = true;
+    chapter->SceneDays = 3;
+    StartBattle();
+    Note<GameSceneTransferEvent>("transfer");
+    StartFight();
+    game->Tower()->SetResurrected(true);
+    Settle();
+    EXPECT_EQ(game->Day(), 1);
+    EXPECT_EQ(chapter->PostFightCount, 0);
+    EXPECT_EQ(heard, "");
+    PlayDay();
+    EXPECT_EQ(game->Day(), 2);
+}
+
+TEST_F(BattleCore, TakesTheBestHeroesIntoTheNextScene) {
+    chapter->SceneDays = 2;
+    chapter->LastDay = 9;
+    StartBattle();
+    game->GetGamePlayConst()->SceneTransferHeroCount = 4;
+    PlayDay();
+    listener.Subscribe<GameSceneTransferEvent>([this] { SetBoard({"A4 A4 B4 C3 C3 $", "D1 D1 . D1"}); }, game);
+    game->ClearStep();
+    ASSERT_TRUE(StepUntil([this] { return game->CurrentScene()->Id == 2 && !game->Board()->Item(0, 0)->Vacant(); }));
+    EXPECT_EQ(RowText(0), "A4 B4 A4 C3 . .");
+    EXPECT_EQ(RowText(1), ". . . . . .");
+    Settle();
+
+    listener.Dispose();
+    listener.Subscribe<GameSceneTransferEvent>([this] { SetBoard({"$"}); }, game);
+    PlayDay();
+    PlayDay();
+    EXPECT_EQ(game->CurrentScene()->Id, 3);
+}
+
+TEST_F(BattleCore, ResumesWhereItWasSaved) {
+    chapter->PropertyList = {PropertyData::Parse("1:101:3:0.25")};
+    StartBattle();
+    PlayDay();
+    SetBoard({"A2 B1 $ C1 A1 D1"});
+    game->Filler()->Refill(true, 0, {});
+    Settle();
+    game->ConsumeStep(2);
+    game->TodayMergeCount = 3;
+    game->Tower()->SetHp(40);
+    game->Tower()->SetTodayDamaged(true);
+    game->LogDamage(101, 77);
+    LevelCreator::SaveGame(game, 0);
+    const std::string saved = Record();
+    GameManager::Instance()->ExitGame();
+
+    ResumeBattle();
+    EXPECT_EQ(Record(), saved);
+    EXPECT_EQ(game->Day(), 2);
+    EXPECT_EQ(game->ConsumedStep(), 2);
+    EXPECT_EQ(game->Tower()->Hp(), 40);
+    EXPECT_EQ(game->PropertyCollectionCenter()->GetFieldValueForHero(PropertyField::HpAddRatio, 101, 0), 0.25f);
+    EXPECT_TRUE(Strings::Contains(saved, R"("_gameBuffSet":{"Buffs":{}},"_tower")"));
+
+    StartFight();
+    GameManager::Instance()->ExitGame();
+    ResumeBattle();
+    EXPECT_EQ(game->Day(), 3) << "saved at zero steps, it fights at once";
+}
+
+TEST_F(BattleCore, DiscardsARecordThatIsOldOrDamaged) {
+    TimeManager::SetServerTime(1000);
+    StartBattle();
+    const std::string good = Record();
+    GameManager::Instance()->ExitGame();
+    const auto with = [&](const char* member, Json value) {
+        Json record = Json::Parse(good);
+        record.Set(member, std::move(value));
+        return record.Write();
+    };
+    const int now = static_cast<int>(TimeManager::ServerTimeUTC());
+    const struct {
+        std::string Text;
+        int Expiry;
+        bool Loads;
+        int Errors;
+    } cases[] = {{good, now + 1, true, 0},
+                 {good, now, false, 0},
+                 {with("_gameVersion", "0.0"), 0, false, 0},
+                 {with("_gameBuffSet", Json::Parse(R"({"Buffs":{"1":{}}})")), 0, true, 0},
+                 {good.substr(0, good.size() / 2), 0, false, 1},
+                 {"[]", 0, false, 1},
+                 {with("_board", nullptr), 0, false, 1},
+                 {with("_board", Json::Parse(R"({"_slots":[[{}],[]]})")), 0, false, 1},
+                 {with("_appearHeroes", JsonObject{{"5", 1}}), 0, false, 1},
+                 {with("_day", -4), 0, false, 1}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        PlayerPrefsOperator::SetString(LevelCreator::RecordKey, test.Text);
+        PlayerPrefsOperator::SetInt(LevelCreator::RecordExpireKey, test.Expiry);
+        EXPECT_EQ(LevelCreator::LoadSavedGame().first, test.Loads);
+        EXPECT_EQ(PlayerPrefsOperator::IsHave(LevelCreator::RecordKey), test.Loads);
+        EXPECT_EQ(TakeErrors().Count(), test.Errors);
+    }
+}
+
+TEST_F(BattleCore, CanBeLeftAtAnyMoment) {
+    chapter->SceneDays = 2;
+    for (const int frames : {0, 1, 2, 10, 70, 130, 160, 330, 400, 460, 520}) {
+        SCOPED_TRACE(frames);
+        GameManager::Instance()->StartLevel(1, LevelMode::Main);
+        const Weak<Game> left = GameManager::Instance()->SelfGame();
+        for (int frame = 0; frame < frames; ++frame) {
+            if (left->Loaded() && left->OperationFinished()) left->ClearStep();
+            Step();
+        }
+        GameManager::Instance()->ExitGame();
+        Step(3);
+        EXPECT_FALSE(left);
+    }
+}
+
+TEST_F(BattleCore, GoesHomeWhenEnteringFails) {
+    chapter->ChapterRow = 999;
+    GameManager::Instance()->StartLevel(999, LevelMode::Main);
+    Step(120);
+    EXPECT_FALSE(GameManager::Instance()->SelfGame());
+    EXPECT_FALSE(TakeErrors().IsEmpty());
+}
+
+TEST_F(BattleCore, KeepsTwoBoardsApart) {
+    chapter->GoalList = {{1, 0}};
+    const auto board = GameData::Deserialize(R"({"BoardItems":[49,128,7,145]})");
+    const auto [own, rival] = LevelCreator::CreatePVP(chapter, chapter, chapter, chapter, chapter, board, board);
+    game = own;
+    Note<GameLeftStepChangedEvent>("steps");
+    rival->SetStep(1);
+    EXPECT_EQ(heard, "");
+    EXPECT_NE(own->EnemyLayer(), rival->EnemyLayer());
+    EXPECT_TRUE(rival->GoalCenter()->Goals.IsEmpty());
+    EXPECT_EQ(RowText(0), "C1 $ . . . .");
+    EXPECT_TRUE(own->SaveGameData()->Serialize().starts_with(R"({"BoardItems":[49,128,0,0,)"));
+    EXPECT_FALSE(GameData::Deserialize("{"));
+}
+
+TEST_F(BattleCore, WritesTheSettlementDocuments) {
+    chapter->Heroes = {{101, 5}, {102, 3}};
+    game = LevelCreator::CreateBase(1, LevelMode::Main, nullptr);
+    game->GameStartTimeStamp = TimeManager::ServerTimeUTC() - 9;
+    game->GetGamePlayConst()->ResurgenceDiamondCost = 30;
+    game->SetResurrectionDiamondTimes(2);
+    game->AddExtraItemCost(8, 1);
+    game->LogDamage(102, 7);
+    game->LogDamage(102, 5);
+    game->SkillSet()->AddGlobalFieldValue(SkillField::GlobalAttackDamageAddedRatio, 0.125f);
+    game->Defeat();
+
+    EXPECT_EQ(game->GetGameCostToJson(), R"({"1":60,"8":1})");
+    EXPECT_EQ(game->GetGameResultTaskParamToJson(),
+              R"({"CombeTime":0,"KillBosses":0,"KillMonster":0,"MergeTime":0,"PassMergeBox":0,)"
+              R"("HeroDamage":{"102":12,"101":0}})");
+    EXPECT_EQ(game->GetGameResultCheckDataToJson(),
+              R"({"days":0,"passTime":9,"totalStep":0,"skillCount":0,"lvUpCount":1,"boxCount":0,"towerMaxHp":100,)"
+              R"("globalAttackAddRatio":12,"globalSpeedAddRatio":0,"globalAttackAddCount":0,"globalSpeedAddCount":0,)"
+              R"("heroLevel":"101:5|102:3","guardianHeroes":"",)"
+              R"("heroGradeInfo":{"101":{"Grade":1,"MaxDmg":0},"102":{"Grade":1,"MaxDmg":7}}})");
+}
+
+TEST_F(BattleCore, ReportsGoalsOnlyOfAWinExceptGradeMerges) {
+    InstallTable<DailyChallengeGoalConfigTable>({"Id=1 TaskType=1", "Id=2 TaskType=7 TagetParam=2 TargetCount=2",
+                                                 "Id=3 TaskType=4 TagetParam=101 TargetCount=0.8",
+                                                 "Id=4 TaskType=20 TagetParam=5 TargetCount=6", "Id=5 TaskType=1"});
+    chapter->GoalList = {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 1}};
+    game = LevelCreator::CreateBase(1, LevelMode::Main, nullptr);
+    for (const int grade : {2, 3, 3}) game->LogNewHeroMerged(101, grade);
+    game->LogDamage(101, 3);
+    game->LogDamage(102, 1);
+    game->GoalCenter()->SetCountStatisticsByTypeParam(5, 3);
+    game->GoalCenter()->SetCountStatisticsByTypeParam(5, 3);
+
+    EXPECT_EQ(game->GoalCenter()->GetFinishGoals(), List<int>{2});
+    game->Win();
+    EXPECT_EQ(game->GoalCenter()->GetFinishGoals(), (List<int>{1, 2, 4}));
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// The fixture of tests that play a real battle.
+#pragma once
+
+#include "battle/Game.h"
+#include "battle/GameManager.h"
+#include "tests/support/GameTest.h"
+
+/// A day with a fixed number of steps and, unless a test adds some, no enemies.
+class NOT_REFLECTED TestWave : public Object, public App::GamePlay::ChapterSource::IChapterWave {
+public:
+    int Day() const override { return Number; }
+    int MinStep() const override { return Steps; }
+    int MaxStep() const override { return Steps; }
+    float EnemyHpRatio() const override { return 1; }
+    float EnemyHpIncreaseRatioPerStep() const override { return 0; }
+    float EnemyAttackRatio() const override { return 1; }
+    float EnemyAttackHeroRatio() const override { return 0; }
+    float EnemyAttackIncreaseRatioPerStep() const override { return 0; }
+    Map<int, float> EnemyResistanceRatio() const override { return {}; }
+    Map<int, float> EnemyWeaknessRatio() const override { return {}; }
+    bool AppearBoss() const override { return Boss; }
+    int TotalExp() const override { return Experience; }
+    List<IntPair> WaveSkillBoxes() const override { return {}; }
+    List<App::GamePlay::EnemyGroupInfo> EnemyGroupInfos() const override { return Groups; }
+    List<App::GamePlay::FixedEnemyInfo> FixedEnemyGroupInfos() const override { return FixedEnemies; }
+
+    int Number = 1;
+    int Steps = 5;
+    int Experience = 0;
+    bool Boss = false;
+    List<App::GamePlay::EnemyGroupInfo> Groups;
+    List<App::GamePlay::FixedEnemyInfo> FixedEnemies;
+};
+
+/// All four sources of a level that a test sets up through the public members. It opens no screens.
+class NOT_REFLECTED TestChapter : public Object,
+                                  public App::GamePlay::ChapterSource::IChapterController,
+                                  public App::GamePlay::ChapterSource::IChapterDataSource,
+                                  public App::GamePlay::ChapterSource::IChapterWaveSource,
+                                  public App::GamePlay::ChapterSource::IChapterRewardSource {
+public:
+    using Game = App::GamePlay::Game;
+    using HeroData = App::GamePlay::ChapterSource::HeroData;
+    using GuardianHeroData = App::GamePlay::ChapterSource::GuardianHeroData;
+    using LordData = App::GamePlay::ChapterSource::LordData;
+    using Properties = List<Ref<App::GamePlay::ChapterSource::PropertyData>>;
+    using Skills = List<std::pair<Ref<SkillValueConfig>, float>>;
+
+    void ProcessGameStart(const Ref<Game>&) override {}
+    void ProcessGameLoaded(const Ref<Game>&) override {}
+    void ProcessGameRestore(const Ref<Game>&) override {}
+    void ProcessGameExit(const Ref<Game>&) override {}
+    void ProcessGameResult(const Ref<Game>&) override { ++ResultCount; }
+    void ProcessFightStart(const Ref<Game>&) override {}
+    void ProcessFightEnd(const Ref<Game>&) override {}
+    Task<> GetPostFightTask(Ref<Game> game, CancellationToken token) override;
+    bool CheckRevivable(const Ref<Game>&) override { return false; }
+    void TrySaveGame(const Ref<Game>& game) override;
+    Ref<LayerContent> ProcessGamePauseLayerShow(const Ref<Game>&) override { return nullptr; }
+    void ProcessGamePauseLayerHide(const Ref<LayerContent>&, bool) override {}
+
+    int Mode() const override { return GameMode; }
+    int ChapterID() const override { return ChapterRow; }
+    List<HeroData> AppearHeroes() const override { return Heroes; }
+    List<GuardianHeroData> GuardianHeroes() const override { return Guardians; }
+    LordData Lord() const override { return BattleLord; }
+    Ref<AssetRef> EnemyDeathEffect() const override;
+    List<IntPair> GetSkillBox(int tier) const override { return {{tier, 1}}; }
+    bool CheckRestrictEnemySpawnPosition(int) const override { return false; }
+    bool OpenAutoMerge() const override { return AutoMerge; }
+    bool IgnorePauseLayer() const override { return false; }
+    int EndDay() const override { return LastDay; }
+    int TowerHp() const override { return Hp; }
+    int TransferDay() const override { return SceneDays; }
+    /// Scene 1, then 2...
+    int GetSceneId(const Ref<Game>& game) const override;
+    int GetComboStepIncrease(const Ref<Game>&, int comboCount) const override { return comboCount - 1; }
+    Skills RetainSkills() const override { return StartSkills; }
+    int ResurrectionCount() const override { return 0; }
+    List<int> Rules() const override { return RuleIds; }
+    List<App::GamePlay::GoalData> Goals() const override { return GoalList; }
+    std::string GamePlayLayerPath() const override { return Hud; }
+    List<int> GlobalTalents() const override { return {}; }
+    Properties PropertyData() const override { return PropertyList; }
+    Map<int, HeroData> ExtraHeroes() const override { return {}; }
+
+    Ref<App::GamePlay::ChapterSource::IChapterWave> GetChapterWave(int day) override;
+    int GetChapterTerrainID(int) override { return 0; }
+    std::pair<int, Map<int, int>> GetChapterRewards(int, bool) override { return {}; }
+
+    int GameMode = App::GamePlay::LevelMode::Main;
+    int ChapterRow = 1;
+    List<HeroData> Heroes = {{101, 1}, {102, 1}, {103, 1}, {104, 1}};
+    List<GuardianHeroData> Guardians;
+    LordData BattleLord;
+    bool AutoMerge = false;
+    int LastDay = 3;
+    int Hp = 100;
+    int SceneDays = 0;
+    Skills StartSkills;
+    List<int> RuleIds;
+    List<App::GamePlay::GoalData> GoalList;
+    Properties PropertyList;
+    std::string Hud = "test/BlankHud";
+    /// Every day gets a copy.
+    TestWave Wave;
+
+    int ResultCount = 0;
+    int PostFightCount = 0;
+};
+
+/// Every level that is started or resumed is `chapter`. Set it up, then call `StartBattle`.
+class NOT_REFLECTED BattleTest : public GameTest {
+public:
+    explicit BattleTest(const Sources& extraContent = {});
+    ~BattleTest() override;
+
+    /// Runs until the first merge phase, and sets `game`.
+    void StartBattle();
+    /// The same for the saved record.
+    void ResumeBattle();
+    /// Runs until the battle has loaded and no operation is under way, or it is over.
+    void Settle();
+    /// Skips the merge phase and runs until the fighters have started.
+    void StartFight();
+    /// Skips the merge phase and runs to the next one.
+    void PlayDay();
+
+    /// Replaces the board from row 0 down, and empties the rest; nothing merges by itself. Cells are separated by
+    /// blanks: "A1" is the first hero of the line-up at grade 1, "$" a coin and "." a vacancy.
+    void SetBoard(const List<std::string>& rows);
+    /// In the same notation, with "?" for any other item.
+    std::string RowText(int row) const;
+
+    Ref<TestChapter> chapter = New<TestChapter>();
+    Ref<App::GamePlay::Game> game;
+};
