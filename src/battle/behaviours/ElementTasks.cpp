@@ -1,7 +1,7 @@
 // Finds the unit whose tree a task runs in.
 #include "battle/behaviours/ElementTasks.h"
 
-#include "battle/units/SkinUtility.h"
+#include "battle/units/UnitEffects.h"
 #include "battle/units/enemies/Enemy.h"
 #include "battle/units/heroes/Hero.h"
 #include "battle/units/heroes/HeroGlobal.h"
@@ -25,7 +25,7 @@ void ElementBinding::BindTo(const Ref<GameObject>& object) {
 }
 
 Ref<GameObject> ElementBinding::Skinned(const Ref<GameObject>& original) const {
-    return SkinUtility::Skinned(original, _actor);
+    return original ? UnitEffects::ForSkinOf(_actor, original) : nullptr;
 }
 
 void EnemyConditional::OnAwake() {

@@ -3,7 +3,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/buffs/BuffTable.h"
-#include "battle/units/SkinUtility.h"
+#include "battle/units/UnitEffects.h"
 #include "battle/units/enemies/Enemy.h"
 #include "battle/units/heroes/Hero.h"
 #include "battle/units/heroes/HeroGlobal.h"
@@ -70,10 +70,10 @@ void BuffBase::SetOrigin(const BuffDisplayData& displayData, const Ref<FightElem
 void BuffBase::ShowEffect(const Ref<AssetRef>& asset, const Ref<Transform>& parent, Vector3 localPosition) {
     if (!asset) return;
     RemoveEffect();
-    const Ref<GameObject> original = SkinUtility::Skinned(asset->Load<GameObject>(), _castingUnit.Lock());
+    const Ref<GameObject> original = asset->Load<GameObject>();
     if (!original) return;
 
-    _effect = GameManager::Instance()->GameObjectPool()->Get(original);
+    _effect = UnitEffects::Take(UnitEffects::ForSkinOf(_castingUnit.Lock(), original));
     const Ref<Transform> transform = _effect->GetTransform();
     transform->SetParent(parent, false);
     transform->SetLocalPosition(localPosition);
@@ -83,8 +83,7 @@ void BuffBase::ShowEffect(const Ref<AssetRef>& asset, const Ref<Transform>& pare
 }
 
 void BuffBase::RemoveEffect() {
-    if (_effect) _effect->GetComponent<Pool::PooledObject>()->Recycle();
-    _effect = nullptr;
+    UnitEffects::Recycle(std::exchange(_effect, nullptr));
 }
 
 }  // namespace App::GamePlay::Buff

@@ -6,9 +6,9 @@
 #include "battle/behaviours/BehaviorGameUtility.h"
 #include "battle/behaviours/buffs/HeroBuffTask.h"
 #include "battle/board/Board.h"
-#include "battle/board/items/TileItemHero.h"
 #include "battle/buffs/hero/HeroAttributeBuffs.h"
 #include "battle/buffs/hero/HeroShieldBuffs.h"
+#include "battle/units/heroes/BoardHeroes.h"
 
 namespace App::GamePlay::Behaviors {
 
@@ -127,9 +127,8 @@ TreeStatus CountAndClearHeroMadnessMark::OnUpdate() {
     int total = 0;
     int heroes = 0;
     if (const auto rival = BehaviorGameUtility::GetGame(GameFlag::Rival, Game())) {
-        for (const Ref<Tiles::TileSlot>& slot : *rival->Board()) {
-            const auto tile = slot->GetComponent<Tiles::Module::TileItemHero>();
-            const int stacks = tile && tile->Hero() ? TakeMarks(tile->Hero()) : 0;
+        for (const Ref<GamePlay::Hero>& hero : HeroesOnBoard(*rival->Board())) {
+            const int stacks = TakeMarks(hero);
             total += stacks;
             if (stacks > 0) ++heroes;
         }

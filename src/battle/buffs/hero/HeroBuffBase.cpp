@@ -4,8 +4,8 @@
 #include "base/Random.h"
 #include "battle/Game.h"
 #include "battle/board/Board.h"
-#include "battle/board/items/TileItemHero.h"
 #include "battle/buffs/hero/HeroBuffSet.h"
+#include "battle/units/heroes/BoardHeroes.h"
 #include "battle/units/heroes/Hero.h"
 #include "battle/units/heroes/HeroBehaviorSkill.h"
 #include "engine/render/SpriteRenderer.h"
@@ -60,13 +60,9 @@ void HeroBuffBase::SetTileVisible(bool visible) const {
 
 Ref<Hero> HeroBuffBase::RandomHero() const {
     const Ref<Hero> owner = Owner();
-    List<Ref<Hero>> candidates;
-    for (const Ref<Tiles::TileSlot>& slot : *owner->Game()->Board()) {
-        const auto tile = slot->GetComponent<Tiles::Module::TileItemHero>();
-        const Ref<Hero> hero = tile ? tile->Hero() : nullptr;
-        if (!hero || hero == owner || hero->Dead()) continue;
-        if (!hero->BuffSet()->HasBuffTypeByDistinctID(_buffType, DistinctID())) candidates.Add(hero);
-    }
+    const List<Ref<Hero>> candidates = HeroesOnBoard(*owner->Game()->Board()).Where([&](const Ref<Hero>& hero) {
+        return hero != owner && !hero->Dead() && !hero->BuffSet()->HasBuffTypeByDistinctID(_buffType, DistinctID());
+    });
     return candidates.IsEmpty() ? nullptr : Random::Pick(candidates);
 }
 
