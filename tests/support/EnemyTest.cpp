@@ -42,7 +42,7 @@ std::string PathOf(const Sample& sample) {
 }
 
 ContentTest::Sources Templates() {
-    ContentTest::Sources files = {{"test/enemies/effect.yaml", "scale: 1"}};
+    ContentTest::Sources files = {{"test/enemies/effect.yaml", "scale: 1"}, {"battle/effects/enemy_death.yaml", "scale: 1"}};
     for (const Sample& sample : Samples) {
         files[PathOf(sample) + ".yaml"] =
             "CircleCollider2D: {radius: 0.3}\nEnemy: {}\n" + sample.Components + "\n";
