@@ -20,6 +20,7 @@
 #include "config/tables/HeroTables.h"
 #include "engine/physics/Collider2D.h"
 #include "startup/assets/AssetRef.h"
+#include "ui/battle/EnemyHpProgress.h"
 
 namespace App::GamePlay {
 
@@ -205,7 +206,7 @@ void Enemy::ChangeStage() {
     if (AtFinalStage()) return;
     ++_stage;
     SetMaxHp();
-    // TODO(EnemyHpProgress): SetStage(_stage, _config->Hp.Count(), _config->ExtraType) on the bar.
+    if (_enemyHpProgress) _enemyHpProgress->SetStage(_stage, _config->Hp.Count(), _config->ExtraType);
     RefreshHpProgress();
     for (const auto& listener : GetComponents<AI::IEnemyStageListener>()) listener->OnStageChanged(_stage);
     Game()->DispatchEvent<EnemyStageChangedEvent>(this);
@@ -263,12 +264,17 @@ void Enemy::Heal(int amount, Color color) {
 }
 
 void Enemy::AddHpProgress(float progress) {
-    // TODO(EnemyHpProgress): instantiate "ui/elementhpbar/EnemyHpProgress" under the enemy once; then Init(this),
-    // SetStage(_stage, _config->Hp.Count(), _config->ExtraType) and SetHpProgress(progress).
+    if (!_enemyHpProgress) {
+        const auto original = AssetRef::Parse("ui/elementhpbar/EnemyHpProgress")->Load<GameObject>();
+        _enemyHpProgress = Instantiate(original, GetTransform())->GetComponent<UI::EnemyHpProgress>();
+    }
+    _enemyHpProgress->Init(this);
+    _enemyHpProgress->SetStage(_stage, _config->Hp.Count(), _config->ExtraType);
+    _enemyHpProgress->SetHpProgress(progress);
 }
 
 void Enemy::RefreshHpProgress() {
-    // TODO(EnemyHpProgress): SetHpProgress(GetHpRatio()) on the bar, when there is one.
+    if (_enemyHpProgress) _enemyHpProgress->SetHpProgress(GetHpRatio());
 }
 
 }  // namespace App::GamePlay

@@ -7,6 +7,7 @@
 #include "battle/units/enemies/EnemyTextBubble.h"
 #include "battle/units/tower/Tower.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/text/WorldText.h"
 #include "startup/assets/AssetRef.h"
 #include "tests/support/EnemyTest.h"
 
@@ -71,7 +72,10 @@ TEST_F(EnemyIntakeTest, ASingleHeroVulnerabilityServesItsHeroOnlyUnlessItNamesNo
 
 TEST_F(EnemyIntakeTest, StagesRefillAndEndlessStagesNeverEnd) {
     const auto boss = Summon(Boss);
+    const auto barsLeft = boss->GetComponentInChildren<WorldText>();
+    EXPECT_EQ(barsLeft->Text(), "x2");
     Hit(boss, 5000);
+    EXPECT_EQ(barsLeft->Text(), "");
     EXPECT_EQ(boss->Stage(), 1);
     EXPECT_EQ(boss->Hp(), 200);
     Hit(boss, 200);
