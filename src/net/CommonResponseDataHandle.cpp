@@ -8,6 +8,7 @@
 #include "meta/progression/BagManager.h"
 #include "meta/progression/PlayerManager.h"
 #include "platform/analytics/LogEvent.h"
+#include "ui/common/rewards/RewardDialogs.h"
 
 namespace HttpLibrary::Response {
 
@@ -15,9 +16,6 @@ using App::Bag::Item;
 using Oxbow::DataCenter::DBDictionary;
 
 namespace {
-
-/// Shown as a reward also when its count did not rise.
-constexpr int GuildExpeditionTicketId = 231;
 
 Oxbow::Static<CommonResponseDataHandle::Handler> UserHandlers;
 Oxbow::Static<CommonResponseDataHandle::Handler> UpdateDataHandlers;
@@ -31,7 +29,8 @@ ItemType TypeOfItem(int id) {
 /// The others are counted by the events that they belong to.
 bool IsKeptInBag(ItemType type) {
     using enum ItemType;
-    return type != ActivityItem && type != PVPItem && type != GuildScoreItem && type != SkinScoreItem && type != ActivityFundItem;
+    return type != ActivityItem && type != PVPItem && type != GuildScoreItem && type != SkinScoreItem &&
+           type != ActivityFundItem;
 }
 
 void MergeBag(List<ItemModel>& bag) {
@@ -81,7 +80,8 @@ void MergePlayerLevel(int level, List<ItemModel>& bag) {
 
 void MergeUser(const Json& user, List<ItemModel>& bag) {
     UserHandlers->InvokeSafe(user);
-    if (const Json& time = user["lastEnergyRecoverTime"]; !time.IsNull()) DB::User->SetLastEnergyRecoverTime(time.AsInt64());
+    if (const Json& time = user["lastEnergyRecoverTime"]; !time.IsNull())
+        DB::User->SetLastEnergyRecoverTime(time.AsInt64());
     if (const Json& time = user["createAt"]; !time.IsNull()) DB::User->SetCreateAt(time.AsInt64());
     MergeChapters(user["chapters"]);
     MergeCounts(DB::User->ChapterBoxes, user["chapterBoxes"]);
@@ -121,7 +121,8 @@ void MergeProfile(UserInfoModel& profile) {
     MergeProfileItems(DB::UserInfo->Frames, profile.frames);
     MergeProfileItems(DB::UserInfo->Bubbles, profile.bubbles);
     if (!profile.bubbles) return;
-    for (const int id : profile.bubbles->Keys()) LogEvent::I()->Track("Avatar_ChatBubble_Release")->Add("chatbubble_id", id)->Send();
+    for (const int id : profile.bubbles->Keys())
+        LogEvent::I()->Track("Avatar_ChatBubble_Release")->Add("chatbubble_id", id)->Send();
 }
 
 void MergeDailyCounters(const DailyResetModel& daily) {
@@ -169,22 +170,35 @@ Ref<UpdateDataResponseData> CommonResponseDataHandle::UpdateDataResponse(const J
     return record;
 }
 
+void CommonResponseDataHandle::ReceiveAward(const Json& data) {
+    ReceiveAwardWithDialog(data);
+}
+
+Ref<RewardDialog> CommonResponseDataHandle::ReceiveAwardWithDialog(const Json& data) {
+    const auto record = UpdateDataResponse(data);
+    const auto dialog = RewardDialog::Create();
+    dialog->Initialize(record);
+    return dialog;
+}
+
+Ref<RewardDialog> CommonResponseDataHandle::ShowReceiveAward(const Ref<UpdateDataResponseData>& record) {
+    return RewardDialog::TryCreate(record);
+}
+
 bool CommonResponseDataHandle::CheckHasReward(const Ref<UpdateDataResponseData>& record) {
     if (!record) return false;
     const auto& profile = record->UserInfo;
-    return (profile && (profile->avatars || profile->frames || profile->bubbles)) || !record->bag.IsEmpty() || record->skin ||
-           record->lords || !App::Bag::RewardUtility::GetNewHeroItems(record).IsEmpty();
+    return (profile && (profile->avatars || profile->frames || profile->bubbles)) || !record->bag.IsEmpty() ||
+           record->skin || record->lords || !App::Bag::RewardUtility::GetNewHeroItems(record).IsEmpty();
 }
 
 List<ItemModel> CommonResponseDataHandle::GetRewards(const Ref<UpdateDataResponseData>& record) {
     if (!record) return {};
-    return record->bag.Where([](const ItemModel& item) {
-        const bool unchangedCard = item.count == item.oldCount && item.id >= IdOf(Item::HeroCardStart);
-        return item.count >= 1 && (item.count > item.oldCount || unchangedCard || item.id == GuildExpeditionTicketId);
-    });
+    return record->bag.Where([](const ItemModel& item) { return item.IsGain(); });
 }
 
-Ref<UpdateDataResponseData> CommonResponseDataHandle::CreateNormalRewardResponseData(const Ref<UpdateDataResponseData>& record) {
+Ref<UpdateDataResponseData> CommonResponseDataHandle::CreateNormalRewardResponseData(
+    const Ref<UpdateDataResponseData>& record) {
     const auto normal = New<UpdateDataResponseData>();
     normal->bag = record->bag.Where([](const ItemModel& item) { return TypeOfItem(item.id) != ItemType::Card; });
     return normal;

@@ -4,6 +4,10 @@
 #include "base/Json.h"
 #include "net/UpdateData.h"
 
+namespace App::UI::Common {
+class RewardDialog;
+}
+
 namespace HttpLibrary::Response {
 
 class CommonResponseDataHandle {
@@ -14,7 +18,11 @@ public:
     /// result is empty.
     static Ref<UpdateDataResponseData> UpdateDataResponse(const Json& data);
 
-    // TODO(RewardDialog): ReceiveAward(data), ReceiveAwardWithDialog(data) and ShowReceiveAward(record).
+    /// These merge the reply and open the reward dialog, which closes at once when it has nothing to show.
+    static void ReceiveAward(const Json& data);
+    static Ref<App::UI::Common::RewardDialog> ReceiveAwardWithDialog(const Json& data);
+    /// Empty when the record holds no reward.
+    static Ref<App::UI::Common::RewardDialog> ShowReceiveAward(const Ref<UpdateDataResponseData>& record);
 
     static bool CheckHasReward(const Ref<UpdateDataResponseData>& record);
     /// The bag entries that are worth showing as a gain.

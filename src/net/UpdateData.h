@@ -6,6 +6,14 @@
 namespace HttpLibrary::Response {
 
 struct ItemModel {
+    /// Shown with its whole count, also when that did not rise.
+    static constexpr int GuildExpeditionTicketId = 231;
+    /// From this id on, an unchanged count is shown too.
+    static constexpr int FirstCardId = 100;
+
+    bool IsGain() const { return count >= 1 && (ShownCount() > 0 || (ShownCount() == 0 && id >= FirstCardId)); }
+    int ShownCount() const { return id == GuildExpeditionTicketId ? count : count - oldCount; }
+
     int id = 0;
     /// The new total.
     int count = 0;

@@ -4,8 +4,10 @@
 #include "config/tables/HeroTables.h"
 #include "config/tables/ItemTables.h"
 #include "data/DB.h"
+#include "meta/progression/HeroManager.h"
 #include "platform/analytics/EventText.h"
 #include "platform/analytics/LogEvent.h"
+#include "ui/common/messages/MessageTip.h"
 
 namespace App::Bag {
 
@@ -61,8 +63,7 @@ void BagManager::SendUpdateEvent(int id, int old, int now) {
 }
 
 void BagManager::AnnounceHeroCards(int itemId) {
-    const auto heroes = ConfigManager::GetConfig<HeroConfigTable>()->Rows().Values();
-    if (const auto hero = heroes.Find([itemId](const Ref<HeroConfig>& row) { return row->LevelUpItemId == itemId; })) {
+    if (const auto hero = HeroManager::FindHeroOfCard(itemId)) {
         const int level = DB::Hero->Contents.GetOrDefault(hero->Id);
         DispatchEvent<UserData::HeroUpdateEvent>(hero->Id, level, level);
     }
@@ -91,7 +92,7 @@ void ItemLinkUtility::JumpLink(int id, const Action<>& onSuccess) {
     if (item && static_cast<LinkType>(item->LinkType) == LinkType::DrawCard) {
         // TODO(StoreManager): if ShowDrawCardDetail(ParseInt(item->LinkParam), onSuccess) succeeds, run onSuccess too.
     } else {
-        // TODO(MessageTip): show "No_Source".
+        MessageTip::Create("No_Source");
     }
 }
 

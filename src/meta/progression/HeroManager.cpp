@@ -11,6 +11,11 @@ Ref<UserData::Hero> HeroManager::HeroData() const {
     return DB::Hero;
 }
 
+Ref<HeroConfig> HeroManager::FindHeroOfCard(int itemId) {
+    const auto heroes = ConfigManager::GetConfig<HeroConfigTable>()->Rows().Values();
+    return heroes.Find([itemId](const Ref<HeroConfig>& hero) { return hero->LevelUpItemId == itemId; });
+}
+
 int HeroManager::GetHeroLevel(int heroId) const {
     return DB::Hero->Contents.GetOrDefault(heroId);
 }

@@ -18,6 +18,9 @@ class HeroManager : public Singleton<HeroManager> {
 public:
     Ref<UserData::Hero> HeroData() const;
 
+    /// The hero that this item levels up; empty for any other item.
+    static Ref<HeroConfig> FindHeroOfCard(int itemId);
+
     /// 0 when not owned.
     int GetHeroLevel(int heroId) const;
     /// A hero is open once it is owned, one of its cards is, or its chapter has been passed.

@@ -4,6 +4,7 @@
 #include "config/tables/ProfileTables.h"
 #include "data/DB.h"
 #include "platform/analytics/LogEvent.h"
+#include "ui/common/rewards/RewardDialogs.h"
 
 namespace App::Player {
 
@@ -38,7 +39,10 @@ int PlayerManager::GetLvUpCost(int currentLevel, int oldLevel) const {
 }
 
 void PlayerManager::ShowLevelUpDialog(int level, int previousLevel, const Action<>& onClose) {
-    // TODO(UserLevelUpRewardDialog): Create one for RowOf(L), L from level down to previousLevel + 1; the first gets onClose.
+    for (int reached = level; reached > previousLevel; --reached) {
+        const auto dialog = UserLevelUpRewardDialog::Create(RowOf(reached));
+        if (reached == level) dialog->OnCloseCallBack = onClose;
+    }
     _levelUpNumber = 0;
 }
 

@@ -6,6 +6,7 @@
 #include "net/http/CodeErrorEnum.h"
 #include "net/http/HttpRequester.h"
 #include "platform/analytics/LogEvent.h"
+#include "ui/common/messages/MessageTip.h"
 
 using HttpLibrary::RequestData;
 using HttpLibrary::RequestState;
@@ -23,7 +24,10 @@ void ReportNetworkError(const HttpHolder& holder, const Ref<HttpResponse>& respo
     try {
         const auto& request = holder.Http()->Request();
         const auto event = LogEvent::I()->Track("Network_Error")->Add("Level_ID", DB::User->Chapter());
-        event->Add("Uri", request->Url)->Add("State", request->StateName())->Add("Error", request->ErrorText())->IsNew();
+        event->Add("Uri", request->Url)
+            ->Add("State", request->StateName())
+            ->Add("Error", request->ErrorText())
+            ->IsNew();
         if (response) {
             event->Add("StatusCode", response->StatusCode)->Add("Message", response->Message);
             event->Add("Data", IsConfidential(holder) ? "" : response->Body);
@@ -56,9 +60,9 @@ Ref<HttpHolder> HttpManager::Command(const std::string& command, const JsonObjec
 
 Ref<HttpHolder> HttpManager::Create(HttpMethod method, const std::string& path, Completion complete) {
     const auto holder = HttpHolder::Create(method, path, BindWeak(this, [this, complete](const ResultInfo& result) {
-        if (!complete) return OnResult(result);
-        if (Remove(result.Id)) complete(result);
-    }));
+                                               if (!complete) return OnResult(result);
+                                               if (Remove(result.Id)) complete(result);
+                                           }));
     _requests.Add(holder->Id(), holder);
     return holder->SetTimeout(NetConfigs::Timeout)->SetConnectTimeout(NetConfigs::ConnectTimeout);
 }
@@ -68,7 +72,9 @@ Ref<HttpHolder> HttpManager::Get(const std::string& path) {
 }
 
 Ref<HttpHolder> HttpManager::Post(const std::string& path, Completion complete) {
-    return Create(HttpMethod::Post, path, std::move(complete))->AddHeader("Content-Type", "application/json")->AddPresetProperties();
+    return Create(HttpMethod::Post, path, std::move(complete))
+        ->AddHeader("Content-Type", "application/json")
+        ->AddPresetProperties();
 }
 
 Ref<HttpHolder> HttpManager::Put(const std::string& path) {
@@ -112,7 +118,8 @@ void HttpManager::OnResult(const ResultInfo& resultInfo) {
     HttpHolderExtends::CloseMask(holder);
     holder->OnComplete.InvokeSafe(resultInfo);
 
-    const auto reply = resultInfo.State == RequestState::Success ? RequestData::TryParse(resultInfo.Response->Body) : std::nullopt;
+    const auto reply =
+        resultInfo.State == RequestState::Success ? RequestData::TryParse(resultInfo.Response->Body) : std::nullopt;
     if (!reply) return OnTransportFailure(holder, resultInfo);
     if (reply->IsError()) return CodeError(holder, reply->code, reply->msg);
     // A script's mistake must not cost the feature its reply.
@@ -122,11 +129,12 @@ void HttpManager::OnResult(const ResultInfo& resultInfo) {
 
 void HttpManager::OnTransportFailure(const Ref<HttpHolder>& holder, const ResultInfo& resultInfo) {
     ReportNetworkError(*holder, resultInfo.Response);
-    if (!HttpHolderExtends::Reconnect(holder, Bind(this, [this, holder] { Reconnect(holder); }))) holder->OnFailure.InvokeSafe(0);
+    if (!HttpHolderExtends::Reconnect(holder, Bind(this, [this, holder] { Reconnect(holder); })))
+        holder->OnFailure.InvokeSafe(0);
 }
 
 void HttpManager::CodeError(const Ref<HttpHolder>& holder, int code, const std::string& msg) {
-    // TODO(MessageTip): show HttpLibrary::MessageKeyOf(code).
+    MessageTip::Create(HttpLibrary::MessageKeyOf(code));
     const auto event = LogEvent::I()->Track("Server_Error")->Add("url", Path::FileName(holder->RawUrl()));
     event->Add("data", IsConfidential(*holder) ? "" : holder->Http()->Request()->Body);
     event->Add("code", code)->Add("msg", msg)->Send();

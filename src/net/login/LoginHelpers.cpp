@@ -5,6 +5,7 @@
 #include "net/http/HttpWaitingTip.h"
 #include "net/login/LoginManager.h"
 #include "platform/analytics/LogEvent.h"
+#include "ui/common/messages/MessageTip.h"
 
 namespace App::Authentication {
 
@@ -66,10 +67,12 @@ void LoginHelper::LoginSuccess(const std::string& msg) {
         HttpWaitingTip::Close();
         return _callback.InvokeSafe(false, nullptr);
     }
-    LoginServer::GetServerLogin(Platform(), *body, "", [platformName, callback = _callback](bool success, Ref<AuthenticationServerData> record) {
-        LogEvent::I()->AccountLoginResult(platformName, success);
-        callback.InvokeSafe(success, record);
-    });
+    LoginServer::GetServerLogin(
+        Platform(), *body, "",
+        [platformName, callback = _callback](bool success, Ref<AuthenticationServerData> record) {
+            LogEvent::I()->AccountLoginResult(platformName, success);
+            callback.InvokeSafe(success, record);
+        });
 }
 
 void LoginHelper::LoginFail(const std::string& msg) {
@@ -80,7 +83,8 @@ void LoginHelper::LoginFail(const std::string& msg) {
 }
 
 Ref<PlatformObject> LoginHelper::GetActivityJavaObject() {
-    if (const auto activityClass = PlatformBridge::FindClass("com.oxbow.framework.GameActivity"); activityClass && !_jo) {
+    if (const auto activityClass = PlatformBridge::FindClass("com.oxbow.framework.GameActivity");
+        activityClass && !_jo) {
         _jo = activityClass->Get("instance").Instance;
     }
     return _jo;
@@ -134,7 +138,7 @@ void TencentHelper::Logout() {
 
 void TencentHelper::LoginFail(const std::string& msg) {
     LoginHelper::LoginFail(msg);
-    // TODO(MessageTip): show "请升级QQ" when msg contains "failed-update".
+    if (Strings::Contains(msg, "failed-update")) MessageTip::Create("请升级QQ");
 }
 
 void WechatHelper::ClickLoginWechat(LoginCallback callback) {
@@ -147,7 +151,7 @@ void WechatHelper::Login() {
         GetActivityJavaObject()->Call("WechatLogin");
         return;
     }
-    // TODO(MessageTip): show "请先安装微信".
+    MessageTip::Create("请先安装微信");
     HttpWaitingTip::Close();
 }
 

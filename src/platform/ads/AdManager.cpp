@@ -7,6 +7,7 @@
 #include "net/http/HttpWaitingTip.h"
 #include "platform/ads/AdvertisingProxy.h"
 #include "platform/analytics/LogEvent.h"
+#include "ui/common/messages/MessageTip.h"
 
 namespace {
 
@@ -68,8 +69,7 @@ void AdManager::ShowRewardedVideo(Action<> onSuccess, Answer onFailure, const st
     LogEvent::I()->Ads_RewardVideoClick(place);
     if (!bRewardedVideoOk()) {
         onFailure.Invoke(AdResponseConfig::Failed);
-        // TODO(MessageTip): show TipsConst's AdLoadingFailed.
-        return;
+        return MessageTip::Create(ConfigManager::GetConfig<TipsConst>()->AdLoadingFailed);
     }
 
     HttpWaitingTip::Open(HttpWaitingTip::Never, AdvertStartSeconds);

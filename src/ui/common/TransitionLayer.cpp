@@ -1,0 +1,67 @@
+#include "ui/common/TransitionLayer.h"
+
+#include "engine/render/ParticleSystem.h"
+#include "foundation/layers/LayerManager.h"
+
+namespace App::UI::Common {
+
+namespace {
+
+Weak<TransitionLayer> sharedLayer;
+
+float LongestEffect(const GameObject& effect) {
+    float longest = 0;
+    for (const auto& particles : effect.GetComponentsInChildren<ParticleSystem>(true))
+        longest = std::max(longest, particles->Duration);
+    return longest;
+}
+
+}  // namespace
+
+Task<> TransitionLayer::Enter(CancellationToken cancellationToken) {
+    if (sharedLayer) {
+        LayerManager::Instance()->LoadContent(LayerId::Transition, sharedLayer.Lock());
+    } else {
+        sharedLayer = LayerManager::Instance()->LoadContent<TransitionLayer>(LayerId::Transition,
+                                                                             "ui/transition/TransitionLayer");
+    }
+    co_await Delay(sharedLayer->GetEnterDuration(), cancellationToken);
+}
+
+Task<> TransitionLayer::Exit(CancellationToken cancellationToken) {
+    const Ref<TransitionLayer> layer = sharedLayer;
+    layer->Close();
+    try {
+        co_await Delay(layer->GetExitDuration(), cancellationToken);
+    } catch (const CancelledError&) {
+        Log::Info("Task was cancelled.");
+    }
+    // The next transition may have begun meanwhile.
+    if (layer && !layer->_startTransition->ActiveSelf()) layer->GetGameObject()->SetActive(false);
+}
+
+float TransitionLayer::GetEnterDuration() const {
+    return LongestEffect(*_startTransition);
+}
+
+float TransitionLayer::GetExitDuration() const {
+    return LongestEffect(*_endTransition);
+}
+
+void TransitionLayer::Awake() {
+    _startTransition->SetActive(false);
+    _endTransition->SetActive(false);
+}
+
+void TransitionLayer::OnShown() {
+    LayerContent::OnShown();
+    _startTransition->SetActive(true);
+    _endTransition->SetActive(false);
+}
+
+void TransitionLayer::OnClose() {
+    _endTransition->SetActive(true);
+    _startTransition->SetActive(false);
+}
+
+}  // namespace App::UI::Common

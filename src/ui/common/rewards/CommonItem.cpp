@@ -1,0 +1,313 @@
+#include "ui/common/rewards/CommonItem.h"
+
+#include "config/ConfigManager.h"
+#include "config/ItemType.h"
+#include "config/tables/HeroTables.h"
+#include "config/tables/ItemTables.h"
+#include "config/tables/LordEquipTables.h"
+#include "config/tables/ProfileTables.h"
+#include "foundation/layers/LayerManager.h"
+#include "meta/progression/BagManager.h"
+#include "meta/progression/SkinManager.h"
+#include "net/CommonResponseDataHandle.h"
+#include "script/LuaBehaviour.h"
+#include "startup/assets/AssetBundleManager.h"
+#include "startup/assets/AssetRef.h"
+#include "ui/common/StringUtils.h"
+#include "ui/common/rewards/RewardIcons.h"
+
+namespace App::UI::Common {
+
+namespace {
+
+constexpr float EquipIconInset = 15;
+constexpr float AnimatedFrameScale = 0.5f;
+/// Only the quality groups above this one show their rank.
+constexpr int HighestUnrankedQualityGroup = 4;
+
+template <class T>
+Ref<T> Load(const std::string& bundle, const std::string& name) {
+    return AssetBundleManager::Instance()->LoadAsset<T>(bundle, name);
+}
+
+template <class Table>
+auto RowOf(int id) {
+    return ConfigManager::GetConfig<Table>()->GetRowData(id);
+}
+
+/// For a table in which most ids have no row.
+template <class Table>
+auto OptionalRowOf(int id) {
+    return ConfigManager::GetConfig<Table>()->Rows().GetOrDefault(id);
+}
+
+/// A script that lacks the function leaves its popup as it is.
+template <class... Args>
+void OpenTip(const std::string& path, const std::string& function, Args... args) {
+    const auto popup = LayerManager::Instance()->LoadContent(LayerId::Dialog, path);
+    if (popup) popup->GetComponent<LuaBehaviour>()->Get<Action<Args...>>(function).Invoke(args...);
+}
+
+}  // namespace
+
+void CommonItemBox::FreshBoxUI(int boxId) {
+    const auto box = RowOf<DrawCardsConfigTable>(boxId);
+    if (!box) return;
+    const auto half = [&](const char* nameFormat) {
+        const std::string name = Format(nameFormat, box->Icon);
+        return Load<Sprite>("bneffect/res/tex/" + name, name);
+    };
+    SetPicture(_imageDown, half("bn_tex_lottery_{0:00}_down"));
+    SetPicture(_imageUp, half("bn_tex_lottery_{0:00}_up"));
+    SetTextKey(_nameText, box->Name);
+}
+
+void CommonItem::FreshRewardUI(const Ref<RewardItem>& rewardItem) {
+    FreshRewardUI(rewardItem->Type, rewardItem->Id, rewardItem->Count, rewardItem->RangeMax);
+}
+
+void CommonItem::FreshRewardUI(RewardType type, int id, int count, int rangeMax) {
+    switch (type) {
+        case RewardType::Item: return FreshItemUI(id, count, rangeMax);
+        case RewardType::Box: return FreshBoxUI(id, count);
+        case RewardType::Frame: return FreshFrameUI(id, count);
+        case RewardType::Skin: return FreshSkinUI(id, count);
+        case RewardType::Equip: return FreshEquipUI(id, count);
+        case RewardType::Bonus: return FreshBonusUI(id, count);
+        case RewardType::Avatar: return FreshAvatarUI(id, count);
+        case RewardType::Bubble: return FreshChatBubbleUI(id, count);
+        default: return ResetLook();
+    }
+}
+
+void CommonItem::Begin(RewardType type, int id, int count, int rangeMax) {
+    RewardData = New<RewardItem>(type, id, count);
+    RewardData->RangeMax = rangeMax;
+    ResetLook();
+    SetShown(_textCount, false);
+}
+
+void CommonItem::ResetLook() {
+    const auto frame = GetComponent<Image>();
+    const auto icon = _imageIcon->GetRectTransform();
+    if (!std::exchange(_initOriginSprite, true)) {
+        _originSprite = frame ? frame->GetSprite() : nullptr;
+        _originIconMin = icon->OffsetMin();
+        _originIconMax = icon->OffsetMax();
+    }
+    SetPicture(frame, _originSprite);
+    icon->SetOffsets(_originIconMin, _originIconMax);
+    _imageIcon->SetEnabled(true);
+    SetShown(_imageIcon, true);
+    DestroyChildren(icon);
+    DestroyChildren(_animHolder);
+    for (const auto& marker : {_exclaimation, _fragment, _skinTag}) SetShown(marker, false);
+    for (const auto& tag : {_equipAttrTag, _equipQualityTag, _cardQuality}) SetShown(tag, false);
+}
+
+void CommonItem::ShowCount(const std::string& text) {
+    SetShown(_textCount, true);
+    SetText(_textCount, text);
+}
+
+void CommonItem::ShowCount(int count) {
+    ShowCount(count == 0 ? "" : ToText(count));
+}
+
+void CommonItem::FreshItemUI(int itemId, int itemCount, int rangeMax) {
+    Begin(RewardType::Item, itemId, itemCount, rangeMax);
+    const auto item = BagManager::Instance()->GetItemInfo(itemId);
+    if (!item) return;
+    const auto type = static_cast<ItemType>(item->Type);
+    if (const auto card = OptionalRowOf<ActivityCollectorCardItemConfigTable>(itemId)) {
+        SetShown(_cardQuality, true);
+        SetPicture(_cardQuality, card->ShortFrame);
+    }
+    if (type == ItemType::RefineMaterial) ShowRefineMaterial(*item);
+    SetPicture(_imageIcon, item->Icon);
+    itemCount < rangeMax ? ShowCount(Format("{0}~{1}", itemCount, rangeMax)) : ShowCount(itemCount);
+    SetShown(_exclaimation, type == ItemType::RandomCard || type == ItemType::RandomGift);
+    SetShown(_fragment, type == ItemType::Card);
+}
+
+void CommonItem::ShowRefineMaterial(const ItemConfig& item) {
+    SetShown(_equipAttrTag, true);
+    SetPicture(GetComponent<Image>(), RowOf<LordEquipQualityConfigTable>(item.Quality)->QualityBg);
+    const auto parts = ConfigManager::GetConfig<LordEquipPartConfigTable>()->Rows().Values();
+    const auto part =
+        parts.Find([&](const Ref<LordEquipPartConfig>& row) { return row->RefineMaterial.Contains(item.Id); });
+    if (part) SetPicture(_equipAttrTag, part->Icon);
+}
+
+void CommonItem::FreshBoxUI(int boxId, int count) {
+    Begin(RewardType::Box, boxId, count);
+    if (!_commonItemBox) _commonItemBox = Load<GameObject>("ui/common", "CommonItemBox")->GetComponent<CommonItemBox>();
+    _imageIcon->SetEnabled(false);
+    Instantiate(_commonItemBox, _imageIcon->GetTransform())->FreshBoxUI(boxId);
+    if (count > 1) ShowCount(Format("X{0}", count));
+}
+
+void CommonItem::FreshFrameUI(int frameId, int count) {
+    Begin(RewardType::Frame, frameId, count);
+    const auto frame = RowOf<AvatarFrameConfigTable>(frameId);
+    if (!frame) return;
+    const bool animated = frame->Anim && _animHolder;
+    SetShown(_animHolder, animated);
+    SetShown(_imageIcon, !animated);
+    if (!animated) return SetPicture(_imageIcon, frame->Icon);
+    const auto animation = Instantiate(frame->Anim->Load<GameObject>(), _animHolder)->GetRectTransform();
+    animation->SetLocalScale({AnimatedFrameScale, AnimatedFrameScale, 1});
+    animation->SetAnchoredPosition({});
+}
+
+void CommonItem::FreshSkinUI(int skinID, int itemCount) {
+    Begin(RewardType::Skin, skinID, itemCount);
+    const auto skin = SkinManager::Instance()->GetSkinConfig(skinID);
+    if (!skin) return;
+    SetPicture(_imageIcon, skin->Icon);
+    SetShown(_skinTag, true);
+}
+
+void CommonItem::FreshEquipUI(int lordEquipId, int itemCount) {
+    Begin(RewardType::Equip, lordEquipId, itemCount);
+    const auto equip = RowOf<LordEquipConfigTable>(lordEquipId);
+    if (!equip) return;
+    SetPicture(_imageIcon, equip->Icon);
+    if (equip->Icon)
+        _imageIcon->GetRectTransform()->SetOffsets({EquipIconInset, EquipIconInset},
+                                                   {-EquipIconInset, -EquipIconInset});
+    ShowEquipQuality(*equip);
+    SetShown(_equipAttrTag, true);
+    SetPicture(_equipAttrTag, RowOf<LordEquipPartConfigTable>(equip->Part)->Icon);
+    ShowCount(itemCount);
+}
+
+void CommonItem::ShowEquipQuality(const LordEquipConfig& equip) {
+    const auto quality = RowOf<LordEquipQualityConfigTable>(equip.Quality);
+    const int rank = ConfigManager::GetConfig<LordEquipQualityConfigTable>()->Rows().Values().CountIf(
+        [&](const Ref<LordEquipQualityConfig>& row) {
+            return row->QualityGroup == quality->QualityGroup && row->Id < quality->Id;
+        });
+    SetPicture(GetComponent<Image>(), quality->QualityBg);
+    SetShown(_equipQualityTag, rank != 0 && quality->QualityGroup > HighestUnrankedQualityGroup);
+    SetPicture(_equipQualityTag, quality->QualityTag);
+    SetText(_equipQualityTagText, ToText(rank));
+}
+
+void CommonItem::FreshBonusUI(int id, int count) {
+    Begin(RewardType::Bonus, id, count);
+    const auto box = RowOf<BonusBoxConfigTable>(id);
+    if (!box) return;
+    SetPicture(_imageIcon, box->Icon);
+    ShowCount(count);
+}
+
+void CommonItem::FreshAvatarUI(int avatarId, int count) {
+    Begin(RewardType::Avatar, avatarId, count);
+    const auto avatar = RowOf<AvatarConfigTable>(avatarId);
+    if (avatar && !avatar->Icon.empty())
+        SetPicture(_imageIcon, Load<SpriteAtlas>("ui/avataricon", "avataratlas")->GetSprite(avatar->Icon));
+}
+
+void CommonItem::FreshChatBubbleUI(int bubbleId, int) {
+    Begin(RewardType::None, 0, 0);
+    if (const auto bubble = RowOf<ChatBubbleConfigTable>(bubbleId)) SetPicture(_imageIcon, bubble->Icon);
+}
+
+void CommonItem::FreshCardUI(int itemCount) {
+    Begin(RewardType::None, 0, 0);
+    SetPicture(_imageIcon, Load<Sprite>("ui/itemicon", "common-card"));
+    ShowCount(itemCount);
+}
+
+void CommonItem::FreshHeroUI(int itemId, int itemCount) {
+    Begin(RewardType::Item, itemId, itemCount);
+    const auto item = BagManager::Instance()->GetItemInfo(itemId);
+    if (!item || static_cast<ItemType>(item->Type) != ItemType::Card || !OptionalRowOf<HeroConfigTable>(itemId)) return;
+    SetPicture(_imageIcon, item->Icon);
+    ShowCount(itemCount);
+}
+
+void CommonItem::ShowNewLabel() {
+    AddLabel("NewLabelTextPrefab");
+}
+
+void CommonItem::ShowPassLabel() {
+    AddLabel("NewLabelTextPrefab");
+}
+
+void CommonItem::ShowAdLabel() {
+    AddLabel("ADLabelTextPrefab");
+}
+
+void CommonItem::AddLabel(const std::string& name) {
+    Instantiate(Load<GameObject>("ui/common", name), GetTransform());
+}
+
+void CommonItem::OnClickShowTips() {
+    if (RewardData && RewardData->Type != RewardType::None) CommonItemTipsUtil::ShowTips(RewardData);
+}
+
+void CommonRewardList::RefreshRewardData(const Ref<UpdateDataResponseData>& updateData) {
+    if (!CommonResponseDataHandle::CheckHasReward(updateData)) return;
+    RewardIcons gains = RewardIcons::Of(updateData);
+    gains.Bonus.Clear();
+    gains.AddIcons([this](std::optional<int>) {
+        const auto icon = Instantiate(_commonItem, _rewardContent);
+        SetShown(icon, true);
+        return icon;
+    });
+}
+
+void SpendRes::Initialize(const Ref<ItemConfig>& config, int64_t count, bool showHorizontal, bool enough) {
+    Show(*config, StringUtils::FormatCurrency(count), showHorizontal, enough);
+}
+
+void SpendRes::ShowCostString(const Ref<ItemConfig>& config, int64_t count, int64_t ownCount, bool showHorizontal,
+                              bool enough) {
+    Show(*config, StringUtils::FormatCurrency(ownCount) + "/" + StringUtils::FormatCurrency(count), showHorizontal,
+         enough);
+}
+
+void SpendRes::Show(const ItemConfig& config, const std::string& text, bool showHorizontal, bool enough) {
+    _imageIcon->SetSprite(LoadSprite(config.Icon));
+    _textCount->SetText((showHorizontal ? "-" : "") + text);
+    if (!enough) _textCount->SetColor(Color::Red);
+    if (!_fragment || static_cast<ItemType>(config.Type) != ItemType::Card) return;
+    SetShown(_fragment, true);
+    SetShown(_imageIcon, false);
+}
+
+void CommonItemTipsUtil::ShowTips(const Ref<RewardItem>& reward) {
+    switch (reward->Type) {
+        case RewardType::Item: return ShowItemTips(reward);
+        case RewardType::Box:
+        case RewardType::Frame:
+        case RewardType::Skin:
+        case RewardType::Avatar:
+        case RewardType::Bubble: return ShowDefaultTips(reward);
+        case RewardType::Equip: return ShowEquipInfoTips(reward->Id, 1);
+        case RewardType::Bonus: return ShowBonusTips(reward->Id);
+        default: return Log::Error("ShowTipsFailed: Unknown reward type");
+    }
+}
+
+void CommonItemTipsUtil::ShowItemTips(const Ref<RewardItem>& reward) {
+    const auto box = OptionalRowOf<ItemBoxConfigTable>(reward->Id);
+    if (!box || box->DetailType <= 0) return ShowDefaultTips(reward);
+    OpenTip(Format("ui/message/CommonItemBoxTipsPopup{0}", box->DetailType), "ShowTips", reward);
+}
+
+void CommonItemTipsUtil::ShowDefaultTips(const Ref<RewardItem>& reward) {
+    OpenTip("ui/message/CommonItemTipsPopup", "ShowTips", reward);
+}
+
+void CommonItemTipsUtil::ShowEquipInfoTips(int equipId, int level) {
+    OpenTip("ui/lord/LordEquipInfoBox", "SetData", equipId, level);
+}
+
+void CommonItemTipsUtil::ShowBonusTips(int id) {
+    OpenTip("ui/guild/GuildBonusItemBox", "SetInfo", id);
+}
+
+}  // namespace App::UI::Common

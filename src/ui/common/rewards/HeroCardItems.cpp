@@ -1,0 +1,105 @@
+#include "ui/common/rewards/HeroCardItems.h"
+
+#include "config/ConfigManager.h"
+#include "config/indexes/HeroRefs.h"
+#include "data/DB.h"
+#include "meta/progression/BagManager.h"
+#include "meta/progression/HeroManager.h"
+
+namespace App::UI::Common {
+
+using App::Hero::HeroUnlockCondition;
+
+namespace {
+
+constexpr int HighestQuality = 6;
+
+void ShowQuality(const HeroConfig& hero, const Ref<Image>& background, const Ref<Image>& iconBackground,
+                 const Ref<Image>& badge) {
+    const auto quality = ConfigManager::Instance()->HeroQualityRef()->Item(hero.Id);
+    if (!quality) return;
+    SetPicture(iconBackground, quality->IconBg);
+    SetPicture(background, quality->Background);
+    SetShown(badge, quality->Quality != nullptr);
+    if (!badge || !quality->Quality) return;
+    SetPicture(badge, hero.QualityPlus >= 1 ? quality->QualityPlus : quality->Quality);
+    badge->SetNativeSize();
+}
+
+Ref<Sprite> PictureOf(const HeroConfig& hero) {
+    return ConfigManager::Instance()->HeroGradeRef()->GetHeroSpriteByLevel(
+        hero.Id, std::max(HeroManager::Instance()->GetHeroLevel(hero.Id), 1));
+}
+
+}  // namespace
+
+void CommonItemHero::FreshRewardUI(const Ref<RewardItem>& rewardItem) {
+    _rewardItem = rewardItem;
+    const auto hero = HeroManager::FindHeroOfCard(rewardItem->Id);
+    if (!hero) return;
+    SetTextKey(_textName, hero->Name);
+    SetText(_textCount, Format("X{0}", rewardItem->Count));
+    ShowQuality(*hero, _imageNormalBg, _imageIconBg, _imageQuality);
+    if (_imageIconBg) _imageIconBg->SetMaterial(hero->Quality == HighestQuality ? _quelity6Material : nullptr);
+    SetShown(_quelity6FilowNode, hero->Quality == HighestQuality);
+    SetPicture(_imageIcon, PictureOf(*hero));
+
+    const bool owned = DB::Hero->Contents.ContainsKey(hero->Id);
+    SetShown(_objNew, !owned);
+    SetShown(_objProgress, false);
+    SetShown(_maxNode, false);
+    if (owned && _objProgress) ShowProgress(*hero, std::max(DB::Hero->Contents[hero->Id], 1));
+}
+
+void CommonItemHero::ShowProgress(const HeroConfig& hero, int level) {
+    const auto levels = ConfigManager::Instance()->HeroLevelRef();
+    if (level == levels->GetHeroMaxLevel(hero.Id)) {
+        SetShown(_maxNode, true);
+        SetTextKey(_maxLevel_CardCount, "Heros_MaxLevel");
+    }
+    if (level >= levels->GetHeroMaxLevel(hero.Id)) return;
+
+    const int need = levels->GetHeroLevelConfig(hero.Id, level)->Costs.GetOrDefault(hero.LevelUpItemId);
+    const int have = BagManager::Instance()->GetItemCount(hero.LevelUpItemId);
+    SetShown(_objProgress, true);
+    SetShown(_nodeUpgradeProgress, need >= 1 && have >= need);
+    SetText(_textCountProgress, need < 1 ? Format("{0}", have) : Format("{0}/{1}", have, need));
+    if (need >= 1) _imageProgress->SetFillAmount(static_cast<float>(have) / need);
+}
+
+void CommonItemHero::OnClickShowTips() {
+    if (_rewardItem && _rewardItem->Type != RewardType::None) CommonItemTipsUtil::ShowTips(_rewardItem);
+}
+
+void CommonGiftItem::FreshRewardUI(const Ref<RewardItem>& rewardItem) {
+    if (rewardItem->Type != RewardType::Item && rewardItem->Type != RewardType::Frame) return;
+    const bool isCard = rewardItem->Type == RewardType::Item && rewardItem->Id > IdOf(Bag::Item::HeroCardStart) &&
+                        rewardItem->Id <= IdOf(Bag::Item::HeroCardEnd);
+    SetShown(_commonItem, !isCard);
+    SetShown(_commonItemHero, isCard);
+    isCard ? _commonItemHero->FreshRewardUI(rewardItem) : _commonItem->FreshRewardUI(rewardItem);
+}
+
+void RandomCardItemHero::FreshHero(const Ref<HeroConfig>& heroConfig) {
+    _heroConfig = heroConfig;
+    if (!heroConfig) return;
+    SetTextKey(_textCondition, heroConfig->Name);
+    _imageNormalBg->SetType(ImageType::Sliced);
+    ShowQuality(*heroConfig, _imageNormalBg, _imageIconBg, _imageQuality);
+    SetPicture(_imageIcon, PictureOf(*heroConfig));
+
+    const int* chapter = heroConfig->UnlockConditions.Find(static_cast<int>(HeroUnlockCondition::PassChapter));
+    const bool locked =
+        HeroManager::Instance()->GetHeroLevel(heroConfig->Id) <= 0 && !(chapter && *chapter < DB::User->MaxChapter());
+    _button->SetInteractable(locked);
+    SetShown(_lock, locked);
+    for (const auto& image : {_imageNormalBg, _imageIconBg, _imageIcon, _imageQuality}) image->SetGrayscale(locked);
+    if (locked) GetGameObject()->SetActive(false);
+}
+
+void RandomCardItemHero::ShowUnlock() {
+    // TODO(RandomCardLockInfo): open "ui/store/RandomCardLockInfo" on layer 10 for _heroConfig's first unlock
+    // condition, 225 above this icon.
+}
+
+}  // namespace App::UI::Common
