@@ -6,7 +6,10 @@
 #include "engine/assets/SceneManager.h"
 #include "engine/host/Application.h"
 #include "engine/host/Program.h"
+#include "engine/host/Settings.h"
 #include "engine/host/Window.h"
+#include "standins/device/Device.h"
+#include "standins/launcher/LocalServer.h"
 
 using namespace Engine;
 
@@ -16,10 +19,12 @@ int Play(ProgramOptions options) {
     if (options.SettingsFile.empty() && Files::Exists(Application::DefaultSettingsPath())) {
         options.SettingsFile = Application::DefaultSettingsPath();
     }
+    std::optional<Launcher::LocalServer> server;
     Program program(options);
     Window window(WindowMode::Desktop, Application::ProductName());
     Application::UrlOpener = Application::OpenInBrowser;
-    // TODO(LocalServer): start the local server when the settings ask for it, and install the device's stand-ins.
+    if (Settings::Current().LocalServer) server.emplace(options.SettingsFile);
+    Device::Install();
     SceneManager::LoadScene(Program::FirstScene);
     program.Run(window);
     return Application::ExitCode();

@@ -230,6 +230,42 @@ function Drive.Show(path)
     return shown
 end
 
+-- The stand-ins
+
+local json = require "json"
+
+--- Every table is written as an object, so that ids can be keys; a list comes as {list = {...}}.
+local function toJson(value)
+    if type(value) ~= "table" then return json.encode(value) end
+    if value.list then return #value.list == 0 and "[]" or json.encode(value.list) end
+    local members = {}
+    for key, item in pairs(value) do members[#members + 1] = json.encode(tostring(key)) .. ":" .. toJson(item) end
+    table.sort(members)
+    return "{" .. table.concat(members, ",") .. "}"
+end
+
+local function operate(operation, arguments)
+    return json.decode(host.server(operation, toJson(arguments or {})))
+end
+
+Drive.Server = {}
+
+function Drive.Server.Arrange(progress) operate("arrange", {progress = progress}) end
+function Drive.Server.Player() return operate("player") end
+function Drive.Server.Count(itemId) return Drive.Server.Player().Bag.contents[tostring(itemId)] or 0 end
+function Drive.Server.Fault(fault) operate("fault", fault) end
+function Drive.Server.Mend() operate("mend") end
+function Drive.Server.Requests(only) return operate("requests", {only = only}) end
+function Drive.Server.Publish(path, text) operate("publish", {path = path, text = text}) end
+
+function Drive.Reports(sink, event)
+    local found = {}
+    for _, report in ipairs(json.decode(host.reports(sink))) do
+        if not event or report.event == event then found[#found + 1] = report end
+    end
+    return found
+end
+
 -- Restarting
 
 local launches = 0

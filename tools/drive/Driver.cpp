@@ -7,12 +7,15 @@
 #include "engine/assets/SceneManager.h"
 #include "engine/host/Application.h"
 #include "engine/host/Guard.h"
+#include "engine/host/Settings.h"
 #include "engine/http/Http.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "standins/device/Device.h"
+#include "standins/device/Sink.h"
 #include "tools/drive/Inspect.h"
 
 namespace Drive {
@@ -50,14 +53,15 @@ void MakePreviewCamera() {
 
 }  // namespace
 
-Driver::Driver(DriverOptions options, Handover handover) : _options(std::move(options)), _handover(std::move(handover)) {
+Driver::Driver(DriverOptions options, Handover handover)
+    : _options(std::move(options)), _handover(std::move(handover)) {
     Clock::UseManual(_handover.UtcMilliseconds);
     _program.emplace(_options.Game);
     _logListener = Log::AddListener([this](LogType type, const std::string& message) {
         if (Log::IsFailure(type)) _errors.Add(message);
     });
-    // TODO(LocalServer): start a local server on this clock unless the settings say otherwise, and install the
-    // device's stand-ins.
+    if (Settings::Current().LocalServer) _server.emplace(_options.Game);
+    Device::Install();
     _lua = New<LuaEnv>();
 }
 
@@ -70,7 +74,9 @@ Driver::~Driver() {
 std::optional<Handover> Driver::Run() {
     const std::string folder = Path::FolderOf(_options.Script);
     _lua->AddJsonModule("json");
-    _lua->AddLoader([folder](const std::string& name) { return Files::TryRead((folder.empty() ? "." : folder) + "/" + name + ".lua"); });
+    _lua->AddLoader([folder](const std::string& name) {
+        return Files::TryRead((folder.empty() ? "." : folder) + "/" + name + ".lua");
+    });
     const LuaTable host = MakeHost();
     _lua->LoadString(Library, "Drive.lua").Call(host);
 
@@ -99,19 +105,21 @@ LuaTable Driver::MakeHost() {
     const LuaTable host = _lua->NewTable();
     host.Set("launch", _handover.Launch);
     host.Set("kept", _handover.Kept);
-    Offer<std::string()>(host, "takeError", [this] { return _errors.IsEmpty() ? "" : "logged: " + _errors.TakeFirst(); });
+    Offer<std::string()>(host, "takeError",
+                         [this] { return _errors.IsEmpty() ? "" : "logged: " + _errors.TakeFirst(); });
     Offer<void(std::string)>(host, "write", [](std::string text) { std::fputs(text.c_str(), stdout); });
     Offer<int(std::string)>(host, "shoot", [this](std::string name) { return Shoot(name); });
     Offer<void(int, int)>(host, "resize", [](int width, int height) { Screen::FitWindow(width, height); });
     BindTime(host);
     BindInput(host);
     BindScene(host);
+    BindStandIns(host);
     return host;
 }
 
 void Driver::BindTime(const LuaTable& host) {
     Offer<void()>(host, "step", [this] { Step(); });
-    Offer<void(double)>(host, "moveClock", [](double seconds) { Clock::Advance(seconds); });
+    Offer<void(double)>(host, "moveClock", [this](double seconds) { MoveClock(seconds); });
     Offer<void(bool)>(host, "setPaused", [](bool paused) { Application::SetPaused(paused); });
     Offer<bool()>(host, "hasQuit", [] { return Application::IsQuitRequested(); });
 }
@@ -152,11 +160,25 @@ void Driver::BindScene(const LuaTable& host) {
     Offer<std::string(Target)>(host, "dump", [](Target root) { return DumpHierarchy(root); });
 }
 
+void Driver::BindStandIns(const LuaTable& host) {
+    Offer<std::string(std::string, std::string)>(host, "server", [this](std::string operation, std::string arguments) {
+        if (!_server) throw Error("the settings ask for no local server");
+        return _server->Operate(operation, Json::Parse(arguments)).Write();
+    });
+    Offer<std::string(std::string)>(host, "reports",
+                                    [](std::string sink) { return Json(Device::Sink(sink).Read()).Write(); });
+}
+
+void Driver::MoveClock(double seconds) {
+    Clock::Advance(seconds);
+    if (_server) _server->TellTime();
+}
+
 void Driver::Step() {
     if (Application::IsQuitRequested()) throw Error("the game has quit");
     if (!std::exchange(_hasStarted, true) && !_options.Scene.empty()) SceneManager::LoadScene(_options.Scene);
     if (!Http::WaitUntilIdle(RequestLimitSeconds)) throw Error("a request got no answer");
-    Clock::Advance(FrameSeconds);
+    MoveClock(FrameSeconds);
     World::Step(FrameSeconds);
 }
 
@@ -164,7 +186,8 @@ Ref<GameObject> Driver::Show(const std::string& path) {
     _hasStarted = true;
     const Ref<GameObject> original = Resources::LoadShared<GameObject>(path);
     if (!original) throw Error("there is no template " + path);
-    const Ref<GameObject> shown = Instantiate(original, original->GetTransform()->AsRect() ? MakePreviewCanvas() : nullptr);
+    const Ref<GameObject> shown =
+        Instantiate(original, original->GetTransform()->AsRect() ? MakePreviewCanvas() : nullptr);
     if (!Camera::Main()) MakePreviewCamera();
     return shown;
 }

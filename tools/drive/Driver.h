@@ -7,6 +7,7 @@
 #include "engine/host/Window.h"
 #include "engine/lua/LuaEnv.h"
 #include "engine/scene/GameObject.h"
+#include "tools/drive/TestServer.h"
 
 namespace Drive {
 
@@ -49,6 +50,8 @@ private:
     void BindTime(const LuaTable& host);
     void BindInput(const LuaTable& host);
     void BindScene(const LuaTable& host);
+    void BindStandIns(const LuaTable& host);
+    void MoveClock(double seconds);
     void Step();
     Ref<GameObject> Show(const std::string& path);
     /// Gives the number of draw calls.
@@ -58,6 +61,7 @@ private:
     Handover _handover;
     List<std::string> _errors;
     int _logListener;
+    std::optional<TestServer> _server;
     std::optional<Program> _program;
     std::unique_ptr<Window> _window;
     Ref<LuaEnv> _lua;

@@ -32,6 +32,7 @@ struct Client {
     List<TransferPointer> Transfers;
     long IdleSeconds = 20;
     Http::Responder Responder;
+    Callback<bool(const HttpResponse&)> Hold;
 };
 
 Client& TheClient() {
@@ -54,6 +55,10 @@ void AskResponder(Transfer& transfer) {
     Ref<HttpResponse> reply;
     if (TheClient().Responder) Guard([&] { reply = TheClient().Responder(transfer.Request); });
     transfer.End(reply);
+}
+
+bool IsHeld(const Transfer& transfer) {
+    return TheClient().Hold && transfer.State == HttpState::Finished && TheClient().Hold(*transfer.Response);
 }
 
 const bool joined = World::AddStep(FramePhase::Host, Http::Update) && World::AddStep(FramePhase::Reset, Http::AbortAll);
@@ -133,7 +138,7 @@ void Http::Update() {
         if (!transfer->IsOnNetwork() && !transfer->HasEnded()) AskResponder(*transfer);
         const Ref<HttpRequest>& request = transfer->Request;
         request->_progress = transfer->Progress();
-        if (!transfer->HasEnded() || !transfers.Remove(transfer)) continue;
+        if (!transfer->HasEnded() || IsHeld(*transfer) || !transfers.Remove(transfer)) continue;
 
         request->_state = transfer->State;
         request->_error = transfer->ErrorText;
@@ -165,6 +170,10 @@ void Http::AbortAll() {
 
 void Http::SetMaxConnectionIdleTime(float seconds) {
     TheClient().IdleSeconds = Math::Max(Math::CeilToInt(seconds), 1);
+}
+
+void Http::SetHold(Callback<bool(const HttpResponse&)> hold) {
+    TheClient().Hold = std::move(hold);
 }
 
 void Http::SetResponder(Responder responder) {

@@ -112,6 +112,8 @@ public:
     static void SetMaxConnectionIdleTime(float seconds);
     /// For tests. It is asked during `Update`; an empty one restores the network.
     static void SetResponder(Responder responder);
+    /// For tests on a manual clock. A reply that has come is kept from its request for as long as `hold` says so.
+    static void SetHold(Callback<bool(const HttpResponse&)> hold);
 };
 
 }  // namespace Engine

@@ -1,0 +1,17 @@
+#include "standins/device/Device.h"
+
+#include "engine/host/Application.h"
+
+namespace Device {
+
+void Install() {
+    InstallActivity();
+    InstallAdverts();
+    InstallReporting();
+}
+
+std::string LocalAccount() {
+    return Engine::SystemInfo::DeviceUniqueIdentifier();
+}
+
+}  // namespace Device
