@@ -8,6 +8,7 @@ namespace App::GamePlay {
 class EnemyCreatedEvent;
 class EnemyDamageEvent;
 class EnemyDeadEvent;
+class Hero;
 namespace Tiles::Module {
 class HeroCreatedEvent;
 class TileItemHero;
@@ -20,6 +21,10 @@ class RuleBase : public Object {
 public:
     /// As a filter of attack attributes or of enemy types: any.
     static constexpr int AllTargetType = 999;
+
+    /// The look of the shields that rules give.
+    static constexpr const char* EffectPath =
+        "bneffect/prefabs/vfx_aurora_talent_shield_eff/vfx_aurora_talent_shield_eff";
 
     /// Subscribes. The rule's type is not yet set.
     virtual void Init() = 0;
@@ -48,6 +53,10 @@ protected:
     static bool Roll(float chance);
     /// Row by row.
     static HeroTiles BoardHeroes(const Ref<GamePlay::Game>& game, int attributeFilter = AllTargetType);
+    /// The living units of those above grade 1.
+    static List<Ref<Hero>> Fighters(const Ref<GamePlay::Game>& game, int attributeFilter = AllTargetType);
+    /// A shield that stops `count` hits.
+    static void AddShield(const Ref<Hero>& hero, int count, float duration, int distinctID);
     /// Of the heroes that take part in the battle, on the board or not.
     int CountBattleHeroes(int attributeFilter) const;
 

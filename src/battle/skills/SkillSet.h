@@ -121,11 +121,13 @@ private:
     Ref<SkillGroup> FindValidGroup(int skillID) const;
     void AddUpgradeValue(int heroID, int field, float value);
 
+    void FillPool(int grade, bool includeDownGrade);
     bool IsSelectable(const SkillGroup& group, const SkillValueConfig& row, int tagFilter) const;
     bool PassesGlobalTalent(const SkillValueConfig& row) const;
     Ref<SkillValueConfig> DrawRow(int grade, bool includeDownGrade);
+    bool HasOffers(int skillBoxID);
 
-    Task<Offer> PickFromBox(int boxID, CancellationToken token);
+    Task<> PickFromBox(int boxID, Task<> previousTurn, CancellationToken token);
     Task<> LearnWithOrder(Ref<SkillValueConfig> config, float value, CancellationToken token);
     Task<> WaitOrderSkills(Ref<SkillValueConfig> config, CancellationToken token);
     Task<> ExecuteAsyncJobs(CancellationToken token);

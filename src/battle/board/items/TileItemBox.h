@@ -18,6 +18,7 @@ public:
 
     void Init(int grade, int id);
     int Grade() const { return _grade; }
+    bool Opened() const { return _opened; }
     Ref<GameObject> LoadView(const Ref<TileItem>& item, const Ref<Pool::GameObjectPool>& pool) override;
     /// Draws one of the chapter's skill boxes for this grade.
     int GetSkillBox(const Ref<GamePlay::Game>& game) const;

@@ -14,6 +14,7 @@ class PooledObject;
 namespace App::GamePlay::Tiles::Module {
 
 class TerrainSystem;
+class TileItemHero;
 class TileTerrainCacheData;
 
 enum class TileTerrainType {
@@ -75,8 +76,12 @@ protected:
     Ref<TerrainSystem> System() const;
     Ref<TileTerrainCacheData> Cache() const;
     std::string CellKey() const;
+    /// Empty unless a hero stands on the cell.
+    Ref<TileItemHero> HeroTile() const;
     /// The unit of the hero on the cell; empty for grade 1 and outside a fight.
     Ref<GamePlay::Hero> Fighter() const;
+    /// Pauses nest, so each needs its own resume. `hero` may be empty.
+    static void SetFightPaused(const Ref<GamePlay::Hero>& hero, bool paused);
     void ShowCountDown(int intervalDays, int daysSince);
     void PlayExtraView();
 

@@ -1,0 +1,88 @@
+// Rules that change the attributes of heroes as they enter a fight.
+#include "battle/rules/HeroRules.h"
+
+#include "battle/Game.h"
+#include "battle/board/items/TileItemHero.h"
+#include "battle/buffs/hero/HeroAttributeBuffs.h"
+#include "battle/buffs/hero/HeroBuffSet.h"
+#include "battle/units/heroes/Hero.h"
+#include "config/ConfigManager.h"
+#include "config/indexes/HeroRefs.h"
+#include "startup/assets/AssetRef.h"
+
+namespace App::GamePlay::Rules {
+
+namespace {
+
+using Buff::HeroBuffType;
+using Tiles::Module::HeroCreatedEvent;
+
+/// In seconds; longer than any fight.
+constexpr float ConditionDuration = 1000;
+
+template <class T>
+void AddOwnBuff(const Ref<Hero>& hero, const typename T::Data& data, int distinctID, HeroBuffType type) {
+    hero->BuffSet()->AddBuff<T>(data, {.EffectPrefab = nullptr, .TintColor = Color::White}, hero, distinctID, type);
+}
+
+}  // namespace
+
+void HeroAttributeModifyRule::Modify(Hero& hero, int times) const {
+    if (!Matches(_heroAttackAttributeFilter, hero.HeroConfig()->AttackAttribute)) return;
+    hero.BuffSet()->ChangeAttribute(_field, _value * static_cast<float>(times));
+}
+
+void HeroAttributeModifyRule::OnHeroCreated(const HeroCreatedEvent& evt) {
+    Modify(*evt.Hero(), 1);
+}
+
+void HeroAttributeModifyByAppearRule::OnHeroCreated(const HeroCreatedEvent& evt) {
+    Modify(*evt.Hero(), CountBattleHeroes(_heroAttackAttributeFilter));
+}
+
+void TopGradeHeroAttributeModifyRule::OnHeroCreated(const HeroCreatedEvent& evt) {
+    const auto hero = evt.Hero();
+    if (hero->Grade() >= ConfigManager::Instance()->HeroGradeRef()->GetMaxGrade(hero->ID())) Modify(*hero, 1);
+}
+
+void HeroAttributeModifyOnTransferEndRule::Init() {
+    Listen<GameSceneTransferEndEvent>(Bind(this, &HeroAttributeModifyOnTransferEndRule::OnGameSceneTransferEndEvent));
+    HeroAttributeModifyRule::Init();
+}
+
+void HeroAttributeModifyOnTransferEndRule::OnHeroCreated(const HeroCreatedEvent& evt) {
+    Modify(*evt.Hero(), _transferCount);
+}
+
+void HeroAttributeModifyByHeroIDRule::OnHeroCreated(const HeroCreatedEvent& evt) {
+    if (_heroIDs.Contains(evt.Hero()->ID())) evt.Hero()->BuffSet()->ChangeAttribute(_field, _value);
+}
+
+void HeroAttributeModifyByHeroCountRule::OnHeroCreated(const HeroCreatedEvent& evt) {
+    const int count =
+        BoardHeroes(Game(), _typeParam).CountIf([](const auto& tile) { return tile->GradeConfig()->Grade > 1; });
+    evt.Hero()->BuffSet()->ChangeAttribute(_attributeField, Math::Min(_value * static_cast<float>(count), _limitValue));
+}
+
+void HeroAddTransferBuffRule::OnHeroCreated(const HeroCreatedEvent& evt) {
+    const Buff::HeroTransferBuffData data{_buffDuration1, _field1,     _buffValue1, _buffDuration2,
+                                          _field2,        _buffValue2, "",          Color(0, 0, 0, 0)};
+    AddOwnBuff<Buff::HeroTransferBuff>(evt.Hero(), data, _distinctID, HeroBuffType::AttackGain);
+}
+
+void TowerHpConditionAttributeRule::OnHeroCreated(const HeroCreatedEvent& evt) {
+    if (!Matches(_heroAttackAttributeFilter, evt.Hero()->HeroConfig()->AttackAttribute)) return;
+    constexpr auto Type = HeroBuffType::TowerHpCondition;
+    AddOwnBuff<Buff::HeroTowerHpConditionAttributeBuff>(
+        evt.Hero(), {ConditionDuration, _field, _attributeValue, _conditionValue}, static_cast<int>(Type), Type);
+}
+
+void EnemyHpConditionAttributeRule::OnHeroCreated(const HeroCreatedEvent& evt) {
+    if (!Matches(_heroAttackAttributeFilter, evt.Hero()->HeroConfig()->AttackAttribute)) return;
+    constexpr auto Type = HeroBuffType::EnemyHpCondition;
+    AddOwnBuff<Buff::HeroEnemyHpConditionAttributeBuff>(
+        evt.Hero(), {ConditionDuration, _field, _attributeValue, _conditionPercent, _isGreaterThan},
+        static_cast<int>(Type), Type);
+}
+
+}  // namespace App::GamePlay::Rules
