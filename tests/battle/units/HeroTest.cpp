@@ -1,0 +1,126 @@
+// A hero's damage intake, death and revival, and the holders of its trees.
+#include "battle/units/heroes/Hero.h"
+
+#include "battle/board/Board.h"
+#include "battle/board/TileSlot.h"
+#include "battle/board/items/TileItemHero.h"
+#include "battle/buffs/hero/HeroBuffSet.h"
+#include "battle/buffs/hero/HeroShieldBuffs.h"
+#include "battle/skills/SkillSet.h"
+#include "battle/units/heroes/HeroBehaviorSkill.h"
+#include "config/tables/HeroTables.h"
+#include "engine/behaviour/BehaviorTree.h"
+#include "tests/support/BattleTest.h"
+
+namespace App::GamePlay {
+namespace {
+
+using Buff::HeroAttributeField;
+using Buff::HeroBuffType;
+
+class HeroTest : public BattleTest {
+protected:
+    HeroTest()
+        : BattleTest({{"test/Idle.tree.yaml", "Idle: {}"},
+                      {"bneffect/prefabs/vfx_hero_addblood_eff/vfx_hero_addblood_eff.yaml", "scale: 1"}}) {
+        StartBattle();
+        SetBoard({"A2"});
+        const auto slot = game->Board()->Item(0, 0);
+        const auto tile = slot->GetComponent<Tiles::Module::TileItemHero>();
+        const auto level = New<HeroLevelConfig>();
+        level->Hp = 1000;
+
+        // In the order of a tile: set up and started while still inactive.
+        const auto unit = Spawn("{active: false, Hero: {}, HeroBehaviorSkill: {externalBehaviorTree: test/Idle}}");
+        _hero = unit->GetComponent<Hero>();
+        _skill = unit->GetComponent<AI::HeroBehaviorSkill>();
+        _hero->Init(tile->HeroConfig(), tile->GradeConfig(), level, slot->Item());
+        _skill->StartFight(_hero);
+        unit->SetActive(true);
+    }
+
+    DamageShowType Hit(int damage, DamageShowType type = DamageShowType::Normal) {
+        return _hero->Damage({.Damage = damage, .Coefficient = 1, .DamageType = type});
+    }
+
+    int Lost() const { return _hero->MaxHp() - _hero->Hp(); }
+
+    Ref<Hero> _hero;
+    Ref<AI::HeroBehaviorSkill> _skill;
+};
+
+TEST_F(HeroTest, AHitPassesVulnerabilityThenShieldsThenCappedDefence) {
+    Buff::HeroBuffSet& buffs = *_hero->BuffSet();
+    buffs.AddBuff<Buff::HeroShieldHpBuff>({.Duration = 9, .Value = 150}, {}, _hero, 1, HeroBuffType::ShieldHp);
+    EXPECT_EQ(Hit(100, DamageShowType::Critic), DamageShowType::Shield);
+    EXPECT_EQ(Lost(), 0);
+
+    buffs.ChangeAttribute(HeroAttributeField::DamageDefenseRatio, 0.95f);
+    _hero->Damage({.Damage = 100, .Coefficient = 1.5f});
+    EXPECT_EQ(Lost(), 20);
+
+    buffs.AddBuff<Buff::HeroInvincibleBuff>({.Duration = 1}, {}, _hero, 2, HeroBuffType::Invincible);
+    EXPECT_EQ(Hit(500, DamageShowType::Critic), DamageShowType::Critic | DamageShowType::Resistance);
+    EXPECT_EQ(Lost(), 20);
+
+    StepSeconds(1.1f);
+    Hit(1, DamageShowType::Kill);
+    EXPECT_TRUE(_hero->Dead());
+}
+
+TEST_F(HeroTest, AFatalHitMeetsTheTalentThenTheHandlerThenDeathAndRevival) {
+    game->SkillSet()->AddGlobalFieldValue(SkillField::GlobalTalentHeroRestoreHpOnFirstImminentDeath, 0.25f);
+    const int quarter = _hero->MaxHp() / 4;
+    int hpBeforeHit = 0;
+    _hero->OnReceivedFatalAttack = [&](Ref<Hero>, int previous) { return (hpBeforeHit = previous) < 0; };
+
+    Hit(99999);
+    EXPECT_EQ(_hero->Hp(), quarter);
+    EXPECT_EQ(hpBeforeHit, 0);
+
+    _hero->AddAutoReviveCount(1);
+    Hit(99999);
+    EXPECT_EQ(hpBeforeHit, quarter);
+    EXPECT_EQ(Lost(), 0);
+    EXPECT_EQ(_hero->ReviveCount(), 1);
+    EXPECT_TRUE(_skill->Behavior()->IsRunning());
+
+    Hit(99999);
+    EXPECT_EQ(_hero->Hp(), 0);
+    EXPECT_FALSE(_skill->Behavior()->IsRunning());
+}
+
+TEST_F(HeroTest, BlockedRecoveryNeitherHurtsNorLeavesTheHeroHalfDead) {
+    game->SkillSet()->AddGlobalFieldValue(SkillField::GlobalTalentHeroRestoreHpOnFirstImminentDeath, 0.25f);
+    _hero->BuffSet()->ChangeAttribute(HeroAttributeField::HpRecoveryReducedRatio, 1.5f);
+    _hero->AddHp(100);
+    EXPECT_EQ(Lost(), 0);
+
+    Hit(99999);
+    EXPECT_TRUE(_hero->Dead());
+    EXPECT_FALSE(_skill->Behavior()->IsRunning());
+}
+
+TEST_F(HeroTest, AnUpgradeKeepsTheMissingHitPointsAndNoGradeGoesBelowTwo) {
+    const int gradeTwoHp = _hero->MaxHp();
+    Hit(30);
+    _hero->ChangeGradeOnFight(3, false);
+    EXPECT_GT(_hero->MaxHp(), gradeTwoHp);
+    EXPECT_EQ(Lost(), 30);
+
+    _hero->ChangeGradeOnFight(1, false);
+    EXPECT_EQ(_hero->Grade(), 2);
+    EXPECT_EQ(_hero->Hp(), gradeTwoHp);
+}
+
+TEST_F(HeroTest, PausesOfATreeNest) {
+    _skill->PauseFight();
+    _skill->PauseFight();
+    _skill->ResumeFight();
+    EXPECT_TRUE(_skill->Behavior()->IsPaused());
+    _skill->ResumeFight();
+    EXPECT_TRUE(_skill->Behavior()->IsRunning() && !_skill->Behavior()->IsPaused());
+}
+
+}  // namespace
+}  // namespace App::GamePlay

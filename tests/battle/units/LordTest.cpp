@@ -1,0 +1,101 @@
+// The lord's energy, skills, plan and passive trees.
+#include "battle/units/lord/Lord.h"
+
+#include "battle/units/lord/LordAI.h"
+#include "battle/units/lord/LordItem.h"
+#include "config/tables/LordTables.h"
+#include "engine/behaviour/BehaviorTree.h"
+#include "tests/support/BattleTest.h"
+#include "tests/support/Tables.h"
+
+namespace App::GamePlay {
+namespace {
+
+using Field = LordAttributeField;
+
+class LordTest : public BattleTest {
+protected:
+    enum Skill { Slow = 1, Failing, Other, FightOnly };
+
+    LordTest()
+        : BattleTest({{"test/Slow.tree.yaml", "Wait: 0.5"},
+                      {"test/Failing.tree.yaml", "Fail: {}"},
+                      {"test/Idle.tree.yaml", "Idle: {}"},
+                      {"test/Unit.yaml", R"(
+Lord: {}
+LordSkillBehavior#1: {skillSlotIndex: 1, effectPhase: InGame, externalBehaviorTree: Slow}
+LordSkillBehavior#2: {skillSlotIndex: 2, effectPhase: InGame, externalBehaviorTree: Failing}
+LordSkillBehavior#3: {skillSlotIndex: 3, effectPhase: InGame, externalBehaviorTree: Slow}
+LordSkillBehavior#4: {skillSlotIndex: 4, externalBehaviorTree: Slow}
+LordPassiveBehavior: {effectPhase: Merge, externalBehaviorTree: Idle})"}}) {
+        InstallTable<LordConfigTable>({"Id=1 LordCamp=1 FightBehavior=test/Unit AiQueue=2:5:3|2:1|2:1:1|1:0:3"});
+        InstallTable<LordSkillConfigTable>(
+            {"Id=1 ActiveSkillSlot=1", "Id=2 ActiveSkillSlot=2", "Id=3 ActiveSkillSlot=3", "Id=4 ActiveSkillSlot=4"});
+        InstallTable<LordSkillValueConfigTable>({"Id=11 SkillId=1 SkillField=101 EnergyConsumption=20 CoolDown=2",
+                                                 "Id=12 SkillId=2 SkillField=102 EnergyConsumption=5",
+                                                 "Id=13 SkillId=3 SkillField=103 EnergyConsumption=20",
+                                                 "Id=14 SkillId=4 SkillField=104 EnergyConsumption=5"});
+        chapter->BattleLord = {.ID = 1, .Skills = {11, 12, 13, 14}};
+        for (const auto& [field, value] : {std::pair{Field::TowerHpValue, 500.0f},
+                                           {Field::EnergyCountValue, 100},
+                                           {Field::InitEnergyValue, 30},
+                                           {Field::EnergyRechargeAddRatio, 0.5f},
+                                           {Field::DailyEnergyRechargeAddValue, 2}}) {
+            chapter->BattleLord.Attributes.Add(static_cast<int>(field), value);
+        }
+        StartBattle();
+        _lord = game->LordItem();
+    }
+
+    Ref<LordItem> _lord;
+};
+
+TEST_F(LordTest, GainsEnergyEachDayAndForTheFirstStepsOfIt) {
+    game->SetDay(2);
+    EXPECT_EQ(_lord->Energy(), 47);
+    EXPECT_EQ(TakeReports().Last().Properties["Lord_Energy_Get"].ToString(), "\"1:17\"");
+    for (int step = 0; step < 16; ++step) _lord->OnConsumeStep();
+    EXPECT_EQ(_lord->Energy(), 47 + 15 * 3);
+}
+
+TEST_F(LordTest, PaysOnlyOnSuccessAndNeverMoreThanItHas) {
+    for (const Skill skill : {Failing, FightOnly}) _lord->ReleaseSkill(skill);
+    StepSeconds(1);
+    for (const Skill skill : {Slow, Other}) _lord->ReleaseSkill(skill);
+    EXPECT_EQ(_lord->Energy(), 30);
+    StepSeconds(1);
+    EXPECT_EQ(_lord->Energy(), 10);
+}
+
+TEST_F(LordTest, ACooldownIsCountedInDays) {
+    game->SetDay(3);
+    _lord->ReleaseSkill(Slow);
+    StepSeconds(1);
+    for (const int left : {2, 1, 0}) {
+        EXPECT_EQ(_lord->GetLastCd(Slow), left);
+        game->SetDay(game->Day() + 1);
+    }
+}
+
+TEST_F(LordTest, ThePlanReleasesSkillsInOrderOfTheirDelay) {
+    _lord->SetEnergy(100);
+    const auto plan = _lord->Lord()->GetGameObject()->AddComponent<LordAI>();
+    plan->Init(_lord);
+    plan->StartFight(_lord->Lord());
+    StepSeconds(2);
+    EXPECT_EQ(game->LordSkillReleaseStatistics(), (Map<int, int>{{Slow, 1}}));
+    StepSeconds(4);
+    EXPECT_EQ(game->LordSkillReleaseStatistics(), (Map<int, int>{{Slow, 1}, {Other, 1}}));
+}
+
+TEST_F(LordTest, APassiveTreeRunsOnlyInItsPhase) {
+    const auto tree = _lord->Lord()->PassiveBehavior()[0]->Behavior();
+    EXPECT_TRUE(tree->IsRunning());
+    StartFight();
+    EXPECT_FALSE(tree->IsRunning());
+    Settle();
+    EXPECT_TRUE(tree->IsRunning());
+}
+
+}  // namespace
+}  // namespace App::GamePlay

@@ -1,0 +1,127 @@
+// The tower's damage intake and its shields.
+#include "battle/units/tower/Tower.h"
+
+#include "battle/skills/SkillSet.h"
+#include "battle/units/lord/LordItem.h"
+#include "battle/units/tower/TowerShields.h"
+#include "foundation/events/EventSubscriber.h"
+#include "tests/support/BattleTest.h"
+
+namespace App::GamePlay {
+namespace {
+
+class TowerTest : public BattleTest {
+protected:
+    static constexpr const char* Effect = "test/Glow";
+
+    TowerTest() : BattleTest({{"test/Glow.yaml", "scale: 1"}}) {
+        chapter->Hp = 1000;
+        StartBattle();
+        _tower = game->Tower();
+        _subscriber.Subscribe<TowerExtraShieldBrokenEvent>([this] { ++_brokenCount; }, game);
+    }
+    ~TowerTest() override { _subscriber.Dispose(); }
+
+    template <class Shield, class Fill>
+    Ref<Shield> AddShield(Fill fill) {
+        const auto data = New<typename Shield::Data>();
+        data->EffectPath = Effect;
+        fill(*data);
+        const auto shield = New<Shield>(data, game);
+        _tower->AddExtraShield(shield);
+        return shield;
+    }
+
+    DamageShowType Hit(int damage) { return _tower->Damage({.Damage = damage}); }
+
+    int EffectsShown() const {
+        return game->Root()->Children().CountIf(
+            [](const auto& child) { return child->Name() == "Glow" && child->GetGameObject()->ActiveSelf(); });
+    }
+
+    Ref<Tower> _tower;
+    EventSubscriber _subscriber;
+    int _brokenCount = 0;
+};
+
+TEST_F(TowerTest, AHitPassesExtraShieldsThenThePlainOneThenTheReduction) {
+    game->LordItem()->AddAttribute(LordAttributeField::DamageReductionRatio, 0.25f);
+    AddShield<PushForceTowerShield>([](auto& data) { data.Shield = 30; });
+    const auto second = AddShield<TowerExtraShield>([](auto& data) { data.Shield = 50; });
+    _tower->SetShield(5);
+
+    EXPECT_EQ(Hit(60), DamageShowType::Shield);
+    Step(10);
+    EXPECT_EQ(second->Shield(), 20);
+    EXPECT_EQ(EffectsShown(), 1);
+
+    EXPECT_EQ(Hit(35), DamageShowType::Normal);
+    EXPECT_EQ(_tower->Hp(), 992);
+    EXPECT_EQ(_brokenCount, 1);
+    EXPECT_EQ(EffectsShown(), 0);
+}
+
+TEST_F(TowerTest, CountingShieldsSwallowWholeHits) {
+    AddShield<InvincibleCountTowerShield>([](auto& data) { data.Count = 2; });
+    AddShield<TowerCountShield>([](auto& data) { data.Shield = 1; });
+    for (int i = 0; i < 4; ++i) Hit(100);
+    EXPECT_EQ(_tower->Hp(), 900);
+    EXPECT_EQ(_brokenCount, 1);
+    EXPECT_EQ(EffectsShown(), 0);
+}
+
+TEST_F(TowerTest, ASegmentedShieldShowsWhatIsLeft) {
+    AddShield<TaraTowerExtraShield>([](auto& data) { data.Shield = 100; });
+    Hit(35);
+    EXPECT_EQ(EffectsShown(), 7);
+    Hit(65);
+    EXPECT_EQ(EffectsShown(), 0);
+    EXPECT_EQ(_tower->Hp(), 1000);
+}
+
+TEST_F(TowerTest, ATimedShieldBreaksOnceAndAClearedOneNever) {
+    const auto timed = [](auto& data) {
+        data.Shield = 50;
+        data.Duration = 1;
+    };
+    AddShield<TowerExtraShield>(timed);
+    StepSeconds(2);
+    Hit(10);
+    EXPECT_EQ(_tower->Hp(), 990);
+
+    AddShield<TowerExtraShield>(timed);
+    AddShield<TowerCountShield>([](auto& data) { data.Shield = 3; });
+    _tower->ClearShield();
+    StepSeconds(2);
+    EXPECT_EQ(_brokenCount, 1);
+    EXPECT_EQ(EffectsShown(), 0);
+}
+
+TEST_F(TowerTest, EachTenthLostUpgradesOneHeroOnce) {
+    SetBoard({"A1 B1 C1 D1"});
+    const auto upgraded = [&] { return std::ranges::count(RowText(0), '2') + 2 * std::ranges::count(RowText(0), '3'); };
+    game->SkillSet()->AddGlobalFieldValue(SkillField::GlobalTalentRandomUpdateHeroWhenTowerHpLost, 0.0001f);
+    Hit(1);
+    EXPECT_EQ(upgraded(), 0);
+
+    game->SkillSet()->AddGlobalFieldValue(SkillField::GlobalTalentRandomUpdateHeroWhenTowerHpLost, 0.1f);
+    Hit(249);
+    EXPECT_EQ(upgraded(), 2);
+    _tower->Heal(999);
+    Hit(250);
+    EXPECT_EQ(upgraded(), 2);
+    Hit(60);
+    EXPECT_EQ(upgraded(), 3);
+}
+
+TEST_F(TowerTest, RevivingRoundsUpAndFallingLosesTheBattle) {
+    _tower->SetInitialHp(1001);
+    _tower->Revive(0.5f);
+    EXPECT_EQ(_tower->Hp(), 501);
+    Hit(9999);
+    EXPECT_EQ(_tower->Hp(), 0);
+    EXPECT_EQ(chapter->ResultCount, 1);
+}
+
+}  // namespace
+}  // namespace App::GamePlay
