@@ -53,7 +53,7 @@ LordPassiveBehavior: {effectPhase: Merge, externalBehaviorTree: Idle})"}}) {
 TEST_F(LordTest, GainsEnergyEachDayAndForTheFirstStepsOfIt) {
     game->SetDay(2);
     EXPECT_EQ(_lord->Energy(), 47);
-    EXPECT_EQ(TakeReports().Last().Properties["Lord_Energy_Get"].ToString(), "\"1:17\"");
+    EXPECT_EQ(TakeReports().Last().Properties["Lord_Energy_Get"].AsString(), "1:17");
     for (int step = 0; step < 16; ++step) _lord->OnConsumeStep();
     EXPECT_EQ(_lord->Energy(), 47 + 15 * 3);
 }
