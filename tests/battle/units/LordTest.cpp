@@ -28,7 +28,8 @@ LordSkillBehavior#2: {skillSlotIndex: 2, effectPhase: InGame, externalBehaviorTr
 LordSkillBehavior#3: {skillSlotIndex: 3, effectPhase: InGame, externalBehaviorTree: Slow}
 LordSkillBehavior#4: {skillSlotIndex: 4, externalBehaviorTree: Slow}
 LordPassiveBehavior: {effectPhase: Merge, externalBehaviorTree: Idle})"}}) {
-        InstallTable<LordConfigTable>({"Id=1 LordCamp=1 FightBehavior=test/Unit AiQueue=2:5:3|2:1|2:1:1|1:0:3"});
+        InstallTable<LordConfigTable>(
+            {"Id=1 Quality=1 LordCamp=1 FightBehavior=test/Unit AiQueue=2:5:3|2:1|2:1:1|1:0:3"});
         InstallTable<LordSkillConfigTable>(
             {"Id=1 ActiveSkillSlot=1", "Id=2 ActiveSkillSlot=2", "Id=3 ActiveSkillSlot=3", "Id=4 ActiveSkillSlot=4"});
         InstallTable<LordSkillValueConfigTable>({"Id=11 SkillId=1 SkillField=101 EnergyConsumption=20 CoolDown=2",

@@ -1,4 +1,5 @@
 // Projectiles flown from templates: their movers, pauses and second lives.
+#include "base/Random.h"
 #include "battle/Game.h"
 #include "battle/GameManager.h"
 #include "battle/units/heroes/HeroGlobal.h"
@@ -6,7 +7,6 @@
 #include "battle/units/projectiles/FireOut.h"
 #include "battle/units/projectiles/FireOutMovers.h"
 #include "battle/units/projectiles/FireOutPathMovers.h"
-#include "base/Random.h"
 #include "engine/behaviour/BehaviorTree.h"
 #include "startup/pools/GameObjectPool.h"
 #include "tests/support/GameTest.h"
@@ -16,8 +16,7 @@ namespace {
 
 class ProjectileTest : public GameTest {
 protected:
-    ProjectileTest()
-        : GameTest({{"test/Step.tree.yaml", "variables: {count: 0, step: 0}\nAdd: [$count, $step]\n"}}) {
+    ProjectileTest() : GameTest({{"test/Step.tree.yaml", "variables: {count: 0, step: 0}\nAdd: [$count, $step]\n"}}) {
         _game->SetPause(false);
         _caster->SetGame(_game);
         _target->GetTransform()->SetPosition({4, 3});
@@ -26,6 +25,7 @@ protected:
     Ref<FireOut> Fire(const Ref<GameObject>& original) {
         const Ref<FireOut> shot = _game->FireOutFactory()->Create(original, {});
         shot->Init(_caster);
+        Random::Seed(1);
         shot->GetGameObject()->SetActive(true);
         Aim(*shot);
         return shot;
@@ -79,13 +79,11 @@ TEST_F(ProjectileTest, EveryMoverFreezesInAPauseAndFliesTheSameInItsSecondLife) 
          }) {
         SCOPED_TRACE(yaml);
         const Ref<GameObject> original = Template(yaml);
-        Random::Seed(1);
         const Ref<FireOut> shot = Fire(original);
         Step(45);
         const Vector2 firstLife = At(shot);
         EXPECT_GT(firstLife.Magnitude(), 0.5f);
 
-        Random::Seed(1);
         FireAgain(shot, original);
         Step(20);
         _game->SetPause(true);

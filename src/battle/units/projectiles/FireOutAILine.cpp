@@ -33,6 +33,8 @@ Ref<FightElement> FireOutAILine::Caster() {
 
 void FireOutAILine::OnEnable() {
     if (_behaviorOwners.IsEmpty()) return Log::Error("No behavior owners");
+    // A fresh copy is active for a moment before it is fired.
+    if (!Caster()) return;
 
     for (const Ref<FireOutAILineElement>& step : _behaviorOwners) {
         step->Owner = Owner();

@@ -13,12 +13,9 @@ namespace {
 
 Trees::TreeValue ValueOf(const FireOutBehaviorSkill::BehaviorTreeParam& param) {
     switch (param.Type) {
-        case FireOutBehaviorSkill::ParamType::Float:
-            return param.FloatValue;
-        case FireOutBehaviorSkill::ParamType::Int:
-            return param.IntValue;
-        case FireOutBehaviorSkill::ParamType::String:
-            return param.StringValue;
+        case FireOutBehaviorSkill::ParamType::Float: return param.FloatValue;
+        case FireOutBehaviorSkill::ParamType::Int: return param.IntValue;
+        case FireOutBehaviorSkill::ParamType::String: return param.StringValue;
     }
     throw ArgumentError(Format("The tree parameter {0} has no known type", param.Name));
 }
@@ -30,6 +27,8 @@ void FireOutBehaviourBase::Awake() {
 }
 
 Ref<Game> FireOutBehaviourBase::Game() const {
+    // On a template without one, the factory adds the projectile after this component has woken.
+    if (!_fireOut) _fireOut = GetComponent<FireOut>();
     return _fireOut ? _fireOut->Game() : nullptr;
 }
 
@@ -57,6 +56,9 @@ void FireOutBehaviorSkill::Awake() {
 }
 
 void FireOutBehaviorSkill::OnEnable() {
+    // A fresh copy is active for a moment before it is fired.
+    if (!Game()) return;
+
     // The start resets the variables, so the parameters come after it.
     _behavior->EnableBehavior();
     for (const auto& [name, value] : _paramCache) _behavior->SetVariableValue(name, value);

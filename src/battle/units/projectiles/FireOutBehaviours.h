@@ -31,7 +31,7 @@ protected:
     /// Does nothing for an object that no pool made.
     void ReturnToPool();
 
-    Weak<FireOut> _fireOut;
+    mutable Weak<FireOut> _fireOut;
 };
 
 /// Runs a tree on the projectile, from each activation on.
