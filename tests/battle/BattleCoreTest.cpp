@@ -22,6 +22,7 @@ namespace {
 
 class BattleCore : public BattleTest {
 public:
+    BattleCore() : BattleTest(IdleFighters()) {}
     ~BattleCore() override { listener.Dispose(); }
 
     template <class E>

@@ -54,6 +54,16 @@ BattleTest::~BattleTest() {
     GameManager::Instance()->ExitGameBefore();
 }
 
+ContentTest::Sources BattleTest::IdleFighters() {
+    Sources fighters;
+    for (const char* name : {"wren", "ember", "nix", "bram"}) {
+        for (const int grade : {2, 3, 4}) {
+            fighters.emplace(Format("battle/heroes/{0}_{1}.yaml", name, grade), "App::GamePlay::Hero: {}");
+        }
+    }
+    return fighters;
+}
+
 void BattleTest::StartBattle() {
     GameManager::Instance()->StartLevel(chapter->ChapterRow, chapter->GameMode);
     game = GameManager::Instance()->SelfGame();

@@ -115,6 +115,9 @@ public:
     explicit BattleTest(const Sources& extraContent = {});
     ~BattleTest() override;
 
+    /// Extra content in which the default line-up's fighters only stand there.
+    static Sources IdleFighters();
+
     /// Runs until the first merge phase, and sets `game`.
     void StartBattle();
     /// The same for the saved record.
