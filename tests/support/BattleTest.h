@@ -74,7 +74,7 @@ public:
     int TransferDay() const override { return SceneDays; }
     /// Scene 1, then 2...
     int GetSceneId(const Ref<Game>& game) const override;
-    int GetComboStepIncrease(const Ref<Game>&, int comboCount) const override { return comboCount - 1; }
+    int GetComboStepIncrease(const Ref<Game>&, int comboCount) const override { return comboCount; }
     Skills RetainSkills() const override { return StartSkills; }
     int ResurrectionCount() const override { return 0; }
     List<int> Rules() const override { return RuleIds; }

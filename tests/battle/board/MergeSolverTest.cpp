@@ -1,0 +1,143 @@
+// What matches, what it yields, and how cascades run.
+#include "battle/board/merging/MergeSolver.h"
+
+#include "battle/board/automerge/AutoMergeCore.h"
+#include "battle/board/items/TileItemBox.h"
+#include "battle/board/terrain/TerrainSystem.h"
+#include "battle/skills/SkillSet.h"
+#include "config/tables/TileTables.h"
+#include "tests/battle/board/BoardTest.h"
+#include "tests/support/Tables.h"
+
+namespace App::GamePlay {
+
+using Tiles::Module::TileItemBox;
+using MergeTest = BoardTest;
+
+TEST_F(MergeTest, LinesYieldHeroesAroundTheMovedCell) {
+    const struct {
+        List<std::string> Layout;
+        int Column;
+        const char* Result;
+    } cases[] = {
+        {{"aa_", "__a"}, 2, "__A___"}, {{"aa_a", "__a"}, 2, "_AA___"}, {{"_AA", "A"}, 0, "+_____"},
+        {{"aa_", "__b"}, 2, "aab___"}, {{"aa_", "__A"}, 2, "aaA___"},  {{"**_", "__*"}, 2, "***___"},
+    };
+    for (const auto& [layout, column, result] : cases) {
+        Lay(layout);
+        Move({column, 1}, {column, 0});
+        EXPECT_EQ(Row(0), result) << layout[0];
+        EXPECT_EQ(StepsSpent(), 1);
+    }
+
+    Lay({"aaaaa"});
+    game->Solver()->Solve(game->CancellationToken()).Forget();
+    EXPECT_EQ(Row(0), ".AAA._") << "before the three merge in their turn";
+}
+
+TEST_F(MergeTest, ACornerBelongsToBothOfItsLinesButHoldsOneResult) {
+    Lay({"aaa", "a", "a"});
+    game->Solver()->MovedIndices().Add({0, 0});
+    Solve();
+    EXPECT_EQ(Row(0), "A_____");
+    EXPECT_EQ(Column(0), "AA____");
+}
+
+TEST_F(MergeTest, SquaresNeedTheirSkillAndGiveWayToLongLines) {
+    Lay({"aa", "aa"});
+    Solve();
+    EXPECT_EQ(Row(0), "aa____");
+
+    const int squares = game->QuadMergeCount;
+    Grant(SkillField::QuadMatches, 1);
+    Solve();
+    EXPECT_EQ(Row(0), "AA____");
+    Lay({"aaaa", "aa"});
+    Solve();
+    EXPECT_EQ(Row(0), "aAA___");
+    EXPECT_EQ(game->QuadMergeCount, squares + 1);
+}
+
+TEST_F(MergeTest, SkillsAddToAMerge) {
+    Grant(SkillField::ExtraUpgradeIn5Match, 1);
+    Grant(SkillField::ExtraCoinIn5Match, 1);
+    Lay({"aaaaa"});
+    Solve();
+    EXPECT_EQ(Row(0), "$A+A__");
+
+    Grant(SkillField::ExtraCreateForEveryDayFirstMatch, 1);
+    Lay({"bb_", "__b", "cc_", "__c"});
+    Move({2, 1}, {2, 0});
+    EXPECT_EQ(Row(0), "_BB___");
+    Lay({"cc_", "__c"});
+    game->Solver()->SetCurrentDayMergeRound(1);
+    Move({2, 1}, {2, 0});
+    EXPECT_EQ(Row(0), "__C___");
+
+    Grant(SkillField::GlobalTalentStepAddedOnMergeMaxHero, 2.5f);
+    Lay({"+++", "___", "+++"});
+    Solve();
+    EXPECT_EQ(StepsSpent(), -2) << "once a day";
+}
+
+TEST_F(MergeTest, LaterRoundsOfACascadeGiveStepsBack) {
+    Lay({"aa_AA", "__a"});
+    Move({2, 1}, {2, 0});
+    EXPECT_EQ(Row(0), "___+__");
+    EXPECT_EQ(StepsSpent(), 0);
+
+    Lay({"aa_AA", "__a"});
+    Supply(0, "b");
+    Supply(1, "b");
+    Supply(2, "b");
+    const int longCombos = game->ThreeComboCount;
+    Move({2, 1}, {2, 0});
+    EXPECT_EQ(game->Solver()->CurrentMoveMergeRound(), 3);
+    EXPECT_EQ(game->ThreeComboCount, longCombos + 1);
+    EXPECT_EQ(StepsSpent(), 1 - 1 - 2);
+}
+
+TEST_F(MergeTest, AnObstacleLosesAPointForEachMatchedNeighbour) {
+    Lay({"aaa3", "a2", "a"});
+    Solve();
+    EXPECT_EQ(Row(0)[3], '2');
+    EXPECT_EQ(Column(1).find_first_of("12"), std::string::npos);
+}
+
+TEST_F(MergeTest, CoinsMakeAChestWhoseGradeFollowsTheLine) {
+    for (const auto& [coins, grade] : {std::pair{"$$$", 1}, {"$$$$", 2}, {"$$$$$$", 3}}) {
+        Lay({coins});
+        const auto source = New<CancellationTokenSource>();
+        game->Solver()->Solve(source->Token()).Forget();
+        const auto chest = Slot({static_cast<int>(Row(0).find('#')), 0})->GetComponent<TileItemBox>();
+        EXPECT_EQ(chest->Grade(), grade);
+        EXPECT_EQ(Row(0)[5], grade == 3 ? '$' : '_') << "a sixth coin is left over";
+        source->Cancel();
+        Settle();
+    }
+}
+
+TEST_F(MergeTest, TheAutomaticMergeFollowsTheBestRecipeThatTheStepsAllow) {
+    InstallTable<OneClickFormationConfigTable>({
+        "Id=1 MinStep=0 CreateRule=1:1:9:9 FillRule=0:1:6 FreeWeight=1",
+        "Id=2 MinStep=5 CreateRule=1:4:3:3| FillRule=2:4:7 FreeWeight=1",
+        "Id=3 MinStep=5 CreateRule=2:4:30:30|2:x FillRule=0:4:1 DiamonWeight=1",
+        "Id=4 MinStep=12 CreateRule=1:1:9:9 FillRule=0:1:6 FreeWeight=1",
+    });
+    const auto core = game->CreateAsyncOperator<AutoMerge::AutoMergeCore>();
+    core->DoAutoMerge(1, game->CancellationToken()).Forget();
+    EXPECT_EQ(game->Step(), 0);
+    StepSeconds(2.9f);
+    EXPECT_EQ(Row(2), "______");
+    StepSeconds(0.2f);
+    EXPECT_EQ(Row(2), "******");
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(Column(x).find_first_of("._"), std::string::npos);
+    Settle();
+    EXPECT_EQ(game->Step(), 0);
+
+    core->MergeBoard(99, 2);
+    EXPECT_EQ(TakeErrors().Count(), 1);
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(Column(x), "******");
+}
+
+}  // namespace App::GamePlay
