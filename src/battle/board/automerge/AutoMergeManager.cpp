@@ -15,8 +15,7 @@ int AutoMergeManager::GetAutoMergeCount(int mode) const {
 void AutoMergeManager::RequestAutoMerge(int mode) {
     const auto request = HttpManager::Instance()->Command("oneClickFormation", {{"type", mode}})->SetMaskEnable(true);
     request->OnSucceed = Bind(this, [this](const Json& data) {
-        // TODO(RewardDialog): call ReceiveAward instead, which also shows what was received.
-        HttpLibrary::Response::CommonResponseDataHandle::UpdateDataResponse(data);
+        HttpLibrary::Response::CommonResponseDataHandle::ReceiveAward(data);
         DispatchEvent<RequestAutoMergeFinish>();
     });
     HttpHolderExtends::Send(request);
