@@ -3,9 +3,19 @@ _G.Json = require "rapidjson"
 _G.Engine = Native.Engine
 _G.Await = Native.Await
 
--- The text of the current language.
-function _G.Localize(key)
-    return Native.LanguageManager.Instance():GetLanguage(key, key)
+-- The text of the current language, with the further arguments in place of {0}, {1} and so on.
+function _G.Localize(key, ...)
+    local text = Native.LanguageManager.Instance():GetLanguage(key, key)
+    local arguments = {...}
+    return (text:gsub("{(%d)}", function(index)
+        local argument = arguments[index + 1]
+        return argument and tostring(argument)
+    end))
+end
+
+-- Sets the text of a label's object.
+function _G.SetLabel(object, text)
+    object:GetComponent(Engine.Text):SetText(text)
 end
 
 -- Opens a screen or a dialog by its "bundle/asset" path.

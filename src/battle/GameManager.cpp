@@ -27,6 +27,7 @@
 #include "platform/ads/AdManager.h"
 #include "startup/assets/AssetRef.h"
 #include "ui/battle/IGamePlayLayer.h"
+#include "ui/common/TransitionLayer.h"
 
 namespace App::GamePlay {
 
@@ -197,7 +198,7 @@ Task<> GameManager::EnterGameAsync() {
 Task<> GameManager::LoadGames(Ref<Game> game, Ref<Game> rival) {
     const CancellationToken token = game->CancellationToken();
     Time::SetTimeScale(1);
-    // TODO(TransitionLayer): await Enter.
+    co_await TransitionLayer::Enter(token);
     co_await SceneManager::LoadSceneAsync("Level")->GetTask();
     token.ThrowIfCancellationRequested();
     Preload(game);
@@ -210,7 +211,7 @@ Task<> GameManager::LoadGames(Ref<Game> game, Ref<Game> rival) {
     }
     CloseLayers({LayerId::Screen, LayerId::Popup});
     co_await SkinManager::Instance()->PreloadHeroSkinResource(game, rival, token);
-    // TODO(TransitionLayer): await Exit.
+    co_await TransitionLayer::Exit(token);
 }
 
 void GameManager::Preload(const Ref<Game>& game) {

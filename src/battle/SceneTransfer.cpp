@@ -16,6 +16,7 @@
 #include "engine/tween/Tweens.h"
 #include "platform/ads/AdManager.h"
 #include "startup/assets/AssetRef.h"
+#include "ui/common/TransitionLayer.h"
 
 namespace App::GamePlay {
 
@@ -193,9 +194,10 @@ Task<> SceneTransfer::Leave(Items travellers, CancellationToken token) {
 
 Task<> SceneTransfer::ChangeScene(CancellationToken token) {
     const auto game = Game();
-    // TODO(TransitionLayer): await Enter here, and Exit once the tiles are refreshed.
+    co_await TransitionLayer::Enter(token);
     co_await game->LoadScene(token);
     for (const auto& slot : *game->Board()) slot->RefreshTileBackground();
+    co_await TransitionLayer::Exit(token);
     game->Board()->CheckTerrain(false);
     ShowTerrains(true);
 }

@@ -1,0 +1,121 @@
+#include "data/DB.h"
+#include "data/models/UserModel.h"
+#include "engine/ui/Widgets.h"
+#include "foundation/layers/LayerManager.h"
+#include "meta/progression/PlayerManager.h"
+#include "meta/store/StoreSwitchTargetEvent.h"
+#include "net/CommonResponseDataHandle.h"
+#include "tests/support/GameTest.h"
+#include "ui/common/StringUtils.h"
+#include "ui/common/TransitionLayer.h"
+#include "ui/common/messages/MessageLayers.h"
+#include "ui/common/rewards/CommonItem.h"
+#include "ui/common/rewards/RewardDialogs.h"
+
+using namespace App::UI::Common;
+
+namespace {
+
+using Rewards = GameTest;
+using Messages = GameTest;
+
+Ref<GameObject> Part(const Component& owner, const std::string& path) {
+    return owner.GetTransform()->Find(path)->GetGameObject();
+}
+
+void Click(const Component& owner, const std::string& path) {
+    Part(owner, path)->GetComponent<Oxbow::UI::Button>()->OnClick.Invoke();
+}
+
+TEST(Currency, IsCutOffRatherThanRounded) {
+    EXPECT_EQ(StringUtils::FormatCurrency(9999), "9999");
+    EXPECT_EQ(StringUtils::FormatCurrency(12345), "12.3K");
+    EXPECT_EQ(StringUtils::FormatCurrency(9999999), "9999.9K");
+}
+
+TEST_F(Rewards, AppearOneAfterAnotherAndThenTheButton) {
+    const auto dialog = RewardDialog::Create();
+    dialog->ShowRewardStr("item:0:100|item:1:5|item:101:2");
+    const auto shown = [&] {
+        return dialog->ContentNode()->GetComponentsInChildren<CommonItem>().Count() +
+               Part(*dialog, "ButtonClose")->ActiveSelf();
+    };
+    Step(2);
+    for (int expected = 1; expected <= 4; ++expected) {
+        EXPECT_EQ(shown(), expected);
+        Step(9);
+    }
+}
+
+TEST_F(Rewards, AReplyWithoutGainsLeavesNoDialog) {
+    const auto dialog = CommonResponseDataHandle::ReceiveAwardWithDialog(Json::Parse("{}"));
+    Step(2);
+    EXPECT_FALSE(dialog);
+}
+
+TEST_F(Rewards, PendingLevelUpsAreShownInOrderBeforeTheDialogCloses) {
+    DB::User->SetPlayerLv(7);
+    PlayerManager::Instance()->SetLevelUpNumber(2);
+    const auto dialog = RewardDialog::Create();
+    dialog->ShowRewardStr("item:0:100");
+    StepSeconds(0.5f);
+    Click(*dialog, "ButtonClose");
+    for (const char* level : {"6", "7"}) {
+        StepSeconds(0.5f);
+        ASSERT_TRUE(dialog);
+        const auto top =
+            LayerManager::Instance()->RootCanvas()->GetComponentsInChildren<UserLevelUpRewardDialog>().Last();
+        EXPECT_EQ(Part(*top, "RootTrans/Star/TextLevel")->GetComponent<Text>()->GetText(), level);
+        Click(*top, "ButtonClose");
+    }
+    StepSeconds(0.5f);
+    EXPECT_FALSE(dialog);
+}
+
+TEST_F(Rewards, AReusedIconKeepsNothingOfTheLastReward) {
+    const auto icon = Spawn("use: ui/common/CommonItem")->GetComponent<CommonItem>();
+    icon->FreshItemUI(101, 3);
+    EXPECT_TRUE(Part(*icon, "Fragment")->ActiveSelf());
+    icon->FreshItemUI(0, 10, 20);
+    EXPECT_FALSE(Part(*icon, "Fragment")->ActiveSelf());
+    EXPECT_EQ(Part(*icon, "TextCount")->GetComponent<Text>()->GetText(), "10~20");
+}
+
+TEST_F(Messages, AReplacedBoxNeverCallsBack) {
+    std::string answers;
+    MessageLayer::ShowMessage("first", "", true, [&](bool) { answers += "first "; });
+    const auto second = MessageLayer::ShowMessage("second", "", true, [&](bool yes) { answers += yes ? "yes" : "no"; });
+    Step();
+    second->ClickCancel();
+    StepSeconds(1);
+    EXPECT_EQ(answers, "no");
+}
+
+TEST_F(Messages, TheLackBoxTurnsTheStoreAfterAMoment) {
+    std::string page;
+    GlobalEventSender events;
+    events.AddListener<App::UI::Store::StoreSwitchTargetEvent>([&](const auto& event) { page = event->Field2(); });
+    MessageLackLayer::Create(0)->ClickConfirm();
+    StepSeconds(0.15f);
+    EXPECT_EQ(page, "");
+    StepSeconds(0.1f);
+    EXPECT_EQ(page, "StoreExchangeMoney");
+}
+
+TEST_F(Messages, TheTransitionWaitsForItsEffectAndUncoversEvenWhenCancelled) {
+    const Task<> entering = TransitionLayer::Enter();
+    const auto layer = LayerManager::Instance()->RootCanvas()->GetComponentInChildren<TransitionLayer>();
+    ASSERT_GT(layer->GetEnterDuration(), 0.1f);
+    StepSeconds(layer->GetEnterDuration() - 0.05f);
+    EXPECT_FALSE(entering.IsDone());
+    StepSeconds(0.1f);
+    EXPECT_TRUE(entering.IsDone());
+
+    CancellationSource source;
+    const Task<> leaving = TransitionLayer::Exit(source.Token());
+    source.Cancel();
+    Step();
+    EXPECT_FALSE(layer->GetGameObject()->ActiveSelf());
+}
+
+}  // namespace
