@@ -1,6 +1,10 @@
 // The lord's energy, skills, plan and passive trees.
 #include "battle/units/lord/Lord.h"
 
+#include "battle/board/Board.h"
+#include "battle/board/TileSlot.h"
+#include "battle/board/items/TileItemHero.h"
+#include "battle/units/heroes/Hero.h"
 #include "battle/units/lord/LordAI.h"
 #include "battle/units/lord/LordItem.h"
 #include "config/tables/LordTables.h"
@@ -27,6 +31,7 @@ LordSkillBehavior#1: {skillSlotIndex: 1, effectPhase: InGame, externalBehaviorTr
 LordSkillBehavior#2: {skillSlotIndex: 2, effectPhase: InGame, externalBehaviorTree: Failing}
 LordSkillBehavior#3: {skillSlotIndex: 3, effectPhase: InGame, externalBehaviorTree: Slow}
 LordSkillBehavior#4: {skillSlotIndex: 4, externalBehaviorTree: Slow}
+Lord917PreventHeroDead: {field: TowerHpValue, cd: 2, preventCountPerHero: 1}
 LordPassiveBehavior: {effectPhase: Merge, externalBehaviorTree: Idle})"}}) {
         InstallTable<LordConfigTable>(
             {"Id=1 Quality=1 LordCamp=1 FightBehavior=test/Unit AiQueue=2:5:3|2:1|2:1:1|1:0:3"});
@@ -92,10 +97,39 @@ TEST_F(LordTest, ThePlanReleasesSkillsInOrderOfTheirDelay) {
 TEST_F(LordTest, APassiveTreeRunsOnlyInItsPhase) {
     const auto tree = _lord->Lord()->PassiveBehavior()[0]->Behavior();
     EXPECT_TRUE(tree->IsRunning());
+    SetBoard({});
     StartFight();
     EXPECT_FALSE(tree->IsRunning());
     Settle();
     EXPECT_TRUE(tree->IsRunning());
+}
+
+TEST_F(LordTest, SavesEachHeroOnceOnACooldownThatAPauseHolds) {
+    SetBoard({"A2"});
+    const auto slot = game->Board()->Item(0, 0);
+    const auto tile = slot->GetComponent<Tiles::Module::TileItemHero>();
+    const auto makeHero = [&] {
+        const auto hero = Spawn("Hero: {}")->GetComponent<Hero>();
+        hero->Init(tile->HeroConfig(), tile->GradeConfig(), tile->LevelConfig(), slot->Item());
+        game->DispatchEvent<Tiles::Module::HeroCreatedEvent>(hero);
+        return hero;
+    };
+    const auto survives = [](const Ref<Hero>& hero) {
+        hero->Damage({.Damage = 1, .DamageType = DamageShowType::Kill});
+        return !hero->Dead();
+    };
+    const Ref<Hero> first = makeHero();
+    StepSeconds(2.1f);
+    EXPECT_TRUE(survives(first));
+
+    game->SetPause(true);
+    StepSeconds(3);
+    game->SetPause(false);
+    EXPECT_FALSE(survives(makeHero()));
+
+    StepSeconds(2.1f);
+    EXPECT_FALSE(survives(first));
+    EXPECT_TRUE(survives(makeHero()));
 }
 
 }  // namespace
