@@ -35,6 +35,11 @@ const Sample Samples[] = {
      "EnemyChangeAttackModifyByHpPercentage: {modify: 1, maxValue: 1}"},
     {EnemyTest::Splitter, "EnemySplit: {summonId: 1, summonCount: 2}"},
     {EnemyTest::Striker, "ELAttackCircleHero: {}\nEnemyAILine: {isLoop: true, behaviorOwners: [.]}"},
+    {EnemyTest::Summoner,
+     "EnemySummon: {summonId: 1, summonCount: 1, coolDownTime: 1}\nEnemySuicideOnTime: {delayTime: 2.5}"},
+    {EnemyTest::Martyr,
+     "EnemyAddAttributeBuffWhenDying: {outerRadius: 1.5, buffId: 1, duration: 5, effectValue: 0.5}\n"
+     "EnemyChangeDamageModifyByBuffCount: {modify: -0.1, minValue: -1}"},
 };
 
 std::string PathOf(const Sample& sample) {
@@ -42,10 +47,10 @@ std::string PathOf(const Sample& sample) {
 }
 
 ContentTest::Sources Templates() {
-    ContentTest::Sources files = {{"test/enemies/effect.yaml", "scale: 1"}, {"battle/effects/enemy_death.yaml", "scale: 1"}};
+    ContentTest::Sources files = {{"test/enemies/effect.yaml", "scale: 1"},
+                                  {"battle/effects/enemy_death.yaml", "scale: 1"}};
     for (const Sample& sample : Samples) {
-        files[PathOf(sample) + ".yaml"] =
-            "CircleCollider2D: {radius: 0.3}\nEnemy: {}\n" + sample.Components + "\n";
+        files[PathOf(sample) + ".yaml"] = "CircleCollider2D: {radius: 0.3}\nEnemy: {}\n" + sample.Components + "\n";
     }
     return files;
 }

@@ -36,6 +36,10 @@ public:
         Desperate,
         Splitter,
         Striker,
+        /// Calls a helper every second, and dies after two and a half.
+        Summoner,
+        /// Dying, speeds up the enemies within 1.5 units; each buff on it takes a tenth off its damage.
+        Martyr,
     };
 
     EnemyTest();

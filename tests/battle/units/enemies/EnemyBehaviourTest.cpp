@@ -4,6 +4,7 @@
 #include "battle/units/enemies/ai/EnemyTemporaryMoves.h"
 #include "battle/units/tower/Tower.h"
 #include "tests/support/EnemyTest.h"
+#include "tests/support/Tables.h"
 
 using namespace App::GamePlay;
 
@@ -114,6 +115,27 @@ TEST_F(EnemyBehaviourTest, ASplitHappensOnceInAFightAndNeverAtAForcedDeath) {
     enemy->Die(false, nullptr, false);
     Summon(Splitter)->Die(true, nullptr, false);
     EXPECT_EQ(Spawner().AliveEnemies().Count(), others + 2);
+}
+
+TEST_F(EnemyBehaviourTest, ASummonerKeepsItsPaceUntilItsTimeIsUp) {
+    BeginEndlessFight();
+    const int others = Spawner().AliveEnemies().Count();
+    const auto summoner = Summon(Summoner);
+    StepSeconds(2.4f);
+    EXPECT_FALSE(summoner->Dead());
+    StepSeconds(2);
+    EXPECT_EQ(Spawner().AliveEnemies().Count(), others + 2);
+}
+
+TEST_F(EnemyBehaviourTest, ADyingEnemyBuffsOnlyThoseInItsRing) {
+    InstallTable<EnemyBuffConfigTable>({"Id=1 AttributeField=9"});
+    const auto dying = Summon(Martyr, 0), near = Summon(Martyr, 1), far = Summon(Martyr, 2);
+    Hit(dying, 5000);
+    Step(2);
+    EXPECT_GT(near->SpeedRate(), 1);
+    EXPECT_EQ(far->SpeedRate(), 1);
+    Hit(near, 100);
+    EXPECT_EQ(near->Hp(), 910);
 }
 
 TEST_F(EnemyBehaviourTest, APointToPointMoveEndsEvenWithLongSteps) {
