@@ -5,6 +5,7 @@
 #include "battle/board/items/TileItemBox.h"
 #include "battle/board/terrain/TerrainSystem.h"
 #include "battle/skills/SkillSet.h"
+#include "config/tables/SkillTables.h"
 #include "config/tables/TileTables.h"
 #include "tests/battle/board/BoardTest.h"
 #include "tests/support/Tables.h"
@@ -115,6 +116,18 @@ TEST_F(MergeTest, CoinsMakeAChestWhoseGradeFollowsTheLine) {
         source->Cancel();
         Settle();
     }
+}
+
+TEST_F(MergeTest, AChestOpensOnTheQuietBoardPausesItAndLeaves) {
+    // A box without offers needs no answer from the player.
+    InstallTable<SkillBoxConfigTable>({"Id=1"});
+    Lay({"$$$", "_b"});
+    game->Solver()->Solve(game->CancellationToken()).Forget();
+    ASSERT_TRUE(StepUntil([this] { return game->Pause(); }));
+    EXPECT_EQ(Column(1), "#b____");
+    EXPECT_EQ(game->SkillSet()->CurrentSkillBoxIndex, Vector2Int(1, 0));
+    Settle();
+    EXPECT_EQ(Column(1), "b_____");
 }
 
 TEST_F(MergeTest, TheAutomaticMergeFollowsTheBestRecipeThatTheStepsAllow) {
