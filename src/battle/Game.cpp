@@ -1,6 +1,7 @@
 // A battle's construction, set-up, loading and unloading.
 #include "battle/Game.h"
 
+#include "base/Clock.h"
 #include "base/Random.h"
 #include "battle/CampUtility.h"
 #include "battle/EnemyQuerySystem.h"
@@ -143,7 +144,8 @@ void Game::Setup(const Ref<IChapterController>& chapterController, const Ref<ICh
 }
 
 void Game::CreateGameUniqueID() {
-    _gameUniqueID = RandomGenerator().NextInt64();
+    // The server settles an id only once, so it must differ between runs with the same seed.
+    _gameUniqueID = RandomGenerator().NextInt64() ^ Clock::UtcMilliseconds();
 }
 
 void Game::AddChapterRules() {

@@ -162,7 +162,8 @@ Ref<UpdateDataResponseData> CommonResponseDataHandle::UpdateDataResponse(const J
     if (const Json& lords = update["Lords"]; !lords.IsNull()) DB::Lords->UpdateInfo(lords);
     if (record->bonusBox) MergeBonusBoxes(*record->bonusBox);
     BagManager::Instance()->NotifyConsumableChanged(record->bag);
-    // TODO(BattlePowerManager): hand update["Power"], unless it is null, to UpdateData.
+    // TODO(BattlePowerManager): go through its UpdateData, which also announces the change.
+    if (const Json& power = update["Power"]; !power.IsNull()) DB::Power->UpdateData(power);
     if (record->UserInfo) MergeProfile(*record->UserInfo);
     if (record->dailyReset) MergeDailyCounters(*record->dailyReset);
     if (record->skin) MergeSkins(*record->skin);

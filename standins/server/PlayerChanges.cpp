@@ -39,7 +39,10 @@ void Player::ReportChanges(Json& reply) const {
     const auto add = [&](const char* name, Json changes) {
         if (changes.Count() > 0) update.Set(name, std::move(changes));
     };
-    add("bag", BagChanges(_known["Bag"]["contents"], Get("Bag.contents")));
+    Json knownBag = _known["Bag"]["contents"];
+    // The client works out the experience gained from this entry, also when a level-up took all of it.
+    if (_known["User"]["playerLv"] != Get("User.playerLv")) knownBag.Remove(ToText(Experience));
+    add("bag", BagChanges(knownBag, Get("Bag.contents")));
     add("hero", HeroChanges(_known["Hero"]["contents"], Get("Hero.contents")));
     add("UserInfo", Changed(_known["UserInfo"], Get("UserInfo")));
     for (const auto& [model, name] : WholeModels) {
@@ -48,7 +51,7 @@ void Player::ReportChanges(Json& reply) const {
 
     JsonObject user = Changed(_known["User"], Get("User"));
     // An energy count only makes sense with the moment that it recovers from.
-    if (_known["Bag"]["contents"][ToText(Energy)] != Json(Count(Energy)))
+    if (knownBag[ToText(Energy)] != Json(Count(Energy)))
         user.Set("lastEnergyRecoverTime", Get("User.lastEnergyRecoverTime"));
 
     if (update.Count() == 0 && user.IsEmpty()) return;

@@ -19,6 +19,12 @@ Drive.Launch(function()
     Drive.Equal(fetch("release/notes.txt"):Text(), "hello")
     Drive.Equal(fetch("%2e%2e/players.db"):Response().StatusCode, 404)
 
+    local ping = Engine.HttpRequest(Engine.HttpMethod.Post, Engine.Settings.Current().ServerUrl .. "brannock/api/v1/ping")
+    ping.Timeout = 3
+    ping:Send()
+    Drive.Frames(1)
+    Drive.Equal(require("json").decode(ping:Text()).code, 0, "a post without a body")
+
     Drive.Server.Fault {only = "notes.txt", delay = 2, times = 1}
     local slow = get("release/notes.txt")
     Drive.Wait(1.9)

@@ -3,6 +3,8 @@
 
 #include "base/Clock.h"
 #include "base/Files.h"
+#include "config/ConfigManager.h"
+#include "data/DB.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/host/Application.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "standins/device/Device.h"
 #include "standins/device/Sink.h"
+#include "startup/assets/AssetBundleManager.h"
 #include "tools/drive/Inspect.h"
 
 namespace Drive {
@@ -49,6 +52,14 @@ void MakePreviewCamera() {
     camera->IsMain = true;
     camera->ClearsColor = true;
     camera->BackgroundColor = {0.35f, 0.45f, 0.5f};
+}
+
+/// What a template takes for granted: the bundles and texts, the tables and a new player.
+void LoadPreviewData() {
+    AssetBundleManager::Instance()->Init("assetpack/vc", Settings::Current().BundleKey);
+    DB::Init();
+    ConfigManager::Instance()->LoadAllConfigs();
+    DB::Hero->InitialDataSetting();
 }
 
 }  // namespace
@@ -183,7 +194,7 @@ void Driver::Step() {
 }
 
 Ref<GameObject> Driver::Show(const std::string& path) {
-    _hasStarted = true;
+    if (!std::exchange(_hasStarted, true) && !DB::User) LoadPreviewData();
     const Ref<GameObject> original = Resources::LoadShared<GameObject>(path);
     if (!original) throw Error("there is no template " + path);
     const Ref<GameObject> shown =

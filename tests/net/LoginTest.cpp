@@ -1,0 +1,116 @@
+#include "data/DB.h"
+#include "engine/assets/SceneManager.h"
+#include "foundation/time/TimeManager.h"
+#include "net/http/HttpManager.h"
+#include "net/http/NetConfigs.h"
+#include "net/login/LoginManager.h"
+#include "tests/support/Screens.h"
+#include "tests/support/ServerTest.h"
+
+using namespace App::Authentication;
+
+namespace {
+
+class LoginTest : public ServerTest {
+public:
+    /// The first scene is left empty: start-up is not under test.
+    LoginTest() : ServerTest({{"builtin/Intro.scene.yaml", "/Restarted: {}"}}) {}
+
+    void StartLogin(bool masked) {
+        LoginManager::Instance()->Login([this] { Outcomes += "in "; }, [this] { Outcomes += "closed "; },
+                                        [this](int code) { Outcomes += Format("failed:{0} ", code); }, masked, masked,
+                                        10, "test");
+        AwaitReplies();
+    }
+
+    void SwitchTo(const std::string& account) {
+        LoginServer::GetServerLogin(LoginPlatformType::Google, {.jsCode = account}, "",
+                                    Bind(LoginManager::Instance(), &LoginManager::LoginResult));
+        AwaitReplies();
+        Step(2);
+    }
+
+    std::string Outcomes;
+};
+
+TEST_F(LoginTest, TheServersPlayerReplacesTheModelsButNotWhatOnlyTheDeviceKnows) {
+    Arrange(R"({"chapter": 3, "items": {"1": 77}, "heroes": {"105": 4}})");
+    DB::Bag->Contents.Set(9, 1);
+    DB::User->SetSettingMusic(false);
+    DB::Track->SetPlayDays(4);
+    LogIn();
+    EXPECT_EQ(DB::User->MaxChapter(), 3);
+    EXPECT_EQ(DB::Bag->Contents[1], 77);
+    EXPECT_FALSE(DB::Bag->Contents.ContainsKey(9));
+    EXPECT_EQ(DB::Hero->Contents[105], 4);
+    EXPECT_EQ(DB::Power->GetHeroBattlePower(101), 100);
+    EXPECT_EQ(DB::Lords->GetLordById(DB::Lords->CurLord())->Level(), 1);
+    EXPECT_EQ(DB::User->LastLoginDay(), StartUtcMilliseconds / 1000);
+    EXPECT_GT(DB::User->Age(), 17);
+    EXPECT_TRUE(TimeManager::IsServerTimeSynced());
+    EXPECT_FALSE(DB::User->SettingMusic());
+    EXPECT_EQ(DB::Track->PlayDays(), 4);
+}
+
+TEST_F(LoginTest, EveryWayToFailAnswersTheCallerAndAllowsAnotherLogin) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"only": "login", "status": 500})", "failed:0 "},
+        {R"({"only": "login", "body": "{\"code\": 0, \"data\": {\"age\": []}}"})", "closed "},
+        {R"({"only": "appGetUserData", "code": 2022020})", "closed "},
+        {R"({"only": "appGetUserData", "body": "{\"code\": 0, \"data\": {\"Bag\": {\"contents\": 5}}}"})", "closed "},
+    };
+    for (const auto& [fault, outcome] : cases) {
+        Fault(fault);
+        StartLogin(false);
+        EXPECT_EQ(std::exchange(Outcomes, ""), outcome) << fault;
+        Mend();
+    }
+    EXPECT_EQ(TakeErrors().Count(), 2) << "the two replies that cannot be read";
+
+    Fault(R"({"only": "appGetUserData", "status": 500, "times": 1})");
+    StartLogin(true);
+    Screens::Tap("CloseBtn");
+    EXPECT_NE(LoginManager::Instance()->Token(), "");
+    StartLogin(true);
+    EXPECT_EQ(Outcomes, "closed in ");
+}
+
+TEST_F(LoginTest, APlatformAccountsTokenMustStillBeKnown) {
+    LoginManager::Instance()->SetLoginType(LoginPlatformType::Google);
+    LoginManager::Instance()->SetToken("expired");
+    StartLogin(true);
+    EXPECT_EQ(Outcomes, "failed:2022001 ");
+}
+
+TEST_F(LoginTest, ALogoutClearsThePlayerAndDropsOpenRequests) {
+    LogIn();
+    Fault(R"({"only": "getEnergy", "delay": 1})");
+    const auto late = HttpManager::Instance()->Command("getEnergy");
+    late->OnSucceed = [this](const Json&) { Outcomes += "late "; };
+    HttpHolderExtends::Send(late);
+    LoginManager::Instance()->Logout();
+    StepSeconds(2);
+    EXPECT_EQ(Outcomes, "");
+    EXPECT_EQ(NetConfigs::Token + LoginManager::Instance()->Token() + DB::User->Id(), "");
+    EXPECT_FALSE(DB::Bag->Contents.ContainsKey(1));
+    EXPECT_TRUE(Screens::Find("Restarted"));
+}
+
+TEST_F(LoginTest, AnAccountSwitchIsWholeOrNotAtAll) {
+    Arrange(R"({"Own.age": 12, "items": {"1": 7}})");
+    LogIn();
+    const std::string token = NetConfigs::Token, id = DB::User->Id();
+    Fault(R"({"only": "appGetUserData", "status": 500, "times": 1})");
+    SwitchTo("an adult");
+    EXPECT_EQ(NetConfigs::Token, token);
+    EXPECT_EQ(DB::User->Id(), id);
+    EXPECT_EQ(DB::User->Age(), 12);
+
+    SwitchTo("an adult");
+    EXPECT_NE(DB::User->Id(), id);
+    EXPECT_NE(LoginManager::Instance()->Token(), token);
+    EXPECT_EQ(DB::Bag->Contents[1], 100);
+    EXPECT_TRUE(Screens::Find("Restarted"));
+}
+
+}  // namespace

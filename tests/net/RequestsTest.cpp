@@ -1,0 +1,148 @@
+#include "base/Text.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/PointerEvents.h"
+#include "net/http/HttpManager.h"
+#include "net/http/HttpRequester.h"
+#include "net/http/NetConfigs.h"
+#include "script/LuaBridges.h"
+#include "tests/support/Screens.h"
+#include "tests/support/ServerTest.h"
+
+namespace {
+
+class RequestsTest : public ServerTest {
+public:
+    RequestsTest() {
+        NetConfigs::Timeout = 10;
+        NetConfigs::MaskShowDelay = 3;
+        NetConfigs::PingTimer = 2;
+    }
+
+    /// Notes its callbacks in `Outcomes`.
+    Ref<HttpHolder> Send(const std::string& command, bool masked = false, const JsonObject& body = {}) {
+        const auto request = HttpManager::Instance()->Command(command, body)->SetMaskEnable(masked);
+        request->OnSucceed = [this, command](const Json&) { Outcomes += command + " "; };
+        request->OnFailure = [this](int code) { Outcomes += Format("failed:{0} ", code); };
+        request->OnCloseReconnection = [this] { Outcomes += "closed "; };
+        HttpHolderExtends::Send(request);
+        return request;
+    }
+
+    static bool BlocksTouches() { return PointerSystem::HitTest(Screen::SafeArea().Center()).Target != nullptr; }
+
+    std::string Outcomes;
+};
+
+TEST_F(RequestsTest, RequestsWithoutATokenShareOneLoginAndKeepTheirOrder) {
+    Send("getEnergy");
+    Send("finishAdTask");
+    AwaitReplies();
+    const JsonArray seen = Requests();
+    EXPECT_EQ(Strings::Replace(Strings::Join(" ", seen.Select([](const Json& one) { return one["path"].AsString(); })),
+                               ServerConfig::UrlPrefix, ""),
+              "login appGetUserData getEnergy finishAdTask");
+    for (int i = 1; i < seen.Count(); ++i) EXPECT_EQ(seen[i]["headers"]["authorization"], Json(NetConfigs::Token));
+    EXPECT_EQ(Outcomes, "getEnergy finishAdTask ");
+}
+
+TEST_F(RequestsTest, ALostReplyBlocksThenWaitsThenOffersARetryThatGrantsNothingTwice) {
+    LogIn();
+    Fault(R"({"only": "revivePlayer", "lost": true, "times": 1})");
+    EXPECT_FALSE(BlocksTouches());
+    Send("revivePlayer", true);
+    EXPECT_TRUE(BlocksTouches());
+    StepSeconds(2.9f);
+    EXPECT_FALSE(Screens::Find("WaitObj"));
+    StepSeconds(0.2f);
+    EXPECT_TRUE(Screens::Find("WaitObj"));
+    StepSeconds(6.8f);
+    EXPECT_FALSE(Screens::Find("ReconnectObj"));
+    StepSeconds(0.2f);
+
+    Screens::Tap("ReconnectBtn");
+    AwaitReplies();
+    const JsonArray tries = Requests("revivePlayer");
+    ASSERT_EQ(tries.Count(), 2);
+    EXPECT_EQ(tries[0]["headers"], tries[1]["headers"]);
+    EXPECT_EQ(Outcomes, "revivePlayer ");
+    EXPECT_EQ(OnServer("Bag.contents.1"), Json(50));
+    EXPECT_FALSE(BlocksTouches());
+}
+
+TEST_F(RequestsTest, ThePanelOutlastsOtherRepliesAndItsAnswerReachesEveryRequest) {
+    LogIn();
+    Fault(R"({"only": "getEnergy", "status": 502})");
+    Send("getEnergy", true);
+    Send("getEnergy", true);
+    Send("finishAdTask", true);
+    AwaitReplies();
+    Screens::Tap("ReconnectBtn");
+    AwaitReplies();
+    EXPECT_EQ(Requests("getEnergy").Count(), 4);
+    Screens::Tap("CloseBtn");
+    EXPECT_EQ(Outcomes, "finishAdTask closed closed ");
+    EXPECT_FALSE(BlocksTouches());
+}
+
+TEST_F(RequestsTest, WithoutAMaskEveryKindOfFailureIsReportedAsZero) {
+    LogIn();
+    for (const std::string fault : {R"("silent": true)", R"("status": 500)", R"("body": "<html>")", R"("body": "{}")",
+                                    R"("cut": true)", R"("delay": 11)"}) {
+        Fault(R"({"only": "getEnergy", "times": 1, )" + fault + "}");
+        TakeReports();
+        Send("getEnergy");
+        StepSeconds(12);
+        EXPECT_EQ(std::exchange(Outcomes, ""), "failed:0 ") << fault;
+        EXPECT_EQ(TakeReportNames(), "Network_Error ") << fault;
+    }
+}
+
+TEST_F(RequestsTest, AnErrorCodeIsShownAndReportedWithoutSecrets) {
+    LogIn();
+    TakeReports();
+    Fault(R"({"code": 2022009, "times": 2})");
+    Send("buyEnergy", true, {{"type", 1}});
+    Send("identityIdCard", true, {{"name", "Ann"}});
+    AwaitReplies();
+    EXPECT_EQ(Outcomes, "failed:2022009 failed:2022009 ");
+    EXPECT_TRUE(Screens::ShowsText("The server is busy"));
+    const auto reports = TakeReports();
+    ASSERT_EQ(reports.Count(), 2);
+    EXPECT_EQ(reports[0].Properties["data"], Json(R"({"type":1})"));
+    EXPECT_EQ(reports[1].Properties["data"], Json(""));
+}
+
+TEST_F(RequestsTest, CodeOneSucceedsAndTheScriptsSeeItFirst) {
+    LogIn();
+    Fault(R"({"body": "{\"code\": 1, \"data\": {\"word\": \"hook\"}}", "times": 1})");
+    LuaScript::LuaDataPasser::LuaDataProcessor = [this](const Json& data) {
+        Outcomes += data["word"].AsString() + " ";
+    };
+    Send("getEnergy");
+    AwaitReplies();
+    LuaScript::LuaDataPasser::LuaDataProcessor = nullptr;
+    EXPECT_EQ(Outcomes, "hook getEnergy ");
+}
+
+TEST_F(RequestsTest, PingsGoEveryTwoSecondsOnlyWithAToken) {
+    HttpManager::Instance();
+    StepSeconds(5);
+    EXPECT_EQ(Requests("ping").Count(), 0);
+    LogIn();
+    StepSeconds(6.5f);
+    EXPECT_EQ(Requests("ping").Count(), 3);
+}
+
+TEST_F(RequestsTest, ARefusedLoginDropsTheRequestThatWaitedForIt) {
+    Fault(R"({"only": "login", "code": 2022003, "times": 1})");
+    Send("revivePlayer", true);
+    AwaitReplies();
+    EXPECT_EQ(Outcomes, "failed:2022003 ");
+    StepSeconds(2);
+    EXPECT_FALSE(BlocksTouches());
+    LogIn();
+    AwaitReplies();
+    EXPECT_EQ(Requests("revivePlayer").Count(), 0);
+}
+
+}  // namespace
