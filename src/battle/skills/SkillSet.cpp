@@ -11,19 +11,6 @@
 
 namespace App::GamePlay {
 
-Json LearnedSkillsJsonConverter::Write(const List<Ref<SkillValueConfig>>& value) {
-    return ToJson(value.Select([](const Ref<SkillValueConfig>& row) { return row->Id; }));
-}
-
-List<Ref<SkillValueConfig>> LearnedSkillsJsonConverter::Read(const Json& json) {
-    const auto table = ConfigManager::GetConfig<SkillValueConfigTable>();
-    List<Ref<SkillValueConfig>> rows;
-    for (const int id : FromJson<List<int>>(json)) {
-        if (const auto row = table->GetRowData(id)) rows.Add(row);
-    }
-    return rows;
-}
-
 float SkillSet::GetHeroFieldValue(int heroID, int fieldID) const {
     const auto* fields = _fieldValues.Find(heroID);
     return fields ? fields->GetOrDefault(fieldID) : 0;

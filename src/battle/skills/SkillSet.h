@@ -25,13 +25,6 @@ public:
     static float GetValue(const Ref<SkillValueConfig>& config, float t);
 };
 
-/// Stores rows as their ids. Reading drops the ids that have no row.
-class LearnedSkillsJsonConverter {
-public:
-    static Json Write(const List<Ref<SkillValueConfig>>& value);
-    static List<Ref<SkillValueConfig>> Read(const Json& json);
-};
-
 class SkillSet : public AsyncOperator {
 public:
     using SkillGroup = Config::Ref::SkillRef::SkillGroup;
@@ -142,8 +135,8 @@ private:
 
     List<Ref<SkillGroup>> _validSkillGroups;
     SAVED Map<int, Map<int, float>> _fieldValues;
+    SAVED ENCODED_BY(SkillListJsonConverter) Rows _learnedSkills;
     SAVED Map<TodayEffectiveAttributeType, float> _todayEffectiveAttributes;
-    SAVED ENCODED_BY(LearnedSkillsJsonConverter) Rows _learnedSkills;
     Map<int, Rows> _selectableSkills = {{1, {}}, {2, {}}, {3, {}}};
     List<Offer> _outputSkills;
     Rows _pickSkillList;
