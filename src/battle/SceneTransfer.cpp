@@ -197,7 +197,10 @@ Task<> SceneTransfer::ChangeScene(CancellationToken token) {
     co_await TransitionLayer::Enter(token);
     co_await game->LoadScene(token);
     for (const auto& slot : *game->Board()) slot->RefreshTileBackground();
+    co_await App::UI::Common::TransitionLayer::Exit(token);
+    token.ThrowIfCancellationRequested();
     co_await TransitionLayer::Exit(token);
+    token.ThrowIfCancellationRequested();
     game->Board()->CheckTerrain(false);
     ShowTerrains(true);
 }

@@ -190,7 +190,7 @@ TEST_F(BattleCore, DiscardsARecordThatIsOldOrDamaged) {
 
 TEST_F(BattleCore, CanBeLeftAtAnyMoment) {
     chapter->SceneDays = 2;
-    for (const int frames : {0, 1, 2, 10, 70, 130, 160, 330, 400, 460, 520}) {
+    for (const int frames : {0, 1, 10, 40, 70, 130, 200, 330, 400, 500, 600}) {
         SCOPED_TRACE(frames);
         GameManager::Instance()->StartLevel(1, LevelMode::Main);
         const Weak<Game> left = GameManager::Instance()->SelfGame();
