@@ -19,6 +19,7 @@
 #include "battle/board/input/TileItemHighlighter.h"
 #include "battle/board/merging/MergeSolver.h"
 #include "battle/board/merging/MergeTip.h"
+#include "battle/board/terrain/TerrainSystem.h"
 #include "battle/buffs/GameBuffSet.h"
 #include "battle/rules/RuleCenter.h"
 #include "battle/skills/SkillSet.h"
@@ -331,6 +332,7 @@ void Game::Unload() {
 
     _gameBuffSet->Clear();
     _ruleCenter->Clear();
+    _board->TerrainSystem()->Clear();
     _fightGround->Clear();
     _goalCenter->ClearGoals();
     _lordItem->Unload();

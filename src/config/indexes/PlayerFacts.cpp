@@ -2,20 +2,13 @@
 #include "config/indexes/PlayerFacts.h"
 
 #include "battle/Game.h"
+#include "battle/skills/SkillSet.h"
 #include "data/DB.h"
 #include "meta/progression/BagManager.h"
 #include "meta/progression/SkinManager.h"
 #include "platform/analytics/LogEvent.h"
 
 namespace App::Config::PlayerFacts {
-
-namespace {
-
-[[noreturn]] void ThrowNotConnected(const std::string& source) {
-    throw InvalidOperationError("the configuration indexes are not connected to " + source + " yet");
-}
-
-}  // namespace
 
 std::optional<int> HeroLevel(int heroId) {
     const int* level = DB::Hero->Contents.AsDict().Find(heroId);
@@ -52,8 +45,8 @@ int DayOf(GamePlay::Game& game) {
     return game.Day();
 }
 
-int TimesLearned(GamePlay::Game& /*game*/, int /*skillValueId*/) {
-    ThrowNotConnected("the skill set");  // TODO(SkillSet): GetLearnedSkillValueCount
+int TimesLearned(GamePlay::Game& game, int skillValueId) {
+    return game.SkillSet()->GetLearnedSkillValueCount(skillValueId);
 }
 
 void ReportBondUnlock(int bondId, int bondLevel) {
