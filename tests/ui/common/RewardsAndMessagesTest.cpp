@@ -1,6 +1,7 @@
 #include "data/DB.h"
-#include "data/models/UserModel.h"
-#include "engine/ui/Widgets.h"
+#include "data/models/User.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "foundation/layers/LayerManager.h"
 #include "meta/progression/PlayerManager.h"
 #include "meta/store/StoreSwitchTargetEvent.h"
@@ -13,6 +14,7 @@
 #include "ui/common/rewards/RewardDialogs.h"
 
 using namespace App::UI::Common;
+using App::Store::StoreSwitchTargetEvent;
 
 namespace {
 
@@ -24,7 +26,7 @@ Ref<GameObject> Part(const Component& owner, const std::string& path) {
 }
 
 void Click(const Component& owner, const std::string& path) {
-    Part(owner, path)->GetComponent<Oxbow::UI::Button>()->OnClick.Invoke();
+    Part(owner, path)->GetComponent<Oxbow::UI::Button>()->ClickSelf();
 }
 
 TEST(Currency, IsCutOffRatherThanRounded) {
@@ -93,8 +95,8 @@ TEST_F(Messages, AReplacedBoxNeverCallsBack) {
 
 TEST_F(Messages, TheLackBoxTurnsTheStoreAfterAMoment) {
     std::string page;
-    GlobalEventSender events;
-    events.AddListener<App::UI::Store::StoreSwitchTargetEvent>([&](const auto& event) { page = event->Field2(); });
+    const auto events = New<EventSubscriber>();
+    events->Subscribe<StoreSwitchTargetEvent>([&](const StoreSwitchTargetEvent& event) { page = event.Field2(); });
     MessageLackLayer::Create(0)->ClickConfirm();
     StepSeconds(0.15f);
     EXPECT_EQ(page, "");
@@ -107,13 +109,13 @@ TEST_F(Messages, TheTransitionWaitsForItsEffectAndUncoversEvenWhenCancelled) {
     const auto layer = LayerManager::Instance()->RootCanvas()->GetComponentInChildren<TransitionLayer>();
     ASSERT_GT(layer->GetEnterDuration(), 0.1f);
     StepSeconds(layer->GetEnterDuration() - 0.05f);
-    EXPECT_FALSE(entering.IsDone());
+    EXPECT_FALSE(entering.IsCompleted());
     StepSeconds(0.1f);
-    EXPECT_TRUE(entering.IsDone());
+    EXPECT_TRUE(entering.IsCompleted());
 
-    CancellationSource source;
-    const Task<> leaving = TransitionLayer::Exit(source.Token());
-    source.Cancel();
+    const auto source = New<CancellationTokenSource>();
+    const Task<> leaving = TransitionLayer::Exit(source->Token());
+    source->Cancel();
     Step();
     EXPECT_FALSE(layer->GetGameObject()->ActiveSelf());
 }
