@@ -43,11 +43,13 @@ public:
         return *this;
     }
 
-    std::string Hex() {
+    std::string Hex() { return ToHex(Bytes()); }
+
+    std::string Bytes() {
         std::string bytes(EVP_MAX_MD_SIZE, 0);
         unsigned size = 0;
         Check(EVP_DigestFinal_ex(_context.get(), Writable(bytes), &size));
-        return ToHex(bytes.substr(0, size));
+        return bytes.substr(0, size);
     }
 
 private:
@@ -119,6 +121,10 @@ std::string ToHex(std::string_view bytes) {
     std::string text;
     for (const unsigned char byte : bytes) text += {digits[byte / 16], digits[byte % 16]};
     return text;
+}
+
+std::string Md5(std::string_view bytes) {
+    return Digest(EVP_md5()).Add(bytes).Bytes();
 }
 
 std::string Md5Hex(std::string_view bytes) {

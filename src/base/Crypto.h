@@ -9,6 +9,8 @@ namespace Base::Crypto {
 
 /// Lower case, here and in the digests.
 std::string ToHex(std::string_view bytes);
+/// The 16 bytes themselves.
+std::string Md5(std::string_view bytes);
 std::string Md5Hex(std::string_view bytes);
 /// Reads the file piece by piece. Throws `FileError`.
 std::string Md5HexOfFile(const std::string& path);

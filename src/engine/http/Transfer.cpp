@@ -60,6 +60,9 @@ void Transfer::SetMethod() {
     if (Request->Method == HttpMethod::Get) {
         curl_easy_setopt(_handle, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(_handle, CURLOPT_MAXREDIRS, MostRedirects);
+        // What was asked for securely is never fetched in the clear.
+        if (Strings::StartsWithIgnoreCase(Request->Url, "https:"))
+            curl_easy_setopt(_handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
         return;
     }
     curl_easy_setopt(_handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(Request->Body.size()));

@@ -10,6 +10,7 @@
 #include "meta/progression/BagManager.h"
 #include "platform/analytics/AppsflyerSDK.h"
 #include "platform/analytics/EventText.h"
+#include "platform/identity/AntiAddictionManager.h"
 
 using App::Analytics::JoinEntries;
 
@@ -169,7 +170,8 @@ void LogEvent::LogPurchasePaid(const std::string& productId, int giftId, const s
     Add("Dill_ID", transactionId)->CommonAttr()->Send();
 }
 
-void LogEvent::LogPurchasePending(const std::string& productId, int giftId, const std::string& transactionId, int state) {
+void LogEvent::LogPurchasePending(const std::string& productId, int giftId, const std::string& transactionId,
+                                  int state) {
     Track("Shoping_Commodity_Pending")->Add("Commodity_ID", productId)->Add("GiftID", giftId);
     Add("Dill_ID", transactionId)->Add("State", state)->CommonAttr()->Send();
 }
@@ -195,7 +197,7 @@ void LogEvent::LogPurchaseComplete(const std::string& productId, const std::stri
     if (const auto product = FindProduct(productId)) {
         DB::Track->SetBuyInterval(DateTime::Today().ToString("yyyyMMddHHmmss"));
         DB::Track->SetTotalConsume(DB::Track->TotalConsume() + product->UsDollor);
-        // TODO(AntiAddictionManager): ModifyRechargeAmount(product->Rmb).
+        AntiAddictionManager::Instance()->ModifyRechargeAmount(product->Rmb);
         DB::Track->SetBuyNum(DB::Track->BuyNum() + 1);
         Track()->Add("PayNum", DB::Track->BuyNum())->Add("PayMoney", DB::User->PayMoney())->UserSet();
         AF_Purchase(product->Rmb);

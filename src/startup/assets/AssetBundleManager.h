@@ -4,6 +4,11 @@
 #include "foundation/MonoSingleton.h"
 #include "foundation/Prelude.h"
 #include "startup/assets/LoadOperations.h"
+#include "startup/assets/UpdateInfo.h"
+
+namespace Engine {
+class HttpRequest;
+}
 
 namespace Oxbow::AssetBundles {
 
@@ -119,6 +124,36 @@ public:
     /// Replaces the downloaded version file, all at once.
     void SaveVersionConfig(const Ref<VersionConfig>& versionConfig) const;
 
+    static constexpr int MaxDownloader = 6;
+
+    /// Compares the version file in force with the one at that address, which is given without its suffix, and fetches
+    /// what has changed. Ends with `OnAllUpdated`, or with `OnUpdateFailed` once or more.
+    void CheckUpdate(const std::string& remoteVersionFileUrl);
+    /// The go-ahead that a check waits for after `OnUpdateNeeded`.
+    void StartUpdating() { _updatingPermitted = true; }
+    int CountToUpdate() const { return _updateList.Count(); }
+    void ResetUpdateStatusFields();
+    /// Needs the remote version file of an earlier check, as do the next two.
+    bool NeedUpdate() const;
+    /// False when a file differs from its remote digest; the next update then fetches that bundle.
+    bool VerifyLocalBundles();
+    void CheckHotfixBundles(const std::string& remoteVersionFileUrl);
+    /// Enters one bundle in the version file, and saves that.
+    void UpdateLocalVersionConfig(const Ref<BundleInfo>& downloadedBundle);
+    static bool VerifyDownloadedFile(const std::string& filePath, const std::string& md5);
+    static bool CheckByteMd5(const std::string& data, const std::string& md5);
+
+    UpdateNeeded OnUpdateNeeded;
+    UpdateInfoHandler OnOneUpdateStart;
+    /// Not raised: progress is told bundle by bundle.
+    UpdateInfoHandler OnOneUpdating;
+    UpdateInfoHandler OnOneUpdated;
+    UpdateInfoHandler OnAllUpdated;
+    UpdateInfoHandler OnUpdateFailed;
+    UpdateInfoHandler OnOneVerifying;
+    UpdateInfoHandler OnOneVerified;
+    float RemoteVersionLoadTimeOut = 5;
+
 protected:
     using MonoSingleton::Init;
     void OnDestroy() override;
@@ -151,6 +186,18 @@ private:
     Routine LoadSceneRoutine(Ref<LoadSceneOperation> operation);
     Routine SweepRoutine();
 
+    Routine LoadRemoteVersionFile(std::string url);
+    void MakeUpdateList();
+    /// Starts the next download, or completes the update after the last.
+    void UpdateFile();
+    Routine DownloadBundle(Ref<BundleInfo> bundle);
+    /// False when the digest is wrong or the file cannot be kept.
+    bool StoreDownload(const BundleInfo& bundle, const std::string& temporary) const;
+    void StopDownloads();
+    void CompleteUpdate();
+    void EndCheck(bool succeeded);
+    Ref<UpdateInfo> DescribeUpdate(const std::string& name, uint32_t sizeUpdated, uint32_t size) const;
+
     Set<std::string> _localizedBundleSet;
     Ref<VersionConfig> _localVersionConfig;
     std::string _localVersionFileRelativePath;
@@ -158,6 +205,17 @@ private:
     std::string _password;
     int _versionNumber = 0;
     Map<std::string, Ref<AssetBundleCache>> _assetBundleCache;
+
+    std::string _remoteVersionFileURL;
+    Ref<VersionConfig> _remoteVersionConfig;
+    List<Ref<BundleInfo>> _updateList;
+    List<Ref<Engine::HttpRequest>> _downloads;
+    bool _updatingPermitted = false;
+    /// How many downloads of `_updateList` have been started.
+    int _updatingIndex = 0;
+    uint32_t _totalSizeUpdated = 0;
+    uint32_t _totalSize = 0;
+    int _numBundlesUpdated = 0;
 };
 
 /// The references that one owner has taken on one bundle, so that it gives back exactly those.

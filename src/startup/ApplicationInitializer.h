@@ -1,0 +1,27 @@
+// The first thing that runs, and the way out of start-up.
+#pragma once
+
+#include "foundation/Prelude.h"
+
+namespace App::Loading {
+
+/// Stands in the first scene, which a logout loads again.
+class ApplicationInitializer : public Component {
+public:
+    /// The start button's action: a new player goes into the first chapter, everyone else home.
+    void FinishLoading();
+
+    /// Lets the layer manager open contents by their "bundle/asset" path.
+    static void AddLayerLoader();
+
+protected:
+    void Start() override;
+
+private:
+    static bool IsNewPlayer();
+    static void StartFirstChapter();
+
+    std::string _jumpSceneName;
+};
+
+}  // namespace App::Loading

@@ -1,0 +1,74 @@
+// The resource version check on return.
+#include "startup/ResVersionCheck.h"
+
+#include "base/Parse.h"
+#include "config/ConfigManager.h"
+#include "config/sheets/ConstConfig.h"
+#include "engine/host/Application.h"
+#include "engine/host/Log.h"
+#include "startup/assets/AssetBundleManager.h"
+#include "startup/assets/StorageHost.h"
+#include "ui/common/messages/MessageLayers.h"
+
+namespace {
+
+bool AnnouncesUpdate(const HttpRequest& request) {
+    if (!request.IsSuccess()) {
+        Log::Warning("ResVersionChecker: LoadVersionTextFailed Result:{0} ResponseCode: {1}", request.ResultName(),
+                     request.Response() ? request.Response()->StatusCode : 0);
+        return false;
+    }
+    const std::optional<int> remote = TryParseInt(request.Text());
+    if (!remote) {
+        Log::Warning("ResVersionChecker: InvalidVersionNumber");
+        return false;
+    }
+    const int local = AssetBundleManager::Instance()->VersionNumber();
+    const bool isNewer = *remote > local;
+    Log::Info("ResVersionChecker: {2}  RemoteVersion:{0}  LocalVersion:{1}", *remote, local,
+              isNewer ? "CheckFailed" : "CheckPass");
+    return isNewer;
+}
+
+bool IsCheckAllowed() {
+    return ConfigManager::GetConfig<ConstConfig>()->OpenResVersionTipWhenReturnGame;
+}
+
+}  // namespace
+
+std::string ResVersionCheckUtil::GetUpdateServerRoot() {
+    return StorageHost::PatchRoot();
+}
+
+Routine ResVersionCheckUtil::CheckResVersion(Action<> onComplete) {
+    if (Application::InternetReachability() != NetworkReachability::NotReachable) {
+        const auto request = HttpRequest::Get(GetUpdateServerRoot() + "version.txt", StorageHost::TimeoutSeconds);
+        co_yield request;
+        if (AnnouncesUpdate(*request)) OnUpdateAvailable.Invoke();
+    }
+    onComplete.InvokeSafe();
+}
+
+namespace App::UI {
+
+void ResVersionCheckNode::Start() {
+    if (IsCheckAllowed()) ResVersionCheckUtil::OnUpdateAvailable += Bind(this, &ResVersionCheckNode::OnUpdateAvailable);
+}
+
+void ResVersionCheckNode::OnApplicationPause(bool paused) {
+    const bool isChecking = _check && !_check->IsDone();
+    if (!paused && !isChecking && IsCheckAllowed()) _check = StartRoutine(ResVersionCheckUtil::CheckResVersion());
+}
+
+void ResVersionCheckNode::OnDestroy() {
+    ResVersionCheckUtil::OnUpdateAvailable -= Bind(this, &ResVersionCheckNode::OnUpdateAvailable);
+    StopRoutine(_check);
+}
+
+void ResVersionCheckNode::OnUpdateAvailable() {
+    MessageLayer::ShowMessage("Update_Tips_Text4", "Update_Tips_Title", true, [](bool confirmed) {
+        if (confirmed) Application::Quit();
+    });
+}
+
+}  // namespace App::UI

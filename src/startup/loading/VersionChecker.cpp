@@ -1,0 +1,41 @@
+// The application's version check.
+#include "startup/loading/VersionChecker.h"
+
+#include <memory>
+
+#include "engine/host/Application.h"
+#include "script/LuaManager.h"
+#include "startup/assets/StorageHost.h"
+
+namespace App::Loading {
+
+Routine VersionChecker::LoadVersionInfo() {
+    _request = HttpRequest::Get(StorageHost::Url("release/version/android/version.json"), StorageHost::TimeoutSeconds);
+    co_yield 1.0f;
+}
+
+Routine VersionChecker::CheckVersion(Ref<LoadStepWatch> watch) {
+    const auto timing = watch->NewStep("CheckVersion");
+    if (!_request) co_return;
+    for (RequestWait wait(_request, StorageHost::TimeoutSeconds); wait.GoesOn();) co_yield 0.0f;
+    if (!_request->IsSuccess()) {
+        co_yield 1.0f;
+        co_return;
+    }
+    if (_request->Text().empty()) co_return;
+
+    LuaTable script = LuaManager::RunScript("version_check.lua", "VersionChecker");
+    if (!script) co_return;
+    const auto check = script.Get<Action<std::string, Action<bool>>>("CheckVersion");
+    if (!check) co_return;
+
+    // Shared, as the script may keep the callback beyond this step.
+    const auto pass = std::make_shared<std::optional<bool>>();
+    check(_request->Text(), [pass](bool answer) { *pass = answer; });
+    while (!pass->has_value()) co_yield 0.8f;
+    if (!**pass) Application::Quit();
+    script.Dispose();
+    co_yield 1.0f;
+}
+
+}  // namespace App::Loading
