@@ -1,6 +1,5 @@
 #include "tests/support/GameTest.h"
 
-#include "base/Files.h"
 #include "config/ConfigManager.h"
 #include "data/DB.h"
 #include "engine/host/Preferences.h"
@@ -8,7 +7,8 @@
 #include "foundation/layers/LayerManager.h"
 #include "platform/analytics/AppsflyerSDK.h"
 #include "platform/analytics/ThinkingAnalyticsSDK.h"
-#include "startup/assets/AssetBundleManager.h"
+#include "startup/ApplicationInitializer.h"
+#include "startup/loading/ApplicationLoader.h"
 
 namespace {
 
@@ -17,19 +17,13 @@ Json DataOf(const PlatformValue& object) {
 }
 
 void SetUpLayers() {
-    using namespace Oxbow::UI::Layer;
     const auto root = GameObject::CreateUi("LayerManager");
     root->AddComponent<Canvas>();
     root->AddComponent<CanvasScaler>();
     root->AddComponent<HitTester>();
-    const auto layers = root->AddComponent<LayerManager>();
-    layers->AddLayerLoader([](const std::string& path, Ref<LayerManager::ContentLayer> layer) {
-        const auto screen =
-            AssetBundleManager::Instance()->LoadAsset<GameObject>(Path::FolderOf(path), Path::FileName(path));
-        return screen ? Instantiate(screen, layer->Root) : nullptr;
-    });
-    for (const int layer : {LayerId::Home, LayerId::Screen, LayerId::Popup})
-        layers->CreateLayer(layer, New<StackLayerController>());
+    root->AddComponent<LayerManager>();
+    App::Loading::ApplicationInitializer::AddLayerLoader();
+    App::Loading::ApplicationLoader::InitLayers();
 }
 
 }  // namespace
@@ -68,6 +62,7 @@ void GameTest::RecordReports() {
 
     const auto analytics = PlatformBridge::DefineClass(ThinkingAnalyticsSDK::ThinkingAnalyticsAndroid);
     analytics->DefineAction("track", recordEvent);
+    analytics->Define("getPresetProperties", [](const PlatformArguments&) { return PlatformValue(Json("{}")); });
     for (const char* call : {"userSet", "userSetOnce", "userAdd"}) {
         analytics->DefineAction(call,
                                 [this, call](const PlatformArguments& args) { _reports.Add({call, DataOf(args[0])}); });

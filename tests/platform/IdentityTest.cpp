@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "data/DB.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "foundation/layers/LayerManager.h"
+#include "foundation/time/TimeManager.h"
+#include "platform/identity/AntiAddictionManager.h"
+#include "platform/identity/IdentityVerify.h"
+#include "tests/support/GameTest.h"
+
+using App::AntiAddiction::IdentityVerify::IdentityVerifyHelper;
+
+namespace {
+
+TEST(IdentityNumber, IsChecked) {
+    const std::pair<const char*, int> cases[] = {
+        {"11010519491231002X", 0}, {"110105194912310021", 3}, {"99010519491231002X", 3}, {"1101054912310021", 2},
+        {"110105491231002", 1},    {"11010519491331002X", 1}, {"11010517491231002X", 1}, {"1101051949123100XX", 1},
+        {"", 1},
+    };
+    for (const auto& [number, result] : cases) EXPECT_EQ(IdentityVerifyHelper::Verify(number), result) << number;
+}
+
+TEST(IdentityNumber, GivesAnAgeThatRisesOnTheBirthday) {
+    EXPECT_EQ(IdentityVerifyHelper::AgeOn("110105200607150010", DateTime(2024, 7, 14)), 17);
+    EXPECT_EQ(IdentityVerifyHelper::AgeOn("110105200607150010", DateTime(2024, 7, 15)), 18);
+}
+
+using MinorTest = GameTest;
+
+TEST_F(MinorTest, PlaysOnlyInTheEveningHourOfFreeDays) {
+    const struct {
+        DateTime Local;
+        bool IsHoliday;
+        double Seconds;
+    } cases[] = {
+        {{2026, 1, 9, 20, 30}, false, 1800}, {{2026, 1, 8, 20, 30}, false, 0}, {{2026, 1, 8, 20, 30}, true, 1800},
+        {{2026, 1, 11, 20}, false, 3600},    {{2026, 1, 10, 21}, true, 0},     {{2026, 1, 10, 19, 59, 59}, true, 0},
+    };
+    for (const auto& each : cases) {
+        TimeManager::SetServerTime(each.Local.ToUnixSeconds());
+        DB::User->SetIsHoliday(each.IsHoliday);
+        EXPECT_EQ(AntiAddictionManager::Instance()->VerifyTime(), each.Seconds > 0) << each.Local.ToString();
+        EXPECT_EQ(AntiAddictionManager::Instance()->GameDuration(), each.Seconds) << each.Local.ToString();
+    }
+}
+
+TEST_F(MinorTest, IsToldWhichSpendingLimitStopsAPurchase) {
+    const auto root = LayerManager::Instance();
+    const auto refusal = [&](float price) {
+        const bool passes = AntiAddictionManager::Instance()->CheckPurchase(price);
+        return passes ? "" : root->GetComponentsInChildren<Text>().Last()->GetText();
+    };
+    DB::User->SetAge(12);
+    AntiAddictionManager::Instance()->ModifyRechargeAmount(190);
+    EXPECT_EQ(refusal(10), "");
+    EXPECT_TRUE(refusal(30).ends_with("200 in all"));
+    EXPECT_TRUE(refusal(60).ends_with("50 at once"));
+    DB::User->SetAge(16);
+    EXPECT_EQ(refusal(60), "");
+    DB::User->SetAge(18);
+    EXPECT_EQ(refusal(5000), "");
+}
+
+}  // namespace
