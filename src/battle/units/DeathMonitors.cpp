@@ -50,7 +50,7 @@ void DeathMonitor::OnDestroy() {
 }
 
 void DeathMonitor::Forget() {
-    EnemyDeadPositions.Clear();
+    EnemyDeadPositions->Clear();
     KillEnemyCount = 0;
 }
 
@@ -67,7 +67,7 @@ void EnemyDeathMonitor::Receive(const EnemyDeadEvent& event) {
 void EnemyDeathMonitor::OnEnemyDead(const EnemyDeadEvent& event) {
     const Vector3 position = event.Enemy()->GetTransform()->Position();
     const TreeValue buffs = event.Enemy()->BuffSet()->Buffs().Values();
-    EnemyDeadPositions.Add(position);
+    EnemyDeadPositions->Add(position);
     if (_attacker && _attacker == event.Killer()) {
         ++KillEnemyCount;
         SendBehaviorEvent("OnEnemyKilledBySelfHero", buffs, position);

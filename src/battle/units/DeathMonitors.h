@@ -31,7 +31,8 @@ public:
     virtual void SendBehaviorEvent(const std::string& name, const Trees::TreeValue& a1 = {},
                                    const Trees::TreeValue& a2 = {}, const Trees::TreeValue& a3 = {}) = 0;
 
-    List<Vector2> EnemyDeadPositions;
+    /// Trees hold this very list.
+    ListRef<Vector2> EnemyDeadPositions = NewList<Vector2>();
     /// Those killed by this very unit.
     int KillEnemyCount = 0;
 

@@ -1,0 +1,40 @@
+// What the searches, getters and actions of a tree have in common.
+#include "battle/behaviours/ActionSupport.h"
+
+#include "battle/Game.h"
+#include "battle/behaviours/BehaviorGameUtility.h"
+#include "battle/board/Board.h"
+#include "battle/board/TileSlot.h"
+#include "battle/units/heroes/BoardHeroes.h"
+#include "battle/units/heroes/Hero.h"
+
+namespace App::GamePlay::Behaviors {
+
+Ref<Game> ProvidedGameAction::Game() const {
+    if (!_gameProvider) _gameProvider = GetComponent<IGameProvider>();
+    return _gameProvider ? _gameProvider->Game() : nullptr;
+}
+
+Ref<Game> GameInFight(GameFlag flag, const Ref<Game>& selfGame) {
+    Ref<Game> game;
+    return BehaviorGameUtility::TryGetGame(flag, selfGame, game) ? game : nullptr;
+}
+
+Ref<Board> BoardInFight(GameFlag flag, const Ref<Game>& selfGame) {
+    return BoardOfGame(GameInFight(flag, selfGame));
+}
+
+Ref<Board> BoardOfGame(const Ref<Game>& game) {
+    return game ? game->Board() : nullptr;
+}
+
+Ref<Tiles::TileSlot> SlotUnder(const Ref<Hero>& hero, const Board& board) {
+    if (!hero || !hero->TileItem() || !board.CheckIndexValid(hero->TileIndex())) return nullptr;
+    return board.Item(hero->TileIndex());
+}
+
+Ref<Hero> HeroAtIndex(const Board& board, Vector2Int index) {
+    return board.CheckIndexValid(index) ? HeroInSlot(*board.Item(index)) : nullptr;
+}
+
+}  // namespace App::GamePlay::Behaviors

@@ -1,0 +1,174 @@
+// The tasks that show pooled effects.
+#include "battle/behaviours/actions/EffectTasks.h"
+
+#include "base/Text.h"
+#include "battle/units/UnitEffects.h"
+#include "battle/units/enemies/Enemy.h"
+#include "battle/units/heroes/Hero.h"
+#include "engine/tween/Tweens.h"
+
+namespace App::GamePlay::Behaviors {
+
+namespace {
+
+constexpr Vector3 SparkHeight{0, 0.5f, 0};
+
+}  // namespace
+
+Ref<GameObject> EffectTask::TakeEffect() {
+    const bool byPath = !Strings::IsBlank(AssetRefPath.Value());
+    if (byPath && (!_loaded || _loadedPath != AssetRefPath.Value())) {
+        _loadedPath = AssetRefPath.Value();
+        _loaded = UnitEffects::Load(_loadedPath);
+    }
+    const Ref<GameObject> original = Skinned(byPath ? _loaded : Prefab.Value());
+    return original ? UnitEffects::Take(original) : nullptr;
+}
+
+void HeldEffectTask::OnStart() {
+    _timer = 0;
+    const Ref<GameObject> effect = TakeEffect();
+    _vfxTransform = effect ? effect->GetTransform() : nullptr;
+    if (!effect) return;
+    Place();
+    effect->SetActive(true);
+}
+
+TreeStatus HeldEffectTask::OnUpdate() {
+    // The pool may have taken the effect back, and will hand it to someone else.
+    if (_vfxTransform && !_vfxTransform->GetGameObject()->ActiveSelf()) _vfxTransform = nullptr;
+    if (_vfxTransform) Track();
+    if (Infinite) return TreeStatus::Running;
+    _timer += Time::DeltaTime();
+    return _timer >= Duration ? TreeStatus::Success : TreeStatus::Running;
+}
+
+void HeldEffectTask::OnEnd() {
+    if (const Ref<Transform> held = std::exchange(_vfxTransform, nullptr)) UnitEffects::Recycle(held->GetGameObject());
+}
+
+void HeldEffectTask::Turn(Vector2 direction) const {
+    _vfxTransform->SetLocalEulerAngles({0, 0, Vector2::SignedAngle(Vector2::Right, direction)});
+}
+
+TreeStatus PointEffectTask::OnUpdate() {
+    if (!ReturnInstantly) return HeldEffectTask::OnUpdate();
+    const Ref<Transform> released = std::exchange(_vfxTransform, nullptr);
+    if (released && !Infinite) UnitEffects::RecycleAfter(released->GetGameObject(), Duration);
+    return TreeStatus::Success;
+}
+
+void PointEffectTask::Place() {
+    _vfxTransform->SetLocalEulerAngles({0, 0, Rotation});
+    MoveToAnchor();
+    if (SyncRotation) TurnWithAnchor();
+}
+
+void PointEffectTask::Track() {
+    if (SyncPosition) MoveToAnchor();
+    if (SyncRotation) TurnWithAnchor();
+}
+
+void PointEffectTask::MoveToAnchor() const {
+    const Ref<Transform> anchor = Anchor();
+    _vfxTransform->SetPosition(anchor ? anchor->Position() + Vector3(OffsetPosition.Value()) : FixedPoint());
+}
+
+void PointEffectTask::TurnWithAnchor() const {
+    const Ref<Transform> anchor = Anchor();
+    Turn(anchor ? anchor->Position().Normalized().XY() : Direction.Value());
+}
+
+void PlayVFX::Place() {
+    _vfxTransform->SetLocalScale(Vector3(ScaleX, ScaleY, ScaleZ));
+    if (const auto provider = GetComponent<IGameProvider>()) {
+        UnitEffects::RecycleWithFight(_vfxTransform->GetGameObject(), provider->Game());
+    }
+    PointEffectTask::Place();
+    Output = _vfxTransform->GetGameObject();
+}
+
+Ref<Transform> PlayVFXToEnemy::Anchor() const {
+    return Follow && Target ? Target->GetTransform() : nullptr;
+}
+
+void PlayVFXToEnemy::Place() {
+    _vfxTransform->SetLocalScale(Vector3(ScaleX, ScaleY, _vfxTransform->LocalScale().z));
+    PointEffectTask::Place();
+}
+
+void PlayLineSegmentVFX::Track() {
+    if (!Start || !End) return;
+    const Vector3 span = WorldPointOf(End) - WorldPointOf(Start);
+    _vfxTransform->SetPosition(WorldPointOf(Start));
+    Turn(span);
+    _vfxTransform->SetLocalScale(Vector3(ScaleX * span.Magnitude(), ScaleY, _vfxTransform->LocalScale().z));
+}
+
+TreeStatus PlayVFXOnPoints::OnUpdate() {
+    for (const Vector2 point : ItemsOf(FixedPositions)) {
+        const Ref<GameObject> effect = TakeEffect();
+        if (!effect) break;
+        effect->GetTransform()->SetPosition(point);
+        effect->SetActive(true);
+        if (Duration.Value() > 0) UnitEffects::RecycleAfter(effect, Duration);
+    }
+    return TreeStatus::Success;
+}
+
+TreeStatus SapphireLinkBlessingEffectAction::OnUpdate() {
+    if (!LinkEffect || !HeroEffect || !StartHero || !EndHero) return TreeStatus::Success;
+    const Vector3 start = WorldPointOf(StartHero);
+    const Vector3 end = WorldPointOf(EndHero);
+    SendSpark(start, end, {TakeAt(HeroEffect, start), TakeAt(HeroEffect, end)});
+    SendSpark(end, start, {});
+    return TreeStatus::Success;
+}
+
+void SapphireLinkBlessingEffectAction::SendSpark(Vector3 from, Vector3 to, const List<Ref<GameObject>>& glows) const {
+    const Ref<GameObject> spark = TakeAt(LinkEffect, from + SparkHeight);
+    spark->SetActive(true);
+    const auto waiting = NewList(glows);
+    const auto arrive = [spark, waiting, seconds = RecycleTime.Value()] {
+        if (!spark || !spark->ActiveSelf()) return;
+        while (!waiting->IsEmpty()) {
+            const Ref<GameObject> glow = waiting->TakeFirst();
+            glow->SetActive(true);
+            UnitEffects::RecycleAfter(glow, seconds);
+        }
+        UnitEffects::Recycle(spark);
+    };
+    // The end of the fight recycles only active effects, so a flight that is cut short gives back the glows.
+    const auto giveUp = [waiting] {
+        while (!waiting->IsEmpty()) UnitEffects::Recycle(waiting->TakeFirst());
+    };
+    Tweens::Move(spark->GetTransform(), to + SparkHeight, FlyTime)
+        ->SetEase(Ease::Linear)
+        ->OnComplete(arrive)
+        ->OnKill(giveUp);
+}
+
+Ref<GameObject> SapphireLinkBlessingEffectAction::TakeAt(const Ref<GameObject>& original, Vector3 position) const {
+    const Ref<GameObject> effect = UnitEffects::Take(Skinned(original));
+    UnitEffects::RecycleWithFight(effect, Game());
+    effect->GetTransform()->SetPosition(position);
+    return effect;
+}
+
+TreeStatus SkinInstantiate::OnUpdate() {
+    if (!targetGameObject) return TreeStatus::Success;
+    const Ref<GameObject> made = Instantiate(Skinned(targetGameObject), SelfRoot ? GetTransform() : nullptr);
+    made->GetTransform()->SetPosition(position);
+    made->GetTransform()->SetRotation(rotation);
+    made->SetName(targetGameObject->Name());
+    storeResult = made;
+    return TreeStatus::Success;
+}
+
+void SkinInstantiate::OnReset() {
+    targetGameObject.Replace(nullptr);
+    position.Replace(Vector3::Zero);
+    rotation.Replace(Quaternion::Identity);
+}
+
+}  // namespace App::GamePlay::Behaviors
