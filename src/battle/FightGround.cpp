@@ -33,6 +33,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "startup/assets/AssetRef.h"
+#include "ui/common/adaptation/CameraFit.h"
 
 namespace App::GamePlay {
 
@@ -67,9 +68,9 @@ void ResetSortingOrder(const TileSlot& slot) {
 
 void MoveCamera(const SequenceRef& sequence, CameraView to, float duration) {
     const Ref<Camera> camera = Camera::Main();
-    // TODO(CameraFit): tween its verticalSize in place of the camera's own size.
-    const auto resize = [camera](float size) { camera->OrthographicSize = size; };
-    sequence->Join(Tweens::Float(camera->OrthographicSize, to.Size, duration, resize));
+    const auto fit = camera->GetComponent<CameraFit>();
+    const auto resize = BindWeak(&*fit, &CameraFit::SetVerticalSize);
+    sequence->Join(Tweens::Float(fit->VerticalSize(), to.Size, duration, resize));
     sequence->Join(Tweens::MoveY(camera->GetTransform(), to.Y, duration));
 }
 

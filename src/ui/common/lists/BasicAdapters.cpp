@@ -1,0 +1,104 @@
+#include "ui/common/lists/BasicAdapters.h"
+
+namespace {
+
+constexpr float RetrieveSeconds = 0.5f;
+constexpr float SettleSeconds = 0.5f;
+
+template <class Model>
+List<Ref<Object>> Stored(const List<Ref<Model>>& models) {
+    return models.Select([](const Ref<Model>& model) { return Ref<Object>(model); });
+}
+
+Routine AppendEmptyModels(Ref<ItemStore> store, int count) {
+    co_yield Wait::Seconds(RetrieveSeconds);
+    List<Ref<Object>> models;
+    for (int i = 0; i < count; ++i) models.Add(nullptr);
+    store->InsertItemsAtEnd(models);
+}
+
+template <class Holder>
+Ref<CellHolder> MakeCell(const RecyclingList& list, int itemIndex) {
+    const auto holder = New<Holder>();
+    holder->Init(list.ItemTemplate, list.Content(), itemIndex);
+    return holder;
+}
+
+}  // namespace
+
+void BasicListAdapter::InitAdapter() {
+    Data = New<ItemStore>(this);
+    IsInitialized() ? Data->NotifyListChangedExternally() : Init();
+}
+
+void BasicListAdapter::Start() {
+    if (!Data) Data = New<ItemStore>(this);
+    RecyclingList::Start();
+}
+
+void BasicListAdapter::SetItems(const Models& models) {
+    Data->ResetItems(Stored(models));
+}
+
+void BasicListAdapter::AddItemsAt(int index, const Models& models) {
+    Data->InsertItems(index, Stored(models));
+}
+
+void BasicListAdapter::RetrieveDataAndUpdate(int count) {
+    StartRoutine(AppendEmptyModels(Data, count));
+}
+
+Ref<CellHolder> BasicListAdapter::CreateViewsHolder(int itemIndex) {
+    return MakeCell<MyListItemViewsHolder>(*this, itemIndex);
+}
+
+void BasicListAdapter::UpdateViewsHolder(const Ref<CellHolder>& holder) {
+    As<MyListItemViewsHolder>(holder)->UpdateView(As<MyListItemModel>(Data->Items[holder->ItemIndex]));
+}
+
+void BasicListAdapter::OnBeginDrag(const PointerEvent& event) {
+    RecyclingList::OnBeginDrag(event);
+    beginDragCallback.InvokeSafe();
+}
+
+void BasicListAdapter::OnEndDrag(const PointerEvent& event) {
+    RecyclingList::OnEndDrag(event);
+    EndDrag();
+}
+
+void BasicListAdapter::EndDrag() {
+    if (!endDragCallback) return;
+    CancelInvokes();
+    InvokeAfter(SettleSeconds, BindWeak(this, &BasicListAdapter::FindCenter));
+}
+
+void BasicListAdapter::FindCenter() {
+    const auto offCentre = [this](const Ref<Transform>& cell) { return std::abs(cell->Position()[MainAxis()]); };
+    const auto cells = Content()->Children();
+    if (!cells.IsEmpty()) endDragCallback.InvokeSafe(*std::ranges::min_element(cells, {}, offCentre));
+}
+
+void BasicGridAdapter::Start() {
+    Data = New<ItemStore>(this);
+    RecyclingGrid::Start();
+}
+
+void BasicGridAdapter::SetItems(const Models& models) {
+    Data->ResetItems(Stored(models));
+}
+
+void BasicGridAdapter::AddItemsAt(int index, const Models& models) {
+    Data->InsertItems(index, Stored(models));
+}
+
+void BasicGridAdapter::RetrieveDataAndUpdate(int count) {
+    StartRoutine(AppendEmptyModels(Data, count));
+}
+
+Ref<CellHolder> BasicGridAdapter::CreateViewsHolder(int itemIndex) {
+    return MakeCell<MyGridItemViewsHolder>(*this, itemIndex);
+}
+
+void BasicGridAdapter::UpdateViewsHolder(const Ref<CellHolder>& holder) {
+    As<MyGridItemViewsHolder>(holder)->UpdateView(As<MyGridItemModel>(Data->Items[holder->ItemIndex]));
+}
