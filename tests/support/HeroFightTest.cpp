@@ -17,6 +17,7 @@ ContentTest::Sources ContentWith(const ContentTest::Sources& trees) {
         {"battle/heroes/wren_2.yaml", "{GamePlay::Hero: {}, HeroBehaviorSkill: {externalBehaviorTree: test/Idle}}"},
         {"test/Idle.tree.yaml", "Idle"},
         {"test/fx.yaml", "{}"},
+        {"test/enemy.yaml", "{CircleCollider2D: {radius: 0.3}, Enemy: {}}"},
     };
     for (const auto& [name, yaml] : trees) content["test/" + name + ".tree.yaml"] = yaml;
     return content;

@@ -7,7 +7,7 @@
 #include "tests/support/BattleTest.h"
 
 /// Stands at the start of a fight with three heroes of 1000 hit points, whose own trees idle. No frame runs unless
-/// the test steps one. The template "test/fx" is a blank effect.
+/// the test steps one. "test/fx" is a blank effect, and "test/enemy" a bare enemy.
 class NOT_REFLECTED HeroFightTest : public BattleTest {
 public:
     using HeroRef = Ref<App::GamePlay::Hero>;

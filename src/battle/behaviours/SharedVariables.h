@@ -4,6 +4,8 @@
 #include "engine/behaviour/TreeTask.h"
 #include "foundation/Prelude.h"
 
+class SkillStatusBar;
+
 namespace App::GamePlay {
 
 class BoomVFXController;
@@ -24,10 +26,6 @@ namespace Buff {
 class EnemyDotBuff;
 enum class EnemyBuffType;
 }  // namespace Buff
-
-namespace UI {
-class SkillStatusBar;
-}
 
 }  // namespace App::GamePlay
 
@@ -67,6 +65,12 @@ List<T>& ListOf(SharedList<T>& parameter) {
     return *parameter;
 }
 
+/// Cuts the parameters off from their variables, and leaves them at zero or none.
+template <class... T>
+void ResetParameters(Shared<T>&... parameters) {
+    (parameters.Replace({}), ...);
+}
+
 }  // namespace App::GamePlay::Behaviors
 
 namespace GameCore::Behaviors {
@@ -76,7 +80,7 @@ using namespace App::GamePlay::Behaviors;
 
 using SharedBoomVFXController = Shared<Ref<BoomVFXController>>;
 using SharedProgressBar = Shared<Ref<ProgressBar>>;
-using SharedSkillStatusBar = Shared<Ref<App::GamePlay::UI::SkillStatusBar>>;
+using SharedSkillStatusBar = Shared<Ref<::SkillStatusBar>>;
 using SharedVFXController = Shared<Ref<VFXController>>;
 /// Board cells, as column and row.
 using SharedVector2IntList = SharedList<Vector2Int>;

@@ -3,7 +3,6 @@
 
 #include "battle/units/IBehaviorOwner.h"
 #include "battle/units/IElementSkeletonController.h"
-#include "battle/units/IElementSkeletonController.h"
 #include "battle/units/IGameProvider.h"
 #include "battle/units/IGameStatus.h"
 #include "engine/scene/Component.h"
@@ -80,6 +79,8 @@ public:
     /// Does nothing, and never calls back, for another slot or while not executable.
     void Execute(int index, Action<bool> finishCallback);
     void EndBehavior() { StopTree(); }
+    /// Gives the outcome of the release at once; the end of the tree then reports nothing more.
+    void DoCallBack(bool success);
 
     void StartFight(const Ref<Lord>& lord) override {}
     void EndFight() override { EndBehavior(); }
@@ -91,7 +92,6 @@ protected:
 
 private:
     void OnBehaviourEnd();
-    void DoCallBack(bool success);
 
     int _skillSlotIndex = 0;
     Action<bool> _callback;

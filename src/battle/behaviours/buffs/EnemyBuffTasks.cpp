@@ -1,0 +1,196 @@
+// Tasks that put a buff on enemies.
+#include "battle/behaviours/buffs/EnemyBuffTasks.h"
+
+#include "battle/buffs/enemy/EnemyControlBuffs.h"
+#include "battle/buffs/enemy/EnemyCurseBuffs.h"
+#include "battle/units/EnemyResistanceSet.h"
+#include "battle/units/heroes/Hero.h"
+#include "config/ConfigManager.h"
+#include "config/tables/EnemyTables.h"
+
+namespace App::GamePlay::Behaviors {
+
+using namespace Buff;
+
+namespace {
+
+using EnemyRef = Ref<Enemy>;
+
+Ref<EnemyBuffConfig> BuffRow(int id) {
+    return ConfigManager::GetConfig<EnemyBuffConfigTable>()->GetRowData(id);
+}
+
+EnemyBuffType TypeOfRow(const Ref<EnemyBuffConfig>& row) {
+    return static_cast<EnemyBuffType>(row->Type);
+}
+
+EnemyAttributeField FieldOfRow(const Ref<EnemyBuffConfig>& row) {
+    return row ? static_cast<EnemyAttributeField>(row->AttributeField) : EnemyAttributeField{};
+}
+
+}  // namespace
+
+TreeStatus AddAttributeBuff::OnUpdate() {
+    const EnemyAttributeBuffData data{Duration, FieldOfRow(_config), EffectValue, MaxSuperpositionCount,
+                                      SuperpositionValue};
+    return Report([&](const EnemyRef& enemy) { return AddBuff(enemy, data); });
+}
+
+bool AddAttributeBuff::AddBuff(const EnemyRef& enemy, EnemyAttributeBuffData data) {
+    if (!Resist(enemy, data.Duration)) return false;
+    if (const std::optional<bool> added = AddEnhanced(enemy)) return *added;
+    return AddBuffBase::AddBuff<EnemyAttributeBuff>(enemy, data);
+}
+
+std::optional<bool> AddAttributeBuff::AddEnhanced(const EnemyRef& enemy) {
+    const auto mark = As<CombineEnemyAttributeBuff>(enemy->BuffSet()->GetBuff(EnemyBuffType::CombineEnemyDebuff));
+    if (!mark || !_hero) return std::nullopt;
+    const CombineEnemyAttributeBuffData combine = mark->BuffData();
+    if (combine.TriggerBuffType != BuffType() || combine.HashID == _hero->AttackerHashID()) return std::nullopt;
+    const Ref<EnemyBuffConfig> row = BuffRow(combine.EnhanceBuffID);
+    if (!row) return std::nullopt;
+
+    EnemyAttributeBuffData data{combine.EnhanceBuffDuration, FieldOfRow(row), combine.EnhanceBuffEffectValue,
+                                combine.EnhanceBuffMaxSuperpositionCount, combine.EnhanceBuffSuperpositionValue};
+    enemy->ResistanceSet()->BuffResistant(TypeOfRow(row), data.Duration);
+    if (data.Duration <= 0) return std::nullopt;
+    return Lands() && enemy->BuffSet()->AddBuff<EnemyAttributeBuff>(data, Actor(), row, TypeOfRow(row));
+}
+
+TreeStatus AddCombineEnemyAttributeBuff::OnUpdate() {
+    return GiveResisted<CombineEnemyAttributeBuff>(
+        {Duration, EffectValue, MaxSuperpositionCount, SuperpositionValue, TriggerBuffType, HashID, EnhanceBuffID,
+         EnhanceBuffDuration, EnhanceBuffEffectValue, EnhanceBuffMaxSuperpositionCount, EnhanceBuffSuperpositionValue});
+}
+
+TreeStatus AddBoostDotBuff::OnUpdate() {
+    return ServeEnemies([&](const EnemyRef& enemy) { AddBuff<EnemyBoostDotBuff>(enemy, {Duration, Boost}); });
+}
+
+TreeStatus AddChaosBuff::OnUpdate() {
+    return ServeEnemies(
+        [&](const EnemyRef& enemy) { AddResistedBuff<EnemyChaosBuff>(enemy, {Duration, Radius, AngularSpeed}); });
+}
+
+TreeStatus AddDiffusibleExplosiveCurseBuff::OnUpdate() {
+    AddBuff(Enemy);
+    for (const EnemyRef& enemy : ItemsOf(EnemyList)) AddBuff(enemy);
+    return TreeStatus::Success;
+}
+
+void AddDiffusibleExplosiveCurseBuff::AddBuff(const EnemyRef& enemy) const {
+    if (!enemy || enemy->Dead() || !Actor()) return;
+    const Ref<EnemyBuffConfig> row = BuffRow(BuffID);
+    if (!row) return;
+
+    DiffusibleExplosiveCurseBuffData data{Duration,           DiffusibleCount,      BaseDamage,
+                                          CurrentCoefficient, CoefficientIncrease,  HeroDamageCoefficient,
+                                          ExploreEffectPath,  ExploreEffectDuration};
+    enemy->ResistanceSet()->BuffResistant(TypeOfRow(row), data.Duration);
+    if (data.Duration != 0) enemy->BuffSet()->AddBuff<DiffusibleExplosiveCurseBuff>(data, Actor(), row, TypeOfRow(row));
+}
+
+TreeStatus AddDotBuff::OnUpdate() {
+    const EnemyDotBuffData data{Duration, Interval, Math::CeilToInt(TotalDamage), MaxSuperpositionCount,
+                                Math::CeilToInt(SuperpositionDamage)};
+    return Report([&](const EnemyRef& enemy) { return AddBuff(enemy, data); });
+}
+
+bool AddDotBuff::AddBuff(const EnemyRef& enemy, const EnemyDotBuffData& data) {
+    return AlwaysDot ? AddBuffBase::AddBuff<EnemyAlwaysDotBuff>(enemy, data)
+                     : AddBuffBase::AddBuff<EnemyDotBuff>(enemy, data);
+}
+
+bool SuperpositionDotBuff::AddBuff(const EnemyRef& enemy, const EnemyDotBuffData& data) {
+    bool stacked = false;
+    for (const Ref<EnemyBuffBase>& buff : enemy->BuffSet()->GetBuffs(BuffType())) {
+        const auto dot = As<EnemyDotBuff>(buff);
+        if (!dot) continue;
+        dot->MergeData(EnemyDotBuffData(dot->BuffData()));
+        dot->RefreshTimer();
+        stacked = true;
+    }
+    return !stacked && AddDotBuff::AddBuff(enemy, data);
+}
+
+template <class T>
+TreeStatus AddDotBuffExtern::Spread(const EnemyDotBuff& source) {
+    EnemyDotBuffData data = source.BuffData();
+    data.Duration = source.Duration();
+    const auto caster = As<IEnemyBuffProvider>(source.Attacker());
+    return ServeEnemies([&](const EnemyRef& enemy) {
+        AddBuffSuccess =
+            caster ? enemy->BuffSet()->AddBuff<T>(data, caster, _config, BuffType()) : AddBuff<T>(enemy, data);
+    });
+}
+
+TreeStatus AddDotBuffExtern::OnUpdate() {
+    const Ref<EnemyDotBuff> source = DotBuff;
+    if (!source || !source->Config()) return TreeStatus::Success;
+
+    _config = source->Config();
+    BuffID = _config->Id;
+    SetBuffType(TypeOfRow(_config));
+    return AlwaysDot ? Spread<EnemyAlwaysDotBuff>(*source) : Spread<EnemyDotBuff>(*source);
+}
+
+TreeStatus AddDotBuffTime::OnUpdate() {
+    // Read first: an output may be the variable of an input.
+    const float rate = OriginalDamage / OriginalTime;
+    OutPutTime = OriginalTime + AddTime;
+    OutPutDamage = rate * OutPutTime;
+    return TreeStatus::Success;
+}
+
+TreeStatus AddDreadBuff::OnUpdate() {
+    return GiveResisted<EnemyDreadBuff>({Duration, TurnIntervalMin, TurnIntervalMax, Speed});
+}
+
+TreeStatus AddEnemyBlindBuff::OnUpdate() {
+    SetBuffType(EnemyBuffType::Blind);
+    return Give<EnemyBlindBuff>({Duration, Probability, MaxSuperpositionCount});
+}
+
+TreeStatus AddEnemyMarkBuff::OnUpdate() {
+    return Give<EnemyMarkBuff>({Duration, MaxSuperpositionCount});
+}
+
+TreeStatus AddEnemyMaxHpChangeBuff::OnUpdate() {
+    return Give<EnemyMaxHpChangeBuff>({Duration, ChangeMaxHp});
+}
+
+TreeStatus AddMadnessMarkBuff::OnUpdate() {
+    return Give<MadnessMarkBuff>({Duration, MaxSuperpositionCount, MentalBreakdownBonus, Skill4VulnerableBonus,
+                                  DarkStunBuffId, DarkStunChance, DarkStunDuration, EvilGodBlessingBuffId,
+                                  Skill6SlowDownBuffId, Skill6SlowDownRatio, Skill6SlowDownDuration});
+}
+
+TreeStatus AddShieldBuff::OnUpdate() {
+    EnemyShieldBuffData data{Duration, ShieldValue};
+    if (IsPercentage) data.Value = SrcEnemy ? Math::FloorToInt(Percentage * SrcEnemy->MaxHp()) : 0;
+    return Report([&](const EnemyRef& enemy) {
+        return data.Value != 0 && data.Duration != 0 && AddBuff<EnemyShieldBuff>(enemy, data);
+    });
+}
+
+TreeStatus AddShieldByCasterHpBuff::OnUpdate() {
+    const EnemyShieldByCasterHpBuffData data{Duration, Percentage};
+    return Report([&](const EnemyRef& enemy) {
+        return data.Proportion != 0 && data.Duration != 0 && AddBuff<EnemyShieldByCasterHpBuff>(enemy, data);
+    });
+}
+
+TreeStatus AddTauntBuff::OnUpdate() {
+    const EnemyTauntBuffData data{Duration, Speed, BackSpeed, FarFromCenter, TauntGameObject};
+    const List<EnemyBuffType> forbidden = ItemsOf(ForbbidenBuffTypes);
+    return Report([&](const EnemyRef& enemy) {
+        return !forbidden.Any([&](EnemyBuffType type) { return enemy->BuffSet()->HasBuffType(type); }) &&
+               AddResistedBuff<EnemyTauntBuff>(enemy, data);
+    });
+}
+
+TreeStatus AddTriggerBuff::OnUpdate() {
+    return GiveResisted<EnemyTriggerBuff>({Key, Duration, TriggerOnDeath, TriggerOnBuffFinish, KeyUpdate, UpdateTime});
+}
+
+}  // namespace App::GamePlay::Behaviors

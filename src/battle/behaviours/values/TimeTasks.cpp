@@ -1,0 +1,61 @@
+// Tasks that read the time and wait. All of it is scaled time, which runs faster at a higher fight speed.
+#include "battle/behaviours/values/TimeTasks.h"
+
+#include "base/Random.h"
+#include "battle/GameManager.h"
+#include "battle/units/enemies/Enemy.h"
+#include "config/ConfigManager.h"
+#include "config/sheets/GamePlayConst.h"
+
+namespace App::GamePlay::Behaviors {
+
+TreeStatus GetTime::OnUpdate() {
+    Time = GameManager::Instance()->FullTime();
+    return TreeStatus::Success;
+}
+
+}  // namespace App::GamePlay::Behaviors
+
+namespace GameCore::Behaviors {
+
+TreeStatus AddOneFrameTime::OnUpdate() {
+    InputTime += Time::DeltaTime();
+    return TreeStatus::Success;
+}
+
+TreeStatus GetOneFrameTime::OnUpdate() {
+    FrameTime = Time::DeltaTime();
+    return TreeStatus::Success;
+}
+
+void CountingWait::OnStart() {
+    _interval = 0;
+    _waitDuration = randomWait ? Random::Range(randomWaitMin.Value(), randomWaitMax.Value()) : waitTime.Value();
+}
+
+TreeStatus CountingWait::OnUpdate() {
+    _interval += Time::DeltaTime() * Rate();
+    OutPutPassedTime = _interval;
+    return _waitDuration <= _interval ? TreeStatus::Success : TreeStatus::Running;
+}
+
+void CountingWait::OnReset() {
+    waitTime.Replace(1);
+    randomWait.Replace(false);
+    randomWaitMin.Replace(1);
+    randomWaitMax.Replace(1);
+    _interval = 0;
+}
+
+float WaitByEnemySpeedRate::Rate() const {
+    return _enemy ? _enemy->SpeedRate() : 1;
+}
+
+void WaitTimeScale::OnStart() {
+    CountingWait::OnStart();
+    if (!SynTimeScale) return;
+    const float normalSpeed = ConfigManager::GetConfig<GamePlayConst>()->FightSpeedList.First();
+    _waitDuration += (normalSpeed - Time::TimeScale()) * _waitDuration;
+}
+
+}  // namespace GameCore::Behaviors

@@ -1,0 +1,44 @@
+// What holds for every task of the battle.
+#include "engine/reflect/TypeOf.h"
+#include "tests/support/TreeTaskTest.h"
+
+namespace {
+
+bool IsBattleTask(const Type& type) {
+    const std::string name(type.FullName());
+    return type.IsA(TypeOf<Trees::TreeTask>()) && type.IsDefaultConstructible() &&
+           name.find("::Behaviors::") != std::string::npos && name.find('<') == std::string::npos;
+}
+
+struct EveryTask {
+    EveryTask() {
+        for (const Type* type : AllTypes()) {
+            if (IsBattleTask(*type)) TreeByName.Add(std::string(type->Name()), Library.Add(std::string(type->Name())));
+        }
+    }
+
+    TreeLibrary Library;
+    Map<std::string, std::string> TreeByName;
+};
+
+class TaskLibraryTest : protected EveryTask, public TreeTaskTest {
+protected:
+    TaskLibraryTest() : TreeTaskTest(Library) {}
+};
+
+TEST_F(TaskLibraryTest, EveryTaskLoadsByItsNameAndIsSafeWithNothingBound) {
+    ASSERT_TRUE(TreeByName.ContainsKey("IsRival"));
+    for (const auto& [name, tree] : TreeByName) {
+        for (const auto& object : {GameObject::Create("nobody"), first->GetGameObject(), Summon()->GetGameObject()}) {
+            Destroy(Start(tree, object));
+            for (const std::string& error : TakeErrors()) {
+                // A task that needs a table row says that it has none.
+                const bool lacksRow = error == "注意！错误！配置表没东西" || error.starts_with("Can't get row data");
+                EXPECT_TRUE(lacksRow) << name << " on " << object->Name() << ": " << error;
+            }
+            Step();
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+// The conditions on events, units and the battle.
+#include "battle/board/Board.h"
+#include "battle/buffs/hero/HeroBuffSet.h"
+#include "battle/skills/SkillSet.h"
+#include "battle/units/DeathMonitors.h"
+#include "battle/units/tower/Tower.h"
+#include "config/tables/EnemyTables.h"
+#include "engine/physics/Collider2D.h"
+#include "tests/support/Tables.h"
+#include "tests/support/TreeTaskTest.h"
+
+using namespace App::GamePlay;
+
+namespace {
+
+TreeLibrary trees;
+
+/// Asks `condition` once a tick, and counts its successes in "count".
+std::string Watch(const std::string& condition) {
+    return trees.Add("{Forever: [{" + condition + "}, {Add: [$count, 1]}, {IntToFloat: {param: $count}}]}");
+}
+
+class ConditionsTest : public TreeTaskTest {
+protected:
+    ConditionsTest() : TreeTaskTest(trees) { InstallTable<EnemyBuffConfigTable>({"Id=5 Type=5"}); }
+
+    /// Whether a watching tree's condition holds at the next tick.
+    static bool Fires(const TreeRef& tree) {
+        const int before = Read<int>(tree, "count");
+        TickTrees();
+        return Read<int>(tree, "count") > before;
+    }
+
+    static void Kill(const EnemyRef& victim, const HeroRef& killer) {
+        victim->Damage({.Damage = 9999, .Coefficient = 1, .Attacker = killer, .HitRate = 1});
+    }
+};
+
+const auto InCircle = Watch("OnEnemyDeadInCircle: {CenterPosition: [1, 0], Radius: 2, EnemyPosition: $at}");
+const auto OneArgument = Watch("OnEnemyDead: {Enemy: $enemy}");
+
+TEST_F(ConditionsTest, AnEventBetweenRunsCountsOnceAndOnlyStrictlyInside) {
+    const auto tree = Start(InCircle, first);
+    const auto hears = [&](float x) {
+        tree->SendEvent("OnEnemyDeadInCircle", Vector3(x, 0), {}, {});
+        return Fires(tree);
+    };
+    EXPECT_FALSE(hears(3));
+    EXPECT_EQ(Read<Vector2>(tree, "at"), Vector2(3, 0));
+    EXPECT_TRUE(hears(2.9f));
+    EXPECT_FALSE(Fires(tree));
+    EXPECT_TRUE(hears(0));
+}
+
+const auto SendOne = trees.Add(R"({ElementList2GameObjectList: {HeroList: $heroes, OutPut: $objects}},
+  {SendEventToMany: {targetGameObjects: $objects, eventName: OnEnemyDeadInCircle, argument1: $enemy}},
+  {IsEnemyValid: $enemy})");
+
+TEST_F(ConditionsTest, AnEventReachesOnlyHandlersOfItsForm) {
+    const auto tree = Start(OneArgument, first);
+    tree->SendEvent("OnEnemyDeadInCircle", enemy, {}, {});
+    EXPECT_FALSE(Fires(tree));
+    Start(SendOne, second, {{"heroes", List<HeroRef>{nullptr, first}}, {"enemy", enemy}});
+    EXPECT_TRUE(Fires(tree));
+    EXPECT_EQ(Read<EnemyRef>(tree, "enemy"), enemy);
+}
+
+const auto Slow = trees.Add("{AddAttributeBuff: {BuffID: 5, Enemy: $enemy, Duration: 9, MaxSuperpositionCount: 5}}");
+const auto KilledInOwnBuff = Watch(R"(OnEnemyKilledBySelfHero: {KilledInBuff: true, BuffCastBySelf: true,
+  BuffIds: [4, 5], GetBuffLevel: true, GetBuffLevelId: 5, OutPutLevel: $level})");
+const auto DeadWithBuff = Watch("OnEnemyDeadWithBuff: {BuffType: SlowDown}");
+
+TEST_F(ConditionsTest, DeathsAreFilteredByBuffAndCaster) {
+    const auto own = Start(KilledInOwnBuff, first);
+    const auto other = Start(KilledInOwnBuff, second);
+    const auto any = Start(DeadWithBuff, third);
+    for (int i = 0; i < 3; ++i) Start(Slow, first, {{"enemy", enemy}});
+
+    const auto buffs = enemy->BuffSet()->Buffs().Values();
+    for (const auto& tree : {own, other}) tree->SendEvent("OnEnemyKilledBySelfHero", buffs, Vector3(), {});
+    any->SendEvent("EnemyDeadWithBuff", buffs, Vector3());
+    TickTrees();
+    EXPECT_EQ(Read<int>(own, "count"), 1);
+    EXPECT_EQ(Read<int>(other, "count"), 0);
+    EXPECT_EQ(Read<int>(other, "level"), 3);
+    EXPECT_EQ(Read<int>(any, "count"), 1);
+}
+
+const auto HurtByEnemy = Watch("OnHeroDamaged: {Filter: Enemy, DamageAmount: $amount}");
+
+TEST_F(ConditionsTest, AHitIsFilteredByItsAttacker) {
+    const auto tree = Start(HurtByEnemy, first);
+    const auto hears = [&](const Ref<IAttacker>& attacker) {
+        tree->SendTypedEvent<AttackContext, int>("OnHeroDamaged", {.Attacker = attacker}, 7);
+        return Fires(tree);
+    };
+    EXPECT_FALSE(hears(second));
+    EXPECT_TRUE(hears(enemy));
+    EXPECT_EQ(Read<float>(tree, "amount"), 7);
+}
+
+const auto FightEnded = Watch("HasBehaviorEvent: {BehaviorEvent: EndFight}");
+const auto FieldReleased = Watch("CheckLordSkillFieldEvent: {UseInputValue: true, InputFieldID: 102, Wait: true}");
+
+TEST_F(ConditionsTest, NamedEventsWaitForTheirOwnNameAndField) {
+    const auto ended = Start(FightEnded, first);
+    ended->SendEvent("EndFight");
+    EXPECT_TRUE(Fires(ended));
+
+    const auto released = Start(FieldReleased, first);
+    released->SendEvent("ReleaseSkill", 101, {}, {});
+    EXPECT_FALSE(Fires(released));
+    released->SendEvent("ReleaseSkill", 102, {}, {});
+    EXPECT_TRUE(Fires(released));
+}
+
+const auto Killed = Watch("OnKilledAnEnemy: {}");
+const auto TowerHurt = Watch("OnTowerBeAttacked: {OutPutDeltaHp: $lost}");
+const auto TowerHit = Watch("OnTowerBeHit: {}");
+
+TEST_F(ConditionsTest, WatchersSeeEachDropOnceAndNoRise) {
+    const auto kills = Start(Killed, first);
+    const EnemyRef other = Summon();
+    EXPECT_FALSE(Fires(kills));
+    Kill(other, first);
+    EXPECT_TRUE(Fires(kills));
+    EXPECT_FALSE(Fires(kills));
+
+    const auto hurt = Start(TowerHurt, first);
+    game->Tower()->SetHp(game->Tower()->Hp() - 30);
+    EXPECT_TRUE(Fires(hurt));
+    EXPECT_EQ(Read<int>(hurt, "lost"), 30);
+
+    game->Tower()->SetShield(5);
+    const auto hit = Start(TowerHit, first);
+    game->Tower()->SetShield(4);
+    EXPECT_TRUE(Fires(hit));
+    EXPECT_EQ(Read<int>(hurt, "count"), 1);
+}
+
+const auto FieldIsSet =
+    trees.Add("{SkillFieldComparison: {UseInputValue: true, InputFieldID: $field, operation: EqualTo, CompValue: 1}}");
+const auto Silence = trees.Add("{AddHeroSilenceBuff: {Duration: 9}}");
+
+TEST_F(ConditionsTest, ASilencedHeroReadsZeroFromItsOwnSkillFields) {
+    game->SkillSet()->AddGlobalFieldValue(1, 1);
+    for (const int field : {101, 120, 121}) game->SkillSet()->AddFieldValue(first->ID(), field, 1.0000005f);
+    Start(Silence, first);
+    for (const int field : {1, 101, 120, 121}) {
+        EXPECT_TRUE(Passes(FieldIsSet, second, {{"field", field}})) << field;
+        EXPECT_EQ(Passes(FieldIsSet, first, {{"field", field}}), field == 1 || field == 121) << field;
+    }
+}
+
+const auto EnemyTouch = Watch("ElementEnteredTrigger2D: {TargetType: Enemy, OtherEnemy: $enemy}");
+const auto HeroTouch = Watch("ElementEnteredTrigger2D: {TargetType: Hero}");
+
+TEST_F(ConditionsTest, AContactCountsOnlyForTheRightKindAndBattle) {
+    const auto enemies = Start(EnemyTouch, first);
+    const auto heroes = Start(HeroTouch, first);
+    const auto touches = [&](const TreeRef& tree) {
+        tree->OnTriggerEnter2D(enemy->GetComponent<Collider2D>());
+        return Fires(tree);
+    };
+    EXPECT_TRUE(touches(enemies));
+    EXPECT_EQ(Read<EnemyRef>(enemies, "enemy"), enemy);
+    EXPECT_FALSE(Fires(enemies));
+
+    enemy->SetGame(nullptr);
+    EXPECT_FALSE(touches(enemies));
+    enemy->SetGame(game);
+    enemy->GetGameObject()->SetLayer(game->HeroLayer());
+    EXPECT_FALSE(touches(heroes));
+}
+
+const auto AtMost = trees.Add(
+    "{EnemyHpCondition: {Self: true, IsPercentage: true, HpPercentage: 0.3005, condition: LessOrEqualTo, Until: "
+    "true}}");
+const auto InRect =
+    trees.Add("{IsEnemyInBoardRect: {Enemy: $enemy, RectangleSize: [1, 1], Centers: [[0, 0], [2, 2]]}}");
+const auto OnBorder = trees.Add("{CheckHeroInBorder: {reslut: $side}}");
+const auto Cooldown = trees.Add("{IsDayCooldownReady: [k, 2]}, {SetCurrentDayInRecord: k}");
+
+TEST_F(ConditionsTest, Bounds) {
+    enemy->SetHpValue(301);
+    EXPECT_EQ(Start(AtMost, enemy)->ExecutionStatus(), Status::Running);
+    enemy->SetHpValue(300);
+    EXPECT_TRUE(Passes(AtMost, enemy));
+
+    for (const float offset : {0.5f, 0.51f}) {
+        enemy->GetTransform()->SetPosition(game->Board()->Index2Position({2, 2}) + Vector2(offset, 0));
+        EXPECT_EQ(Passes(InRect, first, {{"enemy", enemy}}), offset == 0.5f);
+    }
+    EXPECT_EQ(Read<float>(Start(OnBorder, first), "side"), -1);
+    EXPECT_FALSE(Passes(OnBorder, second));
+
+    for (const int day : {1, 2, 3}) {
+        game->SetDay(day);
+        EXPECT_EQ(Passes(Cooldown, first), day != 2) << day;
+    }
+}
+
+}  // namespace

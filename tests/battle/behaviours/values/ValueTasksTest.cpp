@@ -1,0 +1,93 @@
+// The tasks on lists, numbers and time.
+#include "battle/board/Board.h"
+#include "battle/board/TileSlot.h"
+#include "tests/support/TreeTaskTest.h"
+
+using namespace App::GamePlay;
+
+namespace {
+
+TreeLibrary trees;
+
+class ValueTasksTest : public TreeTaskTest {
+protected:
+    ValueTasksTest() : TreeTaskTest(trees) {}
+};
+
+const auto Draw = trees.Add("{GetIntListRandomList: [$pool, 3, $drawn]}");
+
+TEST_F(ValueTasksTest, ADrawTakesDifferentEntriesOfTheWholePool) {
+    Set<int> seen;
+    for (int round = 0; round < 40; ++round) {
+        const auto drawn = Read<ListRef<int>>(Start(Draw, first, {{"pool", List<int>{0, 1, 2, 3, 4, 5}}}), "drawn");
+        ASSERT_EQ(drawn->Count(), 3);
+        for (const int value : *drawn) {
+            EXPECT_EQ(drawn->CountIf([&](int other) { return other == value; }), 1);
+            seen.Add(value);
+        }
+    }
+    EXPECT_EQ(seen.Count(), 6);
+}
+
+const auto EditInts = trees.Add(R"({IntListOperator: {OperationType: Add, IntList: $list, Target: 9}},
+  {IntListOperator: {OperationType: Remove, IntList: $list, Target: 2}},
+  {IntListOperator: {OperationType: RemoveAt, IntList: $list}},
+  {IntListOperator: {OperationType: Get, IntList: $list, Index: 1, Target: $item}})");
+const auto Deal = trees.Add("{HeroListAddRange: [$all, $all]}, {SplitHeroList: [$all, $even, $odd]}");
+const auto Tail = trees.Add(
+    "{GameObjectListOperator: {OperationType: Sub, GameObjects: $all, Targets: $all, Index: $from, Count: 3}}");
+
+TEST_F(ValueTasksTest, ListsAreEditedInPlaceAlsoWhenInputAndOutputAreOne) {
+    const auto ints = Start(EditInts, first, {{"list", List<int>{2, 1, 2}}});
+    EXPECT_EQ(*Read<ListRef<int>>(ints, "list"), (List<int>{1, 2, 9}));
+    EXPECT_EQ(Read<int>(ints, "item"), 2);
+
+    const auto dealt = Start(Deal, first, {{"all", List<HeroRef>{first, second, third}}});
+    EXPECT_EQ(*Read<ListRef<HeroRef>>(dealt, "all"), (List<HeroRef>{first, second}));
+    EXPECT_EQ(*Read<ListRef<HeroRef>>(dealt, "odd"), List<HeroRef>{second});
+
+    using Objects = List<Ref<GameObject>>;
+    const Objects two = {first->GetGameObject(), second->GetGameObject()};
+    EXPECT_FALSE(Passes(Tail, first, {{"all", two}, {"from", 2}}));
+    EXPECT_EQ(*Read<ListRef<Ref<GameObject>>>(Start(Tail, first, {{"all", two}, {"from", 1}}), "all"),
+              (Objects{two[0], two[1], two[1]}));
+}
+
+const auto Numbers = trees.Add(R"({FloatToInt: [Round, 2.5, $even]}, {RotateVector2: [Right, [1, 0], 90, $turned]},
+  {GetSignedAngle: [$turned, [1, 0], $angle]}, {AddDotBuffTime: [$time, 100, 2, $time, $damage]})");
+
+TEST_F(ValueTasksTest, Numbers) {
+    const auto tree = Start(Numbers, first, {{"time", 4.0f}});
+    EXPECT_EQ(Read<int>(tree, "even"), 2);
+    EXPECT_EQ(Read<Vector2>(tree, "turned"), Vector2(0, 1));
+    EXPECT_NEAR(Read<float>(tree, "angle"), -90, 0.001f);
+    EXPECT_EQ(Read<float>(tree, "damage"), 150);
+}
+
+const auto Mirror = trees.Add(
+    "{AdjustPVPPosition: {InputFloat: 2, OutputFloat: $y, AbsoluteInputPoint2: $at, AbsoluteOutputPoint2: $at}}");
+
+TEST_F(ValueTasksTest, AMirroredBattleFlipsAboutItsFirstCell) {
+    game->ReverseY = true;
+    const Vector2 cell = game->Board()->Item(0, 0)->Position();
+    const auto tree = Start(Mirror, first, {{"at", cell + Vector2(1, 2)}});
+    EXPECT_EQ(Read<float>(tree, "y"), -2);
+    EXPECT_EQ(Read<Vector2>(tree, "at"), cell + Vector2(1, -2));
+}
+
+const auto SlowWait = trees.Add("{WaitByEnemySpeedRate: 2}");
+
+TEST_F(ValueTasksTest, ASlowedEnemyWaitsLongerAndAPauseHoldsTheWait) {
+    enemy->BuffSet()->ChangeAttribute(Buff::EnemyAttributeField::SpeedDecelerate, 0.5f);
+    ASSERT_EQ(enemy->SpeedRate(), 0.5f);
+    const auto tree = Start(SlowWait, enemy);
+    StepSeconds(3.9f);
+    game->SetPause(true);
+    StepSeconds(1);
+    game->SetPause(false);
+    EXPECT_TRUE(tree->IsRunning());
+    StepSeconds(0.2f);
+    EXPECT_EQ(tree->ExecutionStatus(), Status::Success);
+}
+
+}  // namespace
