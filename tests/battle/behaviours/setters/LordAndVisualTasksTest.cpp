@@ -1,0 +1,74 @@
+// The tasks of the lord's trees, and those that attach bars and effects.
+#include "battle/units/lord/Lord.h"
+#include "battle/units/lord/LordItem.h"
+#include "battle/view/VisualHelpers.h"
+#include "config/tables/LordTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/TreeTaskTest.h"
+#include "ui/battle/SkillStatusBar.h"
+
+using namespace App::GamePlay;
+
+namespace {
+
+class LordAndVisualTasksTest : public BattleTest {
+protected:
+    LordAndVisualTasksTest()
+        : BattleTest({
+              {"test/Charges.yaml", R"(
+SkillStatusBar: {enableSkillList: [a, a, a], disabledSkillList: [b, b, b]}
+/a: {}
+/b: {})"},
+              {"test/Glow.yaml", R"(
+VFXController: {vfxList: [{Level: 1, ShowObject: low}, {Level: 2, ShowObject: high}]}
+/low: {}
+/high: {})"},
+              {"test/Dress.tree.yaml", R"(
+Repeat:
+  Count: 2
+  Do:
+    - AddSkillStatusBar: {Prefab: test/Charges, Position: [0, 1, 0], ShowCount: 3, DisableCount: 1,
+                          IsUseDisableCount: true}
+    - AddVFXController: {Prefab: test/Glow, VFXController: $glow}
+    - SetVFXControllerValue: [$glow, 2])"},
+              {"test/Skill.tree.yaml", R"(
+- DoLordSkillCallBack: [1, true]
+- Wait: 0.5
+- AddLordEnergy: {SkillValueConfigID: 11}
+- Fail)"},
+              {"test/Unit.yaml",
+               "{Lord: {}, LordSkillBehavior: {skillSlotIndex: 1, effectPhase: InGame, externalBehaviorTree: Skill}}"},
+          }) {
+        InstallTable<LordConfigTable>({"Id=1 Quality=1 LordCamp=1 FightBehavior=test/Unit"});
+        InstallTable<LordSkillConfigTable>({"Id=1 ActiveSkillSlot=1"});
+        InstallTable<LordSkillValueConfigTable>({"Id=11 SkillId=1 SkillField=101 EnergyConsumption=20"});
+        chapter->BattleLord = {.ID = 1, .Skills = {11}};
+        chapter->BattleLord.Attributes.Add(static_cast<int>(LordAttributeField::EnergyCountValue), 100);
+        StartBattle();
+    }
+};
+
+TEST_F(LordAndVisualTasksTest, ASkillIsPaidWhenItsTreeAnswersAndCanRefundItsCost) {
+    const Ref<LordItem> lord = game->LordItem();
+    lord->SetEnergy(30);
+    lord->ReleaseSkill(1);
+    StepSeconds(0.2f);
+    EXPECT_EQ(lord->Energy(), 10);
+    StepSeconds(0.5f);
+    EXPECT_EQ(lord->Energy(), 30);
+}
+
+TEST_F(LordAndVisualTasksTest, ASecondRunReusesTheVisualsOfTheFirst) {
+    const auto unit = GameObject::Create("unit");
+    TreeTaskTest::Start("Dress", unit);
+    ASSERT_EQ(unit->GetTransform()->ChildCount(), 2);
+
+    const auto charges = unit->GetComponentInChildren<SkillStatusBar>();
+    EXPECT_EQ(charges->CurrentEnableCount(), 2);
+    EXPECT_EQ(charges->GetTransform()->LocalPosition(), Vector3::Up);
+    const auto glow = unit->GetComponentInChildren<VFXController>()->GetTransform();
+    EXPECT_FALSE(glow->Find("low")->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(glow->Find("high")->GetGameObject()->ActiveSelf());
+}
+
+}  // namespace
