@@ -1,0 +1,83 @@
+-- Works the messages, rewards, energy popup and special widgets that all screens share.
+local Login = require "support/login"
+
+local Gems, Energy = 1, 2
+
+local function dismissRewards()
+    Drive.Tap("RewardDialog/ButtonClose")
+    Drive.WaitGone("RewardDialog")
+end
+
+Drive.Launch(function()
+    Login.WithProgress {items = {[Gems] = 60, [Energy] = 4}}
+
+    local answer
+    Native.MessageLayer.ShowMessage("DeleteAccount_Warning", "DeleteAccount_Title", true, function(yes) answer = yes end)
+    Native.MessageTip.Create("Sever_Error_7")
+    Drive.Wait(0.6)
+    Drive.Shot("message")
+    Drive.Tap("Cancel")
+    Drive.Equal(answer, false, "the answer")
+
+    Native.RewardDialog.Create():ShowRewardStr("item:0:12345|item:1:5|item:101:2|item:9:1|item:10:3|item:21:4|item:23:1")
+    Drive.WaitFor("RewardDialog/ButtonClose")
+    Drive.Wait(0.3)
+    Drive.Shot("rewards")
+    Drive.Tap {name = "CommonItem", under = "RewardDialog", index = 2}
+    Drive.WaitFor {text = "You have: 60"}
+    Drive.Wait(0.3)
+    Drive.Shot("item-tip")
+    Drive.Tap("CommonItemTipsPopup/RootTrans/CloseButton")
+    dismissRewards()
+
+    Native.NewHeroUnlockDialog.Create(1, function() end)
+    Drive.Wait(0.3)
+    Drive.Shot("new-hero")
+    Drive.Tap("NewHeroUnlockDialog/ButtonClose")
+    Native.PlayerManager.Instance():ShowLevelUpDialog(2, 1, function() end)
+    Drive.Wait(0.5)
+    Drive.Shot("level-up")
+    Drive.Tap("UserLevelUpRewardDialog/ButtonClose")
+
+    Native.ConfirmLayer.ShowConfirmLayer(0, 500, Gems, 20, function(text) answer = text end)
+    Drive.Wait(0.3)
+    Drive.Shot("confirm")
+    Drive.Tap("ItemContent/Buy")
+    Drive.Equal(answer, "ok")
+
+    Native.EnergyPurchaseLayer.Create()
+    Drive.Wait(0.5)
+    Drive.Shot("energy")
+    Drive.Tap("Gems/ButtonBuy")
+    dismissRewards()
+    Drive.Equal(Drive.Server.Count(Energy), 19, "energy after paying gems")
+
+    Native.EnergyPurchaseLayer.Create()
+    Drive.WaitFor {text = "2 left today", under = "Gems"}
+    Drive.Tap("Gems/ButtonBuy")
+    Drive.WaitFor("MessageLackLayer")
+    Drive.Wait(0.3)
+    Drive.Shot("lack")
+    Drive.Tap("MessageLackLayer/RootTrans/CloseButton")
+    Drive.Tap("Advert/ButtonBuy")
+    Drive.Tap("FinishAdvert")
+    Drive.WaitUntil(function() return Drive.Server.Count(Energy) == 29 end, 30, "the advert's energy")
+    dismissRewards()
+
+    Native.TransitionLayer.Enter()
+    Drive.Wait(0.38)
+    Drive.Shot("transition")
+end)
+
+Drive.Launch(function()
+    Drive.Show("ui/gallery/Effects")
+    Drive.WaitFor("List"):GetComponent(Native.UIComplexListView):AddMultipleNewItems(10000)
+    Drive.Tap("Code")
+    Drive.Type("12a34")
+    Drive.Equal(Drive.Text("Cell_2"), "3", "only digits are taken")
+    for _ = 1, 5 do Drive.DragBy("List", 0, 250, 0.1) end
+    Drive.Wait(2)
+    assert(not Drive.Find {text = "Row 1"}, "the list has scrolled")
+    assert(Drive.WaitFor("List/Viewport/Content"):GetTransform():ChildCount() <= 13, "it keeps one viewport of rows")
+    Drive.Shot("effects")
+end)
