@@ -37,4 +37,10 @@ Ref<Hero> HeroAtIndex(const Board& board, Vector2Int index) {
     return board.CheckIndexValid(index) ? HeroInSlot(*board.Item(index)) : nullptr;
 }
 
+bool IsInBox(Vector2 point, Vector2 center, Vector2 reach) {
+    const Vector2 low = center - reach;
+    const Vector2 high = center + reach;
+    return point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y;
+}
+
 }  // namespace App::GamePlay::Behaviors

@@ -36,6 +36,9 @@ Ref<Tiles::TileSlot> SlotUnder(const Ref<Hero>& hero, const Board& board);
 /// Empty also for an index outside the board.
 Ref<Hero> HeroAtIndex(const Board& board, Vector2Int index);
 
+/// `reach` is half the box's size. The edges count.
+bool IsInBox(Vector2 point, Vector2 center, Vector2 reach);
+
 /// Like `ItemsOf`, without the placeholders of a line search and without destroyed units.
 template <class T>
 List<Ref<T>> UnitsOf(const SharedList<Ref<T>>& parameter) {

@@ -1,0 +1,189 @@
+// The tasks that change a board in the middle of a fight.
+#include "battle/behaviours/actions/BoardEditTasks.h"
+
+#include "base/Clock.h"
+#include "base/Random.h"
+#include "battle/Game.h"
+#include "battle/behaviours/BehaviorGameUtility.h"
+#include "battle/board/Board.h"
+#include "battle/board/BoardSupport.h"
+#include "battle/board/Grid.h"
+#include "battle/board/TileSlot.h"
+#include "battle/buffs/hero/HeroBuffSet.h"
+#include "battle/units/heroes/BoardHeroes.h"
+#include "battle/units/heroes/Hero.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "foundation/extend/ListExtend.h"
+
+namespace App::GamePlay::Behaviors {
+
+namespace {
+
+constexpr float SwapInterval = 0.1f;
+constexpr int MillisecondsPerSecond = 1000;
+
+Ref<Hero> HeroAt(const Ref<Game>& game, Vector2Int index) {
+    return game ? HeroAtIndex(*game->Board(), index) : nullptr;
+}
+
+bool Recreate(Game& game, Vector2Int index, int heroId, int grade) {
+    return game.RemoveHero(index, true) && game.CreateHero(index, heroId, grade);
+}
+
+/// False unless both stand on the board.
+bool SwapHeroes(Game& game, const Ref<Hero>& first, const Ref<Hero>& second) {
+    const auto from = SlotUnder(first, *game.Board());
+    const auto to = SlotUnder(second, *game.Board());
+    if (!from || !to) return false;
+    game.SwapTilesInstantly(from->Index(), to->Index());
+    return true;
+}
+
+/// Does nothing once the battle is gone, or the pool has handed out either hero again.
+Action<> DelayedSwap(const Ref<Game>& game, const Ref<Hero>& first, const Ref<Hero>& second) {
+    return [battle = Weak<Game>(game), first, second, lives = std::pair(first->Life(), second->Life())] {
+        const Ref<Game> held = battle.Lock();
+        if (held && held->Root() && first && second && lives == std::pair(first->Life(), second->Life()))
+            SwapHeroes(*held, first, second);
+    };
+}
+
+}  // namespace
+
+TreeStatus AddHeroGrade::OnUpdate() {
+    const auto game = Game();
+    if (!game) return SuccessIf(UseList);
+    // The cells are read first: a hero that is made anew may take over the object of one that has just left.
+    List<Vector2Int> cells;
+    for (const Ref<Hero>& hero : UseList ? ItemsOf(TargetHeros) : List<Ref<Hero>>{TargetHero.Value()}) {
+        if (const auto slot = SlotUnder(hero, *game->Board())) ListExtend::AddUnique(cells, slot->Index());
+    }
+    bool served = false;
+    for (const Vector2Int cell : cells) {
+        const Ref<Hero> hero = HeroAt(game, cell);
+        if (!hero) continue;
+        served = (EffectShield && hero->BuffSet()->DoShield()) ||
+                 Recreate(*game, cell, hero->ID(), hero->Grade() + AddValue);
+    }
+    return SuccessIf(UseList || served);
+}
+
+TreeStatus ChangeHero::OnUpdate() {
+    const auto game = Game();
+    const Ref<Hero> hero = HeroAt(game, TargetIndex);
+    if (!hero || hero->BuffSet()->DoShield()) return TreeStatus::Success;
+    List<int> others;
+    for (const auto& [id, level] : game->AppearHeroes()) {
+        if (id != hero->ID()) others.Add(id);
+    }
+    if (others.IsEmpty()) return TreeStatus::Success;
+    const int id = others[RandomGenerator(Clock::UtcMilliseconds() % MillisecondsPerSecond).Next(others.Count())];
+    Recreate(*game, TargetIndex, id, Math::Clamp(hero->Grade(), 1, BoardSupport::MaxGradeOf(id)));
+    return TreeStatus::Success;
+}
+
+TreeStatus ChangeHeroGrade::OnUpdate() {
+    const auto game = Game();
+    const Ref<Hero> hero = HeroAt(game, TargetIndex);
+    if (!hero) return TreeStatus::Failure;
+    const bool lowers = HeroGrade.Value() < hero->Grade() || (UseOffSetGrade && OffSetGrade.Value() < 0);
+    if (EffectShield && lowers && hero->BuffSet()->DoShield()) return TreeStatus::Success;
+    HeroGrade = hero->Grade() + OffSetGrade;
+    return SuccessIf(Recreate(*game, TargetIndex, hero->ID(), HeroGrade));
+}
+
+TreeStatus RemoveHero::OnUpdate() {
+    const auto game = Game();
+    if (!game) return TreeStatus::Failure;
+    if (TargetHero) {
+        const auto slot = SlotUnder(TargetHero, *game->Board());
+        if (!slot || (EffectShield && TargetHero->BuffSet()->DoShield())) return TreeStatus::Failure;
+        return SuccessIf(game->RemoveHero(slot->Index(), true));
+    }
+    if (!game->Board()->CheckIndexValid(TargetIndex)) return TreeStatus::Failure;
+    if (EffectShield) {
+        const Ref<Hero> hero = HeroAt(game, TargetIndex);
+        if (!hero) return TreeStatus::Failure;
+        if (hero->BuffSet()->DoShield()) return TreeStatus::Success;
+    }
+    return SuccessIf(game->RemoveHero(TargetIndex, true));
+}
+
+void NetTask::OnAwake() {
+    ElementAction::OnAwake();
+    if (!_heroRenderer) _heroRenderer = GetGameObject()->GetComponentInChildren<SpriteRenderer>();
+}
+
+TreeStatus InitNet::OnUpdate() {
+    if (_heroRenderer) _heroRenderer->SetSprite(nullptr);
+    return TreeStatus::Success;
+}
+
+TreeStatus CloseNet::OnUpdate() {
+    const auto game = Game();
+    const Ref<Hero> hero = HeroAt(game, TargetIndex);
+    if (!hero || hero->BuffSet()->HasBuffType(Buff::HeroBuffType::Invincible)) return TreeStatus::Success;
+    if (hero->BuffSet()->HasBuffType(Buff::HeroBuffType::ShieldHp)) {
+        hero->BuffSet()->RemoveBuff(Buff::HeroBuffType::ShieldHp);
+        return TreeStatus::Success;
+    }
+    const Ref<Sprite> picture = hero->TileSprite()->GetSprite();
+    if (game->RemoveHero(TargetIndex, true) && _heroRenderer) {
+        _heroRenderer->SetColor(Color::White);
+        _heroRenderer->SetSprite(picture);
+    }
+    return TreeStatus::Success;
+}
+
+TreeStatus SwapBoardItemLocation::OnUpdate() {
+    if (const auto game = BehaviorGameUtility::GetGame(GameFlag, Game())) game->SwapTilesInstantly(First, Second);
+    return TreeStatus::Success;
+}
+
+TreeStatus SwapHeroLocation::OnUpdate() {
+    const auto game = Game();
+    return SuccessIf(game && HeroStart.Value() != HeroEnd.Value() && SwapHeroes(*game, HeroStart, HeroEnd));
+}
+
+TreeStatus SwapHerosLocation::OnUpdate() {
+    const auto game = Game();
+    const List<Ref<Hero>> heroes = UnitsOf(Heros);
+    if (!game || heroes.Count() < 2) return TreeStatus::Failure;
+    if (heroes.Count() % 2 != 0) Heros->Remove(heroes.Last());
+    const SequenceRef swaps = Tweens::Sequence()->SetTarget(game->Root());
+    for (int i = 0; i + 1 < heroes.Count(); i += 2) {
+        if (i > 0) swaps->AppendInterval(SwapInterval);
+        swaps->AppendCallback(DelayedSwap(game, heroes[i], heroes[i + 1]));
+    }
+    return TreeStatus::Success;
+}
+
+TreeStatus Board1X2GridSelector::OnUpdate() {
+    const auto board = BoardInFight(GameFlag, Game());
+    if (!board || (Dir != Direction::Horizontal && Dir != Direction::Vertical)) return TreeStatus::Failure;
+    const List<Vector2Int> pairs =
+        SelectPairs(*board, Dir == Direction::Horizontal ? Vector2Int(1, 0) : Vector2Int(0, 1));
+    if (pairs.IsEmpty()) return TreeStatus::Failure;
+    ListOf(SelectedPairs) = pairs;
+    ListOf(SelectedPosList) = pairs.Select([&](Vector2Int cell) { return board->Index2Position(cell); });
+    return TreeStatus::Success;
+}
+
+List<Vector2Int> Board1X2GridSelector::SelectPairs(const Board& board, Vector2Int toNeighbour) const {
+    List<Vector2Int> candidates;
+    for (const Ref<Tiles::TileSlot>& slot : board) {
+        if (board.CheckIndexValid(slot->Index() + toNeighbour)) candidates.Add(slot->Index());
+    }
+    Grid<bool> usedGrid = MakeGrid<bool>(board.Size());
+    List<Vector2Int> pairs;
+    while (pairs.Count() < Count.Value() && !candidates.IsEmpty()) {
+        const Vector2Int cell = ListExtend::PopRandom(candidates);
+        if (CellOf(usedGrid, cell) || CellOf(usedGrid, cell + toNeighbour)) continue;
+        CellOf(usedGrid, cell) = CellOf(usedGrid, cell + toNeighbour) = true;
+        pairs.Add(cell);
+    }
+    return pairs;
+}
+
+}  // namespace App::GamePlay::Behaviors

@@ -1,0 +1,163 @@
+// The tasks that filter the heroes of a board or a list, and those that pick some at random.
+#include "battle/behaviours/search/HeroBoardSearchTasks.h"
+
+#include "battle/CampUtility.h"
+#include "battle/Game.h"
+#include "battle/behaviours/BehaviorGameUtility.h"
+#include "battle/board/Board.h"
+#include "battle/board/BoardSupport.h"
+#include "battle/board/TileSlot.h"
+#include "battle/buffs/hero/HeroBuffSet.h"
+#include "battle/units/heroes/Hero.h"
+#include "foundation/extend/ListExtend.h"
+
+namespace App::GamePlay::Behaviors {
+
+TreeStatus FindHeroAll::OnUpdate() {
+    const auto board = BoardInFight(TargetGame, Game());
+    ListOf(OutputHeros) = Collect(board ? SlotsByColumn(*board) : Slots());
+    return TreeStatus::Success;
+}
+
+bool FindHeroAll::Admits(const Ref<Hero>& hero, int tileGrade) const {
+    const int id = hero->ID();
+    if (tileGrade <= MinGrade.Value() || !PassesLifeTest(*hero, IncludeDeadHero)) return false;
+    if (IgnoreMaxGradeHero && tileGrade >= BoardSupport::MaxGradeOf(id)) return false;
+    const int element = static_cast<int>(hero->AttackAttributeType());
+    if (!IsAllowed(AttributeFilter, element) || IsListed(ExcludeAttributeFilter, element)) return false;
+    if (!IsAllowed(IncludeID, id) || IsListed(ExceptId, id)) return false;
+    const int camp = Camp::CampUtility::GetHeroDefaultCampId(id);
+    return IsAllowed(InCludeCamp, camp) && !IsListed(ExcludeCamp, camp);
+}
+
+TreeStatus FindHeroAllByID::OnUpdate() {
+    const auto board = BoardOfGame(Game());
+    const HeroList& found = Collect(board ? SlotsByColumn(*board) : Slots());
+    ListOf(OutputHeros) = found;
+    ListOf(OutputHeroGameObjectList) = found.Select([](const Ref<Hero>& hero) { return hero->GetGameObject(); });
+    return SuccessIf(!found.IsEmpty() || !NullReturnFalse);
+}
+
+bool FindHeroAllByID::Admits(const Ref<Hero>& hero, int tileGrade) const {
+    return tileGrade > MinGrade.Value() && IsListed(IDs, hero->ID()) && PassesLifeTest(*hero, IncludeDeadHero);
+}
+
+TreeStatus FindHeroInCustomerBuff::OnUpdate() {
+    const auto board = BoardInFight(TargetGame, Game());
+    ListOf(OutputHeros) = Collect(board ? CandidateSlots(*board, OriginalHeros) : Slots());
+    return TreeStatus::Success;
+}
+
+bool FindHeroInCustomerBuff::Admits(const Ref<Hero>& hero, int tileGrade) const {
+    const bool matches = hero->BuffSet()->GetAttribute(AttributeField) == AttributeValue.Value();
+    return tileGrade > MinGrade.Value() && PassesLifeTest(*hero, IncludeDeadHero) && matches != Reverse.Value();
+}
+
+bool HeroIdSearch::Admits(const Ref<Hero>& hero, int tileGrade) const {
+    return !ExcludeHeroIds.Contains(hero->ID()) && IsAllowed(IncludeHeroIds, hero->ID()) &&
+           PassesLifeTest(*hero, IncludeDeadHero);
+}
+
+TreeStatus FindHeroInGlobal::OnUpdate() {
+    const auto board = BoardInFight(TargetGame, Game());
+    ListOf(Heros) = Collect(board ? CandidateSlots(*board, OriginalHeros) : Slots());
+    if (board) ListCount = Heros->Count();
+    return TreeStatus::Success;
+}
+
+bool FindHeroInGlobal::Admits(const Ref<Hero>& hero, int tileGrade) const {
+    if (ExcludeSelf && _hero && hero->HashID() == _hero->HashID()) return false;
+    return HeroIdSearch::Admits(hero, tileGrade) && HasBuffs(*hero, HasBuffTypes, ExcludeBuffTypes) &&
+           !IsListed(ExcludeHashIDList, hero->HashID());
+}
+
+TreeStatus FindHeroPositionsInGlobal::OnUpdate() {
+    ListOf(HeroVector2List).Clear();
+    if (const auto board = BoardOfGame(BehaviorGameUtility::GetGame(TargetGame, Game()))) {
+        for (const Ref<Hero>& hero : Collect(SlotsByColumn(*board)))
+            HeroVector2List->Add(board->Item(hero->TileIndex())->Position());
+    }
+    ListCount = HeroVector2List->Count();
+    return TreeStatus::Success;
+}
+
+TreeStatus FindRivalHeroInGlobal::OnUpdate() {
+    const auto board = BoardInFight(GameFlag::Rival, Game());
+    if (!board) return TreeStatus::Failure;
+    ListOf(Heros) = Collect(SlotsByColumn(*board));
+    return ReturnUntilFound && Heros->IsEmpty() ? TreeStatus::Running : TreeStatus::Success;
+}
+
+bool FindRivalHeroInGlobal::Admits(const Ref<Hero>& hero, int tileGrade) const {
+    return tileGrade > MinGrade.Value() && IsAllowed(AttributesFilter, static_cast<int>(hero->AttackAttributeType()));
+}
+
+TreeStatus FindHeroByReviveCount::OnUpdate() {
+    ListOf(Heros) = UnitsOf(OriginHeros).Where([this](const Ref<Hero>& hero) {
+        return hero->Dead() && Meets(hero->ReviveCount());
+    });
+    ListCount = Heros->Count();
+    return TreeStatus::Success;
+}
+
+bool FindHeroByReviveCount::Meets(int reviveCount) const {
+    const int required = RequireReviveCount;
+    switch (RequireOperation) {
+        case Operation::LessThan: return reviveCount < required;
+        case Operation::LessThanOrEqualTo: return reviveCount <= required;
+        case Operation::EqualTo: return reviveCount == required;
+        case Operation::NotEqualTo: return reviveCount != required;
+        case Operation::GreaterThanOrEqualTo: return reviveCount >= required;
+        case Operation::GreaterThan: return reviveCount > required;
+    }
+    return false;
+}
+
+Ref<Hero> HeroRandomSearch::Pick(const Ref<Board>& board) {
+    HeroList candidates = Collect(board ? CandidateSlots(*board, OriginalHeros) : Slots());
+    HeroList& picked = ListOf(Heros);
+    picked.Clear();
+    while (picked.Count() < Count.Value() && !candidates.IsEmpty()) picked.Add(ListExtend::PopRandom(candidates));
+    return ListExtend::First(picked);
+}
+
+TreeStatus FindHeroRandomInBuff::OnUpdate() {
+    Pick(BoardInFight(TargetGame, Game()));
+    return TreeStatus::Success;
+}
+
+bool FindHeroRandomInBuff::Admits(const Ref<Hero>& hero, int tileGrade) const {
+    return tileGrade > MinGrade.Value() && HasBuffs(*hero, ItemsOf(IncludeBuffTypes), ItemsOf(ExcludeBuffTypes));
+}
+
+TreeStatus EnemyFindHeroRandomFromBoard::OnUpdate() {
+    if (const Ref<Hero> first = Pick(BoardOfGame(Game()))) FirstHero = first;
+    return TreeStatus::Success;
+}
+
+bool EnemyFindHeroRandomFromBoard::Admits(const Ref<Hero>& hero, int tileGrade) const {
+    return tileGrade > MinGrade.Value() && PassesLifeTest(*hero, IncludeDeadHero);
+}
+
+TreeStatus FindHeroRandomFromBoard::OnUpdate() {
+    if (const Ref<Hero> first = Pick(BoardInFight(TargetGame, Game()))) FirstHero = first;
+    return TreeStatus::Success;
+}
+
+bool FindHeroRandomFromBoard::Admits(const Ref<Hero>& hero, int tileGrade) const {
+    const auto isSame = [&](const Ref<Hero>& other) {
+        return other && other->AttackerHashID() == hero->AttackerHashID();
+    };
+    return EnemyFindHeroRandomFromBoard::Admits(hero, tileGrade) && !(ExcludeHeroList && ExcludeHeroList->Any(isSame));
+}
+
+TreeStatus FindHeroRandom::OnUpdate() {
+    const auto board = BoardInFight(TargetGame, Game());
+    const Ref<Hero> first = Pick(board);
+    if (!first) return SuccessIf(!board || !NullReturnFalse);
+    FirstHero = first;
+    FirstHeroGO = first->GetGameObject();
+    return TreeStatus::Success;
+}
+
+}  // namespace App::GamePlay::Behaviors
