@@ -12,7 +12,7 @@ namespace {
 
 constexpr int HeroHp = 1000;
 
-ContentTest::Sources ContentWith(const ContentTest::Sources& trees) {
+ContentTest::Sources ContentWith(const ContentTest::Sources& trees, const ContentTest::Sources& files) {
     ContentTest::Sources content = {
         {"battle/heroes/wren_2.yaml", "{GamePlay::Hero: {}, HeroBehaviorSkill: {externalBehaviorTree: test/Idle}}"},
         {"test/Idle.tree.yaml", "Idle"},
@@ -20,12 +20,13 @@ ContentTest::Sources ContentWith(const ContentTest::Sources& trees) {
         {"test/enemy.yaml", "{CircleCollider2D: {radius: 0.3}, Enemy: {}}"},
     };
     for (const auto& [name, yaml] : trees) content["test/" + name + ".tree.yaml"] = yaml;
+    content.insert(files.begin(), files.end());
     return content;
 }
 
 }  // namespace
 
-HeroFightTest::HeroFightTest(const Sources& trees) : BattleTest(ContentWith(trees)) {}
+HeroFightTest::HeroFightTest(const Sources& trees, const Sources& files) : BattleTest(ContentWith(trees, files)) {}
 
 void HeroFightTest::SetUp() {
     StartBattle();

@@ -14,7 +14,7 @@ public:
     using TreeRef = Ref<Engine::Trees::BehaviorTree>;
 
     /// `trees` are tree files by their bare names, for `Run`.
-    explicit HeroFightTest(const Sources& trees = {});
+    explicit HeroFightTest(const Sources& trees = {}, const Sources& files = {});
 
     void SetUp() override;
 

@@ -2,6 +2,7 @@
 #include "startup/pools/RecyclePooledObjectOnPostFight.h"
 
 #include "battle/Game.h"
+#include "battle/GameManager.h"
 
 namespace App::Pool {
 
@@ -10,6 +11,10 @@ void RecyclePooledObjectOnPostFight::Start() {
     if (!_game) return;
     const auto onFightEnd = [this](const GamePlay::GameFightEndEvent& event) { OnFightEnd(event.Game()); };
     _eventSubscriber.Subscribe<GamePlay::GameFightEndEvent>(BindWeak(this, onFightEnd), _game);
+    // Both boards share the pool, so a later life may belong to the other one.
+    if (const auto other = GamePlay::GameManager::Instance()->GetRivalGame(_game.Lock()); other && _game != other) {
+        _eventSubscriber.Subscribe<GamePlay::GameFightEndEvent>(BindWeak(this, onFightEnd), other);
+    }
 }
 
 void RecyclePooledObjectOnPostFight::OnFightEnd(const Ref<GamePlay::Game>& game) {

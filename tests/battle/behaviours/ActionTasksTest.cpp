@@ -1,0 +1,262 @@
+// The searches, getters and actions of a tree, run from tree files inside a battle.
+#include "base/Text.h"
+#include "battle/board/Board.h"
+#include "battle/board/TileFactory.h"
+#include "battle/buffs/hero/HeroBuffSet.h"
+#include "battle/skills/SkillSet.h"
+#include "battle/units/UnitEvents.h"
+#include "battle/units/enemies/Enemy.h"
+#include "battle/units/enemies/EnemyRefresher.h"
+#include "battle/units/enemies/ai/EnemyAIBase.h"
+#include "battle/units/heroes/BoardHeroes.h"
+#include "battle/units/projectiles/FireOut.h"
+#include "config/sheets/GamePlayConst.h"
+#include "tests/support/HeroFightTest.h"
+
+using namespace App::GamePlay;
+using Buff::HeroAttributeField;
+using Trees::TreeStatus;
+
+namespace {
+
+constexpr int Slime = 1001;
+
+const List<std::string> TaskNames = Strings::Split(
+    "AddHeroGrade ChangeHero ChangeHeroGrade RemoveHero InitNet CloseNet SwapBoardItemLocation SwapHeroLocation "
+    "SwapHerosLocation Board1X2GridSelector DamageEnemies LordDamageEnemies DamageHeroes DamageHeroesPure "
+    "DamageTower TowerHeal TowerAddShield PushForceEnemies PlayVFX PlayVFXToEnemy PlayLineSegmentVFX "
+    "PlayVFXOnPoints SapphireLinkBlessingEffectAction SkinInstantiate CalculateEnemyMoveDistance "
+    "ChangeEnemyAttributeWhenCreated ChangeEnemyMaxHpWhenCreated CreateEnemyToTargetGameAction "
+    "EnemyGetCreatorSkillField EnemyHeal EnemyMoveSwitch EnemySuicideAction EnemySummonAction EnemySummonOneEnemy "
+    "EnemySummonSetHpAction HideEnemy RemoveScriptEnemySummon SetEnemyDisableHero "
+    "SetEnemyMaxHpByHeroGradeAndLevelAction ShowBubble PlaySound PlaySkeletonAnimation SetSkeletonSkin "
+    "SetStateNodeActive SetBoxCollider2DField SetRotateAngle SetHero ShootBullet ShootMoveAroundBullet "
+    "FireOutRecycle FireOutVelocityOperator AutoRecycle VFXRecycle FindEnemiesInCircle FindEnemiesInRectangle "
+    "FindRandomEnemiesInRectangle FindEnemiesInColumn FindEnemiesInRow FindEnemyNearestTower FindFireOutInCircle "
+    "FindFireOutInRectangle FindAnotherEnemy FindEnemyByID CommonFindHeroInRectangle EnemyFindHeroInRectangle "
+    "FireOutFindHeroInRectangle FindHeroInRectangle FindHeroInCross ElementFindHeroInRectangle FindHeroInCircle "
+    "EnemyFindHeroInCircle EnemyFindHeroInCircleInclude FindTargetHeroInSquare FindHeroAll FindHeroAllByID "
+    "FindHeroInCustomerBuff FindHeroInGlobal FindHeroPositionsInGlobal FindRivalHeroInGlobal FindHeroByReviveCount "
+    "FindHeroRandomInBuff EnemyFindHeroRandomFromBoard FindHeroRandomFromBoard FindHeroRandom FindHeroInLine "
+    "FindHeroInRowOrColumn FindHeroTileIndexInLine FindRandomLine FindRandomTileSlot GetAroundTileSlots "
+    "SortEnemyList SortHeroList GetHeroListByHpSort GetTopHeroList GetTopHpEnemy GetTopHpHero GetHighestHpEnemy "
+    "GetHighestHpEnemyList GetBestHero GetFinalAttackInterval GetExtraAttackSpeedRatio GetAttackDamage "
+    "GetBaseAttackDamage GetAverageAttackDamage GetTargetHeroAttackDamage GetTargetHeroMaxHp GetHeroAverageHp "
+    "GetEnemyBaseAttackDamage GetLordAttackDamage GetLordBaseAttackDamage GetGlobalMaxDamage GetSkillField "
+    "GetTargetHeroSkillField GetSkillFieldsFactor GetCampFactor GetLordSkillField GetHeroAttributeValue "
+    "GetHeroExtraAttribute GetEffectDuration GetHeroPermaGrowProperty GetBoardBorder GetBoardGameObject "
+    "GetBoardSize GetBoardRandomIndexList GetRandomTileSlot GetTileSlotPosition GetRandomPositionInBoard "
+    "GetRandomPositionInRectangle GetEnemyAppearPosition GetEnemyAppearPositionY GetEnemyFowardDirection "
+    "GetSelfTowerPositionY GetTowerPosY GetDirectionPoint2D GetShootDirection GetTargetDistance "
+    "GetBoardCenterPosition GetBoardColumnPosition GetBoardRowPosition GetBoardCornerPosition GetAttackDirection "
+    "GetHeroID GetHeroHashID GetHeroGrade GetTargetHeroGrade GetHeroAttackAttributeType GetHeroHp GetHeroGameObject "
+    "GetTargetHeroGameObject GetHeroPosition GetHeroTileIndex GetHeroBoardIndex GetSelfElement GetBoardHero "
+    "GetHeroListPositions GetHeroListTotalGrade GetHeroMaxAndSumGrade GetAttackAttributeHeroCount "
+    "GetAppearHeroAttackAttribute GetFormationList GetFormationExistCount GetSkillCoreFormationList "
+    "GetEnemyCasterID GetEnemyHpProgress GetEnemyBaseHp GetEnemyGameObject GetEnemyHealth GetEnemyPosition "
+    "GetEnemyListPositions GetTriggerEnteredEnemies GetEnemyDeadKilledData ClearEnemyDeadKilledData "
+    "GetTodayEnemyCount GetFireOutGameObject GetFireOutMoveStatistics GetFireOutOwner GetTowerHp GetTowerState "
+    "GetCurDay GetGameIntRecord",
+    ' ');
+
+/// `body` may use the variables that the fixture sets, and `$out`.
+std::string TreeOfTasks(const std::string& body) {
+    return "variables: {other: ~, all: ~, out: ~}\nSequence: [" + body + "]\n";
+}
+
+ContentTest::Sources SampleTrees() {
+    ContentTest::Sources trees = {
+        {"Around", TreeOfTasks("{FindHeroInRectangle: {Heros: $out, RectangleSize: [3, 3], IsContainCenter: true}}")},
+        {"Cross", TreeOfTasks("{FindHeroInCross: {Heros: $out, RectangleSize: [3, 3], IsContainCenter: true}}")},
+        {"AboveGrade", TreeOfTasks("{FindHeroAll: {OutputHeros: $out, MinGrade: 2}}")},
+        {"FromGrade", TreeOfTasks("{ElementFindHeroInRectangle: {Heros: $out, RectangleSize: [9, 9], MinGrade: 2}}")},
+        {"Weakest",
+         TreeOfTasks("{GetHeroListByHpSort: {OriginHeroList: $all, OutPut: $all, SortType: Less, Count: 2}}")},
+        {"Hurt", TreeOfTasks("{DamageHeroesPure: {Target: $other, Targets: $all, AttackDamage: 12.1}}")},
+        {"Strike", TreeOfTasks("{FindEnemyByID: {EnemyID: [1001], OutputEnemy: $out}}, {DamageEnemies: {Targets: $out, "
+                               "AttackDamage: 99.1}}")},
+        {"Interval", TreeOfTasks("{GetFinalAttackInterval: {AttackSpeedRatio: 3, AttackInterval: $out}}")},
+        {"Field", TreeOfTasks("{GetSkillField: {FieldID: HeroSkillField1, FloatValue: $out}}")},
+        {"Silence", TreeOfTasks("{AddHeroSilenceBuff: {Duration: 5}}")},
+        {"ByTower", TreeOfTasks("{FindEnemyByID: {EnemyID: [1001], OutputEnemy: $out}}, {SortEnemyList: {EnemyList: "
+                                "$out, OperationType: NearToCastle}}")},
+        {"Another", TreeOfTasks("{FindEnemiesInCircle: {Radius: 9, FirstEnemy: $out}}, {FindRandomEnemiesInRectangle: "
+                                "{RectangleSize: [9, 9], ExcludeEnemy: $out, Count: 1, FailOnNoResult: true}}")},
+        {"Raise", TreeOfTasks("{AddHeroGrade: {TargetHero: $other, AddValue: 1}}")},
+        {"RaiseAll", TreeOfTasks("{AddHeroGrade: {UseList: true, TargetHeros: $all, AddValue: 1}}")},
+        {"EditCoin", TreeOfTasks("{ChangeHero: {TargetIndex: [1, 0]}}, {RemoveHero: {TargetIndex: [1, 0]}}")},
+        {"Swap", TreeOfTasks("{FindHeroAll: {OutputHeros: $out}}, {SwapHerosLocation: {Heros: $out}}")},
+        {"Summon", TreeOfTasks("{CreateEnemyToTargetGameAction: {SummonId: 1001, SummonCount: 1, FirstEnemy: $out}}")},
+        {"Flash", TreeOfTasks("{PlayVFX: {Prefab: test/fx, Duration: 2, ReturnInstantly: true, Output: $out}}")},
+        {"Aura", TreeOfTasks("{PlayVFX: {Prefab: test/fx, Infinite: true, ReturnInstantly: true, Output: $out}}")},
+        {"Shoot", R"(
+variables: {out: ~}
+Sequence:
+  - FindEnemiesInCircle: {Radius: 9, FirstResult: $enemy, FailOnNoResult: true}
+  - GetShootDirection: {Target: $enemy, OutputDirection: $way}
+  - ShootBullet: {FireOutPrefab: test/arrow, Velocity: $way, StoreFireOut: $out}
+)"},
+        {"Arrow", R"(
+Sequence:
+  - GetTriggerEnteredEnemies: {ReturnUntilFound: true, ClearList: true, Enemies: $hit}
+  - DamageEnemies: {Targets: $hit, AttackDamage: 100000}
+  - FireOutRecycle
+)"},
+    };
+    for (const std::string& name : TaskNames) trees["Bare" + name] = name;
+    return trees;
+}
+
+ContentTest::Sources Templates() {
+    ContentTest::Sources files = BattleTest::IdleFighters();
+    files["battle/enemies/slime.yaml"] = "{CircleCollider2D: {radius: 0.3}, Enemy: {}, EnemyCreatorInfo: {}}";
+    files["test/arrow.yaml"] =
+        "{CircleCollider2D: {radius: 0.2, isTrigger: true}, EnemyTriggerEnter2D: {}, FireOut: {}, FireOutAutoMove: {},"
+        " BehaviorTree: {}, FireOutBehaviorSkill: {externalBehaviorTree: test/Arrow}}";
+    return files;
+}
+
+class ActionTasksTest : public HeroFightTest {
+protected:
+    ActionTasksTest() : HeroFightTest(SampleTrees(), Templates()) {}
+
+    template <class T>
+    T Output(const std::string& tree, const HeroRef& hero) {
+        return Run(tree, hero->GetGameObject())->GetVariable("out")->Value().Get<T>();
+    }
+    List<Vector2Int> FoundCells(const std::string& tree) {
+        return Output<ListRef<HeroRef>>(tree, first)->Select([](const HeroRef& hero) { return hero->TileIndex(); });
+    }
+    void AddHeroes(const List<Vector2Int>& cells, int grade) {
+        for (const Vector2Int cell : cells) ASSERT_TRUE(game->CreateHero(cell, first->ID(), grade));
+    }
+    Ref<Enemy> EnemyAt(Vector3 position) {
+        const Ref<Enemy> enemy = game->EnemyRefresher()->CreateEnemy(Slime);
+        enemy->GetTransform()->SetPosition(position);
+        enemy->GetGameObject()->SetActive(true);
+        enemy->AddMaxHp(1000);
+        return enemy;
+    }
+    /// The fight lasts while it lives.
+    Ref<Enemy> DistantEnemy() { return EnemyAt({50, -3}); }
+};
+
+TEST_F(ActionTasksTest, EveryTaskBearsHavingNoParameters) {
+    // The tasks that edit a cell take (0, 0) when they are given none.
+    game->RemoveHero(first->TileIndex(), true);
+    for (const auto& owner : {third->GetGameObject(), DistantEnemy()->GetGameObject(), GameObject::Create("Nobody")}) {
+        for (const std::string& name : TaskNames) {
+            const TreeRef tree = Run("Bare" + name, owner);
+            EXPECT_FALSE(tree->IsRunning()) << name;
+            for (const std::string& error : TakeErrors()) ADD_FAILURE() << name << ": " << error;
+        }
+    }
+}
+
+TEST_F(ActionTasksTest, HeroSearchesKeepTheirOrderAndTheirGradeTest) {
+    AddHeroes({{1, 0}, {0, 1}, {1, 1}}, 3);
+    EXPECT_EQ(FoundCells("Around"), (List<Vector2Int>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
+    EXPECT_EQ(FoundCells("Cross"), (List<Vector2Int>{{0, 0}, {1, 0}, {0, 1}}));
+    EXPECT_EQ(FoundCells("AboveGrade"), (List<Vector2Int>{{0, 1}, {1, 0}, {1, 1}}));
+    EXPECT_EQ(FoundCells("FromGrade").Count(), 6);
+}
+
+TEST_F(ActionTasksTest, ListsMayHoldPlaceholdersAndBeTheirOwnOutput) {
+    Run("Hurt", first->GetGameObject());
+    EXPECT_EQ(third->Hp(), 1000 - 13);
+    EXPECT_EQ(second->Hp(), 1000 - 26);
+    const auto weakest = Run("Weakest", first->GetGameObject())->GetVariable("all")->Value().Get<ListRef<HeroRef>>();
+    EXPECT_TRUE(*weakest == (List<HeroRef>{second, first}));
+}
+
+TEST_F(ActionTasksTest, FinalDamageRatiosScaleTheHit) {
+    const Ref<Enemy> enemy = DistantEnemy();
+    first->BuffSet()->ChangeAttribute(HeroAttributeField::FinalAttackDamageAddedRatio, 0.75f);
+    first->BuffSet()->ChangeAttribute(HeroAttributeField::FinalAttackDamageReducedRatio, 0.25f);
+    Run("Strike", first->GetGameObject());
+    EXPECT_EQ(enemy->MaxHp() - enemy->Hp(), 150);
+}
+
+TEST_F(ActionTasksTest, EnemySearchesHeedTheirExclusionsAndTheMirroredBoard) {
+    const Ref<Enemy> low = EnemyAt(first->GetTransform()->Position() + Vector3(0, -2));
+    EXPECT_EQ(Run("Another", first->GetGameObject())->ExecutionStatus(), TreeStatus::Failure);
+    const Ref<Enemy> high = EnemyAt(first->GetTransform()->Position() + Vector3(0, -1));
+    EXPECT_EQ(Run("Another", first->GetGameObject())->ExecutionStatus(), TreeStatus::Success);
+
+    EXPECT_EQ(Output<ListRef<Ref<Enemy>>>("ByTower", first)->First(), low);
+    game->ReverseY = true;
+    EXPECT_EQ(Output<ListRef<Ref<Enemy>>>("ByTower", first)->First(), high);
+}
+
+TEST_F(ActionTasksTest, TheSpeedRatioIsCappedAndSilenceHidesSkillFields) {
+    game->GetGamePlayConst()->AttackSpeedAddMax = 1;
+    EXPECT_FLOAT_EQ(Output<float>("Interval", first), first->AttackInterval() / 2);
+
+    game->SkillSet()->AddFieldValue(first->ID(), SkillField::HeroSkillField1, 2.5f);
+    Run("Silence", first->GetGameObject());
+    EXPECT_EQ(Output<float>("Field", first), 0);
+    EXPECT_EQ(Output<float>("Field", second), 2.5f);
+}
+
+TEST_F(ActionTasksTest, AShotKillsThroughItsTriggerAndAReusedOneServesItsNewCaster) {
+    DistantEnemy();
+    Set<Ref<FireOut>> shots;
+    for (const HeroRef& shooter : {first, second, third, first}) {
+        const Ref<Enemy> enemy = EnemyAt(shooter->GetTransform()->Position() + Vector3(0, -1));
+        Step(2);
+        const auto shot = Output<Ref<FireOut>>("Shoot", shooter);
+        shots.Add(shot);
+        Ref<IAttacker> killer;
+        EventSubscriber subscriber;
+        subscriber.Subscribe<EnemyDeadEvent>([&](const EnemyDeadEvent& event) { killer = event.Killer(); }, game);
+        EXPECT_TRUE(StepUntil([&] { return enemy->Dead(); }, 2));
+        subscriber.Dispose();
+        EXPECT_EQ(As<Hero>(killer), shooter);
+        EXPECT_FALSE(shot->GetGameObject()->ActiveSelf());
+    }
+    EXPECT_LT(shots.Count(), 4);
+}
+
+TEST_F(ActionTasksTest, BoardEditsSpareCoinsAndHeroesThatHaveLeft) {
+    Run("Raise", first->GetGameObject());
+    EXPECT_EQ(HeroesOnBoard(*game->Board())[1]->Grade(), 3);
+    EXPECT_EQ(Run("Raise", first->GetGameObject())->ExecutionStatus(), TreeStatus::Failure);
+
+    game->Board()->AddItem(TileFactory::CreateCoin(), {1, 0}, true);
+    EXPECT_EQ(Run("EditCoin", first->GetGameObject())->ExecutionStatus(), TreeStatus::Failure);
+    Run("RaiseAll", first->GetGameObject());
+    EXPECT_TRUE(RowText(0).starts_with("A3 $ A3 . A3")) << RowText(0);
+}
+
+TEST_F(ActionTasksTest, FiveHeroesSwapInTwoPairsOneAfterTheOther) {
+    DistantEnemy();
+    AddHeroes({{1, 0}, {3, 0}}, 3);
+    EXPECT_EQ(Output<ListRef<HeroRef>>("Swap", first)->Count(), 4);
+    Step(2);
+    EXPECT_TRUE(RowText(0).starts_with("A3 A2 A2 A3 A2")) << RowText(0);
+    StepSeconds(0.1f);
+    EXPECT_TRUE(RowText(0).starts_with("A3 A2 A3 A2 A2")) << RowText(0);
+}
+
+TEST_F(ActionTasksTest, ASummonInheritsTheSkillFieldsOfItsHero) {
+    game->SkillSet()->AddFieldValue(first->ID(), SkillField::HeroSkillField1, 2.5f);
+    float value = 0;
+    Output<Ref<Enemy>>("Summon", first)->GetComponent<AI::EnemyCreatorInfo>()->TryGetSkillValue(101, value);
+    EXPECT_EQ(value, 2.5f);
+}
+
+TEST_F(ActionTasksTest, EffectsEndWithTheirTimeOrWithTheFight) {
+    const Ref<Enemy> enemy = DistantEnemy();
+    const auto flash = Output<Ref<GameObject>>("Flash", first);
+    const auto aura = Output<Ref<GameObject>>("Aura", first);
+    StepSeconds(1.9f);
+    EXPECT_TRUE(flash->ActiveSelf());
+    StepSeconds(0.2f);
+    EXPECT_FALSE(flash->ActiveSelf());
+    EXPECT_TRUE(aura->ActiveSelf());
+    enemy->Die(true, nullptr, false);
+    Settle();
+    EXPECT_FALSE(aura->ActiveSelf());
+}
+
+}  // namespace
