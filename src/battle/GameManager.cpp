@@ -27,6 +27,7 @@
 #include "platform/ads/AdManager.h"
 #include "startup/assets/AssetRef.h"
 #include "ui/battle/IGamePlayLayer.h"
+#include "ui/battle/skills/SkillSelectLayer.h"
 #include "ui/common/TransitionLayer.h"
 
 namespace App::GamePlay {
@@ -288,21 +289,21 @@ Ref<LayerContent> GameManager::ShowScreen(Ref<LayerContent>& held, const std::st
 
 void GameManager::ShowSkillSelect(const Ref<Game>& game, int boxID,
                                   Action<Ref<SkillValueConfig>, float> finishCallback) {
-    ShowScreen(_skillSelectLayer, "ui/gameplay/SkillSelectLayer");
-    // TODO(SkillSelectLayer): LoadContent(game, finishCallback, preset) when std::exchange(CustomSkillSelect, nullptr)
-    // gives a preset, else LoadContent(game, boxID, finishCallback).
+    const auto screen = Cast<SkillSelectLayer>(ShowScreen(_skillSelectLayer, "ui/gameplay/SkillSelectLayer"));
+    const ListRef<int> preset = std::exchange(CustomSkillSelect, nullptr);
+    preset ? screen->LoadContent(game, finishCallback, *preset) : screen->LoadContent(game, boxID, finishCallback);
 }
 
-void GameManager::ShowRetainSkills(const List<std::pair<Ref<SkillValueConfig>, float>>& skills, Action<> finishCallback,
+void GameManager::ShowRetainSkills(List<std::pair<Ref<SkillValueConfig>, float>>& skills, Action<> finishCallback,
                                    const Ref<Game>& game) {
-    ShowScreen(_skillSelectLayer, "ui/gameplay/SkillSelectLayer");
-    // TODO(SkillSelectLayer): LoadRetainSkill(skills, finishCallback, game).
+    const auto screen = Cast<SkillSelectLayer>(ShowScreen(_skillSelectLayer, "ui/gameplay/SkillSelectLayer"));
+    screen->LoadRetainSkill(skills, std::move(finishCallback), game);
 }
 
 void GameManager::ShowOrderSkills(const Ref<Game>& game, const Ref<TacticalOrderConfig>& orderConfig, int progress,
                                   Action<> finishCallback) {
-    ShowScreen(_orderSkillLayer, "ui/gameplay/OrderSkillLayer");
-    // TODO(OrderSkillLayer): LoadOrderSkill(game, orderConfig, progress, finishCallback).
+    const auto screen = Cast<OrderSkillLayer>(ShowScreen(_orderSkillLayer, "ui/gameplay/OrderSkillLayer"));
+    screen->LoadOrderSkill(game, orderConfig, progress, std::move(finishCallback));
 }
 
 Ref<LayerContent> AutoPauseLayerProcess::ProcessGamePauseLayerShow(const Ref<Game>& game) {

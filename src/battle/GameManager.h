@@ -72,7 +72,7 @@ public:
     static Vector3 GetRivalGamePosition(int gameModel);
 
     void ShowSkillSelect(const Ref<Game>& game, int boxID, Action<Ref<SkillValueConfig>, float> finishCallback);
-    void ShowRetainSkills(const List<std::pair<Ref<SkillValueConfig>, float>>& skills, Action<> finishCallback,
+    void ShowRetainSkills(List<std::pair<Ref<SkillValueConfig>, float>>& skills, Action<> finishCallback,
                           const Ref<Game>& game);
     void ShowOrderSkills(const Ref<Game>& game, const Ref<TacticalOrderConfig>& orderConfig, int progress,
                          Action<> finishCallback);
