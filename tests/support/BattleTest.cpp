@@ -9,6 +9,7 @@
 #include "battle/board/items/TileItemHero.h"
 #include "config/tables/HeroTables.h"
 #include "startup/assets/AssetRef.h"
+#include "ui/battle/skills/SkillSelectLayer.h"
 
 using namespace App::GamePlay;
 
@@ -18,6 +19,14 @@ ContentTest::Sources WithBlankScreens(ContentTest::Sources content) {
     content.emplace("test/BlankHud.yaml", "{rect: fill, LayerContent: {}}");
     content.emplace("builtin/Main.scene.yaml", "/Home: {}");
     return content;
+}
+
+/// Any refill can merge coins into a chest, whose choice would wait for a player.
+void DeclineSkillChoice() {
+    const auto screen = GameObject::FindComponent<SkillSelectLayer>();
+    if (!screen || !screen->GetGameObject()->ActiveSelf() || !screen->FinishedCallback) return;
+    std::exchange(screen->FinishedCallback, {}).Invoke(nullptr, 0);
+    screen->Close();
 }
 
 }  // namespace
@@ -78,7 +87,10 @@ void BattleTest::ResumeBattle() {
 }
 
 void BattleTest::Settle() {
-    const auto settled = [this] { return game->GameOver || (game->Loaded() && game->OperationFinished()); };
+    const auto settled = [this] {
+        DeclineSkillChoice();
+        return game->GameOver || (game->Loaded() && game->OperationFinished());
+    };
     if (!StepUntil(settled, 120)) throw InvalidOperationError("the battle did not come to rest");
 }
 

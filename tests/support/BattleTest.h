@@ -122,7 +122,7 @@ public:
     void StartBattle();
     /// The same for the saved record.
     void ResumeBattle();
-    /// Runs until the battle has loaded and no operation is under way, or it is over.
+    /// Runs until the battle has loaded and no operation is under way, or it is over. Skill choices are declined.
     void Settle();
     /// Skips the merge phase and runs until the fighters have started.
     void StartFight();

@@ -1,0 +1,90 @@
+// The sample game's heroes, bosses, lord and skills, in real fights.
+#include "battle/FightGround.h"
+#include "battle/Game.h"
+#include "battle/skills/SkillSet.h"
+#include "battle/units/enemies/Enemy.h"
+#include "battle/units/enemies/EnemyRefresher.h"
+#include "battle/units/lord/LordItem.h"
+#include "battle/units/tower/Tower.h"
+#include "tests/support/BattleTest.h"
+
+using namespace App::GamePlay;
+
+namespace {
+
+constexpr int Goblin = 1002;
+constexpr int Golem = 1006;
+constexpr int Lich = 2002;
+
+class SampleFightTest : public BattleTest {
+protected:
+    void Prepare(int heroId, const std::string& topRow, int enemyId, int count) {
+        chapter->Heroes = {{heroId, 5}};
+        for (int other = 101; chapter->Heroes.Count() < 4; ++other) {
+            if (other != heroId) chapter->Heroes.Add({other, 1});
+        }
+        chapter->Wave.Groups = {{.ID = enemyId, .Count = count}};
+        StartBattle();
+        SetBoard({topRow});
+    }
+
+    /// The wall is whole when the fight ends, so the heroes have killed every enemy on its way.
+    void ExpectCleanVictory() {
+        StartFight();
+        bool sawEnemies = false;
+        for (int tenth = 0; tenth < 600 && game->FightGround()->Fighting(); ++tenth) {
+            StepSeconds(0.1f);
+            sawEnemies |= !game->EnemyRefresher()->AliveEnemyList().IsEmpty();
+        }
+        EXPECT_TRUE(sawEnemies);
+        EXPECT_FALSE(game->FightGround()->Fighting());
+        EXPECT_EQ(game->Tower()->Hp(), chapter->Hp);
+    }
+};
+
+class SampleHeroTest : public SampleFightTest, public testing::WithParamInterface<int> {};
+
+TEST_P(SampleHeroTest, HoldsTheWallAgainstGoblins) {
+    Prepare(GetParam(), ". A3 . . A3 .", Goblin, 4);
+    ExpectCleanVictory();
+}
+
+TEST_P(SampleHeroTest, FightsOnWithEverySkillLearnt) {
+    Prepare(GetParam(), ". A3 . . A3 .", Golem, 2);
+    for (int skill = 1; skill <= 4; ++skill) {
+        const auto row = game->SkillSet()->GetSkillValueConfig((GetParam() * 100 + skill) * 100 + 2);
+        ASSERT_TRUE(row) << skill;
+        game->SkillSet()->LearnSkill(row, row->ValueMax);
+    }
+    ExpectCleanVictory();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cast, SampleHeroTest, testing::Range(101, 109));
+
+TEST_F(SampleFightTest, TheLichRaisesSkeletons) {
+    Prepare(101, ". . . . . .", Lich, 1);
+    StartFight();
+    StepSeconds(12);
+    EXPECT_EQ(game->EnemyRefresher()->AliveEnemyList().Count(), 3);
+}
+
+TEST_F(SampleFightTest, TheLordsSkillsKillAndShield) {
+    chapter->BattleLord.ID = 1;
+    chapter->BattleLord.Attributes = {{1, 50}, {2, 100}, {7, 100}};
+    chapter->BattleLord.Skills = {10101, 10201};
+    chapter->BattleLord.InitFullEnergy = true;
+    Prepare(101, ". . . . . .", Goblin, 3);
+    StartFight();
+    StepSeconds(4);
+    ASSERT_EQ(game->EnemyRefresher()->AliveEnemyList().Count(), 3);
+
+    game->LordItem()->ReleaseSkill(102);
+    StepSeconds(0.1f);
+    EXPECT_EQ(game->Tower()->Shield(), 30);
+    game->LordItem()->ReleaseSkill(101);
+    StepSeconds(0.1f);
+    EXPECT_EQ(game->EnemyRefresher()->AliveEnemyList().Count(), 0);
+    EXPECT_EQ(game->LordItem()->Energy(), 10);
+}
+
+}  // namespace
