@@ -41,12 +41,6 @@ constexpr int BasicDamage = 10;
 constexpr float NeverShowSign = -1;
 constexpr float TapGuardSeconds = 2;
 
-void CloseLayers(std::initializer_list<int> layers) {
-    for (const int layer : layers) {
-        if (const auto controller = LayerManager::Instance()->GetLayerController(layer)) controller->CloseAll();
-    }
-}
-
 void UpdateBoardAndTower(const Game& game, float deltaTime) {
     game.Board()->Update(deltaTime);
     game.Tower()->Update(deltaTime);
@@ -210,7 +204,7 @@ Task<> GameManager::LoadGames(Ref<Game> game, Ref<Game> rival) {
         co_await rival->LoadLevel("RivalGame", GetRivalGamePosition(game->Mode()), rival->CancellationToken());
         rival->FixSkinData();
     }
-    CloseLayers({LayerId::Screen, LayerId::Popup});
+    LayerManager::Instance()->CloseAll({LayerId::Screen, LayerId::Popup});
     co_await SkinManager::Instance()->PreloadHeroSkinResource(game, rival, token);
     co_await TransitionLayer::Exit(token);
 }
@@ -268,7 +262,7 @@ void GameManager::ExitGameBefore() {
     _bossBattleTime = 0;
     BossBattleTimeFlag = false;
     // The transition too: a battle left while it loads or changes scene would never lift it.
-    CloseLayers({LayerId::Hud, LayerId::Screen, LayerId::Popup, LayerId::Dialog, LayerId::Transition});
+    LayerManager::Instance()->CloseAll({LayerId::Hud, LayerId::Screen, LayerId::Popup, LayerId::Dialog, LayerId::Transition});
 }
 
 void GameManager::ExitGame() {

@@ -61,6 +61,12 @@ Ref<LayerControllerBase> LayerManager::GetLayerController(int layerIndex) const 
     return layer ? layer->Controller : nullptr;
 }
 
+void LayerManager::CloseAll(const List<int>& layers) {
+    for (const int layer : layers) {
+        if (const auto controller = GetLayerController(layer)) controller->CloseAll();
+    }
+}
+
 void LayerManager::SetLayerVisible(int layerIndex, bool on) {
     if (const Ref<ContentLayer> layer = _contentLayers.GetOrDefault(layerIndex)) {
         layer->Root->GetGameObject()->SetActive(on);

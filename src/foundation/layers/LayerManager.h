@@ -55,6 +55,8 @@ public:
     /// Empty when the layer is missing.
     Ref<LayerControllerBase> GetLayerController(int layerIndex) const;
 
+    /// Closes every content of these layers.
+    void CloseAll(const List<int>& layers);
     void SetLayerVisible(int layerIndex, bool on);
     /// The layer is active and holds a content.
     bool IsLayerVisible(int layerIndex) const;

@@ -1,0 +1,100 @@
+#include "arcade/numbergate/BoardMatcher.h"
+
+#include "arcade/numbergate/Support.h"
+#include "arcade/numbergate/TileBoard.h"
+#include "arcade/numbergate/TileHero.h"
+
+namespace App::Arcade::NumberGate {
+
+namespace {
+
+constexpr int ShortestLine = 3;
+constexpr int LongestLine = std::max(Board::Width, Board::Height);
+constexpr int FreedCells = 2;
+constexpr float EffectSeconds = 3;
+
+}  // namespace
+
+List<Vector2Int> BoardMatcher::Match::IterateIndicesWithPriority() const {
+    const auto point = [](Vector2Int cell) { return Vector2(cell.x, cell.y); };
+    const Vector2 middle = (point(Indices.First()) + point(Indices.Last())) / 2;
+    const Vector2 centre = PriorityIndex.x >= 0 ? point(PriorityIndex) : middle;
+    List<Vector2Int> cells = Indices;
+    cells.SortBy([&](Vector2Int cell) {
+        return std::tuple(std::abs(cell.y - centre.y), std::abs(cell.x - centre.x), (point(cell) - middle).SqrMagnitude());
+    });
+    return cells;
+}
+
+BoardMatcher::BoardMatcher() : _matchedMark(Board::Width * Board::Height), _matchEffect(Detail::LoadTemplate(MatchEffPath)) {}
+
+int& BoardMatcher::MarkOf(Vector2Int cell) {
+    return _matchedMark[cell.x * Board::Height + cell.y];
+}
+
+void BoardMatcher::CheckMatches(Board& board) {
+    std::ranges::fill(_matchedMark, 0);
+    FindLinearMatches(board, ShortestLine + 1, LongestLine);
+    FindLinearMatches(board, ShortestLine, ShortestLine);
+    if (_matches.IsEmpty()) return;
+
+    _matches.SortBy([](const Match& match) { return -match.Size(); });
+    List<Vector2Int> globalOccupied;
+    List<Vector2Int> consumedIndices;
+    for (const Match& match : std::exchange(_matches, {})) ProcessMatch(board, match, globalOccupied, consumedIndices);
+    _priorityCenter.reset();
+}
+
+void BoardMatcher::FindLinearMatches(const Board& board, int minLength, int maxLength) {
+    for (int y = 0; y < Board::Height; ++y) {
+        for (int x = 0; x <= Board::Width - minLength; ++x) FindMatchFrom(board, {x, y}, MatchType::Horizontal, minLength, maxLength);
+    }
+    for (int x = 0; x < Board::Width; ++x) {
+        for (int y = 0; y <= Board::Height - minLength; ++y) FindMatchFrom(board, {x, y}, MatchType::Vertical, minLength, maxLength);
+    }
+}
+
+void BoardMatcher::FindMatchFrom(const Board& board, Vector2Int start, MatchType direction, int minLength, int maxLength) {
+    const int flag = static_cast<int>(direction);
+    const Vector2Int step = direction == MatchType::Horizontal ? Vector2Int{1, 0} : Vector2Int{0, 1};
+    const auto first = board.GetTile(start.x, start.y);
+    const auto joins = [&](Vector2Int cell) {
+        const auto tile = board.GetTile(cell.x, cell.y);
+        return tile && !(MarkOf(cell) & flag) && tile->IsStable() && tile->CanMatch() &&
+               tile->HeroIndex() == first->HeroIndex() && tile->Grade() == first->Grade();
+    };
+    int length = 0;
+    while (length < maxLength && joins(start + step * length)) ++length;
+    if (length < minLength) return;
+
+    Match match;
+    for (int i = 0; i < length; ++i) {
+        const Vector2Int cell = start + step * i;
+        match.Indices.Add(cell);
+        MarkOf(cell) |= flag;
+        if (_priorityCenter == cell) match.PriorityIndex = cell;
+    }
+    _matches.Add(std::move(match));
+}
+
+void BoardMatcher::ProcessMatch(Board& board, const Match& match, List<Vector2Int>& globalOccupied, List<Vector2Int>& consumedIndices) const {
+    const auto isLeft = [&](Vector2Int cell) { return !consumedIndices.Contains(cell); };
+    const auto isFree = [&](Vector2Int cell) { return isLeft(cell) && !globalOccupied.Contains(cell); };
+    if (match.Indices.CountIf(isLeft) < ShortestLine) return;
+
+    int upgrades = match.Size() - FreedCells;
+    for (const Vector2Int cell : match.IterateIndicesWithPriority().Where(isFree)) {
+        const auto tile = board.GetTile(cell.x, cell.y);
+        const bool rises = upgrades-- > 0;
+        rises ? tile->UpgradeAnimated() : tile->DestroyAnimated();
+        (rises ? globalOccupied : consumedIndices).Add(cell);
+        PlayMatchEffect(board, *tile);
+    }
+    Detail::PlaySound(Format("Eliminate_{0}", match.Size()));
+}
+
+void BoardMatcher::PlayMatchEffect(const Board& board, const TileHero& tile) const {
+    Detail::PlayEffect(_matchEffect, board.BoardRoot(), tile.View()->Position(), EffectSeconds);
+}
+
+}  // namespace App::Arcade::NumberGate

@@ -1,0 +1,76 @@
+// How enemies and bottles look, and how they answer a hit.
+#pragma once
+
+#include "arcade/numbergate/NumberGateFwd.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/WorldText.h"
+#include "engine/tween/Tweens.h"
+
+namespace App::Arcade::NumberGate {
+
+/// A label of hit points that counts from what it shows to the newest value.
+class HpCountingView : public Component {
+public:
+    void SetHp(int hp, bool doAnimation);
+
+protected:
+    void OnDisable() override;
+
+    Ref<WorldText> _hpText;
+
+private:
+    void ShowHp(int hp);
+
+    int _prevHp = 0;
+    TweenRef _hpTween;
+};
+
+class EnemyView : public HpCountingView {
+public:
+    static constexpr const char* HitEffPath = "bneffect/prefabs/sg_ng_enemies_hit_eff*";
+
+    const Ref<Collider2D>& Collider() const { return _collider2D; }
+    void LoadView(const Ref<Transform>& parent, Vector2 position, int hp, float scale);
+    void MoveTo(Vector2 pos) const { GetTransform()->SetPosition(pos); }
+    void Hit(Vector2 hitPos, int hp);
+
+protected:
+    void OnDisable() override;
+
+private:
+    void Lighten(Color color) const;
+
+    Ref<Collider2D> _collider2D;
+    Ref<Renderer> _skeleton;
+
+    Ref<GameObject> _hitEffect;
+    /// Shakes the label.
+    TweenRef _tween;
+    TweenRef _tweenScale;
+    TweenRef _tweenFade;
+};
+
+class BottleView : public HpCountingView {
+public:
+    const Ref<Collider2D>& Collider() const { return _collider; }
+    const Ref<Rigidbody2D>& Rigidbody() const { return _rigidbody; }
+    void SetInfo(const Ref<GameObject>& buffEffect, const Ref<Sprite>& sprite);
+    void OnHit();
+
+protected:
+    void OnDisable() override;
+
+private:
+    void Whiten(float amount) const;
+
+    Ref<SpriteRenderer> _bottleRenderer;
+    Ref<Transform> _buffNode;
+    Ref<Collider2D> _collider;
+    Ref<Rigidbody2D> _rigidbody;
+
+    Ref<GameObject> _buffEffect;
+    TweenRef _fadeTween;
+};
+
+}  // namespace App::Arcade::NumberGate

@@ -1,0 +1,67 @@
+// What stands on a cell: at grade 0 a plain tile, from grade 1 a hero who shoots.
+#pragma once
+
+#include "arcade/numbergate/NumberGateFwd.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace App::Arcade::NumberGate {
+
+class TileHero : public Object {
+public:
+    static constexpr float ZoomDuration = 0.24f;
+    /// Units a second.
+    static constexpr float DropSpeed = 5;
+
+    TileHero(int heroIndex, int grade, const Ref<GameObject>& tileTemplate, const Ref<NumberGateGame>& game);
+
+    int X() const { return _x; }
+    int Y() const { return _y; }
+    Vector2 TargetPosition() const;
+    int HeroIndex() const { return _heroIndex; }
+    const Ref<NumberGateHeroConfig>& HeroConfig() const { return _heroConfig; }
+    int Grade() const { return _grade; }
+    /// Empty once disposed.
+    const Ref<Transform>& View() const { return _view; }
+
+    bool IsDragging() const;
+    bool IsMoving() const;
+    /// It is rising or going.
+    bool IsMatching() const { return _isMatching; }
+    bool IsStable() const { return !_isMatching && !IsMoving(); }
+    bool CanMatch() const;
+    float AttacksPerSec() const;
+
+    /// Unless `instant`, the view walks there.
+    void SetIndex(int x, int y, bool instant);
+    void PlaceAt(Vector2 localPosition) const { _view->SetLocalPosition(localPosition); }
+    void Update(float deltaTime);
+    void UpgradeAnimated();
+    /// Leaves the grid at the end.
+    void DestroyAnimated();
+    /// Gives the view back, and lets the player's finger go.
+    void Dispose();
+
+private:
+    void ShowGrade();
+    void SetAttacking(bool attacking);
+    void TickShooting(float deltaTime);
+    void ShootBullet();
+
+    Weak<NumberGateGame> _game;
+    int _heroIndex;
+    int _grade;
+    Ref<NumberGateHeroConfig> _heroConfig;
+    int _x = 0;
+    int _y = 0;
+    bool _isMatching = false;
+    float _shootTimer = 0;
+    /// The attack animation is playing.
+    bool _animatedStatusCache = false;
+
+    Ref<Transform> _view;
+    Ref<SkeletonAnimation> _skeleton;
+    Ref<GameObject> _bulletTemplate;
+};
+
+}  // namespace App::Arcade::NumberGate
