@@ -3,6 +3,9 @@
 
 #include "battle/FightGround.h"
 #include "battle/Game.h"
+#include "battle/modes/ChapterControllers.h"
+#include "battle/modes/RewardSources.h"
+#include "battle/modes/WaveSources.h"
 #include "config/sheets/GamePlayConst.h"
 #include "data/store/PlayerPrefsOperator.h"
 #include "engine/host/Application.h"
@@ -26,6 +29,22 @@ Ref<Source> AskScript(const LuaTable& script, const char* getterName, int mode, 
                       const ListRef<int>& param) {
     const auto getter = script.Get<LuaFunction>(getterName);
     return getter ? getter.Call<Ref<Source>>(mode, chapterId, param) : nullptr;
+}
+
+/// The parameters are the challenge's rules, or the activity's id. A mode that nobody knows plays as a main chapter.
+ChapterSources BuiltInSources(int mode, int chapterId, const ListRef<int>& param) {
+    if (mode == LevelMode::DailyChallenge) {
+        const auto challenge = New<DailyChallengeChapterController>(chapterId, param ? List<int>(*param) : List<int>());
+        return {challenge, challenge, New<DailyChallengeChapterWaveSource>(chapterId),
+                New<DailyChallengeChapterRewardSource>(chapterId)};
+    }
+    Ref<SettledChapterController> chapter;
+    if (mode == LevelMode::Activity) {
+        chapter = New<ActivityChapterController>((*param)[0], chapterId);
+    } else {
+        chapter = New<MainChapterController>(chapterId);
+    }
+    return {chapter, chapter, New<CommonChapterWaveSource>(chapterId), New<MainChapterRewardSource>(chapterId)};
 }
 
 void SetUp(Game& game, const ChapterSources& sources) {
@@ -74,9 +93,7 @@ void LevelCreator::OverrideChapterSources(SourcesOverride sources) {
 ChapterSources LevelCreator::GetChapterSources(int mode, int chapterId, const ListRef<int>& param) {
     if (*sourcesOverride) return (*sourcesOverride)(mode, chapterId, param);
     if (auto scripted = GetChapterSourcesFromLua(mode, chapterId, param); scripted.IsComplete()) return scripted;
-    // TODO(MainChapterController): the sources of the daily challenge, of an activity (its id is the first parameter)
-    // and, for any other mode, of a main chapter.
-    return {};
+    return BuiltInSources(mode, chapterId, param);
 }
 
 ChapterSources LevelCreator::GetChapterSourcesFromLua(int mode, int chapterId, const ListRef<int>& param) {

@@ -3,6 +3,8 @@
 #include "base/Text.h"
 #include "battle/GameManager.h"
 #include "battle/LevelCreator.h"
+#include "battle/modes/timed/ActivityChapterManager.h"
+#include "battle/modes/timed/DailyChallengeChapterManager.h"
 #include "data/DB.h"
 #include "data/store/DataManager.h"
 #include "data/store/PlayerPrefsOperator.h"
@@ -220,8 +222,8 @@ void LoginManager::Restart() {
     Tweens::KillAll();
     TimeManager::CancelInvokeAll();
     PlayerPrefsOperator::Save();
-    // TODO(DailyChallengeChapterManager): ClearData.
-    // TODO(ActivityChapterManager): ClearData.
+    App::Activity::DailyChallenge::DailyChallengeChapterManager::Instance()->ClearData();
+    App::Activity::ActivityChapter::ActivityChapterManager::Instance()->ClearData();
     LuaScript::LuaAfterModuleUnlocked::Clear();
     // TODO(DailySpecialManager): ClearData.
     // TODO(SevenDaysActivityManager): destroy the singleton.

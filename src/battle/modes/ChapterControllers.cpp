@@ -1,0 +1,162 @@
+// The three modes that need no script: main chapters, the daily challenge and trials.
+#include "battle/modes/ChapterControllers.h"
+
+#include "battle/Game.h"
+#include "battle/modes/timed/ActivityChapterManager.h"
+#include "battle/modes/timed/DailyChallengeChapterManager.h"
+#include "config/ConfigManager.h"
+#include "config/sheets/GamePlayConst.h"
+#include "config/tables/ModeTables.h"
+#include "config/tables/SkillTables.h"
+#include "data/DB.h"
+#include "engine/reflect/JsonMapping.h"
+#include "platform/analytics/LogEvent.h"
+
+namespace App::GamePlay::ChapterSource {
+
+using Activity::ActivityChapter::ActivityChapterManager;
+using Activity::DailyChallenge::DailyChallengeChapterManager;
+
+namespace {
+
+constexpr int FirstChapter = 1;
+
+float ClampToRange(const SkillValueConfig& skill, float value) {
+    if (skill.ValueMin > skill.ValueMax) throw ArgumentError(Format("Skill value {0} has ValueMin above ValueMax", skill.Id));
+    return Math::Clamp(value, skill.ValueMin, skill.ValueMax);
+}
+
+}  // namespace
+
+MainChapterController::MainChapterController(int chapterID)
+    : SettledChapterController(LevelMode::Main, chapterID, Guardians::Join) {
+    const auto skills = ConfigManager::GetConfig<SkillValueConfigTable>();
+    for (const auto& [id, value] : DB::User->RetainSkills.AsDict()) {
+        if (const auto skill = skills->GetRowData(id)) _retainSkills.Add({skill, ClampToRange(*skill, value)});
+    }
+}
+
+void MainChapterController::ProcessGameStart(const Ref<Game>& game) {
+    // Not in the constructor, which also runs for a saved level, and that is granted nothing.
+    if (DB::User->RetainSkills.Count() > 0) DB::User->RetainSkills.Set(Map<int, float>());
+    LogEvent::I()->Level_Start_Common(game->ChapterID());
+}
+
+void MainChapterController::ProcessGameRestore(const Ref<Game>&) { LogEvent::I()->Level_Restore(); }
+
+void MainChapterController::ProcessGameExit(const Ref<Game>&) { LogEvent::I()->Level_Quit(); }
+
+void MainChapterController::ReportResult(bool victory) {
+    victory ? LogEvent::I()->Level_Win() : LogEvent::I()->Level_Finish();
+}
+
+bool MainChapterController::CheckRevivable(const Ref<Game>& game) {
+    return DB::User->GetChapterHighestRecord(FirstChapter) >= 1 && SettledChapterController::CheckRevivable(game);
+}
+
+int MainChapterController::ResurrectionCount() const {
+    return ConfigManager::GetConfig<GamePlayConst>()->ResurrectionCount;
+}
+
+JsonObject MainChapterController::SettlementBody(const Ref<Game>& game) const {
+    return {{"chapterId", DB::User->Chapter()},
+            {"day", game->PassedDay()},
+            {"cost", game->GetGameCost()},
+            {"taskCount", game->GetGameResultTaskParam()},
+            {"isEnhance", game->PlayWithAd()},
+            {"statistics", game->GetGameCheckData()},
+            {"success", game->Victory()},
+            {"battleHeroes", game->AppearHeroes().Keys()},
+            {"gameId", game->GetGameUniqueID()}};
+}
+
+Map<int, int> MainChapterController::ReadSettlement(const Json& data) {
+    const Json& items = data["Expand"]["enhanceItems"];
+    const auto enhanceItems = items.IsNull() ? Map<int, int>() : FromJson<Map<int, int>>(items);
+    if (const Json& count = data["User"]["chapterEnhanceCount"]; !count.IsNull()) {
+        DB::User->SetChapterEnhanceCount(count.AsInt());
+    }
+    LogEvent::I()->LevelOverAdDoubled(enhanceItems, DB::User->ChapterEnhanceCount());
+    return enhanceItems;
+}
+
+DailyChallengeChapterController::DailyChallengeChapterController(int chapterID, const List<int>& rules)
+    : SettledChapterController(LevelMode::DailyChallenge, chapterID, Guardians::Join, rules) {}
+
+void DailyChallengeChapterController::ProcessGameStart(const Ref<Game>&) { LogEvent::I()->Level_Start_DailyChallenge(); }
+
+void DailyChallengeChapterController::ProcessGameRestore(const Ref<Game>&) { LogEvent::I()->Level_Restore_DailyChallenge(); }
+
+void DailyChallengeChapterController::ProcessGameExit(const Ref<Game>&) { LogEvent::I()->Level_Quit_DailyChallenge(); }
+
+void DailyChallengeChapterController::ReportResult(bool victory) {
+    victory ? LogEvent::I()->Level_Win_DailyChallenge() : LogEvent::I()->Level_Finish_DailyChallenge();
+}
+
+int DailyChallengeChapterController::ResurrectionCount() const {
+    return ConfigManager::GetConfig<GamePlayConst>()->DailyChallengeResurrectionCount;
+}
+
+List<GoalData> DailyChallengeChapterController::Goals() const {
+    const auto challenge = DailyChallengeChapterManager::Instance()->Data();
+    return challenge ? challenge->goals : List<GoalData>();
+}
+
+int64_t DailyChallengeChapterController::SaveExpiry() const {
+    return DailyChallengeChapterManager::Instance()->GetLevelExpiry();
+}
+
+JsonObject DailyChallengeChapterController::SettlementBody(const Ref<Game>& game) const {
+    return {{"day", game->PassedDay()},
+            {"goals", game->GoalCenter()->GetFinishGoals()},
+            {"cost", game->GetGameCost()},
+            {"taskCount", game->GetGameResultTaskParam()},
+            {"statistics", game->GetGameCheckData()},
+            {"battleHeroes", game->AppearHeroes().Keys()},
+            {"gameId", game->GetGameUniqueID()}};
+}
+
+Map<int, int> DailyChallengeChapterController::ReadSettlement(const Json& data) {
+    DailyChallengeChapterManager::Instance()->AnalyzeDailyChallengeResultExpand(data);
+    return {};
+}
+
+ActivityChapterController::ActivityChapterController(int activityID, int chapterID)
+    : SettledChapterController(LevelMode::Activity, chapterID, Guardians::StayHome),
+      _activityConfig(ConfigManager::GetConfig<ActivityChapterConfigTable>()->GetRowData(activityID)),
+      _activityEndTime(ActivityChapterManager::Instance()->GetLevelExpiry(activityID)) {
+    if (!_activityConfig) throw KeyError(Format("There is no activity {0}", activityID));
+}
+
+void ActivityChapterController::ProcessGameStart(const Ref<Game>&) { LogEvent::I()->Level_Start_Activity(); }
+
+void ActivityChapterController::ProcessGameRestore(const Ref<Game>&) { LogEvent::I()->Level_Restore_Activity(); }
+
+void ActivityChapterController::ProcessGameExit(const Ref<Game>&) { LogEvent::I()->Level_Quit_Activity(); }
+
+void ActivityChapterController::ReportResult(bool victory) {
+    victory ? LogEvent::I()->Level_Win_Activity() : LogEvent::I()->Level_Finish_Activity();
+}
+
+int ActivityChapterController::ResurrectionCount() const {
+    return ConfigManager::GetConfig<GamePlayConst>()->ActivityResurrectionCount;
+}
+
+JsonObject ActivityChapterController::SettlementBody(const Ref<Game>& game) const {
+    return {{"id", _activityConfig->Id},
+            {"lv", _activityConfig->ChapterIds.IndexOf(game->ChapterID())},
+            {"day", game->PassedDay()},
+            {"cost", game->GetGameCost()},
+            {"taskCount", game->GetGameResultTaskParam()},
+            {"type", game->Victory() ? "success" : "fail"},
+            {"statistics", game->GetGameCheckData()},
+            {"battleHeroes", game->AppearHeroes().Keys()},
+            {"gameId", game->GetGameUniqueID()}};
+}
+
+Map<int, int> ActivityChapterController::ReadSettlement(const Json& data) {
+    ActivityChapterManager::Instance()->AnalyzeActivityResultExpand(_activityConfig->Id, data);
+    return {};
+}
+
+}  // namespace App::GamePlay::ChapterSource

@@ -1,0 +1,84 @@
+// What main chapters, the daily challenge and trials have in common: a chapter row, the player's own team, and a
+// settlement with the server.
+#pragma once
+
+#include "base/Json.h"
+#include "battle/GameManager.h"
+#include "battle/modes/ChapterSources.h"
+
+namespace App::GamePlay::ChapterSource {
+
+/// Controller and data source in one. A settlement under way keeps it, so that the reply is merged whatever has
+/// become of the battle.
+class SettledChapterController : public Object,
+                                 public IChapterController,
+                                 public IChapterDataSource,
+                                 public GlobalEventSender {
+public:
+    void ProcessGameLoaded(const Ref<Game>&) override {}
+    void ProcessGameResult(const Ref<Game>& game) override;
+    void ProcessFightStart(const Ref<Game>&) override {}
+    void ProcessFightEnd(const Ref<Game>&) override {}
+    Task<> GetPostFightTask(Ref<Game> game, CancellationToken cancellationToken) override;
+    bool CheckRevivable(const Ref<Game>& game) override;
+    void TrySaveGame(const Ref<Game>& game) override;
+    Ref<LayerContent> ProcessGamePauseLayerShow(const Ref<Game>& game) override;
+    void ProcessGamePauseLayerHide(const Ref<LayerContent>& layer, bool isExiting) override;
+
+    int Mode() const override { return _mode; }
+    int ChapterID() const override;
+    List<HeroData> AppearHeroes() const override { return _appearHeroes; }
+    List<GuardianHeroData> GuardianHeroes() const override { return _guardianHeroes; }
+    LordData Lord() const override { return _lord; }
+    Ref<AssetRef> EnemyDeathEffect() const override;
+    List<IntPair> GetSkillBox(int tier) const override;
+    bool CheckRestrictEnemySpawnPosition(int day) const override;
+    bool OpenAutoMerge() const override { return _openAutoMerge; }
+    void SetOpenAutoMerge(bool value) { _openAutoMerge = value; }
+    bool IgnorePauseLayer() const override { return false; }
+    int EndDay() const override;
+    int TowerHp() const override;
+    int TransferDay() const override;
+    int GetSceneId(const Ref<Game>& game) const override;
+    int GetComboStepIncrease(const Ref<Game>&, int comboCount) const override { return comboCount; }
+    List<std::pair<Ref<SkillValueConfig>, float>> RetainSkills() const override { return {}; }
+    List<int> Rules() const override { return _rules; }
+    List<GoalData> Goals() const override { return {}; }
+    std::string GamePlayLayerPath() const override;
+    List<int> GlobalTalents() const override { return _globalTalents; }
+    List<Ref<ChapterSource::PropertyData>> PropertyData() const override { return _propertyData; }
+    Map<int, HeroData> ExtraHeroes() const override { return {}; }
+
+protected:
+    enum class Guardians { StayHome, Join };
+
+    /// `rules` come before those of the daily blessing, the element talents and the lord.
+    SettledChapterController(int mode, int chapterID, Guardians guardians, List<int> rules = {});
+
+    /// Unix seconds of server time; 0 for never.
+    virtual int64_t SaveExpiry() const = 0;
+    virtual void ReportResult(bool victory) = 0;
+    virtual std::string SettlementCommand() const = 0;
+    virtual JsonObject SettlementBody(const Ref<Game>& game) const = 0;
+    /// Takes the mode's own part of the reply, before the rest is merged. Gives the items that an advert added.
+    virtual Map<int, int> ReadSettlement(const Json& data) = 0;
+
+private:
+    void DoProcessGameResult(const Ref<Game>& game);
+    void PostSettlement(const Ref<Game>& game);
+    void OnGameResultRespond(const Json& data);
+    void OnGameResultFailed(int errorCode);
+
+    int _mode = 0;
+    Ref<ChapterConfig> _chapterConfig;
+    List<int> _rules;
+    List<HeroData> _appearHeroes;
+    List<GuardianHeroData> _guardianHeroes;
+    LordData _lord;
+    bool _openAutoMerge = false;
+    Ref<AutoPauseLayerProcess> _autoPauseLayerProcess = New<AutoPauseLayerProcess>();
+    List<int> _globalTalents;
+    List<Ref<ChapterSource::PropertyData>> _propertyData;
+};
+
+}  // namespace App::GamePlay::ChapterSource
