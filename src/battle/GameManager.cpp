@@ -26,6 +26,7 @@
 #include "net/http/HttpWaitingTip.h"
 #include "platform/ads/AdManager.h"
 #include "startup/assets/AssetRef.h"
+#include "ui/battle/GamePauseLayer.h"
 #include "ui/battle/IGamePlayLayer.h"
 #include "ui/battle/skills/SkillSelectLayer.h"
 #include "ui/common/TransitionLayer.h"
@@ -307,8 +308,7 @@ Ref<LayerContent> AutoPauseLayerProcess::ProcessGamePauseLayerShow(const Ref<Gam
     const std::string path = hasGuardians ? "ui/gameplay/GamePauseMainChapterLayer" : "ui/gameplay/GamePauseLayer";
     _gamePause = !game->Pause();
     if (_gamePause) manager->GamePause();
-    // TODO(GamePauseLayer): go through Create(path).
-    return LayerManager::Instance()->LoadContent(LayerId::Popup, path);
+    return UI::GamePauseLayer::Create(path);
 }
 
 void AutoPauseLayerProcess::ProcessGamePauseLayerHide(const Ref<LayerContent>& layer, bool isExiting) {

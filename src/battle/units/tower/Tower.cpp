@@ -18,6 +18,7 @@
 #include "battle/units/enemies/EnemyRefresher.h"
 #include "battle/units/lord/LordItem.h"
 #include "config/ConfigManager.h"
+#include "ui/battle/GameResurrectionLayer.h"
 #include "config/indexes/HeroRefs.h"
 #include "config/sheets/GamePlayConst.h"
 #include "config/tables/HeroTables.h"
@@ -239,7 +240,7 @@ void Tower::CheckRevive() {
     if (!game->ChapterController()->CheckRevivable(game)) return game->Defeat();
 
     _resurrectionInProgress = true;
-    // TODO(GameResurrectionLayer): UI::GameResurrectionLayer::Create() opens the offer.
+    UI::GameResurrectionLayer::Create();
 }
 
 void Tower::Revive(float hpHealRatio) {
