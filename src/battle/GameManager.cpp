@@ -30,6 +30,7 @@
 #include "ui/battle/IGamePlayLayer.h"
 #include "ui/battle/skills/SkillSelectLayer.h"
 #include "ui/common/TransitionLayer.h"
+#include "ui/home/Home.h"
 
 namespace App::GamePlay {
 
@@ -146,7 +147,7 @@ void GameManager::StartPVP(const DataSource& selfDataSource, const DataSource& r
     const auto [game, rival] = LevelCreator::CreatePVP(selfDataSource, rivalDataSource, controller, waveSource,
                                                        rewardSource, selfGameData, rivalGameData);
     Begin(game, rival);
-    // TODO(Home): ExitHome.
+    App::UI::Home::Home::Instance()->ExitHome();
     EnterGame();
 }
 
@@ -158,7 +159,7 @@ void GameManager::RestoreGame(const Ref<Game>& game) {
 void GameManager::RestoreLevel() {
     const Ref<Game> game = SelfGame();
     if (!game) return;
-    // TODO(Home): ExitHome.
+    App::UI::Home::Home::Instance()->ExitHome();
     game->IsRestore = true;
     game->ChapterController()->ProcessGameRestore(game);
     EnterGame();
@@ -223,7 +224,7 @@ void GameManager::Preload(const Ref<Game>& game) {
 
     _damageShowSystem->Initialize(BasicDamage, AssetRef::Parse("res/damage_show/Mat")->Load<Material>(),
                                   GetTransform());
-    // TODO(Home): ExitHome.
+    App::UI::Home::Home::Instance()->ExitHome();
 }
 
 void GameManager::GamePause() {
@@ -269,7 +270,7 @@ void GameManager::ExitGameBefore() {
 void GameManager::ExitGame() {
     ExitGameBefore();
     SceneManager::LoadScene("Main");
-    // TODO(Home): EnterHome.
+    App::UI::Home::Home::Instance()->EnterHome();
     // TODO(GiftManager): CheckFailedTriggerGift, then CheckGetHeroesTriggerGift.
     EnemyTextBubble::DestroyAll();
     std::exchange(OnGameExit, nullptr).Invoke();

@@ -22,6 +22,7 @@
 #include "startup/loading/AssetBundleUpdateProcessor.h"
 #include "startup/screens/FightStoryLayer.h"
 #include "startup/screens/LoadingLayer.h"
+#include "ui/home/Home.h"
 
 namespace App::Loading {
 namespace {
@@ -66,7 +67,7 @@ void ApplicationInitializer::FinishLoading() {
     if (IsNewPlayer()) {
         StartFirstChapter();
     } else {
-        // TODO(Home): EnterHome.
+        App::UI::Home::Home::Instance()->EnterHome();
     }
     if (const auto loading = LayerManager::Instance()->GetLayerController(LayerId::Loading)) loading->CloseAll();
 }

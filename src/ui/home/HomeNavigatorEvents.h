@@ -17,4 +17,15 @@ public:
 /// A dialog is about to send the player to another tab. Only scripts listen.
 class HomeNavigatorTurnEvent : public EventBase<> {};
 
+class HomeNavigator;
+
+class HomeNavigatorSelectedEvent : public EventBase<Ref<HomeNavigator>, int> {
+public:
+    const Ref<HomeNavigator>& Item() const { return Field1(); }
+    int Param() const { return Field2(); }
+};
+
+/// Asks the chapter panel to show its main chapter again.
+class HomeLevelMainNodeEvent : public EventBase<> {};
+
 }  // namespace App::UI::Home

@@ -1,0 +1,167 @@
+#include "ui/home/HomeLayer.h"
+
+#include "config/ConfigManager.h"
+#include "config/indexes/HeroRefs.h"
+#include "data/DB.h"
+#include "engine/reflect/Enums.h"
+#include "engine/ui/Controls.h"
+#include "net/http/HttpWaitingTip.h"
+#include "net/login/LoginManager.h"
+#include "platform/analytics/LogEvent.h"
+#include "startup/assets/AssetRef.h"
+#include "ui/common/INavigatorController.h"
+#include "ui/common/WidgetParts.h"
+#include "ui/home/Home.h"
+
+namespace App::UI::Home {
+namespace {
+
+constexpr float TouchBlockSeconds = 1;
+
+bool CanLevelUp(int heroId, int level) {
+    const auto& levels = ConfigManager::Instance()->HeroLevelRef();
+    if (level >= levels->GetHeroMaxLevel(heroId)) return false;
+
+    const auto row = levels->GetHeroLevelConfig(heroId, level);
+    if (!row) return false;
+    for (const auto& [itemId, count] : row->Costs) {
+        if (!BagManager::Instance()->CheckItemEnough(itemId, count)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void HomeNavigator::Awake() {
+    _toggle->OnValueChanged.AddListener(BindWeak(this, &HomeNavigator::OnToggleChanged));
+    _panelAssetRef = AssetRef::Parse(_panelPath);
+    UpdateState(_toggle->IsOn());
+    SetRedDot(false);
+
+    _subscriber.Subscribe<HomeNavigatorSwitchEvent>(Bind(this, &HomeNavigator::OnHomeNavigatorSwitchEvent));
+    if (_panelType == HomePanelType::Hero) {
+        _subscriber.Subscribe<App::Bag::ItemUpdatedEvent>(Bind(this, &HomeNavigator::OnItemUpdated))
+            .Subscribe<UserData::HeroUpdateEvent>(Bind(this, &HomeNavigator::OnHeroUpdateEvent));
+    }
+    // TODO(StoreRefreshEvent): the store tab subscribes it to CheckStoreRefresh.
+    // TODO(ShowGiftChangedEvent): the store tab subscribes it to OnGiftChanged, which shows the badge if ShowInShop.
+}
+
+void HomeNavigator::OnEnable() {
+    if (!_objRedDot->ActiveSelf()) CheckStoreRefresh();
+}
+
+Ref<GameObject> HomeNavigator::PanelTemplate() const {
+    return _panelAssetRef->Load<GameObject>();
+}
+
+void HomeNavigator::UpdateState(bool on) {
+    SetShown(_objStateON, on);
+}
+
+void HomeNavigator::SetRedDot(bool show) {
+    SetShown(_objRedDot, show);
+    SetShown(_objRedDotSelect, show);
+}
+
+void HomeNavigator::CheckHeroRefresh() {
+    if (_panelType != HomePanelType::Hero) return;
+    for (const auto& [heroId, level] : DB::Hero->Contents.AsDict()) {
+        if (CanLevelUp(heroId, level)) return SetRedDot(true);
+    }
+    SetRedDot(_getNewHero);
+}
+
+void HomeNavigator::CheckStoreRefresh() {
+    if (_panelType != HomePanelType::Store) return;
+    // TODO(DailySpecialManager): SetRedDot(HasAdCount).
+}
+
+void HomeNavigator::OnToggleChanged(bool on) {
+    UpdateState(on);
+    if (!on) return;
+
+    DispatchEvent<HomeNavigatorSelectedEvent>(Ref<HomeNavigator>(this), _navigatorParam);
+    _getNewHero = false;
+    CheckHeroRefresh();
+}
+
+void HomeNavigator::OnHomeNavigatorSwitchEvent(const HomeNavigatorSwitchEvent& evt) {
+    if (evt.PanelType() != _panelType) return;
+    _navigatorParam = evt.Param();
+    _toggle->SetIsOn(true);
+}
+
+void HomeNavigator::OnItemUpdated(const App::Bag::ItemUpdatedEvent& evt) {
+    using App::Bag::Item;
+    if (evt.Id() == IdOf(Item::Money) || evt.Id() >= IdOf(Item::HeroCardStart)) CheckHeroRefresh();
+}
+
+void HomeNavigator::OnHeroUpdateEvent(const UserData::HeroUpdateEvent& evt) {
+    if (evt.OldLevel() != 0 || evt.Level() <= 0) return;
+    _getNewHero = true;
+    SetRedDot(true);
+}
+
+void HomeLayer::Awake() {
+    _eventSubscriber.Subscribe<HomeNavigatorSelectedEvent>(Bind(this, &HomeLayer::OnHomeNavigatorSelected))
+        .Subscribe<UserData::ChapterUpdateEvent>(Bind(this, &HomeLayer::OnChapterUpdateEvent))
+        .Subscribe<App::Authentication::UpdateUserDataEvent>(Bind(this, &HomeLayer::OnUpdateUserDataEvent));
+    FetchDrawCardData();
+}
+
+void HomeLayer::OnEnable() {
+    HttpWaitingTip::Open(HttpWaitingTip::Never, TouchBlockSeconds);
+    // With a saved level, the chapter panel offers to resume it instead.
+    if (!Home::HasSavedLevel()) Home::Instance()->HomeCheck();
+}
+
+void HomeLayer::Start() {
+    const auto first = _navigatorRoot->GetComponentsInChildren<HomeNavigator>().Find(
+        [this](const Ref<HomeNavigator>& navigator) { return navigator->PanelType() == _defaultPanel; });
+    if (!first) return;
+
+    if (first->Toggle()->IsOn()) {
+        first->Toggle()->OnValueChanged.Invoke(true);
+    } else {
+        first->Toggle()->SetIsOn(true);
+    }
+}
+
+void HomeLayer::ShowHero() {
+    // TODO(HeroesLayer): Create.
+}
+
+void HomeLayer::OnHomeNavigatorSelected(const HomeNavigatorSelectedEvent& evt) {
+    if (_currentNavigator == evt.Item()) return;
+    if (_currentNavigator) SetShown(_panelCache.GetOrDefault(_currentNavigator), false);
+    _currentNavigator = evt.Item();
+
+    const auto panel = GetOrMakePanel(evt.Item());
+    panel->SetActive(true);
+    if (const auto controller = panel->GetComponent<Common::INavigatorController>()) controller->Show({evt.Param()});
+    LogEvent::I()->HomeButtonClick(EnumName(evt.Item()->PanelType()));
+}
+
+Ref<GameObject> HomeLayer::GetOrMakePanel(const Ref<HomeNavigator>& navigator) {
+    if (const auto cached = _panelCache.GetOrDefault(navigator)) return cached;
+
+    const auto panel = Instantiate(navigator->PanelTemplate(), _panelRoot);
+    _panelCache.Set(navigator, panel);
+    if (const auto controller = panel->GetComponent<Common::INavigatorController>()) controller->Init({});
+    return panel;
+}
+
+void HomeLayer::OnChapterUpdateEvent() {
+    FetchDrawCardData();
+}
+
+void HomeLayer::OnUpdateUserDataEvent() {
+    DB::User->UpdateLastDay();
+}
+
+void HomeLayer::FetchDrawCardData() {
+    // TODO(StoreManager): GetDrawCardData(false, {}).
+}
+
+}  // namespace App::UI::Home

@@ -1,0 +1,154 @@
+#include "ui/home/chapter/ChapterBox.h"
+
+#include <numeric>
+
+#include "config/ConfigManager.h"
+#include "config/tables/ChapterTables.h"
+#include "config/tables/ItemTables.h"
+#include "data/DB.h"
+#include "engine/animation/SkeletonGraphic.h"
+#include "engine/ui/Controls.h"
+#include "foundation/extend/EngineExtend.h"
+#include "foundation/layers/LayerManager.h"
+#include "net/CommonResponseDataHandle.h"
+#include "net/http/HttpManager.h"
+#include "ui/common/rewards/CommonItem.h"
+#include "ui/home/HomeWidgets.h"
+
+namespace App::UI::Home {
+namespace {
+
+constexpr int Claimed = 1;
+constexpr float BarWidthPerBox = 193;
+constexpr float BarFrameWidth = 6;
+constexpr float ContentsAboveChest = 188;
+
+}  // namespace
+
+void ChapterBoxItem::Initialize(const Ref<ChapterBoxConfig>& config, int maxDay) {
+    _chapterBoxConfig = config;
+    if (config->Day > maxDay) {
+        _state = ChapterBoxState::CannotOpen;
+    } else {
+        const bool claimed = DB::User->ChapterBoxes.GetOrDefault(config->Id) == Claimed;
+        _state = claimed ? ChapterBoxState::Opened : ChapterBoxState::CanOpen;
+    }
+    FreshImageSprite();
+    SetText(_text, ToText(config->Day));
+}
+
+void ChapterBoxItem::FreshImageSprite() {
+    const bool claimable = _state == ChapterBoxState::CanOpen;
+    SetShown(_objRedDot, claimable);
+    _skeletonGraphic->State()->SetAnimation(0, _animationName[static_cast<int>(_state)], claimable);
+}
+
+void ChapterBoxItem::OnClickBox() {
+    PlayClickSound();
+    if (_state == ChapterBoxState::CannotOpen) ShowContents();
+    if (_state == ChapterBoxState::CanOpen) Claim();
+}
+
+void ChapterBoxItem::ShowContents() const {
+    const auto detail = LayerManager::Instance()->LoadContent<ChapterBoxDetail>(LayerId::Screen, ChapterBoxDetail::Path);
+    detail->Initialize(_chapterBoxConfig);
+    detail->Content->SetPosition(_skeletonGraphic->GetTransform()->Position());
+    EngineExtend::SetLocPosY(detail->Content, detail->Content->LocalPosition().Y + ContentsAboveChest);
+}
+
+void ChapterBoxItem::Claim() {
+    // By the time of the reply, this view may be gone or show a box of another chapter.
+    const auto onSucceed = [view = Weak<ChapterBoxItem>(this), box = _chapterBoxConfig](const Json& data) {
+        if (view && view->_chapterBoxConfig == box) return view->OnSucceed(data);
+        CommonResponseDataHandle::ReceiveAward(data);
+    };
+    ChapterSelectHttp::Instance()->HttpGetChapterBoxByID({{"boxId", _chapterBoxConfig->Id}}, onSucceed,
+                                                         BindWeak(this, &ChapterBoxItem::OnFailed));
+}
+
+void ChapterBoxItem::OnSucceed(const Json& data) {
+    CommonResponseDataHandle::ReceiveAward(data);
+    _state = ChapterBoxState::Opened;
+    FreshImageSprite();
+}
+
+void ChapterBox::UpdateChapterBox(int chapterId) {
+    auto boxes = ConfigManager::GetConfig<ChapterBoxConfigTable>()->Rows().Values().Where(
+        [chapterId](const Ref<ChapterBoxConfig>& box) { return box->ChapterId == chapterId; });
+    boxes.SortBy([](const Ref<ChapterBoxConfig>& box) { return box->Day; });
+    GetGameObject()->SetActive(!boxes.IsEmpty());
+    if (boxes.IsEmpty()) return;
+
+    while (_chapterBoxItems.Count() < boxes.Count()) _chapterBoxItems.Add(Instantiate(_chapterBoxItem, GetTransform()));
+    const int maxDay = DB::User->GetChapterHighestRecord(chapterId);
+    for (int i = 0; i < _chapterBoxItems.Count(); ++i) {
+        if (boxes.HasIndex(i)) _chapterBoxItems[i]->Initialize(boxes[i], maxDay);
+        SetShown(_chapterBoxItems[i], boxes.HasIndex(i));
+    }
+    ShowProgress(boxes.Select([](const Ref<ChapterBoxConfig>& box) { return box->Day; }), maxDay);
+}
+
+void ChapterBox::ShowProgress(const List<int>& boxDays, int maxDay) {
+    List<int> gaps;
+    int stretch = 1;
+    for (int i = 0; i < boxDays.Count(); ++i) {
+        gaps.Add(std::max(1, boxDays[i] - (i > 0 ? boxDays[i - 1] : 0)));
+        stretch = GetLeastCommonMultiple(gaps.Last(), stretch);
+    }
+
+    int value = 0;
+    for (int i = 0; i < gaps.Count(); ++i)
+        value += std::clamp(maxDay - (boxDays[i] - gaps[i]), 0, gaps[i]) * (stretch / gaps[i]);
+
+    const auto count = static_cast<float>(boxDays.Count());
+    _slider->SetMaxValue(count * static_cast<float>(stretch));
+    EngineExtend::SetWidth(_slider->GetTransform(), count * BarWidthPerBox + BarFrameWidth);
+    _slider->SetValue(static_cast<float>(value));
+}
+
+int ChapterBox::GetLeastCommonMultiple(int a, int b) {
+    return a == 0 || b == 0 ? 0 : a * b / ShortDivision(a, b);
+}
+
+int ChapterBox::ShortDivision(int a, int b) {
+    return std::gcd(a, b);
+}
+
+void ChapterBoxDetail::Initialize(const Ref<ChapterBoxConfig>& config) {
+    if (config->CardNum > 0) GetItem()->FreshCardUI(config->CardNum);
+    for (const auto& [itemId, count] : config->Items) {
+        if (count >= 1) GetItem()->FreshItemUI(itemId, count);
+    }
+}
+
+void ChapterBoxDetail::Initialize(const std::string& rewardStr, bool showBoxItem) {
+    Initialize(RewardParse::Parse(rewardStr), showBoxItem);
+}
+
+void ChapterBoxDetail::Initialize(const List<Ref<RewardItem>>& rewardItems, bool showBoxItem) {
+    for (const auto& reward : rewardItems) {
+        if (!reward) continue;
+        const auto box = showBoxItem && reward->Type == RewardType::Box
+                             ? ConfigManager::GetConfig<DrawCardsConfigTable>()->Rows().GetOrDefault(reward->Id)
+                             : nullptr;
+        if (box) {
+            Initialize(box->ShowItem, false);
+        } else {
+            GetItem()->FreshRewardUI(reward);
+        }
+    }
+}
+
+Ref<CommonItem> ChapterBoxDetail::GetItem() {
+    return AddShown(_commonItem, _layout);
+}
+
+Ref<HttpHolder> ChapterSelectHttp::HttpGetChapterBoxByID(const JsonObject& para, Action<const Json&> onSucceed, Action<int> onFailure) {
+    const auto request = HttpManager::Instance()->Command("getChapterBoxByBoxID", para)->SetMaskEnable(true);
+    request->OnSucceed = std::move(onSucceed);
+    request->OnFailure = std::move(onFailure);
+    HttpHolderExtends::Send(request);
+    return request;
+}
+
+}  // namespace App::UI::Home
