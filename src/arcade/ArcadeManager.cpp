@@ -47,7 +47,7 @@ Task<> ArcadeManager::PlayGameAsync(CancellationToken token) {
 Task<> ArcadeManager::Play(CancellationToken token) {
     co_await TransitionLayer::Enter(token);
     LayerManager::Instance()->CloseAll({LayerId::Screen, LayerId::Popup});
-    Home::Instance()->ExitHome();
+    UI::Home::Home::Instance()->ExitHome();
     co_await _arcade->LoadGameAsync(token);
     co_await TransitionLayer::Exit(token);
     const bool won = co_await _arcade->RunGameAsync(token);
@@ -60,7 +60,7 @@ Task<> ArcadeManager::ReturnHome(CancellationToken token) {
     LayerManager::Instance()->CloseAll({LayerId::Hud, LayerId::Screen, LayerId::Popup});
     co_await SceneManager::LoadSceneAsync("Main")->GetTask();
     GameObjectPool->Clear();
-    Home::Instance()->EnterHome();
+    UI::Home::Home::Instance()->EnterHome();
     co_await TransitionLayer::Exit(token);
 }
 

@@ -15,7 +15,7 @@ constexpr Vector2 FourDirections[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 void TouchInputReader::Init(const Ref<NumberGateGame>& game) {
     _game = game;
     const auto& root = game->Board()->BoardRoot();
-    _raycastPlane = {root->Forward(), root->Position()};
+    _raycastPlane = {root->Rotation() * Vector3::Forward, root->Position()};
 }
 
 void TouchInputReader::ClearSelection() {

@@ -50,13 +50,13 @@ List<IntPair> RandomWave::WaveSkillBoxes() const {
 
 List<EnemyGroupInfo> RandomWave::EnemyGroupInfos() const {
     const ChapterRandomWaveConfig& recipe = *_chapterRandomWaveConfig;
-    if (AppearBoss()) return {EnemyGroupInfo{.ID = ListExtend::Random(recipe.BossId), .Count = 1, .Delay = 0}};
+    if (AppearBoss()) return {EnemyGroupInfo{.ID = ListExtend::Random(recipe.BossId), .Delay = 0, .Count = 1}};
 
     List<EnemyGroupInfo> groups;
     for (int i = 0; i < recipe.EnemyDelay.Count(); ++i) {
         groups.Add({.ID = ListExtend::Random(recipe.EnemyId),
-                    .Count = recipe.EnemyCount[i].GetRandomValue(),
-                    .Delay = recipe.EnemyDelay[i]});
+                    .Delay = recipe.EnemyDelay[i],
+                    .Count = recipe.EnemyCount[i].GetRandomValue()});
     }
     return groups;
 }

@@ -16,6 +16,7 @@
 #include "net/http/HttpManager.h"
 #include "platform/ads/AdManager.h"
 #include "platform/analytics/LogEvent.h"
+#include "ui/battle/GameResultLayer.h"
 
 namespace App::GamePlay::ChapterSource {
 
@@ -93,7 +94,7 @@ void SettledChapterController::ProcessGameResult(const Ref<Game>& game) {
 
 void SettledChapterController::DoProcessGameResult(const Ref<Game>& game) {
     // The screen comes first, so that it is listening when the reply arrives.
-    // TODO(GameResultLayer): UI::GameResultLayer::Create(game).
+    UI::GameResultLayer::Create(game);
     ReportResult(game->Victory());
     const int losses = game->Victory() ? 0 : DB::User->ConsecutiveFailedTimes() + 1;
     if (losses != DB::User->ConsecutiveFailedTimes()) DB::User->SetConsecutiveFailedTimes(losses);

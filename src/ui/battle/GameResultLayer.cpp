@@ -11,6 +11,7 @@
 #include "meta/progression/SkinManager.h"
 #include "platform/analytics/LogEvent.h"
 #include "ui/battle/BattleScreenSupport.h"
+#include "ui/battle/skills/RetainSkillsLayer.h"
 #include "ui/common/StringUtils.h"
 #include "ui/common/rewards/CommonItem.h"
 
@@ -182,7 +183,7 @@ void GameResultLayer::LayerClose() {
     if (game && game->Mode() == LevelMode::Main) {
         const auto retained = RetainableSkills(*game);
         if (retained.Count() >= game->GetGamePlayConst()->RetainSkillLimitCount) {
-            // TODO(RetainSkillsLayer): return Create()->SetRetainSkills(retained, Bind(manager, &GameManager::ExitGame)).
+            return RetainSkillsLayer::Create()->SetRetainSkills(retained, BindWeak(&*manager, &GameManager::ExitGame));
         }
     }
     manager->ExitGame();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/Events.h"
+#include "foundation/Prelude.h"
 
 namespace App::UI::Home {
 

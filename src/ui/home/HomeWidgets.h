@@ -1,6 +1,8 @@
 // What the screens of the home layer do to their widgets again and again.
 #pragma once
 
+#include "base/Marks.h"
+#include "foundation/Prelude.h"
 #include "foundation/widgets/Button.h"
 #include "ui/common/WidgetParts.h"
 

@@ -1,6 +1,7 @@
 // How scripts send the player to one of the game's systems.
 #pragma once
 
+#include "foundation/Prelude.h"
 #include "foundation/Singleton.h"
 #include "meta/store/StoreSwitchTargetEvent.h"
 #include "ui/home/HomeNavigatorEvents.h"

@@ -9,6 +9,7 @@
 #include "engine/reflect/JsonMapping.h"
 #include "foundation/time/TimeManager.h"
 #include "meta/progression/BagManager.h"
+#include "meta/progression/energy/EnergyViews.h"
 #include "net/http/HttpManager.h"
 #include "ui/common/messages/MessageTip.h"
 
@@ -71,7 +72,7 @@ int DailyChallengeChapterManager::GetDailyChallengeRemainingTimes() const {
 bool DailyChallengeChapterManager::CheckCost() const {
     for (const auto& [id, count] : GetDailyChallengeCurrentCost()) {
         if (BagManager::Instance()->CheckItemEnough(id, count)) continue;
-        // TODO(EnergyPurchaseLayer): if (id == Energy) Create().
+        if (id == IdOf(Bag::Item::Energy)) EnergyPurchaseLayer::Create();
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "meta/progression/energy/EnergyManager.h"
 
 #include "base/Clock.h"
+#include "battle/modes/timed/DailyChallengeChapterManager.h"
 #include "config/ConfigManager.h"
 #include "config/sheets/ConstConfig.h"
 #include "config/tables/ModeTables.h"
@@ -71,8 +72,7 @@ bool EnergyManager::IsEnough() const {
 }
 
 bool EnergyManager::IsDailyChallangeEnough() const {
-    // TODO(DailyChallengeChapterManager): pass its GetDailyChallengeCurrentCost.
-    return CanPay({});
+    return CanPay(DailyChallengeChapterManager::Instance()->GetDailyChallengeCurrentCost());
 }
 
 bool EnergyManager::IsActivityLevelEnough(int activityLevelId) const {

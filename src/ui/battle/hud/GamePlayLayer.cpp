@@ -118,7 +118,7 @@ void LineupGamePlayLayer::OnGameStopped(const GameStoppedEvent& event) {
     if (!event.Game()->GameOver || !event.Game()->Victory()) return;
     // The reader lies in the battle's scene, under this HUD.
     auto reader = GetComponent<TouchInputReader>();
-    if (!reader) reader = FindObjectOfType<TouchInputReader>();
+    if (!reader) reader = GameObject::FindComponent<TouchInputReader>();
     if (reader) reader->SetEnabled(false);
     Tweens::Scale(_nextBtn, PulseScale, PulseSeconds)->SetLoops(Engine::Tween::Endless, LoopType::Yoyo);
 }

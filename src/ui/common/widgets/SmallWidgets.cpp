@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "foundation/extend/TweenShortcuts.h"
+#include "ui/home/settings/SettingLayer.h"
 
 namespace App::UI::Widgets {
 
@@ -93,5 +94,5 @@ void SyncTextSize::UpdateSize() const {
 }  // namespace App::UI::Chat
 
 void SettingEntrance::ClickSetting() {
-    // TODO(SettingLayer): Create.
+    SettingLayer::Create();
 }

@@ -44,7 +44,7 @@ bool AttributeResistance::Initialize(const EnemyData& data) {
     }
     if (AutoSize) {
         const auto grid = _attributeResContent->GetComponent<GridLayoutGroup>();
-        EngineExtend::SetWidth(GetTransform(), (grid->CellSize.X + grid->Spacing.X) * static_cast<float>(_listIcons.Count()) + RowMargin);
+        EngineExtend::SetWidth(GetTransform(), (grid->CellSize.x + grid->Spacing.x) * static_cast<float>(_listIcons.Count()) + RowMargin);
     }
     return true;
 }

@@ -34,7 +34,7 @@ void ShowEnemySkeleton(const Ref<SkeletonGraphic>& view, const Ref<EnemyConfig>&
     view->Initialize(true);
 
     const auto& parts = prefab->GetTransform()->Children();
-    EngineExtend::SetScale(view->GetTransform(), scale * (parts.IsEmpty() ? 1 : parts.First()->LocalScale().X));
+    EngineExtend::SetScale(view->GetTransform(), scale * (parts.IsEmpty() ? 1 : parts.First()->LocalScale().x));
 }
 
 void ChallengeChapterBossBuffResistanceItem::Awake() {
@@ -85,7 +85,7 @@ void ChallengeChapterBossDetail::Create(const List<AttributeResistance::EnemyDat
 void ChallengeChapterBossDetail::Initializes(const List<AttributeResistance::EnemyData>& enemyDatas, Vector3 position) {
     for (const auto& data : enemyDatas)
         AddShown(_prefabItem, _content)->GetComponent<ChallengeChapterBossDetailItem>()->Initialize(data, 1);
-    EngineExtend::SetPos(_bg, position.X, position.Y);
+    EngineExtend::SetPos(_bg, position.x, position.y);
 }
 
 void ChallengeChapterGoalBoxDetail::Create(int id, Vector3 position) {

@@ -73,13 +73,13 @@ void GlobalBuffItem::ShowDescription() {
         popup->SetPosition(_initPosition);
         popup->SetLocalPosition(popup->LocalPosition() + _offset);
     } else {
-        popup->SetLocalPosition(ScaledPosition() + DescriptionBelow + Vector3(0, GetTransform()->Parent()->LocalPosition().Y, 0));
+        popup->SetLocalPosition(ScaledPosition() + DescriptionBelow + Vector3(0, GetTransform()->Parent()->LocalPosition().y, 0));
     }
 }
 
 void GlobalBuffItem::ShowDescriptionOnTop() {
     if (!_config) return;
-    OpenDescription()->SetLocalPosition(ScaledPosition() + DescriptionOnTop - Vector3(0, GetTransform()->Parent()->LocalPosition().Y, 0));
+    OpenDescription()->SetLocalPosition(ScaledPosition() + DescriptionOnTop - Vector3(0, GetTransform()->Parent()->LocalPosition().y, 0));
 }
 
 Ref<Transform> GlobalBuffItem::OpenDescription() const {
@@ -92,7 +92,7 @@ Ref<Transform> GlobalBuffItem::OpenDescription() const {
 }
 
 Vector3 GlobalBuffItem::ScaledPosition() const {
-    return GetTransform()->LocalPosition() * GetTransform()->Parent()->LocalScale().X;
+    return GetTransform()->LocalPosition() * GetTransform()->Parent()->LocalScale().x;
 }
 
 void DailyChallengeBox::UpdateDailyChallengeBox() {
@@ -173,7 +173,7 @@ void DailyChallenge::ClickIntro() {
 }
 
 void DailyChallenge::ClickBoss() {
-    ChallengeChapterBossDetail::Create(_bossDataList, {0, _buttonBoss->GetTransform()->Position().Y - BossDetailDrop, 0});
+    ChallengeChapterBossDetail::Create(_bossDataList, {0, _buttonBoss->GetTransform()->Position().y - BossDetailDrop, 0});
 }
 
 void DailyChallenge::StartDailyChallenge() {

@@ -53,7 +53,7 @@ void ChapterBoxItem::ShowContents() const {
     const auto detail = LayerManager::Instance()->LoadContent<ChapterBoxDetail>(LayerId::Screen, ChapterBoxDetail::Path);
     detail->Initialize(_chapterBoxConfig);
     detail->Content->SetPosition(_skeletonGraphic->GetTransform()->Position());
-    EngineExtend::SetLocPosY(detail->Content, detail->Content->LocalPosition().Y + ContentsAboveChest);
+    EngineExtend::SetLocPosY(detail->Content, detail->Content->LocalPosition().y + ContentsAboveChest);
 }
 
 void ChapterBoxItem::Claim() {

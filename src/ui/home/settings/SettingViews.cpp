@@ -62,7 +62,7 @@ void SettingConversionView::Store() {
 }
 
 void SettingLanguageView::Awake() {
-    _cellHeight = _cell->GetRectTransform()->Size().Y;
+    _cellHeight = _cell->GetRectTransform()->Size().y;
     OnEveryTap(_expandBtn, BindWeak(this, &SettingLanguageView::_ClickExpand));
 }
 

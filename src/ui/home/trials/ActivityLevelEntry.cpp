@@ -38,7 +38,7 @@ float FillRow(const Ref<RectTransform>& row, const Ref<CommonGiftItem>& icon, co
 
     const auto grid = row->GetComponent<GridLayoutGroup>();
     const auto count = static_cast<float>(rewards.Count());
-    return grid->CellSize.X * count + grid->Spacing.X * (count - 1) + 2 * static_cast<float>(grid->Padding.Left);
+    return grid->CellSize.x * count + grid->Spacing.x * (count - 1) + 2 * static_cast<float>(grid->Padding.Left);
 }
 
 }  // namespace
@@ -135,7 +135,7 @@ void ActivityLevelEntry::ShowFirstClearRewards(const List<Ref<RewardItem>>& rewa
     SetShown(_passReward, !IsPassed());
 
     if (extras.Count() == 1)
-        _passTitleBG->SetOffsets({-LoneTitleOverhang, _passTitleBG->OffsetMin().Y}, {LoneTitleOverhang, _passTitleBG->OffsetMax().Y});
+        _passTitleBG->SetOffsets({-LoneTitleOverhang, _passTitleBG->OffsetMin().y}, {LoneTitleOverhang, _passTitleBG->OffsetMax().y});
 }
 
 void ActivityLevelEntry::UpdateButtonInfo() {

@@ -1,0 +1,103 @@
+#include "ui/battle/PausePanels.h"
+
+#include "config/indexes/HeroRefs.h"
+#include "config/tables/EventTables.h"
+#include "config/tables/HeroTables.h"
+#include "config/tables/SkillTables.h"
+#include "meta/progression/SkinManager.h"
+#include "startup/assets/AssetRef.h"
+#include "ui/battle/BattleScreenSupport.h"
+
+namespace App::GamePlay::UI {
+
+namespace {
+
+constexpr int HighestQuality = 6;
+constexpr int PortraitGrade = 6;
+constexpr int LastPanel = 3;
+
+/// Tips open inwards at the screen's edges. `number` counts the panel's skills from 1.
+int TipPlacement(int panel, int number) {
+    if (panel == 0 && number % 2 == 1) return 1;
+    return panel == LastPanel && number % 2 == 0 ? 2 : 0;
+}
+
+}  // namespace
+
+void HeroSkillDetailsItem::Awake() {
+    _itemButton->AddClick(BindWeak(this, &HeroSkillDetailsItem::OnClickItem));
+}
+
+void HeroSkillDetailsItem::SetHeroSkill(int id, int level, const List<Ref<SkillValueConfig>>& skillList, int index,
+                                        const Action<Ref<SkillItem>>& action, bool cancelClick) {
+    _heroID = id;
+    _level = level;
+    _cancelClick = cancelClick;
+    ShowHero();
+    _skillValueIDList.Clear();
+    LoadSkillCore();
+    LoadSkillCamp();
+
+    for (const auto& row : skillList) {
+        Ref<SkillItem>& item = _skillItemMap.GetOrAdd(row->SkillId);
+        if (item) {
+            item->FreshUI(row, true);
+            continue;
+        }
+        item = Instantiate(_skillItemTemplate, _skillContent);
+        item->ShowAttribute = true;
+        item->FreshUI(row, false);
+        item->SetShowDetailListener(action);
+        _skillValueIDList.Add(row->Id);
+        item->SetTipsType(TipPlacement(index, _skillValueIDList.Count()));
+    }
+}
+
+void HeroSkillDetailsItem::ShowHero() const {
+    const auto hero = Screens::RowOf<HeroConfigTable>(_heroID);
+    const auto quality = Screens::RowOf<HeroQualityConfigTable>(hero->Quality);
+    SetPicture(_heroBg, quality->Background);
+    SetPicture(_heroQuality, quality->IconBg);
+    SetPicture(_attributeBg, quality->AttributeBg);
+    SetPicture(_attributeIcon, Screens::Load<Sprite>("res/heroexres/attributes", Format("attribute_{0}", hero->AttackAttribute)));
+    SetPicture(_heroIcon, AssetRef::Parse(SkinManager::Instance()->GetHeroSkinConfig(_heroID)->ResourceName + "_1"));
+    _heroQuality->SetMaterial(hero->Quality == HighestQuality ? _quelity6Material : nullptr);
+    SetShown(_quelity6FilowNode, hero->Quality == HighestQuality);
+}
+
+void HeroSkillDetailsItem::LoadSkillCore() {
+    SetShown(_coreNode, !Screens::RowOf<HeroConfigTable>(_heroID)->CoreSkills.IsEmpty());
+    // TODO(SkillCoreItem): show one under _skillContent for each of the hero's CoreSkills.
+}
+
+void HeroSkillDetailsItem::LoadSkillCamp() {
+    // TODO(SkillCampItem): show one under _skillContent for each entry of the hero's CampSkill.
+}
+
+void HeroSkillDetailsItem::OnClickItem() {
+    if (!_cancelClick) Screens::OpenScriptDialog("ui/gameplay/HeroDetailDialog", _skillValueIDList, _heroID, _level);
+}
+
+void GainSkillItem::FreshUI(int gainId) {
+    const auto gain = Screens::RowOf<GainConfigTable>(gainId);
+    if (!gain || !gain->Icon) return;
+    SetPicture(_imageIcon, gain->Icon);
+    _imageIcon->SetNativeSize();
+}
+
+void GamePauseHeroItem::FreshUI(const Ref<HeroConfig>& heroConfig) {
+    if (const auto grade = ConfigManager::Instance()->HeroGradeRef()->Item(heroConfig->Id, PortraitGrade))
+        SetPicture(_imageIcon, grade->Sprite);
+    for (const auto& [unlockLevel, skillId] : heroConfig->Skills) {
+        const auto item = Instantiate(_skillItem, _skillsNode);
+        item->FreshUI(skillId);
+        item->SetLocked(true);
+        _skillItems.Set(skillId, item);
+    }
+}
+
+void GamePauseHeroItem::FreshSkillItemUI(int skillId, const Ref<SkillValueConfig>& skillValueConfig) {
+    if (const auto item = _skillItems.GetOrDefault(skillId)) item->FreshUI(skillValueConfig, true);
+}
+
+}  // namespace App::GamePlay::UI
