@@ -72,7 +72,7 @@ bool EnergyManager::IsEnough() const {
 }
 
 bool EnergyManager::IsDailyChallangeEnough() const {
-    return CanPay(DailyChallengeChapterManager::Instance()->GetDailyChallengeCurrentCost());
+    return CanPay(Activity::DailyChallenge::DailyChallengeChapterManager::Instance()->GetDailyChallengeCurrentCost());
 }
 
 bool EnergyManager::IsActivityLevelEnough(int activityLevelId) const {

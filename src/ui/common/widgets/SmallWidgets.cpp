@@ -94,5 +94,5 @@ void SyncTextSize::UpdateSize() const {
 }  // namespace App::UI::Chat
 
 void SettingEntrance::ClickSetting() {
-    SettingLayer::Create();
+    App::UI::SettingLayer::Create();
 }
