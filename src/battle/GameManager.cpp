@@ -264,7 +264,8 @@ void GameManager::ExitGameBefore() {
     _bossBattleTime = 0;
     BossBattleTimeFlag = false;
     // The transition too: a battle left while it loads or changes scene would never lift it.
-    LayerManager::Instance()->CloseAll({LayerId::Hud, LayerId::Screen, LayerId::Popup, LayerId::Dialog, LayerId::Transition});
+    LayerManager::Instance()->CloseAll(
+        {LayerId::Hud, LayerId::Screen, LayerId::Popup, LayerId::Dialog, LayerId::Transition});
 }
 
 void GameManager::ExitGame() {

@@ -11,6 +11,7 @@
 #include "base/Files.h"
 #include "base/Parse.h"
 #include "base/Text.h"
+#include "config/tables/NumberGateTables.h"
 #include "engine/host/Application.h"
 #include "engine/host/Settings.h"
 #include "standins/server/Httplib.h"
@@ -37,6 +38,7 @@ struct Flags {
 void LoadTables() {
     Oxbow::AssetBundles::AssetBundleManager::Instance()->Init("assetpack/vc", Settings::Current().BundleKey);
     ConfigManager::Instance()->LoadAllConfigs();
+    ConfigManager::LoadTableCSV<NumberGateMissionConfigTable>();
 }
 
 Request Translate(const httplib::Request& received) {

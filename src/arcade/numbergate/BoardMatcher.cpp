@@ -21,12 +21,14 @@ List<Vector2Int> BoardMatcher::Match::IterateIndicesWithPriority() const {
     const Vector2 centre = PriorityIndex.x >= 0 ? point(PriorityIndex) : middle;
     List<Vector2Int> cells = Indices;
     cells.SortBy([&](Vector2Int cell) {
-        return std::tuple(std::abs(cell.y - centre.y), std::abs(cell.x - centre.x), (point(cell) - middle).SqrMagnitude());
+        return std::tuple(std::abs(cell.y - centre.y), std::abs(cell.x - centre.x),
+                          (point(cell) - middle).SqrMagnitude());
     });
     return cells;
 }
 
-BoardMatcher::BoardMatcher() : _matchedMark(Board::Width * Board::Height), _matchEffect(Detail::LoadTemplate(MatchEffPath)) {}
+BoardMatcher::BoardMatcher()
+    : _matchedMark(Board::Width * Board::Height), _matchEffect(Detail::LoadTemplate(MatchEffPath)) {}
 
 int& BoardMatcher::MarkOf(Vector2Int cell) {
     return _matchedMark[cell.x * Board::Height + cell.y];
@@ -47,14 +49,17 @@ void BoardMatcher::CheckMatches(Board& board) {
 
 void BoardMatcher::FindLinearMatches(const Board& board, int minLength, int maxLength) {
     for (int y = 0; y < Board::Height; ++y) {
-        for (int x = 0; x <= Board::Width - minLength; ++x) FindMatchFrom(board, {x, y}, MatchType::Horizontal, minLength, maxLength);
+        for (int x = 0; x <= Board::Width - minLength; ++x)
+            FindMatchFrom(board, {x, y}, MatchType::Horizontal, minLength, maxLength);
     }
     for (int x = 0; x < Board::Width; ++x) {
-        for (int y = 0; y <= Board::Height - minLength; ++y) FindMatchFrom(board, {x, y}, MatchType::Vertical, minLength, maxLength);
+        for (int y = 0; y <= Board::Height - minLength; ++y)
+            FindMatchFrom(board, {x, y}, MatchType::Vertical, minLength, maxLength);
     }
 }
 
-void BoardMatcher::FindMatchFrom(const Board& board, Vector2Int start, MatchType direction, int minLength, int maxLength) {
+void BoardMatcher::FindMatchFrom(const Board& board, Vector2Int start, MatchType direction, int minLength,
+                                 int maxLength) {
     const int flag = static_cast<int>(direction);
     const Vector2Int step = direction == MatchType::Horizontal ? Vector2Int{1, 0} : Vector2Int{0, 1};
     const auto first = board.GetTile(start.x, start.y);
@@ -77,7 +82,8 @@ void BoardMatcher::FindMatchFrom(const Board& board, Vector2Int start, MatchType
     _matches.Add(std::move(match));
 }
 
-void BoardMatcher::ProcessMatch(Board& board, const Match& match, List<Vector2Int>& globalOccupied, List<Vector2Int>& consumedIndices) const {
+void BoardMatcher::ProcessMatch(Board& board, const Match& match, List<Vector2Int>& globalOccupied,
+                                List<Vector2Int>& consumedIndices) const {
     const auto isLeft = [&](Vector2Int cell) { return !consumedIndices.Contains(cell); };
     const auto isFree = [&](Vector2Int cell) { return isLeft(cell) && !globalOccupied.Contains(cell); };
     if (match.Indices.CountIf(isLeft) < ShortestLine) return;

@@ -32,7 +32,8 @@ private:
     void FindLinearMatches(const Board& board, int minLength, int maxLength);
     void FindMatchFrom(const Board& board, Vector2Int start, MatchType direction, int minLength, int maxLength);
     int& MarkOf(Vector2Int cell);
-    void ProcessMatch(Board& board, const Match& match, List<Vector2Int>& globalOccupied, List<Vector2Int>& consumedIndices) const;
+    void ProcessMatch(Board& board, const Match& match, List<Vector2Int>& globalOccupied,
+                      List<Vector2Int>& consumedIndices) const;
     void PlayMatchEffect(const Board& board, const TileHero& tile) const;
 
     /// For each cell, the directions of the lines that it is in.

@@ -22,7 +22,8 @@ constexpr float HoverImpulse = 20;
 List<Ref<TileHero>> Boost(NumberGateGame& game, int heroId, BoostType type) {
     const int index = game.Board()->GetHeroIndex(heroId);
     game.AddBoost(index, type, 1);
-    return game.Board()->Tiles().Where([index](const Ref<TileHero>& tile) { return tile->HeroIndex() == index && tile->Grade() > 0; });
+    return game.Board()->Tiles().Where(
+        [index](const Ref<TileHero>& tile) { return tile->HeroIndex() == index && tile->Grade() > 0; });
 }
 
 }  // namespace
@@ -43,9 +44,15 @@ void Entity::Hit(int damage, Vector2 position) {
 const float Enemy::TowerY = Board::BoardOrigin.y + Board::Height + 1;
 
 // One without hit points would never die, and so never give its view back.
-Enemy::Enemy(const Ref<NumberGateGame>& game, int id, int type, int hp, float hpRatio, Vector2 position, bool summoned, float speed)
-    : Entity(game, id, std::max(Math::RoundToInt(hp * hpRatio), 1)), Type(type), Scale(Detail::Constants()->MonsterScale[type]),
-      HpRatio(hpRatio), Speed(speed), Position(position), Summoned(summoned) {
+Enemy::Enemy(const Ref<NumberGateGame>& game, int id, int type, int hp, float hpRatio, Vector2 position, bool summoned,
+             float speed)
+    : Entity(game, id, std::max(Math::RoundToInt(hp * hpRatio), 1)),
+      Type(type),
+      Scale(Detail::Constants()->MonsterScale[type]),
+      HpRatio(hpRatio),
+      Speed(speed),
+      Position(position),
+      Summoned(summoned) {
     const auto& root = game->Board()->EnemyRoot();
     const auto original = Detail::RowOf<NumberGateEnemyConfigTable>(id)->Prefab->Load<GameObject>();
     _view = Detail::Take(original, root)->GetComponent<EnemyView>();
@@ -83,12 +90,14 @@ void Enemy::SummonLowEnemies() const {
     const int rowHp = Detail::RowOf<NumberGateEnemyConfigTable>(Id())->HP;
     for (const float side : {-1.0f, 1.0f}) {
         const int hp = Random::Range(range.Field1, range.Field2) * rowHp * Detail::Constants()->MonsterHP[SmallestType];
-        const auto half = Game()->EntityManager()->EnemyRefresher()->CreateEnemy(Id(), Type + 1, hp, HpRatio, Position, true);
+        const auto half =
+            Game()->EntityManager()->EnemyRefresher()->CreateEnemy(Id(), Type + 1, hp, HpRatio, Position, true);
         half->AddPushForce({side * SplitPush.x, SplitPush.y});
     }
 }
 
-Bottle::Bottle(const Ref<NumberGateGame>& game, int id, int hp, Vector2 startPosition) : Entity(game, id, std::max(hp, 1)) {
+Bottle::Bottle(const Ref<NumberGateGame>& game, int id, int hp, Vector2 startPosition)
+    : Entity(game, id, std::max(hp, 1)) {
     const auto original = Detail::LoadTemplate("res/arcade/entity/bottle*");
     _view = Detail::Take(original, game->Board()->BottleRoot(), startPosition)->GetComponent<BottleView>();
     _view->SetHp(HP(), false);
@@ -121,7 +130,8 @@ void Bottle::OnDeath() {
     for (const auto& tile : ApplyBuff())
         Detail::PlayEffect(Detail::Constants()->BottleBuffEffect->Load<GameObject>(), root, tile->TargetPosition(), 2);
     Detail::PlaySound("ng_buff");
-    Detail::PlayEffect(Detail::Constants()->BottleDieEffect->Load<GameObject>(), root, _view->GetTransform()->Position(), 0.8f);
+    Detail::PlayEffect(Detail::Constants()->BottleDieEffect->Load<GameObject>(), root,
+                       _view->GetTransform()->Position(), 0.8f);
     Detail::GiveBack(std::exchange(_view, nullptr)->GetGameObject());
 }
 
@@ -140,7 +150,9 @@ List<Ref<TileHero>> Bottle::ApplyBuff() const {
 List<Ref<TileHero>> Bottle::Promote(int newHeroId) const {
     const auto better = Detail::RowOf<NumberGateHeroConfigTable>(newHeroId);
     const auto lesser = ConfigManager::GetConfig<NumberGateHeroConfigTable>()->Rows().Values().Find(
-        [&](const Ref<NumberGateHeroConfig>& hero) { return hero->Group == better->Group && hero->Quality == better->Quality - 1; });
+        [&](const Ref<NumberGateHeroConfig>& hero) {
+            return hero->Group == better->Group && hero->Quality == better->Quality - 1;
+        });
     return Game()->Board()->ChangeHero(lesser->Id, newHeroId);
 }
 

@@ -39,7 +39,8 @@ public:
     /// The gate line.
     static const float TowerY;
 
-    Enemy(const Ref<NumberGateGame>& game, int id, int type, int hp, float hpRatio, Vector2 position, bool summoned, float speed = 1);
+    Enemy(const Ref<NumberGateGame>& game, int id, int type, int hp, float hpRatio, Vector2 position, bool summoned,
+          float speed = 1);
 
     int Type;
     float Scale;

@@ -42,7 +42,8 @@ EnemyRefresher::EnemyRefresher(const Ref<NumberGateGame>& game) : _game(game) {
         for (int i = 0; i < group.Count; ++i) {
             const int hp = row->HpControl ? Scaled(row->HP, mission->MonsterHP) : row->HP;
             const float ratio = row->HpControl ? RatioAt(mission->EnemyHpControl, i) : 1;
-            _enemyPool.Add({group.Id, group.Type - 1, hp, ratio, group.Interval * (1 + Random::Range(-Jitter, Jitter))});
+            _enemyPool.Add(
+                {group.Id, group.Type - 1, hp, ratio, group.Interval * (1 + Random::Range(-Jitter, Jitter))});
         }
     }
     _enemyCount = _enemyPool.Count();
@@ -54,11 +55,13 @@ void EnemyRefresher::Update(float dt) {
     if (_enemyPool.First().Interval > 0) return;
     const EnemyInfo next = _enemyPool.TakeFirst();
     const float laneX = Board::Index2Position(Vector2(Random::Range(0, EnemyLanes), 0)).x;
-    CreateEnemy(next.Id, next.Type, next.Hp, next.HpRatio, {laneX + Random::Range(-Jitter, Jitter), EnemyStartY}, false);
+    CreateEnemy(next.Id, next.Type, next.Hp, next.HpRatio, {laneX + Random::Range(-Jitter, Jitter), EnemyStartY},
+                false);
 }
 
 Ref<Enemy> EnemyRefresher::CreateEnemy(int id, int type, int hp, float hpRatio, Vector2 position, bool summoned) {
-    position.x = std::clamp(position.x, Board::BoardOrigin.x + LaneMargin, Board::BoardOrigin.x + EnemyLanes - LaneMargin);
+    position.x =
+        std::clamp(position.x, Board::BoardOrigin.x + LaneMargin, Board::BoardOrigin.x + EnemyLanes - LaneMargin);
     const auto enemy = New<Enemy>(_game.Lock(), id, type, hp, hpRatio, position, summoned);
     _game->EntityManager()->SpawnEntity(enemy);
     return enemy;
@@ -89,10 +92,12 @@ Ref<Bottle> BottleRefresher::CreateBottle(int id, int hp) {
 }
 
 EntityManager::EntityManager(const Ref<NumberGateGame>& game)
-    : _enemyRefresher(New<NumberGate::EnemyRefresher>(game)), _bottleRefresher(New<NumberGate::BottleRefresher>(game)) {}
+    : _enemyRefresher(New<NumberGate::EnemyRefresher>(game)),
+      _bottleRefresher(New<NumberGate::BottleRefresher>(game)) {}
 
 bool EntityManager::IsAllEnemyDead() const {
-    return _enemyRefresher->AllCreated() && !_entities.Any([](const Ref<Entity>& entity) { return As<Enemy>(entity) != nullptr; });
+    return _enemyRefresher->AllCreated() &&
+           !_entities.Any([](const Ref<Entity>& entity) { return As<Enemy>(entity) != nullptr; });
 }
 
 void EntityManager::Update(float dt) {

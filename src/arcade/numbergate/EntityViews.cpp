@@ -62,7 +62,8 @@ void EnemyView::Hit(Vector2 hitPos, int hp) {
 }
 
 void EnemyView::Lighten(Color color) const {
-    if (_skeleton && _skeleton->GetMaterial()->HasProperty(FlashProperty)) _skeleton->GetMaterial()->SetColor(FlashProperty, color);
+    if (_skeleton && _skeleton->GetMaterial()->HasProperty(FlashProperty))
+        _skeleton->GetMaterial()->SetColor(FlashProperty, color);
 }
 
 void EnemyView::OnDisable() {

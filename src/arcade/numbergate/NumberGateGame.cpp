@@ -31,7 +31,9 @@ Ref<NumberGateMissionConfig> NumberGateGame::Mission() const {
 }
 
 Task<> NumberGateGame::LoadGameAsync(CancellationToken token) {
-    co_await AssetBundleManager::Instance()->LoadSceneAsync("res/arcade/numbergate/scene", "NumberGate", false)->GetTask();
+    co_await AssetBundleManager::Instance()
+        ->LoadSceneAsync("res/arcade/numbergate/scene", "NumberGate", false)
+        ->GetTask();
     co_await NextFrame(token);
     LoadConfigs();
     IsGameOver = false;
@@ -39,7 +41,8 @@ Task<> NumberGateGame::LoadGameAsync(CancellationToken token) {
     _currentHp = _maxHp = Mission()->HP;
 
     LayerManager::Instance()->SetLayerVisible(LayerId::Hud, true);
-    _gamePlayLayer = LayerManager::Instance()->LoadContent<NumberGate::GamePlayLayer>(LayerId::Hud, "ui/arcade_numbergate/NumberGateGamePlayLayer");
+    _gamePlayLayer = LayerManager::Instance()->LoadContent<NumberGate::GamePlayLayer>(
+        LayerId::Hud, "ui/arcade_numbergate/NumberGateGamePlayLayer");
     _board = New<NumberGate::Board>(this, Mission()->Hero);
     _entityManager = New<NumberGate::EntityManager>(this);
     _bullets.Clear();
@@ -87,9 +90,9 @@ Task<> NumberGateGame::ExitGameAsync(CancellationToken token) {
 void NumberGateGame::ExitGame() {
     Pause();
     MessageLayer::ShowMessage("NumberGate_notice1", "NumberGate_name1", true, BindWeak(this, [this](bool giveUp) {
-        IsGameOver = giveUp;
-        if (!giveUp) Resume();
-    }));
+                                  IsGameOver = giveUp;
+                                  if (!giveUp) Resume();
+                              }));
 }
 
 void NumberGateGame::AttackPlayer(int damage) {
@@ -107,7 +110,8 @@ int NumberGateGame::GetBoost(int heroIndex, BoostType type) const {
 }
 
 List<Ref<TileHero>> NumberGateGame::AddRandomHeroGrade(int count) {
-    auto tiles = _board->Tiles().Where([](const Ref<TileHero>& tile) { return tile->CanMatch() && !tile->IsMatching(); });
+    auto tiles =
+        _board->Tiles().Where([](const Ref<TileHero>& tile) { return tile->CanMatch() && !tile->IsMatching(); });
     ListExtend::Shuffle(tiles);
     tiles.Resize(std::clamp(count, 0, tiles.Count()));
     for (const auto& tile : tiles) tile->UpgradeAnimated();

@@ -4,16 +4,18 @@
 #include "arcade/numbergate/NumberGateGame.h"
 #include "arcade/numbergate/Support.h"
 #include "arcade/numbergate/TouchInputReader.h"
+#include "foundation/extend/TweenShortcuts.h"
 #include "foundation/language/LanguageManager.h"
 #include "foundation/layers/LayerManager.h"
-#include "foundation/extend/TweenShortcuts.h"
 #include "ui/common/WidgetParts.h"
 
 namespace App::Arcade::NumberGate {
 
 void GamePlayLayer::Init(const Ref<NumberGateGame>& game) {
     _gamePlay = game;
-    const auto showHp = [this](const NumberGateGameHpChangedEvent& event) { UpdateHpBar(event.CurrentHp(), _gamePlay->MaxHp()); };
+    const auto showHp = [this](const NumberGateGameHpChangedEvent& event) {
+        UpdateHpBar(event.CurrentHp(), _gamePlay->MaxHp());
+    };
     _subscriber.Subscribe<NumberGateGameHpChangedEvent>(BindWeak(this, showHp), game);
     _exitButton->AddClick(BindWeak(&*game, &NumberGateGame::ExitGame));
     UpdateHpBar(game->CurrentHp(), game->MaxHp());
@@ -37,7 +39,8 @@ void GamePlayLayer::OnDestroy() {
 
 Ref<GameSettleLayer> GameSettleLayer::Create(const Ref<NumberGateGame>& game, bool isWin, Action<> closeAction) {
     const auto popup = LayerManager::Instance()->LoadContent<GameSettleLayer>(
-        LayerId::Screen, isWin ? "ui/arcade_numbergate/NumberGateVictoryLayer" : "ui/arcade_numbergate/NumberGateFailLayer");
+        LayerId::Screen,
+        isWin ? "ui/arcade_numbergate/NumberGateVictoryLayer" : "ui/arcade_numbergate/NumberGateFailLayer");
     popup->Init(game);
     popup->_closeAction = std::move(closeAction);
     return popup;
@@ -54,7 +57,8 @@ void GameSettleLayer::Init(const Ref<NumberGateGame>& game) {
     };
     _eventSubscriber.Subscribe<NumberGateGameSettleEvent>(BindWeak(this, settle), game);
     const auto& entities = game->EntityManager();
-    _progressText->SetText(Format("<color=#26d518>{0}</color>/{1}", entities->OriEnemyKillCount(), entities->OriEnemyCount()));
+    _progressText->SetText(
+        Format("<color=#26d518>{0}</color>/{1}", entities->OriEnemyKillCount(), entities->OriEnemyCount()));
     Detail::PlaySound(game->IsGameWin() ? "ng_win" : "ng_fail");
 }
 

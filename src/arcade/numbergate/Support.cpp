@@ -26,7 +26,8 @@ void GiveBack(const Ref<GameObject>& object) {
 
 void PlayEffect(const Ref<GameObject>& original, const Ref<Transform>& parent, Vector2 worldPosition, float seconds) {
     if (!original) return;
-    const auto pooled = Take(original, parent, parent->InverseTransformPoint(worldPosition))->GetComponent<Pool::PooledObject>();
+    const auto pooled =
+        Take(original, parent, parent->InverseTransformPoint(worldPosition))->GetComponent<Pool::PooledObject>();
     pooled->Method = Pool::RecycleMethod::Time;
     pooled->Duration = seconds;
 }

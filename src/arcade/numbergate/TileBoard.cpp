@@ -26,7 +26,10 @@ Ref<Sprite> GroundAt(int x, int y) {
 }  // namespace
 
 Board::Board(const Ref<NumberGateGame>& gamePlay, List<int> heroIDs)
-    : _gamePlay(gamePlay), _heroIDs(std::move(heroIDs)), _boardFiller(New<BoardFiller>(*gamePlay)), _boardMatcher(New<BoardMatcher>()) {}
+    : _gamePlay(gamePlay),
+      _heroIDs(std::move(heroIDs)),
+      _boardFiller(New<BoardFiller>(*gamePlay)),
+      _boardMatcher(New<BoardMatcher>()) {}
 
 Ref<NumberGateGame> Board::GamePlay() const {
     return _gamePlay;
@@ -41,7 +44,8 @@ Task<> Board::LoadAsync(Ref<Transform> boardRoot, CancellationToken token) {
     _bottleRoot = GameObject::Create("Bottles", boardRoot)->GetTransform();
     for (int x = 0; x < Width; ++x) {
         for (int y = 0; y < FullHeight; ++y) {
-            const auto ground = GameObject::Create(Format("Tile_{0}_{1}", x, y), _tilesRoot)->AddComponent<SpriteRenderer>();
+            const auto ground =
+                GameObject::Create(Format("Tile_{0}_{1}", x, y), _tilesRoot)->AddComponent<SpriteRenderer>();
             ground->GetTransform()->SetLocalPosition(Index2Position(Vector2(x, y)));
             ground->SetSprite(GroundAt(x, y));
             ground->SetSortingLayerName("Board");

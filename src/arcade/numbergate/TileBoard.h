@@ -28,7 +28,9 @@ public:
 
     static Vector2 Index2Position(Vector2 cell) { return BoardOrigin + (cell + Vector2{0.5f, 0.5f}) * TileSize; }
     static Vector2Int Position2Index(Vector2 local);
-    static bool IsValidGridPos(Vector2Int cell) { return cell.x >= 0 && cell.x < Width && cell.y >= 0 && cell.y < Height; }
+    static bool IsValidGridPos(Vector2Int cell) {
+        return cell.x >= 0 && cell.x < Width && cell.y >= 0 && cell.y < Height;
+    }
     static bool IsAdjacent(Vector2Int a, Vector2Int b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) == 1; }
 
     /// Empty outside the grid.

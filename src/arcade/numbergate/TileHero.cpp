@@ -24,7 +24,9 @@ constexpr float FanRadius = 0.68f;
 }  // namespace
 
 TileHero::TileHero(int heroIndex, int grade, const Ref<GameObject>& tileTemplate, const Ref<NumberGateGame>& game)
-    : _game(game), _heroIndex(heroIndex), _grade(grade),
+    : _game(game),
+      _heroIndex(heroIndex),
+      _grade(grade),
       _heroConfig(Detail::RowOf<NumberGateHeroConfigTable>(game->Board()->GetHeroID(heroIndex))),
       _view(Detail::Take(tileTemplate, game->Board()->HeroRoot())->GetTransform()) {
     _view->SetLocalScale(Vector3::One);
@@ -36,7 +38,9 @@ void TileHero::ShowGrade() {
     icon->SetEnabled(_grade == 0);
     if (_grade == 0) return icon->SetSprite(_heroConfig->Icon->Load<Sprite>());
 
-    if (!_skeleton) _skeleton = Detail::Take(_heroConfig->SkeletonAnim->Load<GameObject>(), _view)->GetComponent<SkeletonAnimation>();
+    if (!_skeleton)
+        _skeleton =
+            Detail::Take(_heroConfig->SkeletonAnim->Load<GameObject>(), _view)->GetComponent<SkeletonAnimation>();
     const float scale = SkeletonScale * (_grade == LargerGrade ? Detail::Constants()->ThreeLevelScale : 1);
     _skeleton->GetTransform()->SetLocalScale(Vector3::One * scale);
     _skeleton->GetSkeleton()->SetSkin(_heroConfig->Skin[_grade - 1]);
@@ -91,7 +95,8 @@ void TileHero::TickShooting(float deltaTime) {
 }
 
 void TileHero::ShootBullet() {
-    const int count = 1 + (_heroConfig->BulletType == FanningBullets ? _game->GetBoost(_heroIndex, BoostType::BulletLevel) : 0);
+    const int count =
+        1 + (_heroConfig->BulletType == FanningBullets ? _game->GetBoost(_heroIndex, BoostType::BulletLevel) : 0);
     const Vector2 fanCentre = Vector2(_view->LocalPosition()) + Vector2{0, MuzzleHeight - FanRadius};
     for (int i = 1; i <= count; ++i) {
         const float angle = Math::Pi * i / (count + 1);
@@ -104,10 +109,11 @@ void TileHero::UpgradeAnimated() {
     _isMatching = true;
     Tweens::Sequence()
         ->Append(Tweens::Scale(_view, 0, ZoomDuration)->SetEase(Ease::InBack))
-        ->AppendCallback(BindWeak(this, [this] {
-            ++_grade;
-            ShowGrade();
-        }))
+        ->AppendCallback(BindWeak(this,
+                                  [this] {
+                                      ++_grade;
+                                      ShowGrade();
+                                  }))
         ->Append(Tweens::Scale(_view, 1, ZoomDuration)->SetEase(Ease::OutBack))
         ->AppendCallback(BindWeak(this, [this] { _isMatching = false; }))
         ->SetTarget(_view);

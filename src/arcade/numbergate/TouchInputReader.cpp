@@ -34,7 +34,8 @@ Vector2 TouchInputReader::BoardPointOf(const PointerEvent& event) const {
 Vector2Int TouchInputReader::DragTarget(Vector2 point) const {
     const Vector2 offset = point - _selectedItemPositionCache;
     if (offset.SqrMagnitude() < DragThreshold) return _selectedIndex;
-    const Vector2 direction = std::ranges::max(FourDirections, {}, [&](Vector2 each) { return Vector2::Dot(each, offset); });
+    const Vector2 direction =
+        std::ranges::max(FourDirections, {}, [&](Vector2 each) { return Vector2::Dot(each, offset); });
     return Board::Position2Index(_selectedItemPositionCache + direction);
 }
 
@@ -68,7 +69,8 @@ void TouchInputReader::OnDrag(const PointerEvent& event) {
 
 void TouchInputReader::OnPointerUp(const PointerEvent& event) {
     if (event.PointerId != _selectingPointer) return;
-    if (_draggingHero && DragTarget(BoardPointOf(event)) == _selectedIndex) _draggingHero->PlaceAt(_selectedItemPositionCache);
+    if (_draggingHero && DragTarget(BoardPointOf(event)) == _selectedIndex)
+        _draggingHero->PlaceAt(_selectedItemPositionCache);
     ClearSelection();
 }
 

@@ -22,7 +22,8 @@ namespace {
 constexpr int FirstChapter = 1;
 
 float ClampToRange(const SkillValueConfig& skill, float value) {
-    if (skill.ValueMin > skill.ValueMax) throw ArgumentError(Format("Skill value {0} has ValueMin above ValueMax", skill.Id));
+    if (skill.ValueMin > skill.ValueMax)
+        throw ArgumentError(Format("Skill value {0} has ValueMin above ValueMax", skill.Id));
     return Math::Clamp(value, skill.ValueMin, skill.ValueMax);
 }
 
@@ -42,9 +43,13 @@ void MainChapterController::ProcessGameStart(const Ref<Game>& game) {
     LogEvent::I()->Level_Start_Common(game->ChapterID());
 }
 
-void MainChapterController::ProcessGameRestore(const Ref<Game>&) { LogEvent::I()->Level_Restore(); }
+void MainChapterController::ProcessGameRestore(const Ref<Game>&) {
+    LogEvent::I()->Level_Restore();
+}
 
-void MainChapterController::ProcessGameExit(const Ref<Game>&) { LogEvent::I()->Level_Quit(); }
+void MainChapterController::ProcessGameExit(const Ref<Game>&) {
+    LogEvent::I()->Level_Quit();
+}
 
 void MainChapterController::ReportResult(bool victory) {
     victory ? LogEvent::I()->Level_Win() : LogEvent::I()->Level_Finish();
@@ -59,14 +64,10 @@ int MainChapterController::ResurrectionCount() const {
 }
 
 JsonObject MainChapterController::SettlementBody(const Ref<Game>& game) const {
-    return {{"chapterId", DB::User->Chapter()},
-            {"day", game->PassedDay()},
-            {"cost", game->GetGameCost()},
-            {"taskCount", game->GetGameResultTaskParam()},
-            {"isEnhance", game->PlayWithAd()},
-            {"statistics", game->GetGameCheckData()},
-            {"success", game->Victory()},
-            {"battleHeroes", game->AppearHeroes().Keys()},
+    return {{"chapterId", DB::User->Chapter()}, {"day", game->PassedDay()},
+            {"cost", game->GetGameCost()},      {"taskCount", game->GetGameResultTaskParam()},
+            {"isEnhance", game->PlayWithAd()},  {"statistics", game->GetGameCheckData()},
+            {"success", game->Victory()},       {"battleHeroes", game->AppearHeroes().Keys()},
             {"gameId", game->GetGameUniqueID()}};
 }
 
@@ -83,11 +84,17 @@ Map<int, int> MainChapterController::ReadSettlement(const Json& data) {
 DailyChallengeChapterController::DailyChallengeChapterController(int chapterID, const List<int>& rules)
     : SettledChapterController(LevelMode::DailyChallenge, chapterID, Guardians::Join, rules) {}
 
-void DailyChallengeChapterController::ProcessGameStart(const Ref<Game>&) { LogEvent::I()->Level_Start_DailyChallenge(); }
+void DailyChallengeChapterController::ProcessGameStart(const Ref<Game>&) {
+    LogEvent::I()->Level_Start_DailyChallenge();
+}
 
-void DailyChallengeChapterController::ProcessGameRestore(const Ref<Game>&) { LogEvent::I()->Level_Restore_DailyChallenge(); }
+void DailyChallengeChapterController::ProcessGameRestore(const Ref<Game>&) {
+    LogEvent::I()->Level_Restore_DailyChallenge();
+}
 
-void DailyChallengeChapterController::ProcessGameExit(const Ref<Game>&) { LogEvent::I()->Level_Quit_DailyChallenge(); }
+void DailyChallengeChapterController::ProcessGameExit(const Ref<Game>&) {
+    LogEvent::I()->Level_Quit_DailyChallenge();
+}
 
 void DailyChallengeChapterController::ReportResult(bool victory) {
     victory ? LogEvent::I()->Level_Win_DailyChallenge() : LogEvent::I()->Level_Finish_DailyChallenge();
@@ -128,11 +135,17 @@ ActivityChapterController::ActivityChapterController(int activityID, int chapter
     if (!_activityConfig) throw KeyError(Format("There is no activity {0}", activityID));
 }
 
-void ActivityChapterController::ProcessGameStart(const Ref<Game>&) { LogEvent::I()->Level_Start_Activity(); }
+void ActivityChapterController::ProcessGameStart(const Ref<Game>&) {
+    LogEvent::I()->Level_Start_Activity();
+}
 
-void ActivityChapterController::ProcessGameRestore(const Ref<Game>&) { LogEvent::I()->Level_Restore_Activity(); }
+void ActivityChapterController::ProcessGameRestore(const Ref<Game>&) {
+    LogEvent::I()->Level_Restore_Activity();
+}
 
-void ActivityChapterController::ProcessGameExit(const Ref<Game>&) { LogEvent::I()->Level_Quit_Activity(); }
+void ActivityChapterController::ProcessGameExit(const Ref<Game>&) {
+    LogEvent::I()->Level_Quit_Activity();
+}
 
 void ActivityChapterController::ReportResult(bool victory) {
     victory ? LogEvent::I()->Level_Win_Activity() : LogEvent::I()->Level_Finish_Activity();

@@ -31,7 +31,8 @@ bool ChapterSteps::HasReviveLeft(const Ref<Game>& game) {
 void ChapterSteps::AnnounceSettlement(int mode, bool succeeded, const Ref<UpdateDataResponseData>& update,
                                       const Map<int, int>& adItems) {
     const auto changes = update ? update : New<UpdateDataResponseData>();
-    GlobalEventSender().DispatchEvent<GamePlayResultReceivedEvent>(mode, succeeded, changes->hero, changes->bag, adItems);
+    GlobalEventSender().DispatchEvent<GamePlayResultReceivedEvent>(mode, succeeded, changes->hero, changes->bag,
+                                                                   adItems);
 }
 
 }  // namespace App::GamePlay::ChapterSource

@@ -61,7 +61,9 @@ List<ResistanceEnemyData> DistinctEnemies(const Ref<Table>& waves, int type) {
     for (const auto& wave : std::views::reverse(days)) {
         for (const Ref<EnemyConfig>& enemy : EnemiesOf(*wave)) {
             if (!enemy || enemy->Type != type) continue;
-            const auto alike = [&](const ResistanceEnemyData& other) { return LookAlike(other.Enemy->Prefab, enemy->Prefab); };
+            const auto alike = [&](const ResistanceEnemyData& other) {
+                return LookAlike(other.Enemy->Prefab, enemy->Prefab);
+            };
             if (!found.Any(alike)) found.Add({enemy, wave});
         }
     }
@@ -70,39 +72,65 @@ List<ResistanceEnemyData> DistinctEnemies(const Ref<Table>& waves, int type) {
 
 }  // namespace
 
-Ref<ChapterWaveTable> ChapterUtil::GetChapterWaveTable(int chapterId) { return LoadWaves<ChapterWaveTable>(chapterId); }
+Ref<ChapterWaveTable> ChapterUtil::GetChapterWaveTable(int chapterId) {
+    return LoadWaves<ChapterWaveTable>(chapterId);
+}
 
-Ref<EliteChapterWaveTable> ChapterUtil::GetEliteChapterWaveTable(int chapterId) { return LoadWaves<EliteChapterWaveTable>(chapterId); }
+Ref<EliteChapterWaveTable> ChapterUtil::GetEliteChapterWaveTable(int chapterId) {
+    return LoadWaves<EliteChapterWaveTable>(chapterId);
+}
 
 Ref<GuildWarChapterWaveConfigTable> ChapterUtil::GetGuildWarChapterWaveTable(const std::string& chapterWaveName) {
     return ConfigManager::LoadTableCSV<GuildWarChapterWaveConfigTable>(chapterWaveName);
 }
 
-List<Ref<RewardItem>> ChapterUtil::GetActivityReward(int chapterId) { return AllRewards(GetChapterWaveTable(chapterId)); }
+List<Ref<RewardItem>> ChapterUtil::GetActivityReward(int chapterId) {
+    return AllRewards(GetChapterWaveTable(chapterId));
+}
 
-List<Ref<RewardItem>> ChapterUtil::GetActivityEliteReward(int chapterId) { return AllRewards(GetEliteChapterWaveTable(chapterId)); }
+List<Ref<RewardItem>> ChapterUtil::GetActivityEliteReward(int chapterId) {
+    return AllRewards(GetEliteChapterWaveTable(chapterId));
+}
 
-List<Ref<EnemyConfig>> ChapterUtil::GetLastDayEnemies(int chapterId) { return LastDayEnemies(GetChapterWaveTable(chapterId)); }
+List<Ref<EnemyConfig>> ChapterUtil::GetLastDayEnemies(int chapterId) {
+    return LastDayEnemies(GetChapterWaveTable(chapterId));
+}
 
 List<Ref<EnemyConfig>> ChapterUtil::GetBossEnemies(const List<Ref<EnemyConfig>>& enemies) {
     return List<Ref<EnemyConfig>>::From(
         enemies.Where([](const Ref<EnemyConfig>& enemy) { return enemy && enemy->Type == BossEnemy; }));
 }
 
-List<ResistanceEnemyData> ChapterUtil::GetNormalEnemies(int chapterId) { return DistinctEnemies(GetChapterWaveTable(chapterId), NormalEnemy); }
+List<ResistanceEnemyData> ChapterUtil::GetNormalEnemies(int chapterId) {
+    return DistinctEnemies(GetChapterWaveTable(chapterId), NormalEnemy);
+}
 
-List<ResistanceEnemyData> ChapterUtil::GetAllBossInChapter(int chapterId) { return DistinctEnemies(GetChapterWaveTable(chapterId), BossEnemy); }
+List<ResistanceEnemyData> ChapterUtil::GetAllBossInChapter(int chapterId) {
+    return DistinctEnemies(GetChapterWaveTable(chapterId), BossEnemy);
+}
 
-Ref<EliteChapterWaveTable> EliteChapterUtil::GetChapterWaveTable(int chapterId) { return ChapterUtil::GetEliteChapterWaveTable(chapterId); }
+Ref<EliteChapterWaveTable> EliteChapterUtil::GetChapterWaveTable(int chapterId) {
+    return ChapterUtil::GetEliteChapterWaveTable(chapterId);
+}
 
-List<Ref<RewardItem>> EliteChapterUtil::GetActivityReward(int chapterId) { return ChapterUtil::GetActivityEliteReward(chapterId); }
+List<Ref<RewardItem>> EliteChapterUtil::GetActivityReward(int chapterId) {
+    return ChapterUtil::GetActivityEliteReward(chapterId);
+}
 
-List<Ref<EnemyConfig>> EliteChapterUtil::GetLastDayEnemies(int chapterId) { return LastDayEnemies(GetChapterWaveTable(chapterId)); }
+List<Ref<EnemyConfig>> EliteChapterUtil::GetLastDayEnemies(int chapterId) {
+    return LastDayEnemies(GetChapterWaveTable(chapterId));
+}
 
-List<Ref<EnemyConfig>> EliteChapterUtil::GetBossEnemies(const List<Ref<EnemyConfig>>& enemies) { return ChapterUtil::GetBossEnemies(enemies); }
+List<Ref<EnemyConfig>> EliteChapterUtil::GetBossEnemies(const List<Ref<EnemyConfig>>& enemies) {
+    return ChapterUtil::GetBossEnemies(enemies);
+}
 
-List<ResistanceEnemyData> EliteChapterUtil::GetNormalEnemies(int chapterId) { return DistinctEnemies(GetChapterWaveTable(chapterId), NormalEnemy); }
+List<ResistanceEnemyData> EliteChapterUtil::GetNormalEnemies(int chapterId) {
+    return DistinctEnemies(GetChapterWaveTable(chapterId), NormalEnemy);
+}
 
-List<ResistanceEnemyData> EliteChapterUtil::GetAllBossInChapter(int chapterId) { return DistinctEnemies(GetChapterWaveTable(chapterId), BossEnemy); }
+List<ResistanceEnemyData> EliteChapterUtil::GetAllBossInChapter(int chapterId) {
+    return DistinctEnemies(GetChapterWaveTable(chapterId), BossEnemy);
+}
 
 }  // namespace App::GamePlay

@@ -30,7 +30,8 @@ std::pair<int, Map<int, int>> MainChapterRewardSource::GetChapterRewards(int day
 
 DailyChallengeChapterRewardSource::DailyChallengeChapterRewardSource(int chapterID)
     : MainChapterRewardSource(chapterID),
-      _challengeRadioConfig(ConfigManager::GetConfig<DailyChallengeRadioConfigTable>()->GetRowData(DB::User->SafeMaxChapter())) {}
+      _challengeRadioConfig(
+          ConfigManager::GetConfig<DailyChallengeRadioConfigTable>()->GetRowData(DB::User->SafeMaxChapter())) {}
 
 std::pair<int, Map<int, int>> DailyChallengeChapterRewardSource::GetChapterRewards(int day, bool victory) {
     const auto scaled = [factor = _challengeRadioConfig->RewardRadio](int count) {

@@ -36,15 +36,25 @@ SettledChapterController::SettledChapterController(int mode, int chapterID, Guar
     _propertyData = Treasure::TreasureWarpData::Instance()->GetTreasureProperties();
 }
 
-int SettledChapterController::ChapterID() const { return _chapterConfig->Id; }
+int SettledChapterController::ChapterID() const {
+    return _chapterConfig->Id;
+}
 
-Ref<AssetRef> SettledChapterController::EnemyDeathEffect() const { return _chapterConfig->EnemyDeathEffect; }
+Ref<AssetRef> SettledChapterController::EnemyDeathEffect() const {
+    return _chapterConfig->EnemyDeathEffect;
+}
 
-int SettledChapterController::EndDay() const { return _chapterConfig->PassDay; }
+int SettledChapterController::EndDay() const {
+    return _chapterConfig->PassDay;
+}
 
-int SettledChapterController::TowerHp() const { return _chapterConfig->Hp; }
+int SettledChapterController::TowerHp() const {
+    return _chapterConfig->Hp;
+}
 
-int SettledChapterController::TransferDay() const { return _chapterConfig->TransferDay; }
+int SettledChapterController::TransferDay() const {
+    return _chapterConfig->TransferDay;
+}
 
 List<IntPair> SettledChapterController::GetSkillBox(int tier) const {
     switch (tier) {
@@ -73,7 +83,9 @@ Task<> SettledChapterController::GetPostFightTask(Ref<Game> game, CancellationTo
     return ChapterSteps::TryAddSkill(game, cancellationToken);
 }
 
-bool SettledChapterController::CheckRevivable(const Ref<Game>& game) { return ChapterSteps::HasReviveLeft(game); }
+bool SettledChapterController::CheckRevivable(const Ref<Game>& game) {
+    return ChapterSteps::HasReviveLeft(game);
+}
 
 void SettledChapterController::TrySaveGame(const Ref<Game>& game) {
     LevelCreator::SaveGame(game, static_cast<int>(Math::Min<int64_t>(SaveExpiry(), std::numeric_limits<int>::max())));
@@ -107,7 +119,8 @@ void SettledChapterController::DoProcessGameResult(const Ref<Game>& game) {
 }
 
 void SettledChapterController::PostSettlement(const Ref<Game>& game) {
-    const auto request = HttpManager::Instance()->Command(SettlementCommand(), SettlementBody(game))->SetMaskEnable(true);
+    const auto request =
+        HttpManager::Instance()->Command(SettlementCommand(), SettlementBody(game))->SetMaskEnable(true);
     request->OnSucceed = Bind(this, &SettledChapterController::OnGameResultRespond);
     request->OnFailure = Bind(this, &SettledChapterController::OnGameResultFailed);
     request->OnCloseReconnection = Bind(this, [this] { DispatchEvent<GamePlayResultConnectionFailedEvent>(); });

@@ -21,16 +21,22 @@ Ref<IChapterWave> WaveOfDay(const Table& waves, int day) {
 
 ChapterWaveSource::ChapterWaveSource(int chapterID) : _chapterConfig(ChapterSteps::RequireChapter(chapterID)) {}
 
-int ChapterWaveSource::GetChapterTerrainID(int day) { return _chapterConfig->GetTerrain(day); }
+int ChapterWaveSource::GetChapterTerrainID(int day) {
+    return _chapterConfig->GetTerrain(day);
+}
 
 CommonChapterWaveSource::CommonChapterWaveSource(int chapterID)
-    : ChapterWaveSource(chapterID), _chapterWaveTable(GamePlay::Detail::RequireWaves<ChapterWaveTable>(*_chapterConfig)) {}
+    : ChapterWaveSource(chapterID),
+      _chapterWaveTable(GamePlay::Detail::RequireWaves<ChapterWaveTable>(*_chapterConfig)) {}
 
-Ref<IChapterWave> CommonChapterWaveSource::GetChapterWave(int day) { return WaveOfDay(*_chapterWaveTable, day); }
+Ref<IChapterWave> CommonChapterWaveSource::GetChapterWave(int day) {
+    return WaveOfDay(*_chapterWaveTable, day);
+}
 
 DailyChallengeChapterWaveSource::DailyChallengeChapterWaveSource(int chapterID)
     : CommonChapterWaveSource(chapterID),
-      _challengeRadioConfig(ConfigManager::GetConfig<DailyChallengeRadioConfigTable>()->GetRowData(DB::User->SafeMaxChapter())) {}
+      _challengeRadioConfig(
+          ConfigManager::GetConfig<DailyChallengeRadioConfigTable>()->GetRowData(DB::User->SafeMaxChapter())) {}
 
 Ref<IChapterWave> DailyChallengeChapterWaveSource::GetChapterWave(int day) {
     const auto wave = CommonChapterWaveSource::GetChapterWave(day);
@@ -39,9 +45,12 @@ Ref<IChapterWave> DailyChallengeChapterWaveSource::GetChapterWave(int day) {
 }
 
 EliteChapterWaveSource::EliteChapterWaveSource(int chapterID)
-    : ChapterWaveSource(chapterID), _chapterWaveTable(GamePlay::Detail::RequireWaves<EliteChapterWaveTable>(*_chapterConfig)) {}
+    : ChapterWaveSource(chapterID),
+      _chapterWaveTable(GamePlay::Detail::RequireWaves<EliteChapterWaveTable>(*_chapterConfig)) {}
 
-Ref<IChapterWave> EliteChapterWaveSource::GetChapterWave(int day) { return WaveOfDay(*_chapterWaveTable, day); }
+Ref<IChapterWave> EliteChapterWaveSource::GetChapterWave(int day) {
+    return WaveOfDay(*_chapterWaveTable, day);
+}
 
 PVPChapterWaveSource::PVPChapterWaveSource(int chapterID)
     : EliteChapterWaveSource(chapterID),

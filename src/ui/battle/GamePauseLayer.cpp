@@ -17,7 +17,8 @@ namespace App::GamePlay::UI {
 namespace {
 
 SkillSet::Rows LearnedBy(const Game& game, int heroId) {
-    return game.SkillSet()->LearnedSkills().Where([heroId](const Ref<SkillValueConfig>& row) { return GroupOf(*row)->HeroID == heroId; });
+    return game.SkillSet()->LearnedSkills().Where(
+        [heroId](const Ref<SkillValueConfig>& row) { return GroupOf(*row)->HeroID == heroId; });
 }
 
 }  // namespace
@@ -52,7 +53,8 @@ void GamePauseLayer::ShowHeroes() {
     const auto panels = _heroSkillNode->GetComponentsInChildren<HeroSkillDetailsItem>(true);
     int index = 0;
     for (const auto& [heroId, level] : _game->AppearHeroes()) {
-        panels[index]->SetHeroSkill(heroId, level, LearnedBy(*_game, heroId), index, BindWeak(this, &GamePauseLayer::ClickShowSkillItemDetail), false);
+        panels[index]->SetHeroSkill(heroId, level, LearnedBy(*_game, heroId), index,
+                                    BindWeak(this, &GamePauseLayer::ClickShowSkillItemDetail), false);
         ++index;
     }
     while (index < panels.Count()) SetShown(panels[index++], false);
@@ -65,11 +67,13 @@ void GamePauseLayer::ShowGuardians() {
         const bool used = guardians.HasIndex(index) && guardians[index].Effective();
         SetShown(panels[index], used);
         if (!used) continue;
-        const auto selectable = ConfigManager::Instance()->GuardianRef()->GetHeroGuardianSelectableSkillList(guardians[index].ID);
+        const auto selectable =
+            ConfigManager::Instance()->GuardianRef()->GetHeroGuardianSelectableSkillList(guardians[index].ID);
         const auto skills = _game->SkillSet()->LearnedSkills().Where([&](const Ref<SkillValueConfig>& row) {
             return selectable.Any([&](const auto& each) { return each->Id == row->Id; });
         });
-        panels[index]->SetHeroSkill(guardians[index].ID, guardians[index].Level, skills, index, BindWeak(this, &GamePauseLayer::ClickShowSkillItemDetail), false);
+        panels[index]->SetHeroSkill(guardians[index].ID, guardians[index].Level, skills, index,
+                                    BindWeak(this, &GamePauseLayer::ClickShowSkillItemDetail), false);
     }
 }
 
@@ -84,7 +88,8 @@ void GamePauseLayer::ShowRewards() {
 void GamePauseLayer::ShowGains() {
     DestroyChildren(_gainNode);
     if (_game->Gain().IsEmpty()) return;
-    for (const int gainId : _game->Gain().Keys()) Instantiate(_gainSkillTemplate, _gainNode)->GetComponent<GainSkillItem>()->FreshUI(gainId);
+    for (const int gainId : _game->Gain().Keys())
+        Instantiate(_gainSkillTemplate, _gainNode)->GetComponent<GainSkillItem>()->FreshUI(gainId);
     EngineExtend::SetHeight(_scrollRect->GetTransform(), _heightWhenGainScoll);
     EngineExtend::SetHeight(_scrollRect->GetTransform()->Parent(), _heightWhenGainContent);
 }

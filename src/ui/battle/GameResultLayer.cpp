@@ -45,7 +45,8 @@ List<Ref<SkillValueConfig>> RetainableSkills(const Game& game) {
 }  // namespace
 
 TweenRef CountTotalHit(const Ref<Engine::Component>& owner, const Ref<Text>& label, int64_t total) {
-    return CountUp(owner, total, [label](int64_t hit) { SetText(label, StringUtils::FormatCurrency(hit, TotalDecimals)); });
+    return CountUp(owner, total,
+                   [label](int64_t hit) { SetText(label, StringUtils::FormatCurrency(hit, TotalDecimals)); });
 }
 
 void ResultHeroItem::Init(int heroId, int level, int64_t totalHit, int64_t heroHit, const Ref<Game>& game) {
@@ -64,7 +65,8 @@ void ResultHeroItem::ShowHero(int heroId, int level, const Ref<HeroSkinConfig>& 
     const auto grades = configs->HeroGradeRef();
     SetPicture(_background1, quality->Background);
     SetPicture(_background2, quality->IconBg);
-    SetPicture(_icon, skin ? grades->GetHeroSprite(heroId, level, skin->Id) : grades->GetHeroSpriteByLevel(heroId, level));
+    SetPicture(_icon,
+               skin ? grades->GetHeroSprite(heroId, level, skin->Id) : grades->GetHeroSpriteByLevel(heroId, level));
     _slider->SetMaxValue(static_cast<float>(totalHit));
     LoadSkillCore(heroId);
     SetShown(GetGameObject(), true);

@@ -59,7 +59,8 @@ void HeroSkillDetailsItem::ShowHero() const {
     SetPicture(_heroBg, quality->Background);
     SetPicture(_heroQuality, quality->IconBg);
     SetPicture(_attributeBg, quality->AttributeBg);
-    SetPicture(_attributeIcon, Screens::Load<Sprite>("res/heroexres/attributes", Format("attribute_{0}", hero->AttackAttribute)));
+    SetPicture(_attributeIcon,
+               Screens::Load<Sprite>("res/heroexres/attributes", Format("attribute_{0}", hero->AttackAttribute)));
     SetPicture(_heroIcon, AssetRef::Parse(SkinManager::Instance()->GetHeroSkinConfig(_heroID)->ResourceName + "_1"));
     _heroQuality->SetMaterial(hero->Quality == HighestQuality ? _quelity6Material : nullptr);
     SetShown(_quelity6FilowNode, hero->Quality == HighestQuality);

@@ -104,9 +104,9 @@ void Home::ModuleUnlock() {
     const auto modes = ConfigManager::GetConfig<ActivityChapterConstConfig>();
     const int max = DB::User->MaxChapter();
     // TODO(ModuleUnlockManager): set Pause, then Unlock in this order, with the chapters of ConstConfig:
-    // Tutorial_HeroLevelUp; Tutorial_DrawCard if DrawCardCount is 0 and max >= DrawCardUnlockedCondition; BattlePower if
-    // max >= BattlePowerGuideUnlockChapter; ChapterGift if max > ChapterGiftUnlockedCondition; PatrolRevenue if max >
-    // PatrolRevenueUnlockedCondition; DailyChallenge and ActivityLevel in the success callbacks of the two fetches
+    // Tutorial_HeroLevelUp; Tutorial_DrawCard if DrawCardCount is 0 and max >= DrawCardUnlockedCondition; BattlePower
+    // if max >= BattlePowerGuideUnlockChapter; ChapterGift if max > ChapterGiftUnlockedCondition; PatrolRevenue if max
+    // > PatrolRevenueUnlockedCondition; DailyChallenge and ActivityLevel in the success callbacks of the two fetches
     // below; TravelingMerchant if max >= TravelingMerchantUnlockCondition. Last, set onFinish to OnUnlocksFinished.
     if (max >= modes->ChallengeUnlockChapterId) DailyChallengeChapterManager::Instance()->SyncActivityData();
     if (max >= modes->ActivityUnlockChapterId) ActivityChapterManager::Instance()->SyncActivityData();

@@ -12,8 +12,8 @@
 namespace App::UI {
 
 void ShowInEveryLanguage(const Ref<Text>& label, const std::string& key, const List<FormatArg>& arguments) {
-    const auto show =
-        BindWeak(label.Get(), [text = label.Get(), key, arguments] { LanguageExtendRichText::SetLang(text, key, arguments); });
+    const auto show = BindWeak(
+        label.Get(), [text = label.Get(), key, arguments] { LanguageExtendRichText::SetLang(text, key, arguments); });
     LanguageExtendRichText::OnLangEvent(label, show);
     LanguageExtendRichText::SetLang(label, key, arguments);
 }
@@ -29,7 +29,8 @@ void ShowCountdown(const Ref<Text>& label, int64_t end, const Action<>& onComple
     Tweens::Kill(label);
     label->SetText(TimeFormat::FormatSecToDay(left));
     // Home stays alive behind a battle, whose speed must not reach the countdown.
-    TweenShortcuts::Counter(label, left, 0, static_cast<float>(left), TweenShortcuts::IntFormat(&TimeFormat::FormatSecToDay))
+    TweenShortcuts::Counter(label, left, 0, static_cast<float>(left),
+                            TweenShortcuts::IntFormat(&TimeFormat::FormatSecToDay))
         ->SetUnscaled(true)
         ->OnComplete(onComplete);
 }

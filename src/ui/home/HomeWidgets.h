@@ -13,7 +13,8 @@ class UIGrayscaleImage;
 namespace App::UI {
 
 /// Shows the text of `key`, and again after each change of language if the label has a `LanguageBase`.
-NO_SCRIPT void ShowInEveryLanguage(const Ref<Text>& label, const std::string& key, const List<FormatArg>& arguments = {});
+NO_SCRIPT void ShowInEveryLanguage(const Ref<Text>& label, const std::string& key,
+                                   const List<FormatArg>& arguments = {});
 
 /// A button that is not available is grey and takes no taps.
 void SetAvailable(const Ref<Oxbow::UI::Button>& button, const Ref<Utility::UIGrayscaleImage>& image, bool available);

@@ -65,12 +65,14 @@ int UISystemManager::GetSystemUnlockChapter(UISystemEnum system) const {
     switch (system) {
         case UISystemEnum::Lord: return ConfigManager::GetConfig<LordConst>()->LordUnlockChapter;
         case UISystemEnum::ElementTrail: return ConfigManager::GetConfig<ConstConfig>()->ElementalTrialUnlockChapter;
-        case UISystemEnum::Dungeons: return ConfigManager::GetConfig<ActivityChapterConstConfig>()->ActivityUnlockChapterId;
+        case UISystemEnum::Dungeons:
+            return ConfigManager::GetConfig<ActivityChapterConstConfig>()->ActivityUnlockChapterId;
         default: return 0;
     }
 }
 
-void CommonUtility::TurnHomePanelPage(HomePanelType panelType, App::Store::StorePageType pageType, const std::string& targetName) {
+void CommonUtility::TurnHomePanelPage(HomePanelType panelType, App::Store::StorePageType pageType,
+                                      const std::string& targetName) {
     DispatchEvent<HomeNavigatorSwitchEvent>(panelType, 0);
     const std::string target = targetName.empty() ? "DrawCards" : targetName;
     TimeManager::SetupInvoke(StoreTargetDelay, [pageType, target] {

@@ -34,7 +34,8 @@ private:
 class CommonUtility : public Object, public GlobalEventSender {
 public:
     /// Selects the tab, and a moment later a section of the store: the card draws, unless one is named.
-    void TurnHomePanelPage(Home::HomePanelType panelType, App::Store::StorePageType pageType, const std::string& targetName);
+    void TurnHomePanelPage(Home::HomePanelType panelType, App::Store::StorePageType pageType,
+                           const std::string& targetName);
 };
 
 }  // namespace App::UI

@@ -35,7 +35,8 @@ ActivityChapterManager::Records ActivityChapterManager::Data() {
 }
 
 void ActivityChapterManager::SyncActivityData(Action<Records> onSuccess, Action<int> onFailure) {
-    if (DB::User->MaxChapter() < ConfigManager::GetConfig<ActivityChapterConstConfig>()->ActivityUnlockChapterId) return;
+    if (DB::User->MaxChapter() < ConfigManager::GetConfig<ActivityChapterConstConfig>()->ActivityUnlockChapterId)
+        return;
     const auto request = HttpManager::Instance()->Command("getDailyActivity");
     request->OnSucceed = Bind(this, [this, onSuccess](const Json& data) {
         const Json& trials = data["trials"];
@@ -80,14 +81,16 @@ int ActivityChapterManager::GetActivityRemainingTimes(int activityId) const {
 
 List<Ref<RewardItem>> ActivityChapterManager::GetActivityReward(int id, int difficulty) const {
     const auto activity = ActivityRow(id);
-    return activity ? GamePlay::ChapterUtil::GetActivityReward(activity->ChapterIds[difficulty]) : List<Ref<RewardItem>>();
+    return activity ? GamePlay::ChapterUtil::GetActivityReward(activity->ChapterIds[difficulty])
+                    : List<Ref<RewardItem>>();
 }
 
 void ActivityChapterManager::StartLevel(int activityId, int difficulty) {
     if (!DB::Hero->IsAppearHeroFull()) return MessageTip::Create("Four_Hero");
     const int chapter = ActivityRow(activityId)->ChapterIds[difficulty];
     const auto param = NewList<int>(List<int>{activityId});
-    if (GamePlay::GameManager::Instance()->StartLevel(chapter, GamePlay::LevelMode::Activity, param)) SaveCacheData(activityId);
+    if (GamePlay::GameManager::Instance()->StartLevel(chapter, GamePlay::LevelMode::Activity, param))
+        SaveCacheData(activityId);
 }
 
 int64_t ActivityChapterManager::GetLevelExpiry(int activityId) const {
@@ -95,13 +98,14 @@ int64_t ActivityChapterManager::GetLevelExpiry(int activityId) const {
     return record ? record->endAt : ActivityChapterCacheData::Load(CacheKey).EndAt;
 }
 
-void ActivityChapterManager::MopUpActivity(int trailsId, int difficulty, Action<Ref<UpdateDataResponseData>> onMopUpSuccess) {
+void ActivityChapterManager::MopUpActivity(int trailsId, int difficulty,
+                                           Action<Ref<UpdateDataResponseData>> onMopUpSuccess) {
     const auto activity = ActivityRow(trailsId);
     if (BagManager::Instance()->GetItemCount(activity->TicketId) < 1 && GetActivityRemainingTimes(trailsId) < 1) return;
 
     const auto chapter = GamePlay::ChapterSource::ChapterSteps::RequireChapter(activity->ChapterIds[difficulty]);
-    const JsonObject body{{"id", trailsId}, {"lv", difficulty}, {"day", chapter->PassDay},
-                          {"taskCount", nullptr}, {"type", "mop"}, {"battleHeroes", DB::Hero->Appear.AsArray()}};
+    const JsonObject body{{"id", trailsId},       {"lv", difficulty}, {"day", chapter->PassDay},
+                          {"taskCount", nullptr}, {"type", "mop"},    {"battleHeroes", DB::Hero->Appear.AsArray()}};
     const auto request = HttpManager::Instance()->Command("settleTrial", body)->SetMaskEnable(true);
     request->OnSucceed = Bind(this, [this, trailsId, onMopUpSuccess](const Json& data) {
         const auto update = CommonResponseDataHandle::UpdateDataResponse(data);
@@ -121,7 +125,9 @@ void ActivityChapterManager::AnalyzeActivityResultExpand(int id, const Json& dat
     if (!count.IsNull() || !maxLv.IsNull()) DispatchEvent<ActivityChapterDataRefreshedEvent>(_data);
 }
 
-bool ActivityChapterManager::InActivityTimeByCache() const { return ActivityChapterCacheData::Load(CacheKey).IsOpen(); }
+bool ActivityChapterManager::InActivityTimeByCache() const {
+    return ActivityChapterCacheData::Load(CacheKey).IsOpen();
+}
 
 void ActivityChapterManager::SaveCacheData(int activityId) const {
     if (GetActivityData(activityId)) Window(activityId).Save(CacheKey);

@@ -23,7 +23,9 @@ constexpr int Energy = Bag::IdOf(Bag::Item::Energy);
 
 Oxbow::Static<std::optional<int>> refreshCall;
 
-Ref<ActivityChapterConstConfig> Constants() { return ConfigManager::GetConfig<ActivityChapterConstConfig>(); }
+Ref<ActivityChapterConstConfig> Constants() {
+    return ConfigManager::GetConfig<ActivityChapterConstConfig>();
+}
 
 }  // namespace
 
@@ -84,7 +86,8 @@ void DailyChallengeChapterManager::StartLevel() {
     if (!CheckCost()) return;
 
     const int chapter = _data->chapter;
-    if (!GamePlay::GameManager::Instance()->StartLevel(chapter, LevelMode::DailyChallenge, NewList<int>(_data->buffs))) return;
+    if (!GamePlay::GameManager::Instance()->StartLevel(chapter, LevelMode::DailyChallenge, NewList<int>(_data->buffs)))
+        return;
     SaveCacheData();
     StartLevelCommunicate(chapter);
 }
@@ -113,7 +116,8 @@ void DailyChallengeChapterManager::AnalyzeDailyChallengeResultExpand(const Json&
 }
 
 void DailyChallengeChapterManager::ClaimChallengeBox(int goalId, Action<const Json&> onClaimed) {
-    const auto request = HttpManager::Instance()->Command("claimChallengeTask", {{"goalId", goalId}})->SetMaskEnable(true);
+    const auto request =
+        HttpManager::Instance()->Command("claimChallengeTask", {{"goalId", goalId}})->SetMaskEnable(true);
     request->OnSucceed = Bind(this, [this, onClaimed](const Json& data) {
         AnalyzeDailyChallengeResultExpand(data);
         onClaimed.Invoke(data);
@@ -121,7 +125,9 @@ void DailyChallengeChapterManager::ClaimChallengeBox(int goalId, Action<const Js
     HttpHolderExtends::Send(request);
 }
 
-bool DailyChallengeChapterManager::InActivityTimeByCache() const { return ChallengeCacheData::Load(CacheKey).IsOpen(); }
+bool DailyChallengeChapterManager::InActivityTimeByCache() const {
+    return ChallengeCacheData::Load(CacheKey).IsOpen();
+}
 
 void DailyChallengeChapterManager::SaveCacheData() const {
     if (_data) Window().Save(CacheKey);

@@ -17,7 +17,9 @@ TimeWindow TimeWindow::Load(const std::string& key) {
     }
 }
 
-void TimeWindow::Save(const std::string& key) const { PlayerPrefsOperator::SetString(key, ToJson(*this).Write()); }
+void TimeWindow::Save(const std::string& key) const {
+    PlayerPrefsOperator::SetString(key, ToJson(*this).Write());
+}
 
 bool TimeWindow::IsOpen() const {
     const int64_t now = TimeManager::ServerTimeUTC();

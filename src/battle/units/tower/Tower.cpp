@@ -9,21 +9,21 @@
 #include "battle/board/Board.h"
 #include "battle/board/TileSlot.h"
 #include "battle/board/items/TileItemHero.h"
+#include "battle/buffs/GameBuffSet.h"
 #include "battle/buffs/enemy/EnemyAttributeBuffs.h"
 #include "battle/buffs/enemy/EnemyBuffSet.h"
-#include "battle/buffs/GameBuffSet.h"
 #include "battle/skills/SkillSet.h"
 #include "battle/units/DamageShowSystem.h"
 #include "battle/units/enemies/Enemy.h"
 #include "battle/units/enemies/EnemyRefresher.h"
 #include "battle/units/lord/LordItem.h"
 #include "config/ConfigManager.h"
-#include "ui/battle/GameResurrectionLayer.h"
 #include "config/indexes/HeroRefs.h"
 #include "config/sheets/GamePlayConst.h"
 #include "config/tables/HeroTables.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/extend/ListExtend.h"
+#include "ui/battle/GameResurrectionLayer.h"
 
 namespace App::GamePlay {
 

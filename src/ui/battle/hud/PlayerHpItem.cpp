@@ -46,7 +46,8 @@ void PlayerHpItem::SetData(int avatarID, int frameID, const std::string& playerN
     SetText(_playerName, playerName);
     if (avatarID > 0 && _playerHead) {
         if (const auto avatar = Screens::RowOf<AvatarConfigTable>(avatarID))
-            SetPicture(_playerHead, Screens::Load<SpriteAtlas>("ui/avataricon", "avataratlas")->GetSprite(avatar->Icon));
+            SetPicture(_playerHead,
+                       Screens::Load<SpriteAtlas>("ui/avataricon", "avataratlas")->GetSprite(avatar->Icon));
     }
     if (frameID > 0 && _headFrame) ShowFrame(frameID);
 }

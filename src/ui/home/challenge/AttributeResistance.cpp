@@ -36,15 +36,18 @@ bool AttributeResistance::Initialize(const EnemyData& data) {
         Destroy(icon);
     }
     for (const auto& resistance : data.Enemy->AttributeResitance) {
-        const auto config = ConfigManager::GetConfig<AttackAttributeConfigTable>()->GetRowData(static_cast<int>(resistance.Type));
+        const auto config =
+            ConfigManager::GetConfig<AttackAttributeConfigTable>()->GetRowData(static_cast<int>(resistance.Type));
         const auto icon = AddShown(_iconPrefab, _attributeResContent);
-        icon->GetComponent<AttributeIcon>()->Initialize(config, ScaledRatio(resistance.ResistanceRatio, config->Id, data.Wave), IconScale);
+        icon->GetComponent<AttributeIcon>()->Initialize(
+            config, ScaledRatio(resistance.ResistanceRatio, config->Id, data.Wave), IconScale);
         icon->GetTransform()->SetAsFirstSibling();
         _listIcons.Add(icon);
     }
     if (AutoSize) {
         const auto grid = _attributeResContent->GetComponent<GridLayoutGroup>();
-        EngineExtend::SetWidth(GetTransform(), (grid->CellSize.x + grid->Spacing.x) * static_cast<float>(_listIcons.Count()) + RowMargin);
+        EngineExtend::SetWidth(
+            GetTransform(), (grid->CellSize.x + grid->Spacing.x) * static_cast<float>(_listIcons.Count()) + RowMargin);
     }
     return true;
 }

@@ -22,7 +22,8 @@ constexpr Vector3 PopupLift{0, 0.23f, 0};
 
 }  // namespace
 
-void ShowEnemySkeleton(const Ref<SkeletonGraphic>& view, const Ref<EnemyConfig>& enemy, const Ref<Material>& material, float scale) {
+void ShowEnemySkeleton(const Ref<SkeletonGraphic>& view, const Ref<EnemyConfig>& enemy, const Ref<Material>& material,
+                       float scale) {
     const auto prefab = enemy->Prefab ? enemy->Prefab->Load<GameObject>() : nullptr;
     const auto skeleton = prefab ? prefab->GetComponentInChildren<SkeletonAnimation>(true) : nullptr;
     SetShown(view, static_cast<bool>(skeleton));
@@ -54,7 +55,8 @@ void ChallengeChapterBossBuffResistanceItem::OnToggleValueChanged(bool isOn) {
 void ChallengeChapterBossDetailItem::Initialize(const AttributeResistance::EnemyData& data, float scale) {
     const bool resists = _attributeResistance->Initialize(data);
     const std::string& description = data.Enemy->Desc;
-    for (const auto& label : {_textDesc, _textDescNoRes}) SetTextKey(label, description.empty() ? data.Enemy->Name : description);
+    for (const auto& label : {_textDesc, _textDescNoRes})
+        SetTextKey(label, description.empty() ? data.Enemy->Name : description);
     SetShown(_textDesc, resists);
     SetShown(_textDescNoRes, !resists);
 

@@ -17,7 +17,8 @@ class CommonItem;
 namespace App::UI::Home {
 
 /// Gives a widget the look of an enemy's battle object, at `scale` times its size there.
-void ShowEnemySkeleton(const Ref<SkeletonGraphic>& view, const Ref<EnemyConfig>& enemy, const Ref<Material>& material, float scale);
+void ShowEnemySkeleton(const Ref<SkeletonGraphic>& view, const Ref<EnemyConfig>& enemy, const Ref<Material>& material,
+                       float scale);
 
 class ChallengeChapterBossBuffResistanceItem : public Component {
 public:

@@ -73,20 +73,23 @@ void GlobalBuffItem::ShowDescription() {
         popup->SetPosition(_initPosition);
         popup->SetLocalPosition(popup->LocalPosition() + _offset);
     } else {
-        popup->SetLocalPosition(ScaledPosition() + DescriptionBelow + Vector3(0, GetTransform()->Parent()->LocalPosition().y, 0));
+        popup->SetLocalPosition(ScaledPosition() + DescriptionBelow +
+                                Vector3(0, GetTransform()->Parent()->LocalPosition().y, 0));
     }
 }
 
 void GlobalBuffItem::ShowDescriptionOnTop() {
     if (!_config) return;
-    OpenDescription()->SetLocalPosition(ScaledPosition() + DescriptionOnTop - Vector3(0, GetTransform()->Parent()->LocalPosition().y, 0));
+    OpenDescription()->SetLocalPosition(ScaledPosition() + DescriptionOnTop -
+                                        Vector3(0, GetTransform()->Parent()->LocalPosition().y, 0));
 }
 
 Ref<Transform> GlobalBuffItem::OpenDescription() const {
     List<FormatArg> arguments{FormatArg(_config->Value), FormatArg(_config->TypeParam)};
     for (const float extra : _config->ExtraValues) arguments.Add(FormatArg(extra));
 
-    const auto popup = LayerManager::Instance()->LoadContent<GlobalBuffInfo>(LayerId::Dialog, "ui/home_levelpanel/GlobalBuffInfo");
+    const auto popup =
+        LayerManager::Instance()->LoadContent<GlobalBuffInfo>(LayerId::Dialog, "ui/home_levelpanel/GlobalBuffInfo");
     popup->Initialize(FormatList(LanguageManager::Instance()->GetLanguage(_config->Description), arguments));
     return popup->GetTransform();
 }
@@ -97,7 +100,9 @@ Vector3 GlobalBuffItem::ScaledPosition() const {
 
 void DailyChallengeBox::UpdateDailyChallengeBox() {
     CancelRefresh();
-    _sequence = Tweens::Sequence()->AppendInterval(BoxRefreshDelay)->AppendCallback(BindWeak(this, &DailyChallengeBox::RefreshBoxes));
+    _sequence = Tweens::Sequence()
+                    ->AppendInterval(BoxRefreshDelay)
+                    ->AppendCallback(BindWeak(this, &DailyChallengeBox::RefreshBoxes));
 }
 
 void DailyChallengeBox::CancelRefresh() {
@@ -136,10 +141,12 @@ void DailyChallenge::UpdateData() {
     ShowCountdown(_textTime, challenge->endAt, BindWeak(this, [this] { DispatchEvent<DailyChallengeTimeEndEvent>(); }));
     _dailyChallengeBox->UpdateDailyChallengeBox();
     ShowInEveryLanguage(_textRecord, "Highest_Record", {FormatArg(challenge->maxDay)});
-    ShowInEveryLanguage(_textRemain, "EnergyPurchaseLayer_buytime_1", {FormatArg(manager->GetDailyChallengeRemainingTimes())});
+    ShowInEveryLanguage(_textRemain, "EnergyPurchaseLayer_buytime_1",
+                        {FormatArg(manager->GetDailyChallengeRemainingTimes())});
 
     const auto sheet = ConfigManager::GetConfig<ActivityChapterConstConfig>();
-    SetAvailable(_startButton, _imageStartButton, challenge->count < sheet->ChallengeFreeCount + sheet->ChallengeSpendCount);
+    SetAvailable(_startButton, _imageStartButton,
+                 challenge->count < sheet->ChallengeFreeCount + sheet->ChallengeSpendCount);
     ShowCost();
     ShowBoss(challenge->chapter);
 }
@@ -147,7 +154,9 @@ void DailyChallenge::UpdateData() {
 void DailyChallenge::ShowBuffs(const List<int>& ruleIds) const {
     DestroyChildren(_nodeGlobalBuffs);
     for (const int id : ruleIds)
-        AddShown(_prefabGlobalBuff->GetGameObject(), _nodeGlobalBuffs)->GetComponent<GlobalBuffItem>()->Initialize(id, {});
+        AddShown(_prefabGlobalBuff->GetGameObject(), _nodeGlobalBuffs)
+            ->GetComponent<GlobalBuffItem>()
+            ->Initialize(id, {});
 }
 
 void DailyChallenge::ShowCost() const {
@@ -155,7 +164,8 @@ void DailyChallenge::ShowCost() const {
     DestroyChildren(_resParent);
     for (const auto& [itemId, amount] : DailyChallengeChapterManager::Instance()->GetDailyChallengeCurrentCost()) {
         if (onlyEnergy && itemId != IdOf(App::Bag::Item::Energy)) continue;
-        AddShown(_prefabSpendRes, _resParent)->Initialize(BagManager::Instance()->GetItemInfo(itemId), amount, true, true);
+        AddShown(_prefabSpendRes, _resParent)
+            ->Initialize(BagManager::Instance()->GetItemInfo(itemId), amount, true, true);
     }
 }
 
@@ -173,7 +183,8 @@ void DailyChallenge::ClickIntro() {
 }
 
 void DailyChallenge::ClickBoss() {
-    ChallengeChapterBossDetail::Create(_bossDataList, {0, _buttonBoss->GetTransform()->Position().y - BossDetailDrop, 0});
+    ChallengeChapterBossDetail::Create(_bossDataList,
+                                       {0, _buttonBoss->GetTransform()->Position().y - BossDetailDrop, 0});
 }
 
 void DailyChallenge::StartDailyChallenge() {

@@ -50,7 +50,8 @@ void ChapterBoxItem::OnClickBox() {
 }
 
 void ChapterBoxItem::ShowContents() const {
-    const auto detail = LayerManager::Instance()->LoadContent<ChapterBoxDetail>(LayerId::Screen, ChapterBoxDetail::Path);
+    const auto detail =
+        LayerManager::Instance()->LoadContent<ChapterBoxDetail>(LayerId::Screen, ChapterBoxDetail::Path);
     detail->Initialize(_chapterBoxConfig);
     detail->Content->SetPosition(_skeletonGraphic->GetTransform()->Position());
     EngineExtend::SetLocPosY(detail->Content, detail->Content->LocalPosition().y + ContentsAboveChest);
@@ -143,7 +144,8 @@ Ref<CommonItem> ChapterBoxDetail::GetItem() {
     return AddShown(_commonItem, _layout);
 }
 
-Ref<HttpHolder> ChapterSelectHttp::HttpGetChapterBoxByID(const JsonObject& para, Action<const Json&> onSucceed, Action<int> onFailure) {
+Ref<HttpHolder> ChapterSelectHttp::HttpGetChapterBoxByID(const JsonObject& para, Action<const Json&> onSucceed,
+                                                         Action<int> onFailure) {
     const auto request = HttpManager::Instance()->Command("getChapterBoxByBoxID", para)->SetMaskEnable(true);
     request->OnSucceed = std::move(onSucceed);
     request->OnFailure = std::move(onFailure);

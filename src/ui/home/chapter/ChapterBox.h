@@ -92,7 +92,8 @@ private:
 class ChapterSelectHttp : public MonoSingleton<ChapterSelectHttp> {
 public:
     /// Claims a box. Either callback may be empty.
-    Ref<HttpLibrary::HttpHolder> HttpGetChapterBoxByID(const JsonObject& para, Action<const Json&> onSucceed, Action<int> onFailure);
+    Ref<HttpLibrary::HttpHolder> HttpGetChapterBoxByID(const JsonObject& para, Action<const Json&> onSucceed,
+                                                       Action<int> onFailure);
 };
 
 }  // namespace App::UI::Home

@@ -9,8 +9,8 @@
 #include "foundation/audio/AudioManager.h"
 #include "foundation/layers/LayerManager.h"
 #include "meta/progression/BagManager.h"
-#include "meta/progression/energy/EnergyViews.h"
 #include "meta/progression/PlayerManager.h"
+#include "meta/progression/energy/EnergyViews.h"
 #include "net/CommonResponseDataHandle.h"
 #include "net/http/HttpManager.h"
 #include "net/login/LoginManager.h"
@@ -111,9 +111,10 @@ void HomeWipeButton::WipeLevel() {
         ->Add("Raid_Type", GetLogWipeStringByType(_wipeType))
         ->Send();
 
-    const auto request = HttpManager::Instance()->Command(
-        "wipeChapter",
-        {{"chapterId", _wipeLevel}, {"chapterType", App::GamePlay::LevelMode::Main}, {"wipeType", static_cast<int>(_wipeType)}});
+    const auto request =
+        HttpManager::Instance()->Command("wipeChapter", {{"chapterId", _wipeLevel},
+                                                         {"chapterType", App::GamePlay::LevelMode::Main},
+                                                         {"wipeType", static_cast<int>(_wipeType)}});
     request->OnSucceed = [level = _wipeLevel](const Json& data) {
         const auto update = CommonResponseDataHandle::UpdateDataResponse(data);
         GlobalEventSender().DispatchEvent<UserData::WipeUpdateEvent>();
@@ -143,13 +144,16 @@ bool IsShown(const ItemModel& item) {
 }  // namespace
 
 Ref<MainLevelWipeResultDialog> MainLevelWipeResultDialog::Create() {
-    return LayerManager::Instance()->LoadContent<MainLevelWipeResultDialog>(LayerId::Screen, "ui/home_levelpanel/MainLevelWipeResultDialog");
+    return LayerManager::Instance()->LoadContent<MainLevelWipeResultDialog>(
+        LayerId::Screen, "ui/home_levelpanel/MainLevelWipeResultDialog");
 }
 
-Ref<MainLevelWipeResultDialog> MainLevelWipeResultDialog::TryCreate(const Ref<UpdateDataResponseData>& updateData, int wipeLevel) {
+Ref<MainLevelWipeResultDialog> MainLevelWipeResultDialog::TryCreate(const Ref<UpdateDataResponseData>& updateData,
+                                                                    int wipeLevel) {
     if (!updateData) return nullptr;
     const auto& profile = updateData->UserInfo;
-    const bool present = !updateData->bag.IsEmpty() || (profile && (profile->avatars || profile->frames || profile->bubbles));
+    const bool present =
+        !updateData->bag.IsEmpty() || (profile && (profile->avatars || profile->frames || profile->bubbles));
     if (!present && App::Bag::RewardUtility::GetNewHeroItems(updateData).IsEmpty()) return nullptr;
 
     const auto dialog = Create();
@@ -163,7 +167,8 @@ List<ItemModel> MainLevelWipeResultDialog::GetRewards(const Ref<UpdateDataRespon
 
 void MainLevelWipeResultDialog::Awake() {
     _eventSubscriber.Subscribe<UserData::WipeUpdateEvent>(Bind(this, &MainLevelWipeResultDialog::OnButtonRefresh));
-    _controller = AssetBundleManager::Instance()->LoadAsset<AnimatorController>("bneffect/res/ani/commonitem", "CommonItem");
+    _controller =
+        AssetBundleManager::Instance()->LoadAsset<AnimatorController>("bneffect/res/ani/commonitem", "CommonItem");
     ShowButtons(false);
     _buttonClose->AddClick(BindWeak(this, &MainLevelWipeResultDialog::ClickClose));
     AudioManager::Instance()->PlaySound("GetReward");
@@ -238,7 +243,8 @@ void MainLevelWipeResultDialog::ClickClose() {
     const auto player = PlayerManager::Instance();
     const int level = DB::User->PlayerLv();
     if (player->LevelUpNumber() > 0 && level > 1)
-        player->ShowLevelUpDialog(level, level - player->LevelUpNumber(), [] { PlayerManager::Instance()->SendLvUpEvent(); });
+        player->ShowLevelUpDialog(level, level - player->LevelUpNumber(),
+                                  [] { PlayerManager::Instance()->SendLvUpEvent(); });
 }
 
 void MainLevelWipeResultDialog::OnClose() {

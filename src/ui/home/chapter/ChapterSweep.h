@@ -79,8 +79,9 @@ public:
     static List<ItemModel> GetRewards(const Ref<UpdateDataResponseData>& updateData);
 
     void Initialize(const Ref<UpdateDataResponseData>& updateData, int wipeLevel);
-    void Initialize(const List<ItemModel>& items, int wipeLevel, const List<int>& newHeroes, const Map<int, int64_t>& avatars,
-                    const Map<int, int64_t>& frames, const Map<int, int64_t>& bubbles);
+    void Initialize(const List<ItemModel>& items, int wipeLevel, const List<int>& newHeroes,
+                    const Map<int, int64_t>& avatars, const Map<int, int64_t>& frames,
+                    const Map<int, int64_t>& bubbles);
     void Initialize(const List<Ref<RewardItem>>& rewards, int wipeLevel);
     /// Item id to count.
     void Initialize(const Map<int, int>& rewards, int wipeLevel);

@@ -123,7 +123,8 @@ void HomeLevelPanel::ShowName() const {
 }
 
 void HomeLevelPanel::ShowRecord() const {
-    if (_config) LanguageExtendRichText::SetLangBy(_highestRecordTxt, DB::User->GetChapterHighestRecord(_currentChapter));
+    if (_config)
+        LanguageExtendRichText::SetLangBy(_highestRecordTxt, DB::User->GetChapterHighestRecord(_currentChapter));
 }
 
 void HomeLevelPanel::ShowPaging() const {
@@ -170,7 +171,8 @@ void HomeLevelPanel::ShowWipeButton(bool shown) const {
 
 void HomeLevelPanel::AdUIUpdate() {
     const auto ads = ConfigManager::GetConfig<AdsConst>();
-    const bool offered = DB::User->ChapterEnhanceCount() < ads->ChapterEnhanceCount && DB::User->MaxChapter() >= ads->ChapterEnhanceUnlock;
+    const bool offered = DB::User->ChapterEnhanceCount() < ads->ChapterEnhanceCount &&
+                         DB::User->MaxChapter() >= ads->ChapterEnhanceUnlock;
     const bool armed = offered && DB::User->ChapterEnhance();
     SetShown(_btnAd, offered && !armed);
     SetShown(_adStartMark, armed);
@@ -178,7 +180,8 @@ void HomeLevelPanel::AdUIUpdate() {
 }
 
 void HomeLevelPanel::ShowAd() {
-    AdManager::Instance()->ShowRewardedVideo(Action<>(BindWeak(this, &HomeLevelPanel::OnAdWatched)), REWARD_PLACE::ADBeforeStart);
+    AdManager::Instance()->ShowRewardedVideo(Action<>(BindWeak(this, &HomeLevelPanel::OnAdWatched)),
+                                             REWARD_PLACE::ADBeforeStart);
 }
 
 void HomeLevelPanel::OnAdWatched() {
@@ -230,8 +233,9 @@ void HomeLevelPanel::RefreshActivityData() {
 void HomeLevelPanel::RefreshDailyChallengeButtonState() {
     const auto challenge = DailyChallengeChapterManager::Instance()->Data();
     const int64_t now = TimeManager::ServerTimeUTC();
-    const bool open = challenge && challenge->startAt <= now && now <= challenge->endAt &&
-                      DB::User->MaxChapter() >= ConfigManager::GetConfig<ActivityChapterConstConfig>()->ChallengeUnlockChapterId;
+    const bool open =
+        challenge && challenge->startAt <= now && now <= challenge->endAt &&
+        DB::User->MaxChapter() >= ConfigManager::GetConfig<ActivityChapterConstConfig>()->ChallengeUnlockChapterId;
     SetShown(_btnDailyChallenge, open);
     if (open) _dailyChallengeRedPoint->CallFunction("UpdateShow");
 }
@@ -251,7 +255,8 @@ void HomeLevelPanel::RefreshPreBtn() {
 
 void HomeLevelPanel::ShowActivityPreview(int chapter) const {
     const auto sheet = ConfigManager::GetConfig<ActivityChapterConstConfig>();
-    SetShown(_btnActivityLevelLocked, sheet->ActivityPreShowChapterId <= chapter && chapter < sheet->ActivityUnlockChapterId);
+    SetShown(_btnActivityLevelLocked,
+             sheet->ActivityPreShowChapterId <= chapter && chapter < sheet->ActivityUnlockChapterId);
 }
 
 }  // namespace App::UI::Home

@@ -81,7 +81,8 @@ void SettingLanguageView::Start() {
 
 void SettingLanguageView::AddLanguage(const std::string& name, const std::string& shownName) {
     const auto item = AddShown(_cell, _scroll->Content());
-    item->Button->AddClick(BindWeak(this, [this, index = _languageItems.Count()] { ClickLanguageItem(_languageItems[index]); }));
+    item->Button->AddClick(
+        BindWeak(this, [this, index = _languageItems.Count()] { ClickLanguageItem(_languageItems[index]); }));
     item->Key = name;
     item->Index = _languageItems.Count();
     item->Icon->SetSprite(AssetBundleManager::Instance()->LoadAsset<Sprite>("ui/setting", name));

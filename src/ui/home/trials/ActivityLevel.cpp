@@ -30,7 +30,9 @@ void ActivityLevelItem::Initialize(const Ref<ActivityChapterConfig>& config) {
 }
 
 void ActivityLevelItem::ShowRewards() {
-    const auto rewards = RewardParse::Parse(_config->Award).Where([](const Ref<RewardItem>& reward) { return static_cast<bool>(reward); });
+    const auto rewards = RewardParse::Parse(_config->Award).Where([](const Ref<RewardItem>& reward) {
+        return static_cast<bool>(reward);
+    });
     while (_rewardItemList.Count() < rewards.Count()) _rewardItemList.Add(Instantiate(_prefabItem, _nodeRewards));
     for (int i = 0; i < _rewardItemList.Count(); ++i) {
         SetShown(_rewardItemList[i], rewards.HasIndex(i));
@@ -102,7 +104,8 @@ void ActivityLevel::OnEnable() {
         SetShown(_items[i], rows.HasIndex(i));
     }
     if (_mountActivityEntries.IsEmpty()) {
-        for (const auto& prefab : _mountActivityEntryPrefabs) _mountActivityEntries.Add(Instantiate(prefab, _commonActivityNode));
+        for (const auto& prefab : _mountActivityEntryPrefabs)
+            _mountActivityEntries.Add(Instantiate(prefab, _commonActivityNode));
     }
     SortEntrances();
     _btnMainLevel->GetTransform()->SetPosition(_nodePosition->Position());
@@ -119,7 +122,9 @@ void ActivityLevel::SortEntrances() {
     }
     for (const auto& mounted : _mountActivityEntries) entrances.Add(mounted->GetComponent<IActivityLevelEntrance>());
 
-    entrances.SortBy([](const Ref<IActivityLevelEntrance>& entrance) { return std::pair(!entrance->IsActive(), entrance->SortingOrder()); });
+    entrances.SortBy([](const Ref<IActivityLevelEntrance>& entrance) {
+        return std::pair(!entrance->IsActive(), entrance->SortingOrder());
+    });
     for (int i = 0; i < entrances.Count(); ++i) entrances[i]->EntranceObject()->GetTransform()->SetSiblingIndex(i);
 }
 

@@ -44,8 +44,10 @@ float FillRow(const Ref<RectTransform>& row, const Ref<CommonGiftItem>& icon, co
 }  // namespace
 
 Ref<ActivityLevelEntry> ActivityLevelEntry::Create(const Ref<ActivityChapterConfig>& config) {
-    if (!ActivityChapterManager::Instance()->GetActivityData(config->Id) || config->ChapterIds.IsEmpty()) return nullptr;
-    const auto dialog = LayerManager::Instance()->LoadContent<ActivityLevelEntry>(LayerId::Screen, "ui/home_levelpanel/ActivityLevelEntry");
+    if (!ActivityChapterManager::Instance()->GetActivityData(config->Id) || config->ChapterIds.IsEmpty())
+        return nullptr;
+    const auto dialog = LayerManager::Instance()->LoadContent<ActivityLevelEntry>(
+        LayerId::Screen, "ui/home_levelpanel/ActivityLevelEntry");
     dialog->Initialize(config);
     return dialog;
 }
@@ -94,7 +96,8 @@ void ActivityLevelEntry::UpdateIndex() {
     SetText(_textClearSpend, cost);
     LanguageExtendRichText::SetLangBy(_textLeftCount, AttemptsLeft());
 
-    const auto rewards = ActivityChapterManager::Instance()->GetActivityReward(_config->Id, _currentIndex)
+    const auto rewards = ActivityChapterManager::Instance()
+                             ->GetActivityReward(_config->Id, _currentIndex)
                              .Where([](const Ref<RewardItem>& reward) { return reward && reward->Count != 0; });
     ShowRewards(rewards);
     ShowFirstClearRewards(rewards);
@@ -126,7 +129,8 @@ void ActivityLevelEntry::ShowRewards(const List<Ref<RewardItem>>& rewards) const
 void ActivityLevelEntry::ShowFirstClearRewards(const List<Ref<RewardItem>>& rewards) const {
     const float factor = _config->Times.HasIndex(_currentIndex) ? _config->Times[_currentIndex] : 1;
     const auto extras = rewards.Select([factor](const Ref<RewardItem>& reward) {
-        const auto extra = New<RewardItem>(reward->Type, reward->Id, Math::FloorToInt(factor * static_cast<float>(reward->Count)));
+        const auto extra =
+            New<RewardItem>(reward->Type, reward->Id, Math::FloorToInt(factor * static_cast<float>(reward->Count)));
         extra->RangeMax = reward->RangeMax;
         return extra;
     });
@@ -135,7 +139,8 @@ void ActivityLevelEntry::ShowFirstClearRewards(const List<Ref<RewardItem>>& rewa
     SetShown(_passReward, !IsPassed());
 
     if (extras.Count() == 1)
-        _passTitleBG->SetOffsets({-LoneTitleOverhang, _passTitleBG->OffsetMin().y}, {LoneTitleOverhang, _passTitleBG->OffsetMax().y});
+        _passTitleBG->SetOffsets({-LoneTitleOverhang, _passTitleBG->OffsetMin().y},
+                                 {LoneTitleOverhang, _passTitleBG->OffsetMax().y});
 }
 
 void ActivityLevelEntry::UpdateButtonInfo() {
@@ -174,7 +179,8 @@ void ActivityLevelEntry::ClickStart() {
 void ActivityLevelEntry::ClickClear() {
     PlayClickSound();
     if (EnergyManager::Instance()->IsActivityLevelEnough(_data->id)) {
-        ActivityChapterManager::Instance()->MopUpActivity(_config->Id, _currentIndex, BindWeak(this, &ActivityLevelEntry::CBClear));
+        ActivityChapterManager::Instance()->MopUpActivity(_config->Id, _currentIndex,
+                                                          BindWeak(this, &ActivityLevelEntry::CBClear));
     } else {
         EnergyPurchaseLayer::Create();
     }

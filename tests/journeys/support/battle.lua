@@ -1,0 +1,126 @@
+-- Plays a battle as a fair player would: by real drags, always the swap that makes the longest line.
+local Battle = {}
+
+function Battle.Game()
+    return Native.GameManager.Instance():SelfGame()
+end
+
+local function screenPoint(slot)
+    local world = slot:Position()
+    local point = Native.Engine.Camera.Main():WorldToScreenPoint {world.x, world.y, 0}
+    return {point.x, point.y}
+end
+
+-- What each cell merges with, by "x,y"; nil where nothing can.
+local function readBoard(board)
+    local kinds = {}
+    for x = 0, board:ColumnCount() - 1 do
+        for y = 0, board:RowCount() - 1 do
+            local item = board:Item(x, y):Item()
+            local face = item and item:GetComponent(Native.IMerge)
+            if face and face:CanMerge() then kinds[x .. "," .. y] = face:MergeID() end
+        end
+    end
+    return kinds
+end
+
+local function lineThrough(kinds, x, y)
+    local function run(dx, dy)
+        local length = 0
+        while kinds[x + dx * (length + 1) .. "," .. y + dy * (length + 1)] == kinds[x .. "," .. y] do length = length + 1 end
+        return length
+    end
+    return 1 + math.max(run(1, 0) + run(-1, 0), run(0, 1) + run(0, -1))
+end
+
+-- `turn` varies the choice among equally good swaps, so that a refused one is not tried for ever.
+local function bestSwap(board, turn)
+    local kinds, best, longest = readBoard(board), {}, 0
+    for x = 0, board:ColumnCount() - 1 do
+        for y = 0, board:RowCount() - 1 do
+            for _, step in ipairs {{1, 0}, {0, 1}} do
+                local toX, toY = x + step[1], y + step[2]
+                local from, to = x .. "," .. y, toX .. "," .. toY
+                if kinds[from] and kinds[to] and kinds[from] ~= kinds[to] then
+                    kinds[from], kinds[to] = kinds[to], kinds[from]
+                    local length = math.max(lineThrough(kinds, x, y), lineThrough(kinds, toX, toY))
+                    kinds[from], kinds[to] = kinds[to], kinds[from]
+                    if length > longest then best, longest = {}, length end
+                    if length == longest then best[#best + 1] = {board:Item(x, y), board:Item(toX, toY)} end
+                end
+            end
+        end
+    end
+    return table.unpack(best[turn % #best + 1])
+end
+
+local function skillIsOffered()
+    local card = Drive.Find("SkillSelectLayer/Cards/Card1")
+    return card and card:GetComponent(Native.Oxbow.UI.Button):Interactable()
+end
+
+function Battle.CanMove()
+    local game = Battle.Game()
+    return game and game:Loaded() and not game:Pause() and game:Step() > 0 and game:OperationFinished()
+        and not Drive.Find("TransitionLayer")
+end
+
+function Battle.IsOver()
+    return Drive.Find("GameVictoryLayer") or Drive.Find("GameFailureLayer")
+end
+
+local turn = 0
+
+function Battle.Move()
+    turn = turn + 1
+    local from, to = bestSwap(Battle.Game():Board(), turn)
+    Drive.Drag(screenPoint(from), screenPoint(to), 0.1)
+    Drive.Wait(0.2)
+end
+
+-- Moves and picks skills until `condition` holds. With `idle`, it only picks.
+function Battle.PlayUntil(condition, idle)
+    for _ = 1, 6000 do
+        if condition() then return end
+        if skillIsOffered() then
+            Drive.Tap("SkillSelectLayer/Cards/Card1")
+        elseif Drive.Find("GameResurrectionLayer") then
+            Drive.Tap("GameResurrectionLayer/RootTrans/CloseButton")
+            Drive.WaitGone("GameResurrectionLayer")
+        elseif not idle and Battle.CanMove() then
+            Battle.Move()
+        else
+            Drive.Wait(0.2)
+        end
+    end
+    error("the battle does not get there")
+end
+
+function Battle.WaitForMove()
+    Battle.PlayUntil(Battle.CanMove, true)
+end
+
+-- Waits for the home screen, and closes the celebrations that greet the player there.
+function Battle.DismissPopups()
+    Drive.WaitFor("HomeLayer")
+    Drive.Wait(1.5)
+    while Drive.Find("ButtonClose") do
+        local buttons = Drive.FindAll("ButtonClose")
+        Drive.Tap(buttons[#buttons])
+        Drive.Wait(1)
+    end
+end
+
+-- From the result screen, through the lottery if there is one, to the home screen with its popups dismissed.
+function Battle.GoHome()
+    Drive.WaitGone("WaitAnim")
+    Drive.Tap("CloseBtn")
+    Drive.Wait(0.3)
+    if Drive.Find("RetainSkillsLayer") then
+        Drive.Tap("DriveLoopTrain/ButtonStart")
+        Drive.WaitGone("RetainSkillsLayer")
+    end
+    Battle.DismissPopups()
+end
+
+return Battle
