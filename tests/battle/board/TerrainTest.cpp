@@ -1,5 +1,6 @@
 #include "battle/LevelCreator.h"
 #include "battle/board/Board.h"
+#include "battle/board/BoardFiller.h"
 #include "battle/board/items/TileItemHero.h"
 #include "battle/board/terrain/CellTerrains.h"
 #include "battle/board/terrain/TerrainSystem.h"
@@ -162,6 +163,19 @@ TEST_F(Terrains, FightersAreStrengthenedAndStunned) {
     game->SwapTilesInstantly({0, 0}, {2, 0});
     EXPECT_FLOAT_EQ(bonus(0), 0.3f);
     EXPECT_FLOAT_EQ(bonus(2), 0);
+}
+
+TEST_F(Terrains, EverySampleLayoutPlaysThroughADay) {
+    chapter->SceneDays = chapter->LastDay = 20;
+    StartBattle();
+    game->Filler()->TileItemCreator()->CancelCreateGoldItem({}).Forget();
+    SetBoard({});
+    for (const auto& [id, group] : ConfigManager::GetConfig<TileTerrainGroupConfigTable>()->Rows()) {
+        ConfigManager::GetConfig<ChapterConfigTable>()->GetRowData(1)->Terrain = {{1, id}};
+        PlayDay();
+        EXPECT_EQ(System()->CurrentTerrainIDs().Count(), group->FixedTerrains.Count()) << id;
+    }
+    PlayDay();
 }
 
 }  // namespace

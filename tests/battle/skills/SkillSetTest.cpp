@@ -190,7 +190,7 @@ TEST_F(Skills, TheRecordHoldsIdsAndDropsUnknownOnes) {
     FillFromJson(record, skills);
     EXPECT_EQ(skills->GetLearnedSkillValueCount(101), 2);
     EXPECT_EQ(ToJson(skills).Write(),
-              R"({"_fieldValues":{"0":{"1":0.5}},"_todayEffectiveAttributes":{"2":0.25},"_learnedSkills":[101,101]})");
+              R"({"_fieldValues":{"0":{"1":0.5}},"_learnedSkills":[101,101],"_todayEffectiveAttributes":{"2":0.25}})");
 }
 
 TEST_F(Skills, EachStartRuleLearnsItsOwnKindOfGroup) {
