@@ -10,7 +10,12 @@
 namespace App::Store {
 
 /// Every value that is not listed is a failure.
-enum class InappServerResultState { InappStateOK = 0, InappStateRepeated = 4, InappStateServerErr = 6 };
+enum class InappServerResultState {
+    InappStateOK = 0,
+    InappStateFailed = 1,
+    InappStateRepeated = 4,
+    InappStateServerErr = 6
+};
 
 class IAPResponseData : public Object {
 public:
@@ -33,7 +38,8 @@ public:
     Ref<LayerContent> Dialog() const { return Field4(); }
 
     bool Success() const {
-        return Field1() == InappServerResultState::InappStateOK || Field1() == InappServerResultState::InappStateRepeated;
+        return Field1() == InappServerResultState::InappStateOK ||
+               Field1() == InappServerResultState::InappStateRepeated;
     }
 };
 
