@@ -6,6 +6,16 @@ local DEFAULT_LIMIT = 20
 
 Drive = {Kept = load("return " .. host.kept)()}
 
+function Drive.Parameter(name, default)
+    local text = host.parameters:match("%f[%w]" .. name .. "=(%S*)")
+    return text and assert(tonumber(text), name .. " is no number") or default
+end
+
+Drive.Print = function(line) host.write(line .. "\n") end
+Drive.ProcessorSeconds = host.processorSeconds
+Drive.PeakMegabytes = host.peakMegabytes
+Drive.LiveObjects = host.liveObjects
+
 -- Errors
 
 local expected = {}
@@ -126,6 +136,10 @@ function Drive.PointOf(target)
     if isPoint(target) then return target end
     local point = host.pointOf(Drive.WaitFor(target))
     return {point.x, point.y}
+end
+
+function Drive.CanReach(object)
+    return host.obstacleTo(object) == ""
 end
 
 --- Waits until a finger would reach the target, and it is not flying past.

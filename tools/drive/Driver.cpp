@@ -1,8 +1,13 @@
 // The engine's side of the `Drive` table; Drive.lua builds the rest on it.
 #include "tools/drive/Driver.h"
 
+#include <sys/resource.h>
+
+#include <ctime>
+
 #include "base/Clock.h"
 #include "base/Files.h"
+#include "base/Text.h"
 #include "config/ConfigManager.h"
 #include "data/DB.h"
 #include "engine/assets/Resources.h"
@@ -116,6 +121,7 @@ LuaTable Driver::MakeHost() {
     const LuaTable host = _lua->NewTable();
     host.Set("launch", _handover.Launch);
     host.Set("kept", _handover.Kept);
+    host.Set("parameters", Strings::Join(" ", List<std::string>::From(_options.Parameters)));
     Offer<std::string()>(host, "takeError",
                          [this] { return _errors.IsEmpty() ? "" : "logged: " + _errors.TakeFirst(); });
     Offer<void(std::string)>(host, "write", [](std::string text) { std::fputs(text.c_str(), stdout); });
@@ -124,6 +130,7 @@ LuaTable Driver::MakeHost() {
     BindTime(host);
     BindInput(host);
     BindScene(host);
+    BindMeasures(host);
     BindStandIns(host);
     return host;
 }
@@ -169,6 +176,16 @@ void Driver::BindScene(const LuaTable& host) {
     Offer<Vector2(Target)>(host, "pointOf", [](Target object) { return ScreenPointOf(object); });
     Offer<std::string(Target)>(host, "obstacleTo", [](Target object) { return ObstacleTo(object); });
     Offer<std::string(Target)>(host, "dump", [](Target root) { return DumpHierarchy(root); });
+}
+
+void Driver::BindMeasures(const LuaTable& host) {
+    Offer<double()>(host, "processorSeconds", [] { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; });
+    Offer<int()>(host, "liveObjects", [] { return static_cast<int>(Object::LiveCount()); });
+    Offer<double()>(host, "peakMegabytes", [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return static_cast<double>(usage.ru_maxrss) / 1024;
+    });
 }
 
 void Driver::BindStandIns(const LuaTable& host) {

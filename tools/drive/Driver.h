@@ -33,6 +33,8 @@ struct DriverOptions {
     std::string Scene = Program::FirstScene;
     std::string Template;
     bool Dump = false;
+    /// Each is "name=number", for `Drive.Parameter`.
+    std::vector<std::string> Parameters;
 };
 
 class Driver {
@@ -50,6 +52,7 @@ private:
     void BindTime(const LuaTable& host);
     void BindInput(const LuaTable& host);
     void BindScene(const LuaTable& host);
+    void BindMeasures(const LuaTable& host);
     void BindStandIns(const LuaTable& host);
     void MoveClock(double seconds);
     void Step();

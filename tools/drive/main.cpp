@@ -45,6 +45,7 @@ void DescribeFlags(CLI::App& flags, DriverOptions& options, std::vector<int>& si
     flags.add_option("--size", size, "The window's size in pixels")->delimiter('x')->expected(2)->allow_extra_args(false)->check(CLI::Range(16, 4000).description(""))->type_name("WxH");
     flags.add_option("--scene", options.Scene, "Start with this scene")->type_name("NAME");
     flags.add_option("--show", options.Template, "Show this template instead of a scene, and shoot it")->type_name("PATH");
+    flags.add_option("--set", options.Parameters, "Give the script a parameter")->allow_extra_args(false)->type_name("NAME=N");
     flags.add_flag("--dump", options.Dump, "Print the visible hierarchy at the end");
     flags.add_flag("--verbose", options.Game.Verbose, "Show the whole log");
     flags.add_option(ResumeFlag, scratch)->group("");

@@ -98,7 +98,9 @@ void DamageShowSystem::AddDamage(int value, Vector2 position, Color color, Damag
     } else if (HasFlag(type, DamageShowType::Resistance)) {
         addWithIcon("resistance_icon", false, ResistanceScale, IconSpacingX, ResistanceSpacingX);
     } else if (HasFlag(type, DamageShowType::Vulnerability)) {
-        addWithIcon("vulnerability_icon", false, VulnerabilityScale, IconSpacingX, VulnerabilitySpacingX);
+        // Too long for a string's own storage.
+        static const std::string icon = "vulnerability_icon";
+        addWithIcon(icon, false, VulnerabilityScale, IconSpacingX, VulnerabilitySpacingX);
     } else if (HasFlag(type, DamageShowType::Miss)) {
         AddDamageIcon("miss_en", "", position, Color::White, false, MissScale, MissSpacingX);
     } else if (HasFlag(type, DamageShowType::Shield)) {

@@ -1,4 +1,5 @@
 // Converts values between scripts and native code.
+#include "base/Format.h"
 #include "engine/lua/LuaRuntime.h"
 #include "engine/tasks/Routine.h"
 
@@ -247,6 +248,19 @@ Value PullFunction(lua_State* state, int index, const Type& type) {
     return callback;
 }
 
+bool IsFormatArg(lua_State* state, int index, const Type& type) {
+    return type == TypeOf<FormatArg>() && (lua_isstring(state, index) || lua_isboolean(state, index));
+}
+
+FormatArg PullFormatArg(lua_State* state, int index) {
+    if (lua_isboolean(state, index)) return lua_toboolean(state, index) != 0;
+    if (lua_type(state, index) == LUA_TSTRING) return TextAt(state, index);
+    if (lua_isinteger(state, index)) return lua_tointeger(state, index);
+    // A number that came from a float is written as that float: 0.1, not 0.100000001490116.
+    const double number = lua_tonumber(state, index);
+    return static_cast<float>(number) == number ? FormatArg(static_cast<float>(number)) : FormatArg(number);
+}
+
 }  // namespace
 
 ValueRef Box::Get() const {
@@ -310,6 +324,7 @@ int Distance(lua_State* state, int index, const Type& type) {
     if (type.Kind() == TypeKind::Any || type == TypeOf<Json>()) return Far + 1;
     if (type.Kind() == TypeKind::Optional) return isNil ? Exact : Distance(state, index, type.Element());
     if (isNil) return NilDistance(type);
+    if (IsFormatArg(state, index, type)) return Far;
     switch (lua_type(state, index)) {
         case LUA_TBOOLEAN: return When(type.Kind() == TypeKind::Bool, Exact);
         case LUA_TNUMBER: return NumberDistance(state, index, type);
@@ -333,6 +348,7 @@ Value Pull(lua_State* state, int index, const Type& type) {
     if (Distance(state, index, type) == NoMatch) throw CastError("expected " + type.Name() + ", got " + Describe(state, index));
     if (lua_isnoneornil(state, index)) return Value(type);
     if (type == TypeOf<Json>()) return Value::From(PullJson(state, index));
+    if (IsFormatArg(state, index, type)) return Value::From(PullFormatArg(state, index));
     if (type == TypeOf<LuaTable>() && lua_istable(state, index)) return Value::From(LuaTable(New<LuaSlot>(state, index)));
     if (type.Kind() == TypeKind::Any) return Value::Converted(PullAny(state, index), type);
     if (type.Kind() == TypeKind::Optional) return Value::Converted(Pull(state, index, type.Element()), type);

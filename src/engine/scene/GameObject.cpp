@@ -137,9 +137,17 @@ void GameObject::SetActive(bool active) {
 
 // All flags are set before any handler runs, so that each handler sees the whole hierarchy in its new state.
 void GameObject::RefreshActive() {
+    // Pooled objects are switched all the time, so the lists are kept: one for each depth of nested calls.
+    static std::vector<List<Ref<Component>>> spares;
     List<Ref<Component>> affected;
+    if (!spares.empty()) {
+        affected = std::move(spares.back());
+        spares.pop_back();
+    }
     PropagateActive(affected);
     for (const auto& component : affected) component->Refresh();
+    affected.Clear();
+    spares.push_back(std::move(affected));
 }
 
 void GameObject::PropagateActive(List<Ref<Component>>& affected) {
