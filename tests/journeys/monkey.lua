@@ -93,7 +93,11 @@ for launch = 1, LAUNCHES do
         math.randomseed(SEED, launch)
         if launch == 1 then
             Drive.Kept = {made = 0, met = {}}
-            Login.WithProgress {chapter = 5, items = {[0] = 50000, [1] = 5000, [2] = 500, [6] = 5, [7] = 5, [8] = 5}}
+            Login.WithProgress {
+                chapter = 5,
+                items = {[0] = 50000, [1] = 5000, [2] = 500, [6] = 5, [7] = 5, [8] = 5},
+                heroes = {[101] = 15, [102] = 15, [103] = 15, [104] = 15},
+            }
         end
         local kept = Drive.Kept
         while kept.made < GESTURES * launch // LAUNCHES and not Drive.HasQuit() do
