@@ -23,6 +23,7 @@
 #include "foundation/layers/LayerManager.h"
 #include "foundation/time/TimeManager.h"
 #include "meta/progression/SkinManager.h"
+#include "meta/tutorials/TutorialsManager.h"
 #include "net/http/HttpWaitingTip.h"
 #include "platform/ads/AdManager.h"
 #include "startup/assets/AssetRef.h"
@@ -113,8 +114,8 @@ bool GameManager::StartLevel(int chapterID, int mode, const ListRef<int>& param)
     ClearGame();
     HttpLibrary::UI::HttpWaitingTip::Open(NeverShowSign, TapGuardSeconds);
     Begin(LevelCreator::CreateCommon(chapterID, mode, param));
-    // TODO(TutorialsManager): Load("Chapter{0}" of DB::User->Chapter(), false) and Play(true); when none plays then,
-    // the same with "ChapterGuardian".
+    const auto tutorials = TutorialsManager::Instance();
+    if (!tutorials->Load(Format("Chapter{0}", DB::User->Chapter()))->Play(true)) tutorials->Load("ChapterGuardian")->Play(true);
     EnterGame();
     return true;
 }

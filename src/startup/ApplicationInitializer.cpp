@@ -16,6 +16,8 @@
 #include "engine/scene/Instantiate.h"
 #include "foundation/layers/LayerManager.h"
 #include "foundation/time/TimeUtil.h"
+#include "meta/tutorials/Notifications.h"
+#include "meta/tutorials/TutorialsManager.h"
 #include "platform/analytics/LogEvent.h"
 #include "startup/Encryptor.h"
 #include "startup/assets/AssetBundleManager.h"
@@ -58,7 +60,7 @@ void ApplicationInitializer::AddLayerLoader() {
 }
 
 void ApplicationInitializer::FinishLoading() {
-    // TODO(NotificationMessageManager): StartNotification.
+    NotificationMessageManager::Instance()->StartNotification();
     LogEvent::I()->StartBeginGame();
     AssetBundleManager::Instance()->LoadAssetBundle("res/shaders");
     Utility::Encryptor::InitShared(Settings::Current().TextKey, Crypto::Md5(DB::User->Id()));
@@ -73,7 +75,7 @@ void ApplicationInitializer::FinishLoading() {
 }
 
 bool ApplicationInitializer::IsNewPlayer() {
-    // TODO(TutorialsManager): and not HasTutorial("Chapter1").
+    if (TutorialsManager::HasTutorial("Chapter1")) return false;
     return DB::User->MaxChapter() == FirstChapter && DB::User->Chapters.GetOrDefault(FirstChapter) == 0;
 }
 

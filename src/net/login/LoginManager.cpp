@@ -16,6 +16,7 @@
 #include "engine/tween/Tweens.h"
 #include "foundation/layers/LayerManager.h"
 #include "foundation/time/TimeManager.h"
+#include "meta/tutorials/TutorialsManager.h"
 #include "net/http/CodeErrorEnum.h"
 #include "net/http/HttpManager.h"
 #include "net/login/LoginHelpers.h"
@@ -206,7 +207,7 @@ void LoginManager::LeaveAccount() {
 }
 
 void LoginManager::ClearData() {
-    // TODO(TutorialsManager): ClearData.
+    TutorialsManager::ClearData();
     DataManager::I()->InitLocalDataAll();
     DataManager::I()->WriteLocalDataAll();
 }

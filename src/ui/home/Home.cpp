@@ -12,6 +12,7 @@
 #include "data/store/PlayerPrefsOperator.h"
 #include "foundation/layers/LayerManager.h"
 #include "meta/progression/PlayerManager.h"
+#include "meta/tutorials/ModuleUnlockManager.h"
 #include "platform/analytics/LogEvent.h"
 #include "script/LuaBridges.h"
 #include "ui/common/messages/MessageLayers.h"
@@ -66,7 +67,7 @@ bool Home::CheckGameRestore(const Ref<Game>&) {
 
 void Home::AnswerRestore(const Ref<Game>& game, bool confirmed) {
     if (confirmed) {
-        // TODO(ModuleUnlockManager): CleanAll.
+        ModuleUnlockManager::Instance()->CleanAll();
         LogEvent::I()->Level_Restore_Confirm(game->Day());
         GameManager::Instance()->RestoreLevel();
         return;
@@ -94,8 +95,7 @@ void Home::HomeCheck() {
 
 void Home::ShowUnlocks() {
     ModuleUnlock();
-    // TODO(ModuleUnlockManager): pass its Play.
-    HeroUnlock({});
+    HeroUnlock([] { ModuleUnlockManager::Instance()->Play(); });
 }
 
 void Home::ModuleUnlock() {
@@ -103,17 +103,24 @@ void Home::ModuleUnlock() {
 
     const auto modes = ConfigManager::GetConfig<ActivityChapterConstConfig>();
     const int max = DB::User->MaxChapter();
-    // TODO(ModuleUnlockManager): set Pause, then Unlock in this order, with the chapters of ConstConfig:
-    // Tutorial_HeroLevelUp; Tutorial_DrawCard if DrawCardCount is 0 and max >= DrawCardUnlockedCondition; BattlePower
-    // if max >= BattlePowerGuideUnlockChapter; ChapterGift if max > ChapterGiftUnlockedCondition; PatrolRevenue if max
-    // > PatrolRevenueUnlockedCondition; DailyChallenge and ActivityLevel in the success callbacks of the two fetches
-    // below; TravelingMerchant if max >= TravelingMerchantUnlockCondition. Last, set onFinish to OnUnlocksFinished.
-    if (max >= modes->ChallengeUnlockChapterId) DailyChallengeChapterManager::Instance()->SyncActivityData();
-    if (max >= modes->ActivityUnlockChapterId) ActivityChapterManager::Instance()->SyncActivityData();
+    const auto rules = ConfigManager::GetConfig<ConstConfig>();
+    const auto modules = ModuleUnlockManager::Instance();
+    const auto unlock = [](ModuleUnlockEnum key) { return [key] { ModuleUnlockManager::Instance()->Unlock(key); }; };
+    using enum ModuleUnlockEnum;
+    modules->Pause = true;
+    modules->onFinish = &Home::OnUnlocksFinished;
+    modules->Unlock(Tutorial_HeroLevelUp);
+    if (DB::User->DrawCardCount() == 0 && max >= rules->DrawCardUnlockedCondition) modules->Unlock(Tutorial_DrawCard);
+    if (max >= rules->BattlePowerGuideUnlockChapter) modules->Unlock(BattlePower);
+    if (max > rules->ChapterGiftUnlockedCondition) modules->Unlock(ChapterGift);
+    if (max > rules->PatrolRevenueUnlockedCondition) modules->Unlock(PatrolRevenue);
+    if (max >= rules->TravelingMerchantUnlockCondition) modules->Unlock(TravelingMerchant);
+    if (max >= modes->ChallengeUnlockChapterId) DailyChallengeChapterManager::Instance()->SyncActivityData(unlock(ModuleUnlockEnum::DailyChallenge));
+    if (max >= modes->ActivityUnlockChapterId) ActivityChapterManager::Instance()->SyncActivityData(unlock(ModuleUnlockEnum::ActivityLevel));
 }
 
 void Home::OnUnlocksFinished(bool) {
-    // TODO(ModuleUnlockManager): when SkipTriggerGift is set, clear it and return.
+    if (std::exchange(ModuleUnlockManager::Instance()->SkipTriggerGift, false)) return;
     // TODO(GiftManager): CheckHomeChapterTriggerGift, then ReCheckHeroesTriggerGift(MainHeroCheck).
     LuaScript::LuaAfterModuleUnlocked::Actions();
 }

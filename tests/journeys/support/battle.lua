@@ -5,7 +5,7 @@ function Battle.Game()
     return Native.GameManager.Instance():SelfGame()
 end
 
-local function screenPoint(slot)
+function Battle.PointOf(slot)
     local world = slot:Position()
     local point = Native.Engine.Camera.Main():WorldToScreenPoint {world.x, world.y, 0}
     return {point.x, point.y}
@@ -62,7 +62,7 @@ end
 function Battle.CanMove()
     local game = Battle.Game()
     return game and game:Loaded() and not game:Pause() and game:Step() > 0 and game:OperationFinished()
-        and not Drive.Find("TransitionLayer")
+        and not Drive.Find("TransitionLayer") and not Drive.Find("TutorialsView")
 end
 
 function Battle.IsOver()
@@ -74,7 +74,7 @@ local turn = 0
 function Battle.Move()
     turn = turn + 1
     local from, to = bestSwap(Battle.Game():Board(), turn)
-    Drive.Drag(screenPoint(from), screenPoint(to), 0.1)
+    Drive.Drag(Battle.PointOf(from), Battle.PointOf(to), 0.1)
     Drive.Wait(0.2)
 end
 
@@ -82,7 +82,9 @@ end
 function Battle.PlayUntil(condition, idle)
     for _ = 1, 6000 do
         if condition() then return end
-        if skillIsOffered() then
+        if Drive.Find("TutorialsView/SkipButton") then
+            Drive.Tap("TutorialsView/SkipButton")
+        elseif skillIsOffered() then
             Drive.Tap("SkillSelectLayer/Cards/Card1")
         elseif Drive.Find("GameResurrectionLayer") then
             Drive.Tap("GameResurrectionLayer/RootTrans/CloseButton")

@@ -13,7 +13,7 @@
 #include "foundation/extend/ListExtend.h"
 #include "foundation/time/TimeManager.h"
 #include "meta/progression/BagManager.h"
-#include "meta/tutorials/DialogOpenEvent.h"
+#include "meta/tutorials/DialogEvents.h"
 #include "platform/analytics/LogEvent.h"
 #include "ui/common/messages/MessageTip.h"
 

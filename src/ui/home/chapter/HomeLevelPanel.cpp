@@ -17,6 +17,7 @@
 #include "foundation/time/TimeManager.h"
 #include "meta/progression/energy/EnergyManager.h"
 #include "meta/progression/energy/EnergyViews.h"
+#include "meta/tutorials/ModuleUnlockManager.h"
 #include "net/http/HttpManager.h"
 #include "platform/ads/AdManager.h"
 #include "platform/analytics/LogEvent.h"
@@ -155,7 +156,7 @@ void HomeLevelPanel::ClickPreviousChapter() {
 
 void HomeLevelPanel::UpdateWipeButton() {
     ShowWipeButton(IsSweepUnlocked());
-    // TODO(ModuleUnlockManager): if IsSweepUnlocked() and Unlock(MainLevelWipe) gives true, ShowWipeButton(false).
+    if (IsSweepUnlocked() && ModuleUnlockManager::Instance()->Unlock(ModuleUnlockEnum::MainLevelWipe)) ShowWipeButton(false);
 }
 
 void HomeLevelPanel::UpdateWipeButtonInfo(int chapter) {

@@ -1,0 +1,155 @@
+// The tutorial steps that prepare the player's battle and work on its board.
+#include "battle/Game.h"
+#include "battle/GameEvents.h"
+#include "battle/GameManager.h"
+#include "battle/board/Board.h"
+#include "battle/board/BoardFiller.h"
+#include "battle/board/BoardGuardian.h"
+#include "battle/board/TileItemCreator.h"
+#include "battle/units/enemies/EnemyRefresher.h"
+#include "config/ConfigManager.h"
+#include "config/indexes/HeroUpgradeRefs.h"
+#include "config/tables/SkillTables.h"
+#include "engine/tween/Tweens.h"
+#include "meta/tutorials/TutorialsManager.h"
+#include "meta/tutorials/TutorialsView.h"
+
+namespace App::Tutorials {
+
+using GamePlay::GameManager;
+
+namespace {
+
+constexpr int OfferedSkills = 3;
+
+const Ref<GamePlay::Game>& Battle() {
+    return GameManager::Instance()->SelfGame();
+}
+
+Vector2Int CellOf(const Json& index) {
+    return {index[0].AsInt(), index[1].AsInt()};
+}
+
+template <class Creator>
+void InstallCreator(const Json& rows) {
+    const auto creator = New<Creator>();
+    for (const Json& row : rows.AsArray()) {
+        for (int column = 0; column < row.AsArray().Count(); ++column) creator->AddTileItem(row[column].AsString(), column);
+    }
+    Battle()->Filler()->SetTileItemCustomCreator(creator);
+}
+
+void OfferSkills(List<int> ids, const Json& further) {
+    for (const Json& id : further.AsArray()) ids.Add(id.AsInt());
+    ids.Resize(OfferedSkills);
+    // No row has the id 0.
+    GameManager::Instance()->CustomSkillSelect = NewList(ids.Where([](int id) { return id != 0; }));
+}
+
+/// 0 when the chapter has none.
+int FirstGuardian() {
+    for (const auto& guardian : Battle()->ChapterDataSource()->GuardianHeroes()) {
+        if (guardian.Effective()) return guardian.ID;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void TutorialsManager::FuncGameLoadedEvent() {
+    BlockMask();
+    _subscriber.Subscribe<GamePlay::GameLoadedEvent>(BindWeak(this, &TutorialsManager::NextStep), Battle());
+}
+
+void TutorialsManager::FuncSetCreateTileItemHandle() {
+    InstallCreator<GamePlay::TileItemCustomCreator>(Setting("value"));
+    NextStep();
+}
+
+void TutorialsManager::FuncSetCreateTileItemLayoutHandle() {
+    InstallCreator<GamePlay::TileItemCustomLayoutCreator>(Setting("value"));
+    NextStep();
+}
+
+void TutorialsManager::FuncSetCustomSkillSelectHandle() {
+    OfferSkills({}, Setting("value"));
+    NextStep();
+}
+
+void TutorialsManager::FuncSetGuardianCustomSkillSelectHandle() {
+    OfferSkills({ConfigManager::Instance()->GuardianRef()->GetHeroGuardianSelectableSkillList(FirstGuardian()).First()->Id}, Setting("value"));
+    NextStep();
+}
+
+void TutorialsManager::FuncGameFightWaiting() {
+    Battle()->GameFightWaiting = Setting("value").AsBool();
+    NextStep();
+}
+
+void TutorialsManager::FuncCustomEnemies() {
+    Battle()->EnemyRefresher()->CustomEnemies(Setting("value").AsArray().Select([](const Json& text) { return text.AsString(); }));
+    NextStep();
+}
+
+void TutorialsManager::FuncCustomRefillStep() {
+    Battle()->RefillStep(Setting("value").AsInt());
+    NextStep();
+}
+
+void TutorialsManager::FuncCheckChapterGuardianTutorialsCondition() {
+    ContinueIf(Battle() && Battle()->Mode() == GamePlay::LevelMode::Main && FirstGuardian() != 0);
+}
+
+Vector2 TutorialsManager::TilePoint(const Json& index) const {
+    return _view->WorldToLocalPoint(Battle()->Board()->Index2Position(CellOf(index)));
+}
+
+void TutorialsManager::ShowTiles(Vector2 first, Vector2 second) const {
+    const Vector2 size = _view->WorldToLocalPoint(Battle()->Board()->TileSize()) - _view->WorldToLocalPoint({});
+    const Vector2 low = Vector2::Min(first, second) - size / 2;
+    const Vector2 high = Vector2::Max(first, second) + size / 2;
+    _view->maskImage->SetShowRect(low.x, high.y, high.x - low.x, high.y - low.y);
+    ShowHint(low.y);
+}
+
+void TutorialsManager::FuncShowTargetTile() {
+    ShowTiles(TilePoint(Setting("item")), TilePoint(Setting("item")));
+}
+
+void TutorialsManager::FuncShowEffectGuardianTile() {
+    const auto slots = Battle()->Board()->BoardGuardian()->ValidSlots();
+    if (slots.IsEmpty()) return;
+    const Vector2 point = _view->WorldToLocalPoint(slots.First()->Position());
+    ShowTiles(point, point);
+}
+
+void TutorialsManager::FuncMoveTile() {
+    const Json tiles = Setting("item");
+    BlockMask();
+    ShowTiles(TilePoint(tiles[0]), TilePoint(tiles[1]));
+    _view->PlayMoveTile("drag-up", TilePoint(tiles[0]), TilePoint(tiles[1]));
+    _view->ShowBoardInput(true);
+
+    const auto input = _view->GamePlayTouchInput();
+    input->CloseDestroyTile = true;
+    input->OnPointerDownCondition = [from = CellOf(tiles[0])](Vector2Int cell) { return cell == from; };
+    // The reader still has to make the move, so the step ends a moment later.
+    input->OnPointerUpCondition = [this, to = CellOf(tiles[1])](Vector2Int cell) {
+        if (cell == to) Tweens::Delay(0, BindWeak(this, &TutorialsManager::NextStep))->SetTarget(_view);
+        return cell == to;
+    };
+}
+
+void TutorialsManager::FuncDestroyTile() {
+    BlockMask();
+    FuncShowTargetTile();
+    _view->ShowBoardInput(true);
+
+    const auto input = _view->GamePlayTouchInput();
+    input->CloseDestroyTile = false;
+    input->OnPointerDownCondition = [held = CellOf(Setting("item"))](Vector2Int cell) { return cell == held; };
+    input->OnPointerUpCondition = [](Vector2Int) { return false; };
+    input->OnDestroyTile = BindWeak(this, &TutorialsManager::NextStep);
+}
+
+}  // namespace App::Tutorials

@@ -1,0 +1,115 @@
+#include "meta/tutorials/ModuleUnlockManager.h"
+
+#include "base/Text.h"
+#include "config/ConfigManager.h"
+#include "config/tables/GuidanceTables.h"
+#include "data/DB.h"
+#include "engine/reflect/Enums.h"
+#include "foundation/extend/ListExtend.h"
+#include "foundation/layers/LayerManager.h"
+#include "meta/tutorials/TutorialsManager.h"
+#include "startup/assets/AssetRef.h"
+
+namespace {
+
+bool IsUnlocked(const std::string& id) {
+    return DB::ModuleUnlocked->Contents.GetOrDefault(id) != 0;
+}
+
+void Record(const std::string& id) {
+    DB::ModuleUnlocked->Contents.Set(id, 1);
+}
+
+}  // namespace
+
+void ModuleUnlockedLayer::Initialize(const Ref<ModuleUnlockedConfig>& config) {
+    App::UI::SetTextKey(_textDesc, config->Desc);
+    Destroy(_unlockObj);
+    _unlockObj = Instantiate(config->Asset->Load<GameObject>(), _content);
+    Record(config->Id);
+    _animator->Play("moduleunlock");
+}
+
+void ModuleUnlockedLayer::CloseAction() {
+    GetGameObject()->SetActive(false);
+    OnCloseAction.InvokeSafe();
+}
+
+bool ModuleUnlockManager::Unlock(ModuleUnlockEnum key) {
+    const std::string id = EnumName(key);
+    const auto row = ConfigManager::GetConfig<ModuleUnlockedConfigTable>()->Rows().GetOrDefault(id);
+    if (!row || IsUnlocked(id)) return false;
+    if (_queue.Contains(row)) return true;
+    if (!row->Asset && !Strings::IsBlank(row->Tutorial2) && TutorialsManager::HasTutorial(row->Tutorial2)) {
+        Record(id);
+        return false;
+    }
+    if (!row->PreKey.empty() && !IsUnlocked(row->PreKey)) {
+        ListExtend::AddUnique(_waitConfigs, row);
+        return true;
+    }
+    _waitConfigs.Remove(row);
+    _queue.Add(row);
+    if (!Pause) Play();
+    return true;
+}
+
+void ModuleUnlockManager::Play() {
+    Pause = false;
+    if (_playing) return;
+    _passUnlock = false;
+    NextUnlock();
+}
+
+void ModuleUnlockManager::CleanAll() {
+    StopAllRoutines();
+    _layerContent = nullptr;
+    _playing = false;
+    _queue.Clear();
+    _actions.Clear();
+}
+
+Routine ModuleUnlockManager::BeginModule() {
+    _playing = true;
+    co_yield Wait::EndOfFrame();
+    if (_queue.IsEmpty()) {
+        if (const auto popup = std::exchange(_layerContent, nullptr)) popup->Close();
+        _playing = false;
+        onFinish.InvokeSafe(_passUnlock);
+        co_return;
+    }
+    _passUnlock = true;
+    const auto row = _queue.First();
+    Log::Info("Enter:{0}", row->Id);
+    if (!Strings::IsBlank(row->Tutorial1)) _actions.Add([this, row] { Tutorial(row->Tutorial1); });
+    if (row->Asset) _actions.Add([this, row] { UnlockLayer(row); });
+    if (!Strings::IsBlank(row->Tutorial2)) _actions.Add([this, row] { Tutorial(row->Tutorial2); });
+    NextAction();
+}
+
+void ModuleUnlockManager::NextAction() {
+    Log::Info("NextAction:{0}", _actions.Count());
+    if (!_actions.IsEmpty()) return _actions.TakeFirst().Invoke();
+    if (_queue.IsEmpty()) return;
+
+    Record(_queue.TakeFirst()->Id);
+    if (const auto next = _waitConfigs.Find([](const Ref<ModuleUnlockedConfig>& row) { return IsUnlocked(row->PreKey); })) {
+        _waitConfigs.Remove(next);
+        _queue.Add(next);
+    }
+    NextUnlock();
+}
+
+void ModuleUnlockManager::Tutorial(const std::string& key) {
+    if (!TutorialsManager::Instance()->Load(key)->Play()) return NextAction();
+    TutorialsManager::Instance()->OnComplete = BindWeak(this, &ModuleUnlockManager::NextAction);
+}
+
+void ModuleUnlockManager::UnlockLayer(const Ref<ModuleUnlockedConfig>& config) {
+    if (!_layerContent) {
+        _layerContent = LayerManager::Instance()->LoadContent<ModuleUnlockedLayer>(LayerId::Screen, "ui/moduleunlocked/ModuleUnlockedLayer");
+        _layerContent->OnCloseAction = BindWeak(this, &ModuleUnlockManager::NextAction);
+    }
+    _layerContent->GetGameObject()->SetActive(true);
+    _layerContent->Initialize(config);
+}

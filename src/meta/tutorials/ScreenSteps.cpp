@@ -1,0 +1,214 @@
+// The tutorial steps that work on screens.
+#include "config/ConfigManager.h"
+#include "config/indexes/HeroRefs.h"
+#include "config/tables/HeroTables.h"
+#include "data/DB.h"
+#include "engine/reflect/Enums.h"
+#include "engine/tween/Tweens.h"
+#include "meta/progression/BagManager.h"
+#include "meta/store/StoreSwitchTargetEvent.h"
+#include "meta/tutorials/DialogEvents.h"
+#include "meta/tutorials/ModuleUnlockManager.h"
+#include "meta/tutorials/TutorialsManager.h"
+#include "meta/tutorials/TutorialsView.h"
+#include "platform/analytics/LogEvent.h"
+#include "ui/home/HomeLayer.h"
+
+namespace App::Tutorials {
+
+using UI::SetShown;
+using UI::Home::HomeNavigatorSelectedEvent;
+
+namespace {
+
+/// -1 is the last.
+Ref<Transform> ChildAt(const Ref<Transform>& parent, int index) {
+    const auto children = parent->Children();
+    if (index == -1) index = children.Count() - 1;
+    return children.HasIndex(index) ? children[index] : nullptr;
+}
+
+}  // namespace
+
+void TutorialsManager::FuncMask() {
+    if (!Setting("show").IsNull()) SetShown(_view->maskImage, Setting("show").AsBool());
+    if (!Setting("alpha").IsNull()) SetMaskTransparency(Setting("alpha").AsBool());
+    if (const Json hole = Setting("rect"); hole.IsArray())
+        _view->maskImage->SetShowRect(hole[0].AsFloat(), hole[1].AsFloat(), hole[2].AsFloat(), hole[3].AsFloat());
+    if (const auto target = NodeOf("target")) {
+        const Rect hole = target->GetRectTransform()->GetRect();
+        _view->maskImage->SetShowRect(hole.x, hole.y, hole.width, hole.height);
+    }
+    NextStep();
+}
+
+void TutorialsManager::FuncSave() {
+    SaveDone();
+    NextStep();
+}
+
+void TutorialsManager::FuncTargetOpt() {
+    const auto target = NodeOf("target");
+    if (!target) return;
+    if (!Setting("show").IsNull()) SetShown(target, Setting("show").AsBool());
+    if (const auto color = Color::TryParseHtml(Setting("color").ToString())) target->GetComponent<Image>()->SetColor(*color);
+    NextStep();
+}
+
+void TutorialsManager::FuncStoreSwitchTargetEvent() {
+    DispatchEvent<Store::StoreSwitchTargetEvent>(Store::StorePageType::Normal, "DrawCards");
+    NextStep();
+}
+
+void TutorialsManager::FuncSkipTriggerGift() {
+    ModuleUnlockManager::Instance()->SkipTriggerGift = true;
+    NextStep();
+}
+
+void TutorialsManager::FuncHomeLevelMainNodeEvent() {
+    DispatchEvent<UI::Home::HomeLevelMainNodeEvent>();
+    NextStep();
+}
+
+void TutorialsManager::FuncGuideLogEvent() {
+    LogEvent::I()->Track("Guide_Tap")->Add("Id", Setting("id"))->Add("Type", Setting("place"))->AddMaxChapter()->IsNew()->Send();
+    NextStep();
+}
+
+void TutorialsManager::FuncCheckChapterTutorialsCondition() {
+    const bool isNew = DB::User->MaxChapter() <= 1 && DB::User->DrawCardCount() == 0;
+    if (!isNew) SaveDone();
+    ContinueIf(isNew);
+}
+
+void TutorialsManager::FuncCheckHeroLevelCondition() {
+    const int heroId = Setting("heroId").AsInt();
+    if (DB::Hero->Contents.GetOrDefault(heroId) != 1) return Close();
+    for (const auto& [itemId, count] : ConfigManager::Instance()->HeroLevelRef()->GetHeroLevelConfig(heroId, 1)->Costs) {
+        if (BagManager::Instance()->GetItemCount(itemId) < count) return Close();
+    }
+    NextStep();
+}
+
+void TutorialsManager::FuncTarget() {
+    if (const auto target = NodeOf("target")) SetTarget(target);
+}
+
+void TutorialsManager::FuncRectHollowTarget() {
+    const auto target = NodeOf("target");
+    if (!target) return;
+    _view->SetRectHollowRegion(target->GetRectTransform());
+    SetTarget(target);
+}
+
+void TutorialsManager::WaitForButton(const Ref<Transform>& node) {
+    if (!node) return;
+    SetTarget(node);
+    BlockMask();
+    _subscriber.Subscribe<Oxbow::UI::ButtonClickedEvent>(BindWeak(this, &TutorialsManager::ClickNextStep));
+}
+
+void TutorialsManager::FuncButton() {
+    const auto target = NodeOf("target");
+    const auto part = target && !Setting("find").IsNull() ? target->Find(Setting("find").AsString()) : nullptr;
+    WaitForButton(part ? part : target);
+}
+
+void TutorialsManager::FuncButtonOtherTarget() {
+    if (NodeOf("target")) WaitForButton(NodeOf("otherTarget"));
+}
+
+void TutorialsManager::WaitForChildButton(const std::string& pathKey) {
+    Ref<Transform> node = NodeOf("target");
+    if (node && !Setting("index").IsNull()) {
+        node = ChildAt(node, Setting("index").AsInt());
+        if (node && !Setting(pathKey).IsNull()) node = node->Find(Setting(pathKey).AsString());
+    }
+    WaitForButton(node);
+}
+
+void TutorialsManager::FuncChildIndexButton() {
+    WaitForChildButton("node");
+}
+
+void TutorialsManager::FuncGetItemChildButtonByIndex() {
+    WaitForChildButton("path");
+}
+
+void TutorialsManager::WaitForHeroItem(const Ref<Transform>& item, const Ref<Transform>& wholeItem) {
+    if (!item) return Close();
+    if (Setting("child").IsNull()) return WaitForButton(wholeItem);
+    if (const auto parts = item->GetComponent<TutorialsNodeData>()) WaitForButton(parts->GetNode(Setting("child").AsString()));
+}
+
+void TutorialsManager::FuncGetHeroItem() {
+    // TODO(HeroItem): find the one below NodeOf("target") whose hero is "heroId", and call WaitForHeroItem(item, item).
+}
+
+void TutorialsManager::FuncGetHeroItemByIndex() {
+    const auto list = NodeOf("target");
+    if (!list || list->ChildCount() == 0) return;
+    const auto item = ChildAt(list, Setting("index").AsInt());
+    WaitForHeroItem(item, item ? ChildAt(item, 0) : nullptr);
+}
+
+void TutorialsManager::FuncDelay() {
+    BlockMask();
+    Tweens::Delay(Setting("duration").AsFloat(), BindWeak(this, &TutorialsManager::NextStep))->SetTarget(_view);
+}
+
+void TutorialsManager::WaitForPanel() {
+    _subscriber.Subscribe<HomeNavigatorSelectedEvent>(BindWeak(this, [this](const HomeNavigatorSelectedEvent& event) {
+        if (EnumName(event.Item()->PanelType()) == Setting("panel").AsString()) ClickNextStep();
+    }));
+}
+
+void TutorialsManager::FuncGoHomePanel() {
+    const auto target = NodeOf("target");
+    if (!target) return;
+    BlockMask();
+    SetTarget(target);
+    WaitForPanel();
+}
+
+void TutorialsManager::FuncCheckHomePanel() {
+    const auto target = NodeOf("target");
+    if (!target) return;
+    SetShown(_view->maskImage, false);
+    const auto home = target->GetComponent<UI::Home::HomeLayer>();
+    if (!home) return Close();
+    const auto& tab = home->CurrentNavigator();
+    tab && EnumName(tab->PanelType()) == Setting("panel").AsString() ? ClickNextStep() : WaitForPanel();
+}
+
+void TutorialsManager::FuncUnlockMove() {
+    const auto origin = NodeOf("origin");
+    const auto target = NodeOf("target");
+    if (!origin || !target) return;
+    BlockMask();
+    const auto copy = Instantiate(origin->GetGameObject(), _view->content)->GetTransform();
+    copy->SetPosition(origin->Position());
+    _funcNext = [copy] { Destroy(copy ? copy->GetGameObject() : nullptr); };
+
+    const float seconds = Setting("duration").AsFloat();
+    const auto flight = Tweens::Sequence()->SetTarget(_view)->Append(Tweens::Move(copy, target->Position(), seconds));
+    if (!Setting("scale").IsNull()) flight->Join(Tweens::Scale(copy, Setting("scale").AsFloat(), seconds));
+    flight->OnComplete(BindWeak(this, &TutorialsManager::NextStep));
+}
+
+template <class Event>
+void TutorialsManager::WaitForDialog() {
+    _subscriber.Subscribe<Event>(BindWeak(this, [this](const Event& event) {
+        if (event.DialogName() == Setting("name").AsString()) NextStep();
+    }));
+}
+
+void TutorialsManager::FuncDialogOpen() {
+    WaitForDialog<DialogOpenEvent>();
+}
+
+void TutorialsManager::FuncDialogClose() {
+    WaitForDialog<DialogCloseEvent>();
+}
+
+}  // namespace App::Tutorials

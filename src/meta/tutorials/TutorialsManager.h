@@ -1,0 +1,130 @@
+// Plays tutorials: lists of steps in JSON, each run by the method "Func" + its "type". See docs/tutorials.md.
+#pragma once
+
+#include "base/Json.h"
+#include "foundation/Events.h"
+#include "foundation/Singleton.h"
+#include "meta/tutorials/TutorialsNodes.h"
+
+namespace App::Tutorials {
+
+class TutorialsView;
+
+class TutorialsManager : public Singleton<TutorialsManager>, public GlobalEventSender {
+public:
+    /// Runs once, when the running tutorial has closed.
+    Action<> OnComplete;
+
+    /// The registers that are alive, by name.
+    static Map<std::string, Ref<TutorialsNodeRegister>>& DataHandlers();
+    /// Whether it is done.
+    static bool HasTutorial(const std::string& key);
+    static void ClearData();
+
+    /// Refuses a tutorial that is done or unknown, and leaves a running one alone then. With `save`, it counts as done
+    /// once it is played.
+    Ref<TutorialsManager> Load(const std::string& key, bool save = false);
+    /// Plays what the last `Load` accepted, and says whether there was any.
+    bool Play(bool canSkip = false);
+    bool IsPlay() const { return _isPlay && _view; }
+    /// Counts as done.
+    void Skip();
+
+    void NextStep();
+    void GotoStep(int step);
+    void ClickNextStep() { NextStep(); }
+    Json GetCurrentStepConfig() const;
+    /// Puts the lifted control back.
+    const Action<>& GetFunctionCallBack() const { return _funcNext; }
+    void SetMaskTransparency(bool shown) const;
+
+    // Steps that end at once.
+    void FuncMask();
+    void FuncSave();
+    void FuncTargetOpt();
+    void FuncStoreSwitchTargetEvent();
+    void FuncSkipTriggerGift();
+    void FuncHomeLevelMainNodeEvent();
+    void FuncUnlockModule() { NextStep(); }
+    void FuncGuideLogEvent();
+    void FuncSetCreateTileItemHandle();
+    void FuncSetCreateTileItemLayoutHandle();
+    void FuncSetCustomSkillSelectHandle();
+    void FuncSetGuardianCustomSkillSelectHandle();
+    void FuncGameFightWaiting();
+    void FuncCustomEnemies();
+    void FuncCustomRefillStep();
+
+    // Steps that go on, or close the tutorial.
+    void FuncCheckChapterTutorialsCondition();
+    void FuncCheckHeroLevelCondition();
+    void FuncCheckChapterGuardianTutorialsCondition();
+
+    // Steps that wait for a tap on the mask. So does any step whose target is missing.
+    void FuncTarget();
+    void FuncRectHollowTarget();
+    void FuncShowTargetTile();
+    void FuncShowEffectGuardianTile();
+
+    // Steps that wait for a button.
+    void FuncButton();
+    void FuncButtonOtherTarget();
+    void FuncChildIndexButton();
+    void FuncGetItemChildButtonByIndex();
+    void FuncGetHeroItem();
+    void FuncGetHeroItemByIndex();
+
+    // Steps that wait for something else.
+    void FuncDelay();
+    void FuncGoHomePanel();
+    void FuncCheckHomePanel();
+    void FuncGameLoadedEvent();
+    void FuncMoveTile();
+    void FuncDestroyTile();
+    void FuncUnlockMove();
+    void FuncDialogOpen();
+    void FuncDialogClose();
+
+private:
+    static constexpr const char* __TutorialsKey = "Tutorials.";
+
+    void SaveDone() const;
+    void EndStep();
+    void Close();
+    Routine CloseAtEndOfFrame();
+    void CloseNow();
+    void ContinueIf(bool condition) { condition ? NextStep() : Close(); }
+
+    /// Null when the step lacks it.
+    Json Setting(const std::string& key) const;
+    Ref<Transform> NodeOf(const std::string& key) const;
+    void SetTarget(const Ref<Transform>& node);
+    void ShowHint(float y) const;
+    void ShowTiles(Vector2 first, Vector2 second) const;
+    Vector2 TilePoint(const Json& index) const;
+    void BlockMask() const;
+    void WaitForButton(const Ref<Transform>& node);
+    void WaitForChildButton(const std::string& pathKey);
+    void WaitForHeroItem(const Ref<Transform>& item, const Ref<Transform>& wholeItem);
+    void WaitForPanel();
+    template <class Event>
+    void WaitForDialog();
+
+    bool _isPlay = false;
+    /// Between an accepted `Load` and its `Play`.
+    bool _loaded = false;
+    bool _closing = false;
+    std::string _tutorialKey;
+    bool _needSave = false;
+    JsonArray _config;
+    int _curStep = -1;
+    Ref<TutorialsView> _view;
+    Ref<SaveHandler> _saveHandler = New<SaveHandler>();
+    Action<> _funcNext;
+    /// What the present step waits for.
+    EventSubscriber _subscriber;
+};
+
+}  // namespace App::Tutorials
+
+using App::Tutorials::TutorialsManager;

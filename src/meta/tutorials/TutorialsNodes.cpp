@@ -1,0 +1,58 @@
+#include "meta/tutorials/TutorialsNodes.h"
+
+#include "meta/tutorials/TutorialsManager.h"
+
+namespace App::Tutorials {
+
+namespace {
+
+Ref<Transform> Listed(const List<TutorialInfo>& infos, const std::string& key) {
+    const auto found = std::ranges::find(infos, key, &TutorialInfo::Key);
+    return found != infos.end() ? found->Node : nullptr;
+}
+
+}  // namespace
+
+Ref<Transform> TutorialsNodeData::GetNode(const std::string& key) const {
+    return Listed(_infos, key);
+}
+
+Ref<Transform> TutorialsNodeRegister::GetNode(const std::string& key) const {
+    const auto listed = Listed(_infos, key);
+    return listed ? listed : GetTransform()->Find(key);
+}
+
+void TutorialsNodeRegister::Awake() {
+    if (_name.empty()) _name = GetGameObject()->Name();
+    TutorialsManager::DataHandlers().Set(_name, this);
+}
+
+void TutorialsNodeRegister::OnDestroy() {
+    if (TutorialsManager::DataHandlers().GetOrDefault(_name) == this) TutorialsManager::DataHandlers().Remove(_name);
+}
+
+SaveTransform::SaveTransform(const Ref<Transform>& node, const Ref<Transform>& parent)
+    : _root(node), _sibling(node->SiblingIndex()), _parent(node->Parent()) {
+    node->SetParent(parent, true);
+}
+
+void SaveTransform::Pop() {
+    if (!_root) return;
+    if (!_parent) return Destroy(_root->GetGameObject());
+    _root->SetParent(_parent, true);
+    _root->SetSiblingIndex(_sibling);
+}
+
+SaveSpriteRenderer::SaveSpriteRenderer(const Ref<SpriteRenderer>& renderer, int order) : _renderer(renderer), _order(renderer->SortingOrder()) {
+    renderer->SetSortingOrder(order);
+}
+
+void SaveSpriteRenderer::Pop() {
+    if (_renderer) _renderer->SetSortingOrder(_order);
+}
+
+void SaveHandler::Dispose() {
+    for (const auto& handle : std::exchange(_handles, {})) handle->Pop();
+}
+
+}  // namespace App::Tutorials

@@ -1,0 +1,42 @@
+-- A new player follows the first tutorial; after a logout, skips it. Pausing the game schedules the reminders.
+local Battle = require "support/battle"
+local Login = require "support/login"
+
+local function drag(from, to)
+    local board = Battle.Game():Board()
+    Drive.Drag(Battle.PointOf(board:Item(from)), Battle.PointOf(board:Item(to)), 0.2)
+end
+
+Login.Start()
+Drive.WaitFor {contains = "Line up three"}
+Drive.Wait(0.5)
+Drive.Shot("merge")
+local steps = Battle.Game():Step()
+drag({0, 0}, {1, 0})
+drag({3, 3}, {4, 3})
+Drive.Equal(Battle.Game():Step(), steps, "moves after drags that were not shown")
+
+drag({3, 3}, {3, 2})
+for _, hint in ipairs {"call a hero", "costs a move", "fight by themselves"} do
+    Drive.WaitFor {contains = hint}
+    Drive.Shot((hint:gsub(" ", "-")))
+    Drive.Tap {270, 900}
+end
+Drive.WaitGone("TutorialsView")
+assert(Native.TutorialsManager.HasTutorial("Chapter1"), "the tutorial counts as done")
+assert(Drive.Find("GamePlayLayer/StepNode"), "what was lifted is back in its place")
+
+Drive.Minimize(60)
+local calls = {}
+for _, report in ipairs(Drive.Reports("notifications")) do calls[#calls + 1] = report.call end
+assert(table.concat(calls, " "):find("schedule schedule cancelAll"), "a pause schedules reminders, and the return cancels them")
+
+Native.TutorialsManager.ClearData()
+Native.GameManager.Instance():ExitGame()
+Drive.Wait(1.5)
+Drive.Tap("StartGame")
+Drive.WaitFor {contains = "Line up three"}
+Drive.Tap("TutorialsView/SkipButton")
+Battle.WaitForMove()
+Battle.Move()
+assert(Battle.Game():TotalConsumeStep() == 1, "the board is free after the skip")
