@@ -15,6 +15,7 @@
 #include "config/ConfigManager.h"
 #include "config/sheets/GamePlayConst.h"
 #include "config/sheets/GameViewConst.h"
+#include "data/DB.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/behaviour/BehaviorTree.h"
 #include "engine/render/Material.h"

@@ -10,6 +10,7 @@ end
 
 Drive.Launch(function()
     Login.WithProgress {items = {[Gems] = 60, [Energy] = 4}}
+    require("support/battle").DismissPopups()
 
     local answer
     Native.MessageLayer.ShowMessage("DeleteAccount_Warning", "DeleteAccount_Title", true, function(yes) answer = yes end)

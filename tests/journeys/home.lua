@@ -20,7 +20,10 @@ Drive.Launch(function()
     Login.WithProgress {chapter = 2, items = {[1] = 500, [2] = 100, [6] = 1}}
     Drive.WaitFor("NewHeroUnlockDialog")
     Drive.Tap("ButtonClose")
-    Drive.Wait(1)
+    Drive.WaitFor("ModuleUnlockedLayer")
+    Drive.Wait(0.6)
+    Drive.Shot("unlock")
+    closeRewards()
     Drive.Shot("home")
 
     Drive.Tap("PreviousChapter")

@@ -5,6 +5,7 @@ local Login = require "support/login"
 local function drag(from, to)
     local board = Battle.Game():Board()
     Drive.Drag(Battle.PointOf(board:Item(from)), Battle.PointOf(board:Item(to)), 0.2)
+    Drive.Wait(0.5)
 end
 
 Login.Start()

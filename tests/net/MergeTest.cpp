@@ -13,10 +13,10 @@ using namespace App::Bag;
 
 namespace {
 
-class MergeTest : public ServerTest {
+class UpdateMergeTest : public ServerTest {
 public:
-    MergeTest() { LogIn(); }
-    ~MergeTest() override { _subscriber.Dispose(); }
+    UpdateMergeTest() { LogIn(); }
+    ~UpdateMergeTest() override { _subscriber.Dispose(); }
 
     template <class E>
     void Note(const std::string& word) {
@@ -38,7 +38,7 @@ private:
     EventSubscriber _subscriber;
 };
 
-TEST_F(MergeTest, EveryPartIsMergedInOrderAndAllButBonusAndPowerAreSaved) {
+TEST_F(UpdateMergeTest, EveryPartIsMergedInOrderAndAllButBonusAndPowerAreSaved) {
     Note<HeroUpdateEvent>("hero");
     Note<ChapterUpdateEvent>("chapter");
     Note<ActivateNewLord>("lord");
@@ -72,7 +72,7 @@ TEST_F(MergeTest, EveryPartIsMergedInOrderAndAllButBonusAndPowerAreSaved) {
     EXPECT_EQ(DB::Power->Rune(), 0);
 }
 
-TEST_F(MergeTest, ALevelUpIsLeftOutOfItsOwnReplysGainsOnly) {
+TEST_F(UpdateMergeTest, ALevelUpIsLeftOutOfItsOwnReplysGainsOnly) {
     const auto settle = [&](int battle, int days) {
         const Json body = JsonObject{{"chapterId", 1},     {"day", days},          {"success", false},
                                      {"isEnhance", false}, {"cost", JsonObject()}, {"gameId", battle}};
@@ -89,7 +89,7 @@ TEST_F(MergeTest, ALevelUpIsLeftOutOfItsOwnReplysGainsOnly) {
     EXPECT_EQ(Json(DB::Bag->Contents.AsDict()), OnServer("Bag.contents"));
 }
 
-TEST_F(MergeTest, AnUnknownItemIsStoredAndUserAloneIsIgnored) {
+TEST_F(UpdateMergeTest, AnUnknownItemIsStoredAndUserAloneIsIgnored) {
     Merge(Json::Parse(R"({"UpdateData": {"bag": [{"id": 98765, "count": 2}, {"id": 1, "count": 3}]}})"));
     TakeErrors();
     EXPECT_EQ(DB::Bag->Contents[98765], 2);

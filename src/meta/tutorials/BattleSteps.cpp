@@ -58,7 +58,9 @@ int FirstGuardian() {
 
 void TutorialsManager::FuncGameLoadedEvent() {
     BlockMask();
-    _subscriber.Subscribe<GamePlay::GameLoadedEvent>(BindWeak(this, &TutorialsManager::NextStep), Battle());
+    _funcGameLoadedEvent = BindWeak(this, &TutorialsManager::NextStep);
+    _battleSubscriber.Dispose();
+    _battleSubscriber.Subscribe<GamePlay::GameLoadedEvent>(BindWeak(this, [this] { _funcGameLoadedEvent.InvokeSafe(); }), Battle());
 }
 
 void TutorialsManager::FuncSetCreateTileItemHandle() {

@@ -15,7 +15,7 @@ constexpr int DaysInWeek = 7;
 template <class... Args>
 Json CallCenter(const std::string& method, const Args&... arguments) {
     const auto center = PlatformBridge::FindClass("com.oxbow.notifications.NotificationCenter");
-    return center ? center->Call(method, Json(arguments)...).Data : Json();
+    return center ? center->Call("getInstance").Instance->Call(method, Json(arguments)...).Data : Json();
 }
 
 void RegisterChannel(const std::string& id, const std::string& name, const std::string& description) {

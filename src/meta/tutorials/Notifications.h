@@ -3,6 +3,7 @@
 
 #include "base/DateTime.h"
 #include "foundation/MonoSingleton.h"
+#include "foundation/Prelude.h"
 
 class NotificationConfig;
 class NotificationMessageConfig;

@@ -30,6 +30,14 @@ Ref<Transform> ChildAt(const Ref<Transform>& parent, int index) {
 
 }  // namespace
 
+void TutorialsManager::Subscribe() {
+    _subscriber = New<EventSubscriber>();
+    _subscriber->Subscribe<Oxbow::UI::ButtonClickedEvent>(BindWeak(this, [this] { _funcButtonClickEvent.InvokeSafe(); }))
+        .Subscribe<HomeNavigatorSelectedEvent>(BindWeak(this, [this](const HomeNavigatorSelectedEvent& event) { _funcHomeNavigatorSelected.InvokeSafe(event.Item()); }))
+        .Subscribe<DialogOpenEvent>(BindWeak(this, [this](const DialogOpenEvent& event) { _funcDialogOpen.InvokeSafe(event.DialogName()); }))
+        .Subscribe<DialogCloseEvent>(BindWeak(this, [this](const DialogCloseEvent& event) { _funcDialogClose.InvokeSafe(event.DialogName()); }));
+}
+
 void TutorialsManager::FuncMask() {
     if (!Setting("show").IsNull()) SetShown(_view->maskImage, Setting("show").AsBool());
     if (!Setting("alpha").IsNull()) SetMaskTransparency(Setting("alpha").AsBool());
@@ -105,7 +113,7 @@ void TutorialsManager::WaitForButton(const Ref<Transform>& node) {
     if (!node) return;
     SetTarget(node);
     BlockMask();
-    _subscriber.Subscribe<Oxbow::UI::ButtonClickedEvent>(BindWeak(this, &TutorialsManager::ClickNextStep));
+    _funcButtonClickEvent = BindWeak(this, &TutorialsManager::ClickNextStep);
 }
 
 void TutorialsManager::FuncButton() {
@@ -158,9 +166,9 @@ void TutorialsManager::FuncDelay() {
 }
 
 void TutorialsManager::WaitForPanel() {
-    _subscriber.Subscribe<HomeNavigatorSelectedEvent>(BindWeak(this, [this](const HomeNavigatorSelectedEvent& event) {
-        if (EnumName(event.Item()->PanelType()) == Setting("panel").AsString()) ClickNextStep();
-    }));
+    _funcHomeNavigatorSelected = [this](const Ref<UI::Home::HomeNavigator>& tab) {
+        if (EnumName(tab->PanelType()) == Setting("panel").AsString()) ClickNextStep();
+    };
 }
 
 void TutorialsManager::FuncGoHomePanel() {
@@ -188,7 +196,7 @@ void TutorialsManager::FuncUnlockMove() {
     BlockMask();
     const auto copy = Instantiate(origin->GetGameObject(), _view->content)->GetTransform();
     copy->SetPosition(origin->Position());
-    _funcNext = [copy] { Destroy(copy ? copy->GetGameObject() : nullptr); };
+    _funcNext = [copy] { Engine::Destroy(copy ? copy->GetGameObject() : nullptr); };
 
     const float seconds = Setting("duration").AsFloat();
     const auto flight = Tweens::Sequence()->SetTarget(_view)->Append(Tweens::Move(copy, target->Position(), seconds));
@@ -196,19 +204,16 @@ void TutorialsManager::FuncUnlockMove() {
     flight->OnComplete(BindWeak(this, &TutorialsManager::NextStep));
 }
 
-template <class Event>
-void TutorialsManager::WaitForDialog() {
-    _subscriber.Subscribe<Event>(BindWeak(this, [this](const Event& event) {
-        if (event.DialogName() == Setting("name").AsString()) NextStep();
-    }));
+void TutorialsManager::OnDialog(std::string name) {
+    if (name == Setting("name").AsString()) NextStep();
 }
 
 void TutorialsManager::FuncDialogOpen() {
-    WaitForDialog<DialogOpenEvent>();
+    _funcDialogOpen = BindWeak(this, &TutorialsManager::OnDialog);
 }
 
 void TutorialsManager::FuncDialogClose() {
-    WaitForDialog<DialogCloseEvent>();
+    _funcDialogClose = BindWeak(this, &TutorialsManager::OnDialog);
 }
 
 }  // namespace App::Tutorials

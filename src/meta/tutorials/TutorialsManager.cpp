@@ -41,7 +41,7 @@ bool TutorialsManager::HasTutorial(const std::string& key) {
 }
 
 void TutorialsManager::ClearData() {
-    for (const auto& key : ConfigManager::GetConfig<TutorialsConfigTable>()->Rows().Keys()) PlayerPrefs::DeleteKey(__TutorialsKey + key);
+    for (const auto& key : ConfigManager::GetConfig<TutorialsConfigTable>()->Rows().Keys()) PlayerPrefsOperator::DelKey(__TutorialsKey + key);
 }
 
 void TutorialsManager::SaveDone() const {
@@ -57,6 +57,7 @@ Ref<TutorialsManager> TutorialsManager::Load(const std::string& key, bool save) 
     _config = Json::Parse(row->Asset->Load<TextAsset>()->Text()).AsArray();
     _view = LayerManager::Instance()->LoadContent<TutorialsView>(LayerId::Tutorial, "ui/tutorials/TutorialsView");
     _view->maskButton->AddClick(BindWeak(this, &TutorialsManager::ClickNextStep));
+    if (!_subscriber) Subscribe();
     _isPlay = true;
     _tutorialKey = key;
     _needSave = save;
@@ -89,11 +90,13 @@ void TutorialsManager::GotoStep(int step) {
     _view->maskButton->SetInteractable(true);
     _view->ShowBoardInput(false);
     _view->UpdateStep(step);
-    if (const auto* handler = TypeOf<TutorialsManager>().FindMethod("Func" + Setting("type").ToString(), 0)) handler->Invoke(*this);
+    if (const auto* handler = TypeOf<TutorialsManager>().FindMethod("Func" + Setting("type").ToString(), 0)) handler->Invoke(ValueRef::Of(*this));
 }
 
 void TutorialsManager::EndStep() {
-    _subscriber.Dispose();
+    _funcButtonClickEvent = _funcGameLoadedEvent = nullptr;
+    _funcDialogOpen = _funcDialogClose = nullptr;
+    _funcHomeNavigatorSelected = nullptr;
     std::exchange(_funcNext, nullptr).InvokeSafe();
     if (!_view) return;
     SetShown(_view->hintBg, false);

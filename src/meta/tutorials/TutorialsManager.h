@@ -6,6 +6,10 @@
 #include "foundation/Singleton.h"
 #include "meta/tutorials/TutorialsNodes.h"
 
+namespace App::UI::Home {
+class HomeNavigator;
+}
+
 namespace App::Tutorials {
 
 class TutorialsView;
@@ -107,8 +111,8 @@ private:
     void WaitForChildButton(const std::string& pathKey);
     void WaitForHeroItem(const Ref<Transform>& item, const Ref<Transform>& wholeItem);
     void WaitForPanel();
-    template <class Event>
-    void WaitForDialog();
+    void OnDialog(std::string name);
+    void Subscribe();
 
     bool _isPlay = false;
     /// Between an accepted `Load` and its `Play`.
@@ -121,8 +125,14 @@ private:
     Ref<TutorialsView> _view;
     Ref<SaveHandler> _saveHandler = New<SaveHandler>();
     Action<> _funcNext;
-    /// What the present step waits for.
-    EventSubscriber _subscriber;
+    // What the present step waits for. The subscriptions stay, since a step ends while its event is being delivered.
+    Action<> _funcButtonClickEvent;
+    Action<Ref<UI::Home::HomeNavigator>> _funcHomeNavigatorSelected;
+    Action<> _funcGameLoadedEvent;
+    Action<std::string> _funcDialogOpen;
+    Action<std::string> _funcDialogClose;
+    Ref<EventSubscriber> _subscriber;
+    EventSubscriber _battleSubscriber;
 };
 
 }  // namespace App::Tutorials

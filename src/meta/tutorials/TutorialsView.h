@@ -1,7 +1,7 @@
 // What a tutorial shows: a mask with a hole, a hint and a finger.
 #pragma once
 
-#include "arcade/numbergate/TouchInputReader.h"
+#include "battle/board/input/TouchInputReader.h"
 #include "engine/animation/Animator.h"
 #include "foundation/layers/LayerContent.h"
 #include "foundation/widgets/Button.h"

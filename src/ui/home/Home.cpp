@@ -105,7 +105,7 @@ void Home::ModuleUnlock() {
     const int max = DB::User->MaxChapter();
     const auto rules = ConfigManager::GetConfig<ConstConfig>();
     const auto modules = ModuleUnlockManager::Instance();
-    const auto unlock = [](ModuleUnlockEnum key) { return [key] { ModuleUnlockManager::Instance()->Unlock(key); }; };
+    const auto unlock = [](ModuleUnlockEnum key) { return [key](const auto&) { ModuleUnlockManager::Instance()->Unlock(key); }; };
     using enum ModuleUnlockEnum;
     modules->Pause = true;
     modules->onFinish = &Home::OnUnlocksFinished;
