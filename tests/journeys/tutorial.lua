@@ -1,4 +1,4 @@
--- A new player follows the first tutorial; after a logout, skips it. Pausing the game schedules the reminders.
+-- A new player follows the first tutorial; played again, it is skipped. Pausing the game schedules the reminders.
 local Battle = require "support/battle"
 local Login = require "support/login"
 
@@ -34,7 +34,7 @@ assert(table.concat(calls, " "):find("schedule schedule cancelAll"), "a pause sc
 
 Native.TutorialsManager.ClearData()
 Native.GameManager.Instance():ExitGame()
-Drive.Wait(1.5)
+Drive.Tap("MessageLayer/RootTrans/Body/Buttons/Cancel")
 Drive.Tap("StartGame")
 Drive.WaitFor {contains = "Line up three"}
 Drive.Tap("TutorialsView/SkipButton")

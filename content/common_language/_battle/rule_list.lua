@@ -6,6 +6,6 @@ function Start()
         local copy = Engine.Instantiate(row, content:GetTransform())
         copy:SetActive(true)
         copy:GetTransform():Find("Icon"):GetComponent(Engine.Image):SetSprite(Native.App.UI.LoadSprite(rule.Icon))
-        Native.LanguageExtendRichText.SetLangNumber(copy:GetComponentInChildren(Engine.Text), rule.Description, rule.Value)
+        Native.LanguageExtendRichText.SetLang(copy:GetComponentInChildren(Engine.Text), rule.Description, {rule.Value})
     end
 end

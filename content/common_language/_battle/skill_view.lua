@@ -8,7 +8,7 @@ function SetBySkillValueConfig(row, value)
     local look = Native.AssetBundleManager.Instance():LoadAsset("ui/look", "frame_" .. math.min(row.Grade + 2, 6), Engine.Sprite)
     frame:GetComponent(Engine.Image):SetSprite(look)
     icon:GetComponent(Engine.Image):SetSprite(Native.App.UI.LoadSprite(skill.Icon))
-    Native.LanguageExtendRichText.SetLangNumber(description:GetComponent(Engine.Text), skill.Name, value)
+    Native.LanguageExtendRichText.SetLang(description:GetComponent(Engine.Text), skill.Name, {value})
 end
 
 function SetData(skillValueId)

@@ -24,8 +24,6 @@ public:
         SetLang(label, key, List<FormatArg>{FormatArg(arguments)...});
     }
     static void SetLang(Label label, const std::string& key, const List<FormatArg>& arguments = {});
-    /// For scripts, which cannot pass format arguments.
-    static void SetLangNumber(Label label, const std::string& key, float number) { SetLang(label, key, number); }
 
     /// `SetLang` with the key of the label's `LanguageBase`.
     template <class... Args>

@@ -34,7 +34,8 @@ template <class Creator>
 void InstallCreator(const Json& rows) {
     const auto creator = New<Creator>();
     for (const Json& row : rows.AsArray()) {
-        for (int column = 0; column < row.AsArray().Count(); ++column) creator->AddTileItem(row[column].AsString(), column);
+        for (int column = 0; column < row.AsArray().Count(); ++column)
+            creator->AddTileItem(row[column].AsString(), column);
     }
     Battle()->Filler()->SetTileItemCustomCreator(creator);
 }
@@ -60,7 +61,8 @@ void TutorialsManager::FuncGameLoadedEvent() {
     BlockMask();
     _funcGameLoadedEvent = BindWeak(this, &TutorialsManager::NextStep);
     _battleSubscriber.Dispose();
-    _battleSubscriber.Subscribe<GamePlay::GameLoadedEvent>(BindWeak(this, [this] { _funcGameLoadedEvent.InvokeSafe(); }), Battle());
+    _battleSubscriber.Subscribe<GamePlay::GameLoadedEvent>(
+        BindWeak(this, [this] { _funcGameLoadedEvent.InvokeSafe(); }), Battle());
 }
 
 void TutorialsManager::FuncSetCreateTileItemHandle() {
@@ -79,7 +81,9 @@ void TutorialsManager::FuncSetCustomSkillSelectHandle() {
 }
 
 void TutorialsManager::FuncSetGuardianCustomSkillSelectHandle() {
-    OfferSkills({ConfigManager::Instance()->GuardianRef()->GetHeroGuardianSelectableSkillList(FirstGuardian()).First()->Id}, Setting("value"));
+    OfferSkills(
+        {ConfigManager::Instance()->GuardianRef()->GetHeroGuardianSelectableSkillList(FirstGuardian()).First()->Id},
+        Setting("value"));
     NextStep();
 }
 
@@ -89,7 +93,8 @@ void TutorialsManager::FuncGameFightWaiting() {
 }
 
 void TutorialsManager::FuncCustomEnemies() {
-    Battle()->EnemyRefresher()->CustomEnemies(Setting("value").AsArray().Select([](const Json& text) { return text.AsString(); }));
+    Battle()->EnemyRefresher()->CustomEnemies(
+        Setting("value").AsArray().Select([](const Json& text) { return text.AsString(); }));
     NextStep();
 }
 

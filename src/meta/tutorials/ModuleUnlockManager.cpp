@@ -93,7 +93,8 @@ void ModuleUnlockManager::NextAction() {
     if (_queue.IsEmpty()) return;
 
     Record(_queue.TakeFirst()->Id);
-    if (const auto next = _waitConfigs.Find([](const Ref<ModuleUnlockedConfig>& row) { return IsUnlocked(row->PreKey); })) {
+    if (const auto next =
+            _waitConfigs.Find([](const Ref<ModuleUnlockedConfig>& row) { return IsUnlocked(row->PreKey); })) {
         _waitConfigs.Remove(next);
         _queue.Add(next);
     }
@@ -107,7 +108,8 @@ void ModuleUnlockManager::Tutorial(const std::string& key) {
 
 void ModuleUnlockManager::UnlockLayer(const Ref<ModuleUnlockedConfig>& config) {
     if (!_layerContent) {
-        _layerContent = LayerManager::Instance()->LoadContent<ModuleUnlockedLayer>(LayerId::Screen, "ui/moduleunlocked/ModuleUnlockedLayer");
+        _layerContent = LayerManager::Instance()->LoadContent<ModuleUnlockedLayer>(
+            LayerId::Screen, "ui/moduleunlocked/ModuleUnlockedLayer");
         _layerContent->OnCloseAction = BindWeak(this, &ModuleUnlockManager::NextAction);
     }
     _layerContent->GetGameObject()->SetActive(true);

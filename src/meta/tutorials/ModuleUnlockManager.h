@@ -11,9 +11,30 @@ class ModuleUnlockedConfig;
 
 /// A name is the id of the module's row, and the key of its record.
 enum class ModuleUnlockEnum {
-    SevenDays, GrowthFund, NovicePack, ChapterGift, Tutorial_Chapter1, Tutorial_HeroLevelUp, Tutorial_DrawCard, PatrolRevenue,
-    DailyChallenge, ActivityLevel, LostTemple, MainLevelWipe, TravelingMerchant, ChapterFund, ElementTalent, GuardianSystem,
-    LordSystem, PVPArena, TacticalOrder, InternalWorld, GlobalTalent, GuildSystem, BattlePower, Treasure,
+    SevenDays,
+    GrowthFund,
+    NovicePack,
+    ChapterGift,
+    Tutorial_Chapter1,
+    Tutorial_HeroLevelUp,
+    Tutorial_DrawCard,
+    PatrolRevenue,
+    DailyChallenge,
+    ActivityLevel,
+    LostTemple,
+    MainLevelWipe,
+    TravelingMerchant,
+    ChapterFund,
+    ElementTalent,
+    GuardianSystem,
+    LordSystem,
+    PVPArena,
+    TacticalOrder,
+    InternalWorld,
+    GlobalTalent,
+    GuildSystem,
+    BattlePower,
+    Treasure,
 };
 
 /// Serves all modules of one sequence.

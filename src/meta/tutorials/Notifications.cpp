@@ -76,7 +76,8 @@ void NotificationMessageManager::CancelAll() {
 }
 
 Ref<NotificationMessageConfig> NotificationMessageManager::GetMsgByGroup(int groupId) const {
-    const auto messages = _msgs.Where([groupId](const Ref<NotificationMessageConfig>& row) { return row->NotificationId == groupId; });
+    const auto messages =
+        _msgs.Where([groupId](const Ref<NotificationMessageConfig>& row) { return row->NotificationId == groupId; });
     return messages.IsEmpty() ? nullptr : ListExtend::Random(messages);
 }
 
@@ -93,12 +94,17 @@ void NotificationMessageManager::SetAllNotificationMessage() {
     for (const auto& reminder : _cfgs) {
         const auto message = GetMsgByGroup(reminder->Id);
         const bool daily = reminder->Period.Contains(0);
-        const auto time = daily ? NextTimeOfDay(reminder->Time) : FindNextPeriodDate(NextTimeOfDay(reminder->Time), reminder->Period);
+        const auto time =
+            daily ? NextTimeOfDay(reminder->Time) : FindNextPeriodDate(NextTimeOfDay(reminder->Time), reminder->Period);
         if (!message || !time) continue;
         Log::Info("{0}{1}", daily ? " every day time: " : " week time: ", time->ToString());
-        CallCenter("schedule", JsonObject{{"id", message->Id}, {"channel", ReminderChannel}, {"title", language->GetLanguage(message->Title)},
-                                          {"text", language->GetLanguage(message->Message)}, {"badge", 1},
-                                          {"time", time->ToUnixSeconds()}, {"repeatDaily", daily}});
+        CallCenter("schedule", JsonObject{{"id", message->Id},
+                                          {"channel", ReminderChannel},
+                                          {"title", language->GetLanguage(message->Title)},
+                                          {"text", language->GetLanguage(message->Message)},
+                                          {"badge", 1},
+                                          {"time", time->ToUnixSeconds()},
+                                          {"repeatDaily", daily}});
     }
 }
 
@@ -113,7 +119,8 @@ void NotificationService::Initialize() {
 void NotificationService::LoadConfigurations() {
     _notificationConfigs = AllRows<NotificationConfigTable>();
     _messageConfigs = AllRows<NotificationMessageConfigTable>();
-    Log::Info("NotificationService: Loaded {0} notification configs and {1} messages", _notificationConfigs.Count(), _messageConfigs.Count());
+    Log::Info("NotificationService: Loaded {0} notification configs and {1} messages", _notificationConfigs.Count(),
+              _messageConfigs.Count());
 }
 
 void NotificationService::SetupPlatformNotifications() {
@@ -134,13 +141,19 @@ void NotificationService::ScheduleAllNotifications() {
     Log::Info("NotificationService: Scheduled {0} notifications", _notificationConfigs.Count());
 }
 
-void NotificationService::ScheduleNotificationFromConfig(const Ref<NotificationConfig>& config, const Ref<NotificationMessageConfig>& message) {
+void NotificationService::ScheduleNotificationFromConfig(const Ref<NotificationConfig>& config,
+                                                         const Ref<NotificationMessageConfig>& message) {
     const auto time = CalculateNextDeliveryTime(config);
-    if (!time) return Log::Warning("NotificationService: Could not calculate delivery time for notification {0}", config->Id);
+    if (!time)
+        return Log::Warning("NotificationService: Could not calculate delivery time for notification {0}", config->Id);
     const std::string title = GetLocalizedText(message->Title);
-    CallCenter("schedule", JsonObject{{"channel", DefaultChannelId}, {"title", title}, {"text", GetLocalizedText(message->Message)},
-                                      {"time", time->ToUnixSeconds()}, {"autoCancel", true}});
-    Log::Info("NotificationService: Scheduled notification '{0}' for {1}", title, time->ToString("yyyy-MM-dd HH:mm:ss"));
+    CallCenter("schedule", JsonObject{{"channel", DefaultChannelId},
+                                      {"title", title},
+                                      {"text", GetLocalizedText(message->Message)},
+                                      {"time", time->ToUnixSeconds()},
+                                      {"autoCancel", true}});
+    Log::Info("NotificationService: Scheduled notification '{0}' for {1}", title,
+              time->ToString("yyyy-MM-dd HH:mm:ss"));
 }
 
 void NotificationService::CancelAllNotifications() {
@@ -165,6 +178,7 @@ std::string NotificationService::GetLocalizedText(const std::string& key) {
 std::optional<std::string> NotificationService::GetLastNotification() const {
     const Json opener = CallCenter("getLastNotification");
     if (opener.IsNull()) return std::nullopt;
-    Log::Info("NotificationService: Last notification - {0}: {1}", opener["title"].ToString(), opener["text"].ToString());
+    Log::Info("NotificationService: Last notification - {0}: {1}", opener["title"].ToString(),
+              opener["text"].ToString());
     return opener["title"].ToString();
 }

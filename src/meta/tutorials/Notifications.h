@@ -51,7 +51,8 @@ public:
     void SetupPlatformNotifications();
 
     void ScheduleAllNotifications();
-    void ScheduleNotificationFromConfig(const Ref<NotificationConfig>& config, const Ref<NotificationMessageConfig>& message);
+    void ScheduleNotificationFromConfig(const Ref<NotificationConfig>& config,
+                                        const Ref<NotificationMessageConfig>& message);
     void CancelAllNotifications();
     Ref<NotificationMessageConfig> GetMessageForNotification(int id) const;
     /// In local time.

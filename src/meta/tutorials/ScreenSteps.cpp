@@ -32,10 +32,15 @@ Ref<Transform> ChildAt(const Ref<Transform>& parent, int index) {
 
 void TutorialsManager::Subscribe() {
     _subscriber = New<EventSubscriber>();
-    _subscriber->Subscribe<Oxbow::UI::ButtonClickedEvent>(BindWeak(this, [this] { _funcButtonClickEvent.InvokeSafe(); }))
-        .Subscribe<HomeNavigatorSelectedEvent>(BindWeak(this, [this](const HomeNavigatorSelectedEvent& event) { _funcHomeNavigatorSelected.InvokeSafe(event.Item()); }))
-        .Subscribe<DialogOpenEvent>(BindWeak(this, [this](const DialogOpenEvent& event) { _funcDialogOpen.InvokeSafe(event.DialogName()); }))
-        .Subscribe<DialogCloseEvent>(BindWeak(this, [this](const DialogCloseEvent& event) { _funcDialogClose.InvokeSafe(event.DialogName()); }));
+    _subscriber
+        ->Subscribe<Oxbow::UI::ButtonClickedEvent>(BindWeak(this, [this] { _funcButtonClickEvent.InvokeSafe(); }))
+        .Subscribe<HomeNavigatorSelectedEvent>(BindWeak(
+            this,
+            [this](const HomeNavigatorSelectedEvent& event) { _funcHomeNavigatorSelected.InvokeSafe(event.Item()); }))
+        .Subscribe<DialogOpenEvent>(
+            BindWeak(this, [this](const DialogOpenEvent& event) { _funcDialogOpen.InvokeSafe(event.DialogName()); }))
+        .Subscribe<DialogCloseEvent>(
+            BindWeak(this, [this](const DialogCloseEvent& event) { _funcDialogClose.InvokeSafe(event.DialogName()); }));
 }
 
 void TutorialsManager::FuncMask() {
@@ -59,7 +64,8 @@ void TutorialsManager::FuncTargetOpt() {
     const auto target = NodeOf("target");
     if (!target) return;
     if (!Setting("show").IsNull()) SetShown(target, Setting("show").AsBool());
-    if (const auto color = Color::TryParseHtml(Setting("color").ToString())) target->GetComponent<Image>()->SetColor(*color);
+    if (const auto color = Color::TryParseHtml(Setting("color").ToString()))
+        target->GetComponent<Image>()->SetColor(*color);
     NextStep();
 }
 
@@ -79,7 +85,13 @@ void TutorialsManager::FuncHomeLevelMainNodeEvent() {
 }
 
 void TutorialsManager::FuncGuideLogEvent() {
-    LogEvent::I()->Track("Guide_Tap")->Add("Id", Setting("id"))->Add("Type", Setting("place"))->AddMaxChapter()->IsNew()->Send();
+    LogEvent::I()
+        ->Track("Guide_Tap")
+        ->Add("Id", Setting("id"))
+        ->Add("Type", Setting("place"))
+        ->AddMaxChapter()
+        ->IsNew()
+        ->Send();
     NextStep();
 }
 
@@ -92,7 +104,8 @@ void TutorialsManager::FuncCheckChapterTutorialsCondition() {
 void TutorialsManager::FuncCheckHeroLevelCondition() {
     const int heroId = Setting("heroId").AsInt();
     if (DB::Hero->Contents.GetOrDefault(heroId) != 1) return Close();
-    for (const auto& [itemId, count] : ConfigManager::Instance()->HeroLevelRef()->GetHeroLevelConfig(heroId, 1)->Costs) {
+    for (const auto& [itemId, count] :
+         ConfigManager::Instance()->HeroLevelRef()->GetHeroLevelConfig(heroId, 1)->Costs) {
         if (BagManager::Instance()->GetItemCount(itemId) < count) return Close();
     }
     NextStep();
@@ -146,7 +159,8 @@ void TutorialsManager::FuncGetItemChildButtonByIndex() {
 void TutorialsManager::WaitForHeroItem(const Ref<Transform>& item, const Ref<Transform>& wholeItem) {
     if (!item) return Close();
     if (Setting("child").IsNull()) return WaitForButton(wholeItem);
-    if (const auto parts = item->GetComponent<TutorialsNodeData>()) WaitForButton(parts->GetNode(Setting("child").AsString()));
+    if (const auto parts = item->GetComponent<TutorialsNodeData>())
+        WaitForButton(parts->GetNode(Setting("child").AsString()));
 }
 
 void TutorialsManager::FuncGetHeroItem() {
@@ -186,7 +200,7 @@ void TutorialsManager::FuncCheckHomePanel() {
     const auto home = target->GetComponent<UI::Home::HomeLayer>();
     if (!home) return Close();
     const auto& tab = home->CurrentNavigator();
-    tab && EnumName(tab->PanelType()) == Setting("panel").AsString() ? ClickNextStep() : WaitForPanel();
+    tab&& EnumName(tab->PanelType()) == Setting("panel").AsString() ? ClickNextStep() : WaitForPanel();
 }
 
 void TutorialsManager::FuncUnlockMove() {

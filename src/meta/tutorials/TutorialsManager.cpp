@@ -3,10 +3,10 @@
 
 #include "config/ConfigManager.h"
 #include "config/tables/GuidanceTables.h"
+#include "data/store/PlayerPrefsOperator.h"
 #include "engine/assets/Asset.h"
 #include "engine/reflect/TypeOf.h"
 #include "engine/tween/Tweens.h"
-#include "data/store/PlayerPrefsOperator.h"
 #include "foundation/Static.h"
 #include "foundation/language/LanguageExtend.h"
 #include "foundation/layers/LayerManager.h"
@@ -41,7 +41,8 @@ bool TutorialsManager::HasTutorial(const std::string& key) {
 }
 
 void TutorialsManager::ClearData() {
-    for (const auto& key : ConfigManager::GetConfig<TutorialsConfigTable>()->Rows().Keys()) PlayerPrefsOperator::DelKey(__TutorialsKey + key);
+    for (const auto& key : ConfigManager::GetConfig<TutorialsConfigTable>()->Rows().Keys())
+        PlayerPrefsOperator::DelKey(__TutorialsKey + key);
 }
 
 void TutorialsManager::SaveDone() const {
@@ -90,7 +91,8 @@ void TutorialsManager::GotoStep(int step) {
     _view->maskButton->SetInteractable(true);
     _view->ShowBoardInput(false);
     _view->UpdateStep(step);
-    if (const auto* handler = TypeOf<TutorialsManager>().FindMethod("Func" + Setting("type").ToString(), 0)) handler->Invoke(ValueRef::Of(*this));
+    if (const auto* handler = TypeOf<TutorialsManager>().FindMethod("Func" + Setting("type").ToString(), 0))
+        handler->Invoke(ValueRef::Of(*this));
 }
 
 void TutorialsManager::EndStep() {

@@ -43,7 +43,8 @@ void SaveTransform::Pop() {
     _root->SetSiblingIndex(_sibling);
 }
 
-SaveSpriteRenderer::SaveSpriteRenderer(const Ref<SpriteRenderer>& renderer, int order) : _renderer(renderer), _order(renderer->SortingOrder()) {
+SaveSpriteRenderer::SaveSpriteRenderer(const Ref<SpriteRenderer>& renderer, int order)
+    : _renderer(renderer), _order(renderer->SortingOrder()) {
     renderer->SetSortingOrder(order);
 }
 

@@ -22,7 +22,8 @@ void HollowOutMask::SetShowRect(float x, float y, float width, float height) {
 void HollowOutMask::OnPopulateMesh(MeshData& mesh) {
     const auto band = [&](float left, float top, float right, float bottom) {
         const int first = mesh.VertexCount();
-        for (const Vector2 corner : {Vector2{left, top}, {left, bottom}, {right, bottom}, {right, top}}) mesh.AddVertex(corner, GetColor(), {});
+        for (const Vector2 corner : {Vector2{left, top}, {left, bottom}, {right, bottom}, {right, top}})
+            mesh.AddVertex(corner, GetColor(), {});
         mesh.AddTriangle(first, first + 1, first + 2);
         mesh.AddTriangle(first + 2, first + 3, first);
     };
@@ -69,7 +70,8 @@ Ref<GamePlay::TouchInputReader> TutorialsView::GamePlayTouchInput() {
 }
 
 void TutorialsView::PlayLoop(const std::string& key, Vector2 localPosition) const {
-    static const Map<std::string, std::string> clips{{"click", "finger-click"}, {"up", "finger-dir1"}, {"down", "finger-dir2"}};
+    static const Map<std::string, std::string> clips{
+        {"click", "finger-click"}, {"up", "finger-dir1"}, {"down", "finger-dir2"}};
     SetShown(fingerAnimation, true);
     fingerAnimation->GetTransform()->SetLocalPosition(localPosition);
     fingerAnimation->GetTransform()->SetSiblingIndex(content->ChildCount() - 1);
@@ -83,7 +85,12 @@ void TutorialsView::PlayMoveTile(const std::string& key, Vector2 from, Vector2 t
     finger->SetLocalScale(Vector3::One);
     finger->SetLocalPosition(from);
     if (key != "drag-up") return;
-    Tweens::Sequence()->SetTarget(finger)->AppendInterval(0.2f)->Append(Tweens::LocalMove(finger, to, 1))->AppendInterval(0.5f)->SetLoops(Engine::Tween::Endless);
+    Tweens::Sequence()
+        ->SetTarget(finger)
+        ->AppendInterval(0.2f)
+        ->Append(Tweens::LocalMove(finger, to, 1))
+        ->AppendInterval(0.5f)
+        ->SetLoops(Engine::Tween::Endless);
 }
 
 void TutorialsView::StopFinger() {

@@ -105,7 +105,9 @@ void Home::ModuleUnlock() {
     const int max = DB::User->MaxChapter();
     const auto rules = ConfigManager::GetConfig<ConstConfig>();
     const auto modules = ModuleUnlockManager::Instance();
-    const auto unlock = [](ModuleUnlockEnum key) { return [key](const auto&) { ModuleUnlockManager::Instance()->Unlock(key); }; };
+    const auto unlock = [](ModuleUnlockEnum key) {
+        return [key](const auto&) { ModuleUnlockManager::Instance()->Unlock(key); };
+    };
     using enum ModuleUnlockEnum;
     modules->Pause = true;
     modules->onFinish = &Home::OnUnlocksFinished;
@@ -115,8 +117,10 @@ void Home::ModuleUnlock() {
     if (max > rules->ChapterGiftUnlockedCondition) modules->Unlock(ChapterGift);
     if (max > rules->PatrolRevenueUnlockedCondition) modules->Unlock(PatrolRevenue);
     if (max >= rules->TravelingMerchantUnlockCondition) modules->Unlock(TravelingMerchant);
-    if (max >= modes->ChallengeUnlockChapterId) DailyChallengeChapterManager::Instance()->SyncActivityData(unlock(ModuleUnlockEnum::DailyChallenge));
-    if (max >= modes->ActivityUnlockChapterId) ActivityChapterManager::Instance()->SyncActivityData(unlock(ModuleUnlockEnum::ActivityLevel));
+    if (max >= modes->ChallengeUnlockChapterId)
+        DailyChallengeChapterManager::Instance()->SyncActivityData(unlock(ModuleUnlockEnum::DailyChallenge));
+    if (max >= modes->ActivityUnlockChapterId)
+        ActivityChapterManager::Instance()->SyncActivityData(unlock(ModuleUnlockEnum::ActivityLevel));
 }
 
 void Home::OnUnlocksFinished(bool) {

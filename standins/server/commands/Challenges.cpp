@@ -21,7 +21,8 @@ enum GoalStatus { Open, Reached, Claimed };
 /// The next `count` ids in turn, moving on each day.
 List<int> OfTheDay(const Player& player, const List<int>& ids, int count) {
     List<int> chosen;
-    for (int i = 0; i < std::min(count, ids.Count()); ++i) chosen.Add(ids[(player.Now() / SecondsPerDay * count + i) % ids.Count()]);
+    for (int i = 0; i < std::min(count, ids.Count()); ++i)
+        chosen.Add(ids[(player.Now() / SecondsPerDay * count + i) % ids.Count()]);
     return chosen;
 }
 
@@ -30,7 +31,8 @@ List<int> GoalIds(const Player& player) {
 }
 
 JsonObject ChallengeProgress(const Player& player) {
-    const JsonArray goals = GoalIds(player).Select([&](int id) { return Json(JsonObject{{"id", id}, {"status", player.Int({"Today.goals", id})}}); });
+    const JsonArray goals = GoalIds(player).Select(
+        [&](int id) { return Json(JsonObject{{"id", id}, {"status", player.Int({"Today.goals", id})}}); });
     return {{"count", player.Int("Today.challenges")}, {"maxDay", player.Int("Today.challengeDay")}, {"goals", goals}};
 }
 
@@ -82,7 +84,8 @@ const Command settleChallenge("settleChallenge", Code::LevelSettleError, [](Play
     Scaled(Loot::Of(chapter, days), scales[std::min(player.MaxChapter(), scales.Count())]->RewardRadio).GiveTo(player);
     player.Set("Today.challengeDay", std::max(player.Int("Today.challengeDay"), days));
     for (const int id : call.Ints("goals")) {
-        if (GoalIds(player).Contains(id) && player.Int({"Today.goals", id}) == Open) player.Set({"Today.goals", id}, int{Reached});
+        if (GoalIds(player).Contains(id) && player.Int({"Today.goals", id}) == Open)
+            player.Set({"Today.goals", id}, int{Reached});
     }
     call.Reply.Set("Expand", ChallengeProgress(player));
 });
@@ -110,7 +113,8 @@ const Command settleTrial("settleTrial", Code::LevelSettleError, [](Player& play
     const int level = call.Int("lv");
     const int won = player.Int({"Own.trialsWon", trial.Id});
     const bool isSweep = call.Text("type") == "mop";
-    Require(player.MaxChapter() >= Constants<ActivityChapterConstConfig>().ActivityUnlockChapterId, "the trials are closed");
+    Require(player.MaxChapter() >= Constants<ActivityChapterConstConfig>().ActivityUnlockChapterId,
+            "the trials are closed");
     Require(trial.ChapterIds.HasIndex(level) && (isSweep ? level < won : level <= won), "the difficulty is not open");
     const ChapterConfig& chapter = Row<ChapterConfigTable>(trial.ChapterIds[level]);
     const Loot loot = Loot::Of(chapter, DaysPassed(call, chapter));

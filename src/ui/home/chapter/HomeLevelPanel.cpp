@@ -156,7 +156,8 @@ void HomeLevelPanel::ClickPreviousChapter() {
 
 void HomeLevelPanel::UpdateWipeButton() {
     ShowWipeButton(IsSweepUnlocked());
-    if (IsSweepUnlocked() && ModuleUnlockManager::Instance()->Unlock(ModuleUnlockEnum::MainLevelWipe)) ShowWipeButton(false);
+    if (IsSweepUnlocked() && ModuleUnlockManager::Instance()->Unlock(ModuleUnlockEnum::MainLevelWipe))
+        ShowWipeButton(false);
 }
 
 void HomeLevelPanel::UpdateWipeButtonInfo(int chapter) {
