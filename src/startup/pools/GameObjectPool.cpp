@@ -28,6 +28,12 @@ void PooledObject::Recycle() {
     Pool->Recycle(this);
 }
 
+Ref<PooledObject> GameObjectPool::Queue::TakeOldest() {
+    Ref<PooledObject> oldest = std::move(Items[Taken++]);
+    if (Taken >= Count()) Items.erase(Items.begin(), Items.begin() + std::exchange(Taken, 0));
+    return oldest;
+}
+
 Ref<GameObject> GameObjectPool::Get(const Ref<GameObject>& original) {
     const int key = original->InstanceId();
     if (Ref<GameObject> queued = TakeQueued(key)) return queued;
@@ -43,9 +49,8 @@ Ref<GameObject> GameObjectPool::Get(const Ref<GameObject>& original) {
 
 Ref<GameObject> GameObjectPool::TakeQueued(int key) {
     Queue* queue = _pools.Find(key);
-    while (queue && queue->size() > 1) {
-        const Ref<PooledObject> oldest = std::move(queue->front());
-        queue->pop_front();
+    while (queue && queue->Count() > 1) {
+        const Ref<PooledObject> oldest = queue->TakeOldest();
         // A scene load destroys queued objects.
         if (!oldest) continue;
         oldest->_isQueued = false;
@@ -59,12 +64,12 @@ void GameObjectPool::Recycle(const Ref<PooledObject>& pooledObject) {
     if (std::exchange(pooled->_isQueued, true) || !pooled) return;
     pooled->GetGameObject()->SetActive(false);
     pooled->Method = RecycleMethod::Manual;
-    _pools.GetOrAdd(pooled->Key).push_back(pooled);
+    _pools.GetOrAdd(pooled->Key).Items.push_back(pooled);
 }
 
 void GameObjectPool::Clear() {
     for (const auto& [key, queue] : std::exchange(_pools, {})) {
-        for (const Ref<PooledObject>& pooled : queue) {
+        for (const Ref<PooledObject>& pooled : queue.Items) {
             if (pooled) Destroy(pooled->GetGameObject());
         }
     }

@@ -1,8 +1,9 @@
 // Inactive copies of templates that are kept for reuse.
 #pragma once
 
-#include <deque>
+#include <vector>
 
+#include "base/Marks.h"
 #include "foundation/Prelude.h"
 
 namespace App::Pool {
@@ -51,7 +52,15 @@ private:
 
 class GameObjectPool : public Object {
 public:
-    using Queue = std::deque<Ref<PooledObject>>;
+    /// First in, first out. Unlike a deque, it allocates nothing once it has been at its longest.
+    struct NOT_REFLECTED Queue {
+        std::size_t Count() const { return Items.size() - Taken; }
+        Ref<PooledObject> TakeOldest();
+
+        /// The first `Taken` are empty.
+        std::vector<Ref<PooledObject>> Items;
+        std::size_t Taken = 0;
+    };
 
     /// An inactive copy of `original`, for the caller to place and activate. The last queued copy is never reused.
     Ref<GameObject> Get(const Ref<GameObject>& original);
