@@ -9,6 +9,7 @@
 #include "meta/progression/PlayerManager.h"
 #include "platform/analytics/LogEvent.h"
 #include "ui/common/rewards/RewardDialogs.h"
+#include "ui/home/BattlePowerManager.h"
 
 namespace HttpLibrary::Response {
 
@@ -162,8 +163,7 @@ Ref<UpdateDataResponseData> CommonResponseDataHandle::UpdateDataResponse(const J
     if (const Json& lords = update["Lords"]; !lords.IsNull()) DB::Lords->UpdateInfo(lords);
     if (record->bonusBox) MergeBonusBoxes(*record->bonusBox);
     BagManager::Instance()->NotifyConsumableChanged(record->bag);
-    // TODO(BattlePowerManager): go through its UpdateData, which also announces the change.
-    if (const Json& power = update["Power"]; !power.IsNull()) DB::Power->UpdateData(power);
+    if (const Json& power = update["Power"]; !power.IsNull()) BattlePowerManager::Instance()->UpdateData(power);
     if (record->UserInfo) MergeProfile(*record->UserInfo);
     if (record->dailyReset) MergeDailyCounters(*record->dailyReset);
     if (record->skin) MergeSkins(*record->skin);

@@ -7,6 +7,7 @@
 #include "meta/progression/SkinManager.h"
 #include "startup/assets/AssetRef.h"
 #include "ui/battle/BattleScreenSupport.h"
+#include "ui/home/heroes/HeroSkillItems.h"
 
 namespace App::GamePlay::UI {
 
@@ -67,12 +68,14 @@ void HeroSkillDetailsItem::ShowHero() const {
 }
 
 void HeroSkillDetailsItem::LoadSkillCore() {
-    SetShown(_coreNode, !Screens::RowOf<HeroConfigTable>(_heroID)->CoreSkills.IsEmpty());
-    // TODO(SkillCoreItem): show one under _skillContent for each of the hero's CoreSkills.
+    const auto hero = Screens::RowOf<HeroConfigTable>(_heroID);
+    SetShown(_coreNode, !hero->CoreSkills.IsEmpty());
+    ShowSkillIcons(_skillCoreItemList, _skillCoreItemTemplate, _skillContent, hero->CoreSkills, false);
 }
 
 void HeroSkillDetailsItem::LoadSkillCamp() {
-    // TODO(SkillCampItem): show one under _skillContent for each entry of the hero's CampSkill.
+    const auto hero = Screens::RowOf<HeroConfigTable>(_heroID);
+    ShowSkillIcons(_skillCampItemList, _skillCampItemTemplate, _skillContent, hero->CampSkill, false);
 }
 
 void HeroSkillDetailsItem::OnClickItem() {

@@ -5,6 +5,11 @@
 
 class HeroConfig;
 
+namespace App::UI::Hero {
+class SkillCampItem;
+class SkillCoreItem;
+}
+
 namespace App::GamePlay::UI {
 
 /// One hero, with the skills that it has learned in this battle.
@@ -30,12 +35,16 @@ private:
     Ref<Image> _attributeIcon;
     Ref<Transform> _skillContent;
     Ref<SkillItem> _skillItemTemplate;
+    Ref<App::UI::Hero::SkillCoreItem> _skillCoreItemTemplate;
+    Ref<App::UI::Hero::SkillCampItem> _skillCampItemTemplate;
     Ref<Oxbow::UI::Button> _itemButton;
     Ref<GameObject> _coreNode;
     Ref<Material> _quelity6Material;
     Ref<GameObject> _quelity6FilowNode;
 
     Map<int, Ref<SkillItem>> _skillItemMap;
+    List<Ref<App::UI::Hero::SkillCoreItem>> _skillCoreItemList;
+    List<Ref<App::UI::Hero::SkillCampItem>> _skillCampItemList;
     int _heroID = 0;
     int _level = 0;
     List<int> _skillValueIDList;

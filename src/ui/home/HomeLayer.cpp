@@ -12,6 +12,7 @@
 #include "ui/common/INavigatorController.h"
 #include "ui/common/WidgetParts.h"
 #include "ui/home/Home.h"
+#include "ui/home/heroes/HeroesLayer.h"
 
 namespace App::UI::Home {
 namespace {
@@ -129,7 +130,7 @@ void HomeLayer::Start() {
 }
 
 void HomeLayer::ShowHero() {
-    // TODO(HeroesLayer): Create.
+    Hero::HeroesLayer::Create();
 }
 
 void HomeLayer::OnHomeNavigatorSelected(const HomeNavigatorSelectedEvent& evt) {

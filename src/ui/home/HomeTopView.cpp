@@ -11,6 +11,7 @@
 #include "ui/home/HomeLayer.h"
 #include "ui/home/HomeWidgets.h"
 #include "ui/home/TotalBattlePowerChanged.h"
+#include "ui/home/BattlePowerManager.h"
 
 namespace App::UI::Home {
 namespace {
@@ -96,7 +97,7 @@ void HomeTopView::SetExp(int exp) {
 }
 
 void HomeTopView::LoadBattlePower() {
-    // TODO(BattlePowerManager): ShowCount(_power, GetPlayerTotalBattlePower()).
+    ShowCount(_power, BattlePowerManager::Instance()->GetPlayerTotalBattlePower());
 }
 
 void HomeTopView::ProcessItemUpdate(int id) {

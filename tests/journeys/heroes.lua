@@ -1,0 +1,97 @@
+-- The hero tab: a level-up, a summons, changes to the line-up, and the filter.
+local Login = require "support/login"
+
+local function lineUp() return table.concat(Native.DB.Hero.Appear:AsArray(), " ") end
+
+local function choose(id, button)
+    Drive.Tap("Hero" .. id)
+    Drive.Tap {name = button, under = "Hero" .. id}
+end
+
+local function closeCelebration(name)
+    Drive.WaitFor("ButtonClose/Hint")
+    Drive.Wait(1)
+    Drive.Shot(name)
+    Drive.Tap(Drive.PointOf("ButtonClose/Hint"))
+    Drive.WaitGone("ButtonClose")
+end
+
+Drive.Launch(function()
+    Login.WithProgress {chapter = 3, items = {[0] = 12445, [101] = 7, [105] = 30, [106] = 2}}
+    Drive.WaitFor("NewHeroUnlockDialog")
+    Drive.Tap("ButtonClose")
+    Drive.Wait(1)
+    Drive.Shot("home")
+    Drive.Tap("HeroTab")
+    Drive.Tap("Hero101")
+    Drive.Shot("collection")
+
+    local power = tonumber(Drive.Text("Top/Might"))
+    Drive.Tap("ButtonInfo")
+    Drive.Wait(0.5)
+    Drive.Shot("detail")
+    Drive.Tap("AnimatedButtonUpGrade")
+    Drive.WaitFor("HeroLevelUpLayer")
+    local cards = {name = "TextGradeProgress", under = "HeroLevelUpLayer"}
+    Drive.Equal(Drive.Text(cards), "7/4", "the cards before")
+    Drive.Wait(0.8)
+    Drive.Shot("spending")
+    Drive.Tap {270, 60}
+    Drive.Wait(1.2)
+    Drive.Equal(Drive.Text(cards), "3/4", "the cards spent, on a screen that cannot be closed yet")
+    closeCelebration("level-up")
+    Drive.Equal(Drive.Server.Player().Hero.contents["101"], 2, "the level")
+    Drive.Equal(Drive.Text("Top/Gold"), "12.3K")
+    assert(tonumber(Drive.Text("Top/Might")) > power, "the power has not risen")
+    Drive.Tap("AnimatedButtonUpGrade")
+    Drive.WaitFor("Not enough hero cards")
+    Drive.Tap("CloseButton")
+
+    Drive.Tap("Hero105")
+    Drive.Tap("BtnHeroCompose")
+    closeCelebration("summoned")
+    Drive.Shot("detail-summoned")
+    Drive.Tap("CloseButton")
+    Drive.Tap("Hero108")
+    Drive.Wait(0.5)
+    Drive.Shot("detail-locked")
+    Drive.Tap("CloseButton")
+
+    choose(105, "AnimatedButtonUse")
+    Drive.Wait(0.3)
+    Drive.Shot("swap")
+    Drive.Equal(Drive.Find("Hero106"), nil, "the other cells during a swap")
+    Drive.Tap(Drive.PointOf("Hero103"))
+    Drive.Equal(lineUp(), "101 102 105 104")
+    choose(102, "AnimatedButtonRemove")
+    Drive.Equal(lineUp(), "101 0 105 104")
+    choose(103, "AnimatedButtonUse")
+    Drive.Equal(lineUp(), "101 103 105 104")
+
+    Drive.Tap("FilterButton")
+    Drive.Tap("Quality3")
+    Drive.Shot("filter")
+    Drive.Tap("Confirm")
+    Drive.WaitGone("Hero102")
+    Drive.WaitFor("Hero106")
+    Drive.Tap("HomeTab")
+    Drive.Tap("HeroTab")
+    Drive.WaitFor("Hero102")
+    Drive.Tap("Hero102")
+    Drive.Shot("changed")
+end)
+
+Drive.Launch(function()
+    Login.Start()
+    Drive.Tap("Settings")
+    Drive.Tap("ExpandBtn")
+    Drive.Tap("简体中文")
+    Drive.Tap("CloseButton")
+    Drive.Equal(lineUp(), "101 103 105 104", "the line-up after a restart")
+    Drive.Tap("HeroTab")
+    Drive.Wait(0.5)
+    Drive.Shot("collection-chinese")
+    Drive.Tap("Hero106")
+    Drive.Wait(0.5)
+    Drive.Shot("detail-chinese")
+end)
