@@ -46,10 +46,18 @@ local function doubleTap()
     if not Drive.HasQuit() then tap(point) end
 end
 
--- Chance alone seldom gets far into a battle.
+-- Chance alone seldom gets far into a battle, so a few moves are made with care, and now and then all of them.
 local function playOn()
-    for _ = 1, 3 do
-        if Battle.CanMove() then Battle.Move() end
+    for _ = 1, math.random(25) == 1 and 600 or 3 do
+        if not Battle.Game() or Battle.IsOver() then return end
+        local card = Drive.Find("SkillSelectLayer/Cards/Card1")
+        if card then
+            tap(Drive.PointOf(card))
+        elseif Battle.CanMove() then
+            Battle.Move()
+        elseif Battle.Game():Pause() then
+            return
+        end
         wait(30)
     end
 end
