@@ -1,0 +1,294 @@
+// The HUDs and the dialogs of a battle, on their real templates.
+#include "battle/FightGround.h"
+#include "battle/GameData.h"
+#include "battle/GameResultEvents.h"
+#include "battle/GoalCenter.h"
+#include "battle/modes/MergedEvents.h"
+#include "battle/units/tower/Tower.h"
+#include "config/ConfigManager.h"
+#include "config/sheets/GamePlayConst.h"
+#include "config/sheets/VersusConsts.h"
+#include "config/tables/DailyChallengeTables.h"
+#include "data/DB.h"
+#include "engine/host/PlatformBridge.h"
+#include "engine/ui/Text.h"
+#include "foundation/widgets/Button.h"
+#include "meta/progression/BagManager.h"
+#include "platform/ads/AdvertisingProxy.h"
+#include "script/LuaManager.h"
+#include "tests/support/BattleTest.h"
+#include "tests/support/Screens.h"
+#include "tests/support/Tables.h"
+#include "ui/battle/GameResultLayer.h"
+#include "ui/battle/GameResurrectionLayer.h"
+#include "ui/common/effects/UIGrayscaleImage.h"
+#include "ui/common/rewards/CommonItem.h"
+
+namespace {
+
+using namespace App::GamePlay;
+using App::Activity::DailyChallenge::CoinMergedEvent;
+using App::Activity::DailyChallenge::HeroMergedEvent;
+using App::GamePlay::UI::GameResultLayer;
+using App::GamePlay::UI::GameResurrectionLayer;
+using Screens::Find;
+using Screens::ShowsText;
+using Screens::Tap;
+
+constexpr int Gold = 0;
+constexpr int Gems = 1;
+
+struct BattleScreens : BattleTest {
+    BattleScreens() {
+        LuaManager::RunScript("env_init.lua", "BattleScreens");
+        const auto adverts = New<PlatformObject>("ads");
+        adverts->Define("isReadyRewardAd", [](const PlatformArguments&) { return PlatformValue(true); });
+        adverts->DefineAction("showRewardAds", [](const PlatformArguments&) {});
+        PlatformBridge::DefineClass(AdvertisingProxy::AdvertisingProxyAndroid)
+            ->Define("getInstance", [adverts](const PlatformArguments&) { return PlatformValue(adverts); });
+    }
+
+    void Start(const std::string& hud = "ui/gameplay/GamePlayLayer") {
+        chapter->Hud = hud;
+        StartBattle();
+        StepSeconds(1);
+    }
+
+    static void CloseAdvert(const std::string& status) {
+        PlatformBridge::SendMessage("AdvertisingProxy", "OnRewardAdClose", R"({"Status":")" + status + "\"}");
+        Step(2);
+    }
+
+    static std::string TextOf(const std::string& name) { return Find(name)->GetComponentInChildren<Text>()->GetText(); }
+
+    static void Settled(bool succeeded, const List<ItemModel>& items = {}, const Map<int, int>& adItems = {}) {
+        GlobalEventSender().DispatchEvent<GamePlayResultReceivedEvent>(LevelMode::Main, succeeded, List<HeroModel>(),
+                                                                       items, adItems);
+    }
+
+    void OfferRevive() {
+        game->Tower()->SetHp(0);
+        GameResurrectionLayer::Create();
+        StepSeconds(0.5f);
+    }
+};
+
+TEST_F(BattleScreens, SpeedCyclesAndTheAdvertAddsAGearThatOnlyFightsUse) {
+    DB::User->Chapters.Set(3, 0);
+    Start();
+    EXPECT_EQ(TextOf("BtnAccelerate"), "X1");
+    EXPECT_FALSE(Find("BtnAdSpeed"));
+
+    Tap("BtnAccelerate");
+    Tap("BtnAdSpeed");
+    CloseAdvert("succ");
+    EXPECT_EQ(TextOf("BtnAccelerate"), "X3");
+    EXPECT_FALSE(Find("BtnAdSpeed"));
+    EXPECT_EQ(DB::Track->ThatDayX3SpeedAdsCount(), 1);
+    EXPECT_EQ(Time::TimeScale(), 1);
+
+    StartFight();
+    EXPECT_EQ(Time::TimeScale(), 3);
+    Tap("BtnAccelerate");
+    EXPECT_EQ(TextOf("BtnAccelerate"), "X1");
+}
+
+TEST_F(BattleScreens, TheHudFollowsStepsAndTower) {
+    ConfigManager::GetConfig<GamePlayConst>()->SkipNeedStep = 1;
+    Start();
+    // Merges of the first fill may have won steps.
+    game->SetStep(chapter->Wave.Steps);
+    // A step is announced before it is counted as spent.
+    game->ConsumeStep(1);
+    EXPECT_FALSE(Find("SkipButton"));
+    game->ConsumeStep(1);
+    EXPECT_EQ(TextOf("StepCountText"), "3");
+
+    game->Tower()->SetHp(70);
+    EXPECT_TRUE(ShowsText("70/100"));
+    game->Tower()->SetShield(30);
+    EXPECT_TRUE(ShowsText("( <sprite=0>30)70/100"));
+
+    Tap("SkipButton");
+    EXPECT_EQ(game->Step(), 0);
+    Settle();
+    EXPECT_FALSE(Find("SkipButton"));
+}
+
+TEST_F(BattleScreens, TheStripsGoalMovesPastTheLastDay) {
+    chapter->LastDay = 10;
+    chapter->SceneDays = 5;
+    Start();
+    for (const auto& [day, goal] : {std::pair{6, "Day 10"}, {7, "Day 15"}}) {
+        game->DispatchEvent<GameDayPassedEvent>(game, day);
+        StepSeconds(0.5f);
+        EXPECT_EQ(Find("Goal")->GetComponentInChildren<Text>(true)->GetText(), goal);
+    }
+}
+
+TEST_F(BattleScreens, DamageBarsAreMeasuredAgainstTheStrongestHero) {
+    DB::User->Chapters.Set(3, 0);
+    Start();
+    Tap("BtnShow");
+    game->LogDamage(101, 100);
+    game->LogDamage(102, 20);
+    Step();
+    for (const auto& [row, width] : {std::pair{"Row1", 340}, {"Row2", 120}, {"Row3", 65}})
+        EXPECT_FLOAT_EQ(Find(row)->GetTransform()->Find("Bar")->GetRectTransform()->Size().x, width);
+}
+
+TEST_F(BattleScreens, TheResultCountsUpAndShowsAdvertItemsApart) {
+    Start();
+    game->LogDamage(101, 900);
+    game->Win();
+    GameResultLayer::Create(game);
+    StepSeconds(0.3f);
+    EXPECT_FALSE(Find("NewBest"));
+    StepSeconds(0.4f);
+    EXPECT_EQ(TextOf("TotalHitText"), "900");
+    EXPECT_TRUE(Find("NewBest"));
+    EXPECT_FALSE(Find("RewardNode"));
+
+    Settled(true, {{Gold, 150, 20}, {Gems, 5, 0}, {2, 10, 15}}, {{Gold, 30}, {Gems, 5}});
+    std::string shown;
+    for (const auto& icon : Find("RewardNode")->GetTransform()->Children()) {
+        const auto reward = icon->GetComponent<CommonItem>()->RewardData;
+        shown += Format("{0}:{1} ", reward->Id, reward->Count);
+    }
+    EXPECT_EQ(shown, "0:100 0:30 1:5 ");
+    EXPECT_FALSE(Find("WaitAnim"));
+}
+
+TEST_F(BattleScreens, ARefusedSettlementEndsTheWait) {
+    Start();
+    game->Defeat();
+    GameResultLayer::Create(game);
+    Step();
+    ASSERT_TRUE(Find("WaitAnim"));
+    Settled(false);
+    EXPECT_FALSE(Find("WaitAnim"));
+    EXPECT_FALSE(Find("RewardNode"));
+}
+
+TEST_F(BattleScreens, TheReviveCountdownStandsStillOnlyForTheAdvert) {
+    Start();
+    OfferRevive();
+    EXPECT_TRUE(game->Pause());
+    StepSeconds(2);
+    EXPECT_EQ(TextOf("TextTimer"), "8");
+    EXPECT_FALSE(Find("CloseButton"));
+
+    Tap("BtnAd");
+    StepSeconds(2);
+    EXPECT_EQ(TextOf("TextTimer"), "8");
+    EXPECT_TRUE(Find("CloseButton"));
+    CloseAdvert("cancel");
+    StepSeconds(10);
+    EXPECT_EQ(TextOf("TextTimer"), "0");
+
+    Tap("BtnAd");
+    CloseAdvert("succ");
+    EXPECT_EQ(game->Tower()->Hp(), 50);
+    EXPECT_EQ(DB::User->ResurrectionDailyCount(), 1);
+    EXPECT_FALSE(game->Pause());
+}
+
+TEST_F(BattleScreens, AReviveIsSoldOnceAndOnlyForUnspentGems) {
+    Start();
+    game->AddExtraDiamondCost("spent", 10);
+    BagManager::Instance()->SetItemCount(Gems, 59);
+    OfferRevive();
+    Tap("BtnBuy");
+    EXPECT_EQ(game->Tower()->Hp(), 0);
+
+    BagManager::Instance()->SetItemCount(Gems, 200);
+    const auto buy = Find("BtnBuy")->GetComponent<Oxbow::UI::Button>();
+    buy->ClickSelf();
+    buy->ClickSelf();
+    EXPECT_EQ(game->Tower()->Hp(), 100);
+    EXPECT_EQ(game->GetDiamondCost(), 60);
+}
+
+TEST_F(BattleScreens, GoalLinesFollowMergesAndABlownTimeLimitIsNotDone) {
+    InstallTable<DailyChallengeGoalTypeConfigTable>({"Id=3 ShowProgress=True ShowPercent=False",
+                                                     "Id=8 ShowProgress=False ShowPercent=False",
+                                                     "Id=9 ShowProgress=True ShowPercent=False"});
+    InstallTable<DailyChallengeGoalConfigTable>({"Id=1 TaskType=3 Desc=hud_goals TargetCount=2",
+                                                 "Id=2 TaskType=9 Desc=hud_goals TargetCount=5",
+                                                 "Id=3 TaskType=8 Desc=hud_goals TargetCount=0.5"});
+    chapter->GoalList = {{1, 0}, {2, 0}, {3, 0}};
+    Start("ui/gameplay/DailyChallengeGamePlayLayer");
+    GameManager::Instance()->BossBattleTimeFlag = true;
+    StepSeconds(3);
+    ASSERT_GT(game->GoalCenter()->CalculateGoalValue(3), 0.5f);
+    game->MergeHeroCount = game->MergeCoinCount = 0;
+    Tap("GoalBtn");
+    const auto lines = Find("DailyChallengeGoalContent")->GetTransform()->Children();
+    const auto isDone = [&](int line) { return lines[line]->Find("Mark")->GetGameObject()->ActiveSelf(); };
+
+    game->DispatchEvent<CoinMergedEvent>();
+    game->DispatchEvent<HeroMergedEvent>(101);
+    EXPECT_TRUE(ShowsText("Goals(<color=#089322>1</color>/2)"));
+    EXPECT_TRUE(ShowsText("Goals(<color=#089322>2</color>/5)"));
+    EXPECT_FALSE(isDone(0));
+    game->DispatchEvent<CoinMergedEvent>();
+    EXPECT_TRUE(isDone(0));
+    EXPECT_FALSE(isDone(2));
+}
+
+TEST_F(BattleScreens, AReachedGoalIsAnnouncedOnce) {
+    InstallTable<DailyChallengeGoalTypeConfigTable>({"Id=7 ShowProgress=True ShowPercent=False"});
+    InstallTable<DailyChallengeGoalConfigTable>({"Id=1 TaskType=7 Desc=hud_goals TagetParam=3 TargetCount=1"});
+    chapter->GoalList = {{1, 0}};
+    Start("ui/gameplay/DailyChallengeGamePlayLayer");
+    game->LogNewHeroMerged(101, 4);
+    game->LogNewHeroMerged(102, 4);
+    EXPECT_EQ(Find("Toasts")->GetTransform()->ChildCount(), 1);
+    StepSeconds(2.7f);
+    EXPECT_EQ(Find("Toasts")->GetTransform()->ChildCount(), 0);
+}
+
+TEST_F(BattleScreens, ALineupIsSavedOnlyAfterEnoughSteps) {
+    ConfigManager::GetConfig<PVPArenaConst>()->ArrangeMinStep = 2;
+    Start("ui/gameplay/LineupGamePlayLayer");
+    const auto look = Find("NextBtn")->GetComponent<App::UI::Utility::UIGrayscaleImage>();
+    game->ConsumeStep(1);
+    Tap("NextBtn");
+    EXPECT_TRUE(look->Grayscale());
+    EXPECT_FALSE(Find("MessageLayer"));
+
+    game->ConsumeStep(1);
+    Tap("NextBtn");
+    EXPECT_FALSE(look->Grayscale());
+    EXPECT_TRUE(Find("MessageLayer"));
+    EXPECT_FALSE(game->GameOver);
+}
+
+TEST_F(BattleScreens, TheArenaHudSwapsItsCountersForTheRivalDuringAFight) {
+    chapter->Hud = "ui/gameplay_pvp/PvpGamePlayLayer";
+    chapter->GameMode = LevelMode::PVP;
+    const auto manager = GameManager::Instance();
+    const auto board = New<GameData>();
+    board->BoardItems = List<int>(36);
+    manager->StartPVP(chapter, chapter, chapter, chapter, chapter, board, board);
+    game = manager->SelfGame();
+    game->FightGround()->CanStart = manager->RivalGame()->FightGround()->CanStart = false;
+    StepSeconds(3);
+    PVPUtility::SendPlayerInfo(manager->RivalGame(), false, 0, 0, "First");
+    PVPUtility::SendPlayerInfo(manager->RivalGame(), false, 0, 0, "Rival");
+    EXPECT_FALSE(ShowsText("Rival"));
+
+    game->DispatchEvent<GameFightStartedEvent>(game);
+    EXPECT_TRUE(ShowsText("Rival"));
+    EXPECT_EQ(Find("RivalHpNode")->GetTransform()->ChildCount(), 1);
+    EXPECT_FALSE(Find("StepNode"));
+    StepSeconds(1);
+    game->DispatchEvent<GameFightEndEvent>(game);
+    EXPECT_TRUE(Find("SelfFightEndAnim"));
+    EXPECT_FALSE(Find("RivalFightEndAnim"));
+    game->DispatchEvent<GameFightFinishedEvent>(game);
+    EXPECT_TRUE(Find("StepNode"));
+    EXPECT_FALSE(Find("RivalHpNode"));
+}
+
+}  // namespace
