@@ -19,8 +19,11 @@ end
 Drive.Launch(function()
     Login.WithProgress {chapter = 3, items = {[0] = 12445, [101] = 7, [105] = 30, [106] = 2}}
     Drive.WaitFor("NewHeroUnlockDialog")
-    Drive.Tap("ButtonClose")
-    Drive.Wait(1)
+    repeat
+        Drive.Wait(1)
+        Drive.Tap(Drive.PointOf("ButtonClose/Hint"))
+        Drive.Wait(2)
+    until not Drive.Find("ButtonClose")
     Drive.Shot("home")
     Drive.Tap("HeroTab")
     Drive.Tap("Hero101")
@@ -79,6 +82,10 @@ Drive.Launch(function()
     Drive.WaitFor("Hero102")
     Drive.Tap("Hero102")
     Drive.Shot("changed")
+    Drive.Tap {name = "AnimatedButtonUse", under = "Hero102"}
+    Drive.WaitGone("Hero106")
+    Drive.Tap {270, 160}
+    Drive.WaitFor("Hero106")
 end)
 
 Drive.Launch(function()
@@ -94,4 +101,10 @@ Drive.Launch(function()
     Drive.Tap("Hero106")
     Drive.Wait(0.5)
     Drive.Shot("detail-chinese")
+    Drive.Tap("CloseButton")
+
+    Native.BagManager.Instance():SetItemCount(0, 0, false)
+    choose(105, "ButtonInfo")
+    Drive.Tap("AnimatedButtonUpGrade")
+    Drive.WaitFor("MessageLackLayer")
 end)

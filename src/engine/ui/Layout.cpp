@@ -106,7 +106,9 @@ LayoutSize LayoutRebuilder::Measure(const Ref<RectTransform>& rect, int axis) {
     return {min.Value(), Math::Max(min.Value(), preferred.Value()), flexible.Value()};
 }
 
-int LayoutRebuilder::RebuildCount() { return layoutRebuilds; }
+int LayoutRebuilder::RebuildCount() {
+    return layoutRebuilds;
+}
 
 void LayoutRebuilder::Apply(const Ref<RectTransform>& rect, int axis) {
     FitToContent(*rect, axis);
@@ -254,12 +256,14 @@ void LinearLayoutGroup::PlaceInSlot(RectTransform& child, int axis, float positi
 }
 
 void LinearLayoutGroup::ArrangeAlong(int axis) {
-    const List<Ref<RectTransform>> children = LaidOutChildren();
+    List<Ref<RectTransform>> children = LaidOutChildren();
+    if (Reversed) children.Reverse();
     List<LayoutSize> sizes;
     LayoutSize total{0, 0, 0};
     for (const Ref<RectTransform>& child : children) {
         sizes.Add(MeasureChild(child, axis));
-        total = {total.Min + sizes.Last().Min, total.Preferred + sizes.Last().Preferred, total.Flexible + sizes.Last().Flexible};
+        total = {total.Min + sizes.Last().Min, total.Preferred + sizes.Last().Preferred,
+                 total.Flexible + sizes.Last().Flexible};
     }
 
     const float room = InnerLength(axis) - Spacing * static_cast<float>(children.Count() - 1);
@@ -270,7 +274,8 @@ void LinearLayoutGroup::ArrangeAlong(int axis) {
 
     float position = static_cast<float>(Padding.Leading(axis)) + unused * AlignmentAlong(axis);
     for (int i = 0; i < children.Count(); ++i) {
-        const float slot = Math::Lerp(sizes[i].Min, sizes[i].Preferred, towardsPreferred) + sizes[i].Flexible * perFlexible;
+        const float slot =
+            Math::Lerp(sizes[i].Min, sizes[i].Preferred, towardsPreferred) + sizes[i].Flexible * perFlexible;
         PlaceInSlot(*children[i], axis, position, slot);
         position += slot + Spacing;
     }
@@ -281,14 +286,16 @@ void LinearLayoutGroup::ArrangeAcross(int axis) {
     for (const Ref<RectTransform>& child : LaidOutChildren()) {
         const LayoutSize size = MeasureChild(child, axis);
         const float slot = Math::Clamp(room, size.Min, size.Flexible > 0 ? Math::Infinity : size.Preferred);
-        PlaceInSlot(*child, axis, static_cast<float>(Padding.Leading(axis)) + (room - slot) * AlignmentAlong(axis), slot);
+        PlaceInSlot(*child, axis, static_cast<float>(Padding.Leading(axis)) + (room - slot) * AlignmentAlong(axis),
+                    slot);
     }
 }
 
 LayoutSize GridLayoutGroup::MeasureLayout(int axis) {
     const int count = LaidOutChildren().Count();
     const float padding = static_cast<float>(Padding.Along(axis));
-    if (axis == 0 && Columns <= 0 && Rows <= 0) return {padding + Span(Math::Min(count, 1), 0), padding + Span(count, 0)};
+    if (axis == 0 && Columns <= 0 && Rows <= 0)
+        return {padding + Span(Math::Min(count, 1), 0), padding + Span(count, 0)};
     const Vector2Int shape = Shape(count);
     const float length = padding + Span(axis == 0 ? shape.x : shape.y, axis);
     return {length, length};

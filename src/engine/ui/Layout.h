@@ -141,6 +141,8 @@ public:
     /// Shares the space left over among all children.
     bool ExpandWidth = false;
     bool ExpandHeight = false;
+    /// The last child, which is drawn over the others, comes first. Set it before the first layout.
+    bool Reversed = false;
 
     LayoutSize MeasureLayout(int axis) override;
     void ApplyLayout(int axis) override;

@@ -13,6 +13,7 @@
 #include "meta/tutorials/TutorialsView.h"
 #include "platform/analytics/LogEvent.h"
 #include "ui/home/HomeLayer.h"
+#include "ui/home/heroes/HeroItem.h"
 
 namespace App::Tutorials {
 
@@ -164,7 +165,12 @@ void TutorialsManager::WaitForHeroItem(const Ref<Transform>& item, const Ref<Tra
 }
 
 void TutorialsManager::FuncGetHeroItem() {
-    // TODO(HeroItem): find the one below NodeOf("target") whose hero is "heroId", and call WaitForHeroItem(item, item).
+    const auto list = NodeOf("target");
+    if (!list) return;
+    const auto cell = list->GetComponentsInChildren<UI::Hero::HeroItem>().Find(
+        [heroId = Setting("heroId").AsInt()](const auto& each) { return each->HeroId() == heroId; });
+    if (!cell) return Close();
+    WaitForHeroItem(cell->GetTransform(), cell->ButtonNode()->GetTransform());
 }
 
 void TutorialsManager::FuncGetHeroItemByIndex() {

@@ -1,6 +1,7 @@
 // Putting heroes into the line-up and the guardian slots, taking them out and swapping them.
 #include "config/indexes/HeroUpgradeRefs.h"
 #include "data/store/PlayerPrefsOperator.h"
+#include "meta/tutorials/TutorialsManager.h"
 #include "platform/analytics/LogEvent.h"
 #include "ui/home/heroes/HeroDetailLayer.h"
 #include "ui/home/heroes/HeroScreenSupport.h"
@@ -91,7 +92,8 @@ void HeroesLayer::UpdateGuardianItemChoose(const Cell& cell, HeroItemChooseType 
 void HeroesLayer::OnClickGuardianSlot(int index) {
     if (!_onGuradianSet || !_swapHeroItemUse) return;
     const int formerId = DB::Hero->GetGuardianHero(index);
-    if (const auto former = _guardianHeroItems.Find([formerId](const Cell& cell) { return cell->HeroId() == formerId; }))
+    if (const auto former =
+            _guardianHeroItems.Find([formerId](const Cell& cell) { return cell->HeroId() == formerId; }))
         ReturnToGrid(former);
 
     const Cell cell = std::exchange(_swapHeroItemUse, nullptr);
@@ -225,7 +227,7 @@ void HeroesLayer::ShowGuardianTutorial() {
     SetShown(_guardianTutorialMask, true);
     _sequence = Tweens::Sequence()->AppendInterval(TutorialDelay)->AppendCallback(BindWeak(this, [this] {
         SetShown(_guardianTutorialMask, false);
-        // TODO(TutorialsManager): Load(GuardianTutorial, false), then Play(false).
+        TutorialsManager::Instance()->Load(GuardianTutorial, false)->Play(false);
     }));
 }
 

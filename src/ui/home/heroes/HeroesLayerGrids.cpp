@@ -30,7 +30,8 @@ bool IsOn(const Ref<HeroItem>& cell) {
 bool HeroesLayer::IsListed(const Ref<HeroConfig>& hero) {
     const auto& kings = ConfigManager::Instance()->HeroDemonKingRef();
     if (hero->LockInvisible == 1 && HeroManager::Instance()->IsHeroLocked(hero)) return false;
-    if (kings->IsDemonKingHero(hero->Id)) return kings->HeroIsTransfered(kings->GetOriginHeroIDByDemonKingHeroID(hero->Id));
+    if (kings->IsDemonKingHero(hero->Id))
+        return kings->HeroIsTransfered(kings->GetOriginHeroIDByDemonKingHeroID(hero->Id));
     return !kings->HeroIsTransfered(hero->Id);
 }
 
@@ -122,8 +123,9 @@ void HeroesLayer::LayOut(const Cells& cells, const Ref<RectTransform>& grid, con
         const int column = i % RowCount;
         const int row = i / RowCount;
         shown[i]->GetTransform()->SetAsFirstSibling();
-        shown[i]->GetTransform()->SetLocalPosition({static_cast<float>(column) * PitchX + (HeroItemWidth - _heroNodeWidth) / 2,
-                                                    -(static_cast<float>(row) * PitchY + HeroItemHeight / 2), 0});
+        shown[i]->GetTransform()->SetLocalPosition(
+            {static_cast<float>(column) * PitchX + (HeroItemWidth - _heroNodeWidth) / 2,
+             -(static_cast<float>(row) * PitchY + HeroItemHeight / 2), 0});
     }
 }
 
@@ -142,7 +144,8 @@ void HeroesLayer::ApplyFilter(const Cells& cells) const {
     };
     for (const Cell& cell : cells) {
         const auto& hero = cell->HeroConfig();
-        SetShown(cell, passes(HeroFilterType::Quality, hero->Quality) && passes(HeroFilterType::Attribute, hero->AttackAttribute));
+        SetShown(cell, passes(HeroFilterType::Quality, hero->Quality) &&
+                           passes(HeroFilterType::Attribute, hero->AttackAttribute));
     }
 }
 
@@ -164,7 +167,6 @@ void HeroesLayer::SetHeroLayout() {
     SetShown(_haveHeroNode, any);
     SetShown(_nodeHaveTitle, any);
     if (!_onNormalFormation) UpdateGuardianFormationState();
-    // The scroll range follows by itself: a layout is rebuilt late in the frame in which a grid's height changed.
 }
 
 void HeroesLayer::RefreshGrids() {

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "config/tables/HeroBondTables.h"
+#include "config/tables/HeroUpgradeTables.h"
+#include "tests/support/ServerTest.h"
+#include "tests/support/Tables.h"
+#include "ui/home/BattlePowerManager.h"
+#include "ui/home/TotalBattlePowerChanged.h"
+#include "ui/home/heroes/HeroScreenSupport.h"
+#include "ui/home/heroes/HeroesLayer.h"
+
+namespace App::UI::Hero {
+namespace {
+
+class HeroCollectionTest : public GameTest {
+protected:
+    void Open() {
+        _screen = HeroesLayer::Create();
+        _screen->Init({});
+        _screen->Show({0});
+    }
+
+    Ref<HeroItem> Cell(int heroId) const {
+        return _screen->GetComponentsInChildren<HeroItem>(true).Find(
+            [heroId](const auto& cell) { return cell->HeroId() == heroId; });
+    }
+
+    /// The parent's name; empty for a hero that is not shown.
+    std::string PlaceOf(int heroId) const {
+        const auto cell = Cell(heroId);
+        return cell && cell->GetGameObject()->ActiveSelf() ? cell->GetTransform()->Parent()->Name() : "";
+    }
+
+    Ref<HeroesLayer> _screen;
+};
+
+TEST_F(HeroCollectionTest, ANewOrderDuringASwapBringsTheOtherCellsBack) {
+    DB::Hero->Contents.Set(105, 1);
+    DB::Hero->Contents.Set(106, 1);
+    Open();
+    Cell(105)->UseForBattle();
+    EXPECT_EQ(PlaceOf(106), "");
+
+    _screen->SetHeroSorting([](Ref<HeroConfig> a, Ref<HeroConfig> b) { return a->Id - b->Id; });
+    EXPECT_EQ(PlaceOf(106), "HaveHeroNode");
+    EXPECT_FALSE(Cell(105)->IsWaitingUse);
+    EXPECT_FLOAT_EQ(Cell(105)->GetTransform()->LocalPosition().x, -339);
+    EXPECT_FLOAT_EQ(Cell(106)->GetTransform()->LocalPosition().x, -113);
+    EXPECT_FLOAT_EQ(Cell(106)->GetTransform()->LocalPosition().y, -146);
+}
+
+TEST_F(HeroCollectionTest, ADemonKingTakesTheCellOfItsOrigin) {
+    InstallTable<HeroDemonKingConfigTable>({"Id=108 Requirement=107:1 DemonHeroId=108"});
+    ConfigManager::Instance()->BuildRefs();
+    DB::Hero->Contents.Set(107, 1);
+    Open();
+    EXPECT_EQ(PlaceOf(108), "");
+
+    DB::Hero->Contents.Set(108, 1);
+    _screen->LoadFormation();
+    EXPECT_EQ(PlaceOf(108), "HaveHeroNode");
+    EXPECT_EQ(PlaceOf(107), "");
+}
+
+TEST_F(HeroCollectionTest, AGuardianLeavesTheLineUpAndNoCellIsLost) {
+    InstallTable<GuardianConfigTable>({"Id=1 HeroId=101", "Id=2 HeroId=102"});
+    InstallTable<GuardianLevelConfigTable>({"Id=1 TalentId=1 TalentLevel=1", "Id=2 TalentId=2 TalentLevel=1"});
+    ConfigManager::Instance()->BuildRefs();
+    DB::Hero->Talents.Set(1, 1);
+    Open();
+    _screen->OnClickSelectTabMenu(2);
+    EXPECT_EQ(PlaceOf(102), "LockHeroNode");
+    EXPECT_EQ(PlaceOf(103), "");
+
+    Cell(101)->UseForBattle();
+    _screen->OnClickGuardianSlot(3);
+    EXPECT_EQ(DB::Hero->GetGuardianHero(3), 101);
+    EXPECT_FALSE(DB::Hero->IsHeroAppeared(101));
+    EXPECT_EQ(PlaceOf(101), "GuardianHeroNode");
+
+    _screen->LoadGuardianHeroItemList();
+    SetShown(_screen, false);
+    for (const int heroId : {102, 103, 104}) EXPECT_EQ(PlaceOf(heroId), "BattleHeroNode");
+    for (const int heroId : {105, 106, 107, 108}) EXPECT_EQ(PlaceOf(heroId), "LockHeroNode");
+}
+
+TEST_F(HeroCollectionTest, TheFilterReachesTheListOnlyWhenConfirmed) {
+    constexpr int Quality = 2;
+    Open();
+    const auto setter = New<Home::HeroFilterLuaSetter>(_screen);
+    setter->AddFilter(Quality, 3);
+    setter->SetSort(1);
+    setter->CancelSet();
+    EXPECT_TRUE(setter->IsEmptyFilter());
+    EXPECT_EQ(setter->SortTag(), 0);
+
+    setter->AddFilter(Quality, 4);
+    setter->SetSort(1);
+    EXPECT_EQ(PlaceOf(107), "LockHeroNode");
+    setter->ConfirmSet();
+    EXPECT_EQ(PlaceOf(107), "");
+    EXPECT_EQ(PlaceOf(108), "LockHeroNode");
+    EXPECT_EQ(PlaceOf(101), "BattleHeroNode");
+    EXPECT_EQ(New<Home::HeroFilterLuaSetter>(nullptr)->SortTag(), 1);
+}
+
+using BattlePowerTest = GameTest;
+
+TEST_F(BattlePowerTest, SumsWhatIsOwnedAndAnnouncesEveryChange) {
+    List<int> totals;
+    EventSubscriber subscriber;
+    subscriber.Subscribe<Power::TotalBattlePowerChanged>(
+        [&](const Power::TotalBattlePowerChanged& evt) { totals.Add(evt.NewPower()); });
+    const auto power = BattlePowerManager::Instance();
+    power->UpdateData(
+        Json::Parse(R"({"heroes": {"101": {"power": 120, "support": 30}, "108": {"power": 9}}, "rune": 10})"));
+    power->UpdateData(Json::Parse(R"({"rune": 10})"));
+    power->UpdateData(Json::Parse(R"({"lordEquips": {"4": 70}})"));
+    subscriber.Dispose();
+    EXPECT_EQ(totals, List<int>({160, 160}));
+    EXPECT_EQ(power->GetHeroBattlePower(101), 120);
+    EXPECT_EQ(power->GetBattlePowerBySystem(UISystemEnum::Hero), 150);
+}
+
+using HeroRequestTest = ServerTest;
+
+TEST_F(HeroRequestTest, OnlyAnAcceptedRequestChangesThePlayer) {
+    Arrange(R"({"items": {"0": 100, "101": 4}, "heroes": {"105": 1}})");
+    LogIn();
+    int successes = 0;
+    const auto requests = New<HttpRequest>();
+    const Action<> count = [&] { ++successes; };
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        requests->HeroUpgrade(101, count);
+        AwaitReplies();
+    }
+    requests->HeroCompose(106, count);
+    requests->HeroBattle(108, 0, count);
+    requests->HeroBattle(105, 2, count);
+    AwaitReplies();
+    EXPECT_EQ(successes, 2);
+    EXPECT_EQ(Detail::LevelOf(101), 2);
+    EXPECT_EQ(Detail::LevelOf(106), 0);
+    EXPECT_EQ(DB::Hero->Appear.AsArray(), List<int>({101, 102, 105, 104}));
+}
+
+}  // namespace
+}  // namespace App::UI::Hero
