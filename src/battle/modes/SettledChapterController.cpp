@@ -26,7 +26,7 @@ SettledChapterController::SettledChapterController(int mode, int chapterID, Guar
     _chapterConfig = ChapterSteps::RequireChapter(chapterID);
     DB::User->SetChapter(chapterID);
 
-    // TODO(DailyBlessingManager): _rules.AddRange(its DailyBlessing()).
+    _rules.AddRange(DailyBlessingManager::Instance()->DailyBlessing());
     _rules.AddRange(DB::ElementTalent->GetActiveRuleIds());
     const auto [lord, lordRules] = App::Lord::LordUtility::GetLordData(DB::Lords->CurLord(), mode, false);
     _lord = lord;
