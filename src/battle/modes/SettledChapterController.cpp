@@ -12,6 +12,7 @@
 #include "data/DB.h"
 #include "meta/progression/BattleInputs.h"
 #include "meta/progression/LordUtility.h"
+#include "meta/progression/events/DailyBlessingManager.h"
 #include "net/CommonResponseDataHandle.h"
 #include "net/http/HttpManager.h"
 #include "platform/ads/AdManager.h"

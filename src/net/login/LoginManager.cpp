@@ -16,6 +16,7 @@
 #include "engine/tween/Tweens.h"
 #include "foundation/layers/LayerManager.h"
 #include "foundation/time/TimeManager.h"
+#include "meta/progression/events/SevenDaysActivityManager.h"
 #include "meta/tutorials/TutorialsManager.h"
 #include "net/http/CodeErrorEnum.h"
 #include "net/http/HttpManager.h"
@@ -227,7 +228,7 @@ void LoginManager::Restart() {
     App::Activity::ActivityChapter::ActivityChapterManager::Instance()->ClearData();
     LuaScript::LuaAfterModuleUnlocked::Clear();
     // TODO(DailySpecialManager): ClearData.
-    // TODO(SevenDaysActivityManager): destroy the singleton.
+    GameModule::SevenDaysActivity::SevenDaysActivityManager::Instance()->Destroy();
     LayerManager::Instance()->Dispose();
     LuaManager::Instance()->Dispose();
     SceneManager::LoadScene("Intro");

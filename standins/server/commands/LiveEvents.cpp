@@ -1,6 +1,5 @@
 // The new player's seven days of tasks, and the patrol.
 #include "config/tables/EventTables.h"
-#include "config/tables/EventTables.h"
 #include "standins/server/Command.h"
 
 namespace Server {
@@ -13,7 +12,9 @@ constexpr int HeroesAtLevel = 4;
 int ProgressOf(const Player& player, const SevenDaysTaskConfig& task) {
     if (task.TaskType == "spendEnergy") return player.Int({"Own.spent", Energy});
     if (task.TaskType != "HeroLevelMin") return player.Int("Own.counts." + task.TaskType);
-    return player.Get("Hero.contents").AsObject().Values().CountIf([&](const Json& level) { return level.AsInt() >= task.Target; });
+    return player.Get("Hero.contents").AsObject().Values().CountIf([&](const Json& level) {
+        return level.AsInt() >= task.Target;
+    });
 }
 
 template <class Table>
@@ -84,8 +85,12 @@ JsonObject FastOffer(const Player& player) {
 
 const Command getOfflineAward("getOfflineAward", Code::DataError, [](Player& player, Call& call) {
     const int seconds = Patrolled(player);
-    call.Reply = JsonObject{{"hasReward", seconds >= SecondsPerHour}, {"items", Yield(player, seconds)}, {"hourItems", Yield(player, SecondsPerHour)},
-                            {"time", seconds}, {"maxTime", LongestPatrol}, {"fast", FastOffer(player)}};
+    call.Reply = JsonObject{{"hasReward", seconds >= SecondsPerHour},
+                            {"items", Yield(player, seconds)},
+                            {"hourItems", Yield(player, SecondsPerHour)},
+                            {"time", seconds},
+                            {"maxTime", LongestPatrol},
+                            {"fast", FastOffer(player)}};
 });
 
 const Command receiveOfflineAward("receiveOfflineAward", Code::ClaimRewardError, [](Player& player, Call&) {
@@ -95,13 +100,15 @@ const Command receiveOfflineAward("receiveOfflineAward", Code::ClaimRewardError,
     player.Give(items);
 });
 
-const Command receiveFastOfflineAward("receiveFastOfflineAward", Code::ClaimRewardError, [](Player& player, Call& call) {
-    const bool paid = call.Int("type") == 1;
-    player.UseUp(paid ? "Today.paidPatrols" : "Today.advertPatrols", paid ? PaidPerDay : AdvertsPerDay);
-    if (paid) player.Pay(Gems, FastPatrolGems);
-    player.Give(Yield(player, FastPatrol));
-    call.Reply.Set("Expand", FastOffer(player));
-});
+const Command receiveFastOfflineAward("receiveFastOfflineAward", Code::ClaimRewardError,
+                                      [](Player& player, Call& call) {
+                                          const bool paid = call.Int("type") == 1;
+                                          player.UseUp(paid ? "Today.paidPatrols" : "Today.advertPatrols",
+                                                       paid ? PaidPerDay : AdvertsPerDay);
+                                          if (paid) player.Pay(Gems, FastPatrolGems);
+                                          player.Give(Yield(player, FastPatrol));
+                                          call.Reply.Set("Expand", FastOffer(player));
+                                      });
 
 }  // namespace
 }  // namespace Server

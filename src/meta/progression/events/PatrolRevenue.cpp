@@ -1,15 +1,16 @@
 #include "meta/progression/events/PatrolRevenue.h"
 
 #include "config/ConfigManager.h"
+#include "config/ItemType.h"
 #include "config/sheets/ConstConfig.h"
 #include "config/tables/ItemTables.h"
 #include "data/DB.h"
 #include "engine/reflect/JsonMapping.h"
+#include "foundation/extend/TweenShortcuts.h"
 #include "foundation/language/LanguageExtend.h"
 #include "foundation/language/LanguageManager.h"
 #include "foundation/layers/LayerManager.h"
 #include "foundation/time/TimeUtil.h"
-#include "foundation/extend/TweenShortcuts.h"
 #include "meta/progression/BagManager.h"
 #include "meta/tutorials/ModuleUnlockManager.h"
 #include "meta/tutorials/TutorialsManager.h"
@@ -64,7 +65,8 @@ void ShowTimesLeft(const Ref<Oxbow::UI::Button>& button, const Ref<Text>& badge,
 }  // namespace
 
 Ref<HttpLibrary::HttpHolder> PatrolHttpRequest::GetOffLineAward(Handler onSucceed, bool mask) {
-    const auto request = HttpManager::Instance()->Command("getOfflineAward")->SetMaskEnable(mask)->SetReconnectEnable(mask);
+    const auto request =
+        HttpManager::Instance()->Command("getOfflineAward")->SetMaskEnable(mask)->SetReconnectEnable(mask);
     request->OnSucceed = std::move(onSucceed);
     HttpHolderExtends::Send(request);
     return request;
@@ -89,8 +91,9 @@ void PatrolRewardView::ClearItems() {
 
 void PatrolRewardView::AddItem(int id, int count) {
     const auto item = BagManager::Instance()->GetItemInfo(id);
-    const auto icon = Home::AddShown(_commonItem, _content);
-    item && static_cast<ItemType>(item->Type) == ItemType::Card ? icon->FreshHeroUI(id, count) : icon->FreshItemUI(id, count);
+    const auto icon = AddShown(_commonItem, _content);
+    item&& static_cast<ItemType>(item->Type) == ItemType::Card ? icon->FreshHeroUI(id, count)
+                                                               : icon->FreshItemUI(id, count);
 }
 
 void PatrolTimeView::Initialize(int patrolTimeMaxSec, int patrolTime) {
@@ -101,7 +104,8 @@ void PatrolTimeView::Initialize(int patrolTimeMaxSec, int patrolTime) {
         TimeUtil::SecondsToDetailTime(total, hours, minutes, seconds);
         return Format("{0}{1:00}:{2:00}:{3:00}", prefix, hours, minutes, seconds);
     };
-    TweenShortcuts::Counter(_text, patrolTime, patrolTimeMaxSec, patrolTimeMaxSec - patrolTime, clock)->OnComplete(BindWeak(this, &PatrolTimeView::SetExplored));
+    TweenShortcuts::Counter(_text, patrolTime, patrolTimeMaxSec, patrolTimeMaxSec - patrolTime, clock)
+        ->OnComplete(BindWeak(this, &PatrolTimeView::SetExplored));
 }
 
 void PatrolTimeView::SetExplored() {
@@ -116,15 +120,18 @@ void PatrolDetailsView::Awake() {
 
 void PatrolDetailsView::Initialize(const Json& data) {
     const Map<int, int> hourly = ItemsOf(data["hourItems"]);
-    LanguageExtendRichText::SetLang(_textCoinRevenue, "Hang_Up_Num_Per_Hour", hourly.GetOrDefault(IdOf(Bag::Item::Money)));
+    LanguageExtendRichText::SetLang(_textCoinRevenue, "Hang_Up_Num_Per_Hour",
+                                    hourly.GetOrDefault(IdOf(Bag::Item::Money)));
     LanguageExtendRichText::SetLang(_textExpRevenue, "Hang_Up_Num_Per_Hour", hourly.GetOrDefault(IdOf(Bag::Item::Exp)));
     const bool claimable = !ItemsOf(data["items"]).IsEmpty();
-    Home::SetAvailable(_buttonClaim, _imageClaim, claimable);
+    SetAvailable(_buttonClaim, _imageClaim, claimable);
     SetShown(_objRedDot, HasReward(data));
     UpdateFastPatrol(RecordOf(data["fast"]));
     _patrolTime->Initialize(IntOf(data["maxTime"]), IntOf(data["time"]));
-    LanguageExtendRichText::SetLang(_textPatrolRevenueHint, "Hang_Up_Limit_Time", IntOf(data["maxTime"]) / SecondsPerHour);
-    if (claimable && !ModuleUnlockManager::Instance()->Playing()) TutorialsManager::Instance()->Load("PatrolRevenueClaim", true)->Play();
+    LanguageExtendRichText::SetLang(_textPatrolRevenueHint, "Hang_Up_Limit_Time",
+                                    IntOf(data["maxTime"]) / SecondsPerHour);
+    if (claimable && !ModuleUnlockManager::Instance()->Playing())
+        TutorialsManager::Instance()->Load("PatrolRevenueClaim", true)->Play();
 }
 
 void PatrolDetailsView::UpdateFastPatrol(const Json& fastRecord) {
@@ -134,7 +141,7 @@ void PatrolDetailsView::UpdateFastPatrol(const Json& fastRecord) {
 
 void PatrolDetailsView::UpdateFastPatrol() {
     const Json& offer = _fastPatrolAward;
-    Home::SetAvailable(_buttonFastPatrol, _imageFastPatrol, IntOf(offer["fastTimes"]) + IntOf(offer["adFastTimes"]) > 0);
+    SetAvailable(_buttonFastPatrol, _imageFastPatrol, IntOf(offer["fastTimes"]) + IntOf(offer["adFastTimes"]) > 0);
     SetShown(_objRedDotFast, IntOf(offer["adFastTimes"]) > 0);
 }
 
@@ -149,7 +156,8 @@ void PatrolDetailsView::ClickClaim() {
 }
 
 Ref<PatrolRevenueLayer> PatrolRevenueLayer::Create() {
-    return LayerManager::Instance()->LoadContent<PatrolRevenueLayer>(LayerId::Screen, "ui/patrolrevenue/PatrolRevenueLayer");
+    return LayerManager::Instance()->LoadContent<PatrolRevenueLayer>(LayerId::Screen,
+                                                                     "ui/patrolrevenue/PatrolRevenueLayer");
 }
 
 void PatrolRevenueLayer::Awake() {
@@ -192,25 +200,27 @@ void FastPatrolLayer::Initialize(const Json& record) {
     _buyId = IntOf(cost["id"]);
     _buyCount = IntOf(cost["count"]);
     SetText(_textBuyCount, Format("x{0}", _buyCount));
-    Home::ShowItemIcon(_imageBuyIcon, _buyId);
+    ShowItemIcon(_imageBuyIcon, _buyId);
 }
 
 void FastPatrolLayer::ClickButtonAds() {
-    AdManager::Instance()->ShowRewardedVideo(Action<>(BindWeak(this, [this] { Patrol(ByAdvert); })), REWARD_PLACE::AdOfflineQuickEarnings);
+    AdManager::Instance()->ShowRewardedVideo(Action<>(BindWeak(this, [this] { Patrol(ByAdvert); })),
+                                             REWARD_PLACE::AdOfflineQuickEarnings);
 }
 
 void FastPatrolLayer::ClickButtonEnergy() {
     if (_buyId < 0 || BagManager::Instance()->CheckItemEnough(_buyId, _buyCount)) return Patrol(Paid);
     // TODO(GiftManager): return when CheckGetItemTriggerGift(IdOf(Bag::Item::Diamond)) shows a gift.
-    MessageLackLayer::Create(_buyId == IdOf(Bag::Item::Money) ? _buyId : IdOf(Bag::Item::Diamond), [] { LayerManager::Instance()->CloseAll({LayerId::Screen}); });
+    MessageLackLayer::Create(_buyId == IdOf(Bag::Item::Money) ? _buyId : IdOf(Bag::Item::Diamond),
+                             [] { LayerManager::Instance()->CloseAll({LayerId::Screen}); });
 }
 
 void FastPatrolLayer::Patrol(int type) {
     PatrolHttpRequest::FastReceiveOfflineRevenue(type, BindWeak(this, [this](const Json& data) {
-        const Json offer = RecordOf(data["Expand"]);
-        OnCloseCallback.InvokeSafe(offer);
-        Initialize(offer);
-    }));
+                                                     const Json offer = RecordOf(data["Expand"]);
+                                                     OnCloseCallback.InvokeSafe(offer);
+                                                     Initialize(offer);
+                                                 }));
 }
 
 void PatrolRevenueEntrance::Awake() {
@@ -218,9 +228,11 @@ void PatrolRevenueEntrance::Awake() {
 }
 
 void PatrolRevenueEntrance::OnEnable() {
-    if (DB::User->MaxChapter() <= ConfigManager::GetConfig<ConstConfig>()->PatrolRevenueUnlockedCondition) return SetShown(_root, false);
+    if (DB::User->MaxChapter() <= ConfigManager::GetConfig<ConstConfig>()->PatrolRevenueUnlockedCondition)
+        return SetShown(_root, false);
     SetShown(_root, !ModuleUnlockManager::Instance()->Unlock(ModuleUnlockEnum::PatrolRevenue));
-    _getOffLineAwardHolder = PatrolHttpRequest::GetOffLineAward(BindWeak(this, [this](const Json& data) { SetShown(_redDot, HasReward(data)); }), false);
+    _getOffLineAwardHolder = PatrolHttpRequest::GetOffLineAward(
+        BindWeak(this, [this](const Json& data) { SetShown(_redDot, HasReward(data)); }), false);
 }
 
 void PatrolRevenueEntrance::OnDestroy() {

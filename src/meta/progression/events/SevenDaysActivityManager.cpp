@@ -33,7 +33,8 @@ Set<int> IdsOf(const Json& ids) {
 }
 
 SevenDaysActivityManager::Request Claim(int id, ClaimType type, Action<> record, Action<const Json&> onSucceed) {
-    const auto request = HttpManager::Instance()->Command("claimSevenDayTask", {{"id", id}, {"type", int{type}}})->SetMaskEnable(true);
+    const auto request =
+        HttpManager::Instance()->Command("claimSevenDayTask", {{"id", id}, {"type", int{type}}})->SetMaskEnable(true);
     request->OnSucceed = [record, onSucceed](const Json& data) {
         CommonResponseDataHandle::ReceiveAward(data);
         record.Invoke();
@@ -54,7 +55,8 @@ bool SevenDaysActivityManager::IsExpired() const {
 }
 
 bool SevenDaysActivityManager::IsModuleAvailable() const {
-    return DB::User->MaxChapter() > ConfigManager::GetConfig<ConstConfig>()->SevenDaysUnlockedCondition || _currentDay > 1 || _currentScore > 0;
+    return DB::User->MaxChapter() > ConfigManager::GetConfig<ConstConfig>()->SevenDaysUnlockedCondition ||
+           _currentDay > 1 || _currentScore > 0;
 }
 
 Ref<SevenDaysTaskConfigTable> SevenDaysActivityManager::TaskConfigTable() {
@@ -72,7 +74,8 @@ int SevenDaysActivityManager::GetTaskTarget(const Ref<SevenDaysTaskConfig>& task
 SevenDaysState SevenDaysActivityManager::GetTaskState(int taskID) const {
     if (_claimedTasks.Contains(taskID)) return SevenDaysState::Claimed;
     const auto task = TaskConfigTable()->GetRowData(taskID);
-    return task && GetTaskProgress(taskID) >= GetTaskTarget(task) ? SevenDaysState::Claimable : SevenDaysState::NotClaimable;
+    return task && GetTaskProgress(taskID) >= GetTaskTarget(task) ? SevenDaysState::Claimable
+                                                                  : SevenDaysState::NotClaimable;
 }
 
 SevenDaysState SevenDaysActivityManager::GetChestState(int chestID) const {
@@ -88,7 +91,10 @@ bool SevenDaysActivityManager::HasClaimableTask(int firstDay, int lastDay) const
 }
 
 SevenDaysActivityManager::Request SevenDaysActivityManager::GetActivityData(bool isAll, bool mask) {
-    const auto request = HttpManager::Instance()->Command("getSevenDayActivityV2", {{"isAll", isAll}})->SetMaskEnable(mask)->SetReconnectEnable(mask);
+    const auto request = HttpManager::Instance()
+                             ->Command("getSevenDayActivityV2", {{"isAll", isAll}})
+                             ->SetMaskEnable(mask)
+                             ->SetReconnectEnable(mask);
     request->OnSucceed = BindWeak(this, &SevenDaysActivityManager::ParseData);
     HttpHolderExtends::Send(request);
     return request;

@@ -2,20 +2,20 @@
 
 #include "config/ConfigManager.h"
 #include "config/indexes/HeroRefs.h"
-#include "config/indexes/HeroRefs.h"
 #include "config/sheets/ConstConfig.h"
 #include "config/tables/HeroTables.h"
 #include "data/DB.h"
 #include "foundation/extend/ListExtend.h"
+#include "foundation/extend/TweenShortcuts.h"
 #include "foundation/language/LanguageExtend.h"
 #include "foundation/layers/LayerManager.h"
 #include "foundation/time/TimeManager.h"
-#include "foundation/extend/TweenShortcuts.h"
 #include "foundation/widgets/Conversions.h"
 #include "meta/tutorials/ModuleUnlockManager.h"
 #include "platform/analytics/LogEvent.h"
 #include "ui/home/HomeWidgets.h"
 #include "ui/home/chapter/ChapterBox.h"
+#include "ui/home/heroes/HeroRequests.h"
 
 using App::UI::SetPicture;
 using App::UI::SetShown;
@@ -46,7 +46,8 @@ void AccumulateRewardItem::Initialize(const Ref<SevenDaysChestConfig>& config) {
     Config = config;
     SetText(_needValue, ToText(config->Score));
     const auto first = ListExtend::First(config->Award);
-    const bool isHero = first && first->Type == RewardType::Item && first->Id > IdOf(Item::HeroCardStart) && first->Id < IdOf(Item::HeroCardEnd);
+    const bool isHero = first && first->Type == RewardType::Item && first->Id > IdOf(Item::HeroCardStart) &&
+                        first->Id < IdOf(Item::HeroCardEnd);
     SetShown(_imageChest, !isHero);
     SetShown(_heroCanvasGroup, isHero);
     if (isHero) {
@@ -108,7 +109,9 @@ int AccumulativeRewardView::ConversionScoreToSlider() const {
 }
 
 void AccumulativeRewardView::OnScoreChanged(const SevenDaysScoreChangedEvent& evt) {
-    Tweens::SliderValue(_slider, ConversionScoreToSlider(), ScoreSeconds)->SetEase(Ease::Linear)->OnComplete(BindWeak(this, &AccumulativeRewardView::CheckAwardState));
+    Tweens::SliderValue(_slider, ConversionScoreToSlider(), ScoreSeconds)
+        ->SetEase(Ease::Linear)
+        ->OnComplete(BindWeak(this, &AccumulativeRewardView::CheckAwardState));
     TweenShortcuts::Counter(_currentExp, evt.PreviousScore(), evt.CurrentScore(), ScoreSeconds);
 }
 
@@ -119,9 +122,10 @@ void AccumulativeRewardView::CheckAwardState() {
 
 void DailyTaskRewardItem::Awake() {
     _claimButton->AddClick(BindWeak(this, &DailyTaskRewardItem::Claim));
-    _eventSubscriber.Subscribe<SevenDaysTaskProgressChangedEvent>(BindWeak(this, [this](const SevenDaysTaskProgressChangedEvent& evt) {
-        if (Config && evt.Id() == Config->Id) RefreshUI();
-    }));
+    _eventSubscriber.Subscribe<SevenDaysTaskProgressChangedEvent>(
+        BindWeak(this, [this](const SevenDaysTaskProgressChangedEvent& evt) {
+            if (Config && evt.Id() == Config->Id) RefreshUI();
+        }));
 }
 
 void DailyTaskRewardItem::Initialize(const Ref<SevenDaysTaskConfig>& config) {
@@ -147,7 +151,8 @@ void DailyTaskRewardItem::Claim() {
 }
 
 void DailyTaskRewardView::Awake() {
-    _eventSubscriber.Subscribe<SevenDaysTaskStateChangedEvent>(BindWeak(this, &DailyTaskRewardView::OnTaskStateChanged));
+    _eventSubscriber.Subscribe<SevenDaysTaskStateChangedEvent>(
+        BindWeak(this, &DailyTaskRewardView::OnTaskStateChanged));
 }
 
 void DailyTaskRewardView::Initialize() {
@@ -186,7 +191,9 @@ Ref<DailyTaskRewardItem> DailyTaskRewardView::GetOrCreateItem() {
 }
 
 void DailyTaskRewardView::SortItems() {
-    _items.SortBy([](const Ref<DailyTaskRewardItem>& item) { return std::pair(-static_cast<int>(item->ClaimState), item->Config->Id); });
+    _items.SortBy([](const Ref<DailyTaskRewardItem>& item) {
+        return std::pair(-static_cast<int>(item->ClaimState), item->Config->Id);
+    });
     for (int i = 0; i < _items.Count(); ++i) _items[i]->GetTransform()->SetSiblingIndex(i);
 }
 
@@ -209,14 +216,15 @@ void DailyTaskPage::RefreshUI() {
         if (!open) continue;
         tab->SetInteractable(true);
         tab->GetComponent<Image>()->SetSprite(_signSprites[0]);
-        tab->GetComponent<ConversionImageSprite>()->OldSprite = _signSprites[0];
-        tab->GetComponent<ConversionImageSprite>()->sprite = _signSprites[1];
+        tab->GetComponent<Oxbow::UI::ConversionImageSprite>()->OldSprite = _signSprites[0];
+        tab->GetComponent<Oxbow::UI::ConversionImageSprite>()->sprite = _signSprites[1];
     }
 }
 
 void DailyTaskPage::SetRedDot(int index) {
     const int day = index + 1;
-    SetShown(_dayButtons[index]->GetTransform()->Find("RedDot"), day <= Week()->CurrentDay() && Week()->HasClaimableTask(day, day));
+    SetShown(_dayButtons[index]->GetTransform()->Find("RedDot"),
+             day <= Week()->CurrentDay() && Week()->HasClaimableTask(day, day));
 }
 
 void DailyTaskPage::OnAnyTaskFinished(const SevenDaysTaskStateChangedEvent& evt) {
@@ -233,7 +241,8 @@ void DailyTaskPage::ClickDay(int index) {
 }
 
 Ref<SevenDaysLayer> SevenDaysLayer::Create() {
-    const auto popup = LayerManager::Instance()->LoadContent<SevenDaysLayer>(LayerId::Screen, "ui/sevendaysactivity/SevenDaysLayer");
+    const auto popup =
+        LayerManager::Instance()->LoadContent<SevenDaysLayer>(LayerId::Screen, "ui/sevendaysactivity/SevenDaysLayer");
     popup->_activityExpireTime = Week()->ExpireTime();
     return popup;
 }
@@ -246,7 +255,7 @@ void SevenDaysLayer::Awake() {
 
 void SevenDaysLayer::Start() {
     if (_activityExpireTime > TimeManager::ServerTimeUTC())
-        App::UI::Home::ShowCountdown(_activityTime, _activityExpireTime, BindWeak(this, &SevenDaysLayer::Close));
+        App::UI::ShowCountdown(_activityTime, _activityExpireTime, BindWeak(this, &SevenDaysLayer::Close));
 }
 
 void SevenDaysEntrance::Awake() {
@@ -256,7 +265,7 @@ void SevenDaysEntrance::Awake() {
         .Subscribe<SevenDaysChestStateChangedEvent>(BindWeak(this, &SevenDaysEntrance::SetRedDot))
         .Subscribe<SevenDaysScoreChangedEvent>(BindWeak(this, &SevenDaysEntrance::SetRedDot))
         .Subscribe<App::Bag::ItemUpdatedEvent>(BindWeak(this, &SevenDaysEntrance::UpdateTaskState));
-    // TODO(HeroUpgradeEvent): subscribe UpdateHeroUpgrade.
+    _subscriber.Subscribe<App::UI::Hero::HeroUpgradeEvent>(BindWeak(this, &SevenDaysEntrance::UpdateHeroUpgrade));
 }
 
 void SevenDaysEntrance::OnEnable() {
@@ -279,16 +288,19 @@ void SevenDaysEntrance::SetActivityTime() {
     SetShown(_root, true);
     if (!TimeManager::IsServerTimeSynced()) return SetText(_textTime, "");
     SetShown(_textTime, !Week()->IsExpired());
-    if (!Week()->IsExpired()) App::UI::Home::ShowCountdown(_textTime, Week()->ExpireTime(), [root = _root] { SetShown(root, false); });
+    if (!Week()->IsExpired())
+        App::UI::ShowCountdown(_textTime, Week()->ExpireTime(), [root = _root] { SetShown(root, false); });
 }
 
 void SevenDaysEntrance::SetRedDot() {
-    const bool chestWaits = Week()->ChestConfigTable()->Rows().Keys().Any([](int id) { return Week()->GetChestState(id) == SevenDaysState::Claimable; });
+    const bool chestWaits = Week()->ChestConfigTable()->Rows().Keys().Any(
+        [](int id) { return Week()->GetChestState(id) == SevenDaysState::Claimable; });
     SetShown(_redDot, chestWaits || Week()->HasClaimableTask(1, Week()->CurrentDay()));
 }
 
 void SevenDaysEntrance::ModuleUnlock() {
-    if (!Week()->IsModuleAvailable() && ModuleUnlockManager::Instance()->Unlock(ModuleUnlockEnum::SevenDays)) SetShown(_root, false);
+    if (!Week()->IsModuleAvailable() && ModuleUnlockManager::Instance()->Unlock(ModuleUnlockEnum::SevenDays))
+        SetShown(_root, false);
 }
 
 void SevenDaysEntrance::ClickEntrance() {

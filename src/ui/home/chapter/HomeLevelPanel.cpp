@@ -17,6 +17,7 @@
 #include "foundation/time/TimeManager.h"
 #include "meta/progression/energy/EnergyManager.h"
 #include "meta/progression/energy/EnergyViews.h"
+#include "meta/progression/events/DailyBlessingManager.h"
 #include "meta/tutorials/ModuleUnlockManager.h"
 #include "net/http/HttpManager.h"
 #include "platform/ads/AdManager.h"
@@ -93,7 +94,7 @@ void HomeLevelPanel::OnEnable() {
 
 void HomeLevelPanel::Start() {
     Home::Instance()->CheckAndShowUnfinishedChapter();
-    // TODO(DailyBlessingManager): SetBlessing.
+    DailyBlessingManager::Instance()->SetBlessing();
 }
 
 void HomeLevelPanel::UpdateChapter(int chapter) {

@@ -4,6 +4,7 @@
 #include "config/sheets/ConstConfig.h"
 #include "config/sheets/ServiceConsts.h"
 #include "meta/progression/HeroSkinUpdate.h"
+#include "meta/progression/events/DailyBlessingManager.h"
 #include "ui/common/StringUtils.h"
 #include "ui/home/heroes/HeroScreenSupport.h"
 
@@ -49,10 +50,13 @@ void HeroesLayer::Init(const List<int>&) {
     RefreshGrids();
     RefreshCounters();
     _eventSubscriber.Subscribe<HeroUpgradeEvent>(Bind(this, &HeroesLayer::OnHeroUpgrade))
-        .Subscribe<App::Hero::HeroSkinUpdate>(Bind(this, [this](const App::Hero::HeroSkinUpdate& evt) { OnSkinUpdate(evt.HeroId()); }))
-        .Subscribe<App::Bag::ItemUpdatedEvent>(Bind(this, [this](const App::Bag::ItemUpdatedEvent& evt) { OnItemUpdated(evt.Id()); }));
+        .Subscribe<App::Hero::HeroSkinUpdate>(
+            Bind(this, [this](const App::Hero::HeroSkinUpdate& evt) { OnSkinUpdate(evt.HeroId()); }))
+        .Subscribe<App::Bag::ItemUpdatedEvent>(
+            Bind(this, [this](const App::Bag::ItemUpdatedEvent& evt) { OnItemUpdated(evt.Id()); }));
     _tabFormationButton->AddClick(BindWeak(this, &HeroesLayer::SwitchFormation));
-    _guardianTipsButton->AddClick([] { LayerManager::Instance()->LoadContent(LayerId::Screen, "ui/hero/GuardianRulePop"); });
+    _guardianTipsButton->AddClick(
+        [] { LayerManager::Instance()->LoadContent(LayerId::Screen, "ui/hero/GuardianRulePop"); });
 }
 
 void HeroesLayer::Show(const List<int>& param) {
@@ -151,9 +155,7 @@ void HeroesLayer::SwitchFormation() {
 }
 
 void HeroesLayer::AdaptLayout() {
-    // TODO(DailyBlessingManager): blessed is its IsUnlock.
-    const bool blessed = false;
-    const Placement placement = blessed ? WithBlessing : WithoutBlessing;
+    const Placement placement = DailyBlessingManager::IsUnlock() ? WithBlessing : WithoutBlessing;
     _lineNodeRect->SetAnchoredPosition({_lineNodeRect->AnchoredPosition().x, placement.LineY});
     _buttonNodeRect->SetAnchoredPosition({_buttonNodeRect->AnchoredPosition().x, placement.ButtonsY});
     _scrollNodeRect->SetSizeDelta({0, placement.ScrollInset});
@@ -174,7 +176,8 @@ void HeroesLayer::OnHeroUpgrade(const HeroUpgradeEvent& evt) {
     if (_onNormalFormation) {
         SetHaveHeroPositions();
         SetLockedHeroPositions();
-    } else if (const auto cell = _lockHeroItems.Find([&](const Cell& each) { return each->HeroId() == evt.HeroId(); })) {
+    } else if (const auto cell =
+                   _lockHeroItems.Find([&](const Cell& each) { return each->HeroId() == evt.HeroId(); })) {
         RefreshGuardianHeroItem(cell);
         cell->SetButtonAction(HeroItem::TapShowsDetail);
     }
