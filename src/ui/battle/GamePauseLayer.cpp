@@ -117,8 +117,11 @@ void GamePauseLayer::OnClickContinue() {
 }
 
 void GamePauseLayer::OnClickHome() {
-    if (std::exchange(_answered, true)) return;
-    _game->ChapterController()->ProcessGamePauseLayerHide(this, true);
+    if (_answered) return;
+    const Ref<Game> game = _game.Lock();
+    game->ChapterController()->ProcessGamePauseLayerHide(this, true);
+    // A mode that asks first leaves the screen open, and the player may think better of it.
+    _answered = game->GameOver;
     // A mode may leave the battle at once.
     if (Screens::SelfGame()) LogEvent::I()->Level_GamePauseClose("Home");
 }
