@@ -25,6 +25,8 @@
 #include "startup/screens/FightStoryLayer.h"
 #include "startup/screens/LoadingLayer.h"
 #include "ui/home/Home.h"
+#include "meta/store/StoreManager.h"
+#include "meta/store/IAPManager.h"
 
 namespace App::Loading {
 namespace {
@@ -61,6 +63,8 @@ void ApplicationInitializer::AddLayerLoader() {
 
 void ApplicationInitializer::FinishLoading() {
     NotificationMessageManager::Instance()->StartNotification();
+    IAPManager::Instance()->PurchaseCallback = Bind(StoreManager::Instance().Get(), &StoreManager::PurchaseCallBack);
+    IAPManager::Instance()->Initialize();
     LogEvent::I()->StartBeginGame();
     AssetBundleManager::Instance()->LoadAssetBundle("res/shaders");
     Utility::Encryptor::InitShared(Settings::Current().TextKey, Crypto::Md5(DB::User->Id()));

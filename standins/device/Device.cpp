@@ -7,6 +7,7 @@ namespace Device {
 void Install() {
     InstallActivity();
     InstallAdverts();
+    InstallPurchases();
     InstallReporting();
 }
 

@@ -14,6 +14,7 @@ std::string LocalAccount();
 // The parts of `Install`.
 void InstallActivity();
 void InstallAdverts();
+void InstallPurchases();
 void InstallReporting();
 
 }  // namespace Device

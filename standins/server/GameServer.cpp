@@ -6,6 +6,7 @@
 #include "base/Files.h"
 #include "engine/host/Settings.h"
 #include "net/login/LoginServer.h"
+#include "standins/server/Purchases.h"
 
 namespace Server {
 namespace {
@@ -48,13 +49,15 @@ GameServer::GameServer(ServerOptions options)
 
 Response GameServer::Handle(const Request& request) {
     if (!request.IsPost) return ServeFile(request.Path);
-    if (!request.Path.starts_with(ApiRoot)) return {Response::NotFound};
-    const std::string name = request.Path.substr(ApiRoot.size());
+    const bool isPurchase = request.Path == PurchaseRoute;
+    if (!isPurchase && !request.Path.starts_with(ApiRoot)) return {Response::NotFound};
+    const std::string name = isPurchase ? request.Path : request.Path.substr(ApiRoot.size());
     try {
-        return Response::Envelope(Success, "ok", Answer(name, request));
+        return Response::Envelope(Success, "ok", isPurchase ? GrantPurchase(ParseCall(request.Body)) : Answer(name, request));
     } catch (const Refusal& refusal) {
         const Command* command = Command::Find(name);
-        const Code code = refusal.Answer.value_or(command ? command->RefusalCode : Code::LoginError);
+        const Code fallback = isPurchase ? Code::VerifyOrderError : Code::LoginError;
+        const Code code = refusal.Answer.value_or(command ? command->RefusalCode : fallback);
         return Response::Envelope(static_cast<int>(code), refusal.what());
     } catch (const std::exception& error) {
         Log::Error("The server failed at {0}: {1}", name, error.what());
@@ -69,6 +72,27 @@ Json GameServer::Answer(const std::string& name, const Request& request) {
     Json data = name == "login" ? LogIn(request, call) : RunOnce(name, request, call);
     transaction.Commit();
     return data;
+}
+
+Json GameServer::GrantPurchase(const Call& call) {
+    Database::Transaction transaction(_database);
+    const std::int64_t playerId = PlayerOfAccount(call.Text("account"));
+    const std::string key = Crypto::Sha256Hex(Format("purchase|{0}|{1}", playerId, call.Text("transactionId")));
+    if (const Json first = _database.Run("SELECT data FROM replies WHERE request = ?", {key}); !first.IsNull())
+        return Json::Parse(first[0].AsString());
+
+    Player player = Load(playerId);
+    const auto& product = Row<InappConfigTable>(call.Int("inappId"));
+    Deliver(player, product, call.Int("giftId"));
+    player.Add("User.payCount");
+    player.Set("User.payMoney", player.Get("User.payMoney").AsFloat() + product.Rmb);
+    Store(playerId, player);
+
+    Json reply = JsonObject();
+    player.ReportChanges(reply);
+    _database.Run("INSERT INTO replies (request, content, player, data) VALUES (?, ?, ?, ?)", {key, key, playerId, reply.Write()});
+    transaction.Commit();
+    return reply;
 }
 
 Json GameServer::LogIn(const Request& request, const Call& call) {

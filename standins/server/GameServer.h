@@ -39,6 +39,8 @@ struct ServerOptions {
 class GameServer {
 public:
     static constexpr std::string_view ApiRoot = "brannock/api/v1/";
+    /// Where the placeholder purchase service asks for what it has sold.
+    static constexpr std::string_view PurchaseRoute = "device/grantPurchase";
 
     explicit GameServer(ServerOptions options);
 
@@ -52,6 +54,7 @@ public:
 private:
     Response ServeFile(const std::string& path) const;
     Json Answer(const std::string& name, const Request& request);
+    Json GrantPurchase(const Call& call);
     Json LogIn(const Request& request, const Call& call);
     Json RunOnce(const std::string& name, const Request& request, Call& call);
     void Run(const std::string& name, std::int64_t playerId, const std::string& token, Call& call);

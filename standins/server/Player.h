@@ -72,7 +72,11 @@ public:
     void Give(std::string_view rewardText) { Give(RewardParse::Parse(rewardText)); }
     /// Cards of random heroes whose chapter is passed, of this hero quality if there are any.
     void GiveCards(int count, int quality = 0);
-    /// A card-draw box: its fixed items, and for each "quality:count" of its pools that many cards.
+    /// The card items of the heroes that are owned or whose chapter is passed; of one hero quality, if there are any.
+    List<int> OpenCards(int quality = 0) const;
+    /// One of them, at random.
+    int DrawCard(int quality = 0);
+    /// A card-draw box: its fixed items, and for each "quality:count" of its pools that many cards of one hero.
     void OpenBox(int boxId);
 
     /// From 0 up to but without `limit`.

@@ -105,20 +105,29 @@ void Player::Give(const RewardItem& reward) {
     }
 }
 
-void Player::GiveCards(int count, int quality) {
+List<int> Player::OpenCards(int quality) const {
     const auto open = Rows<HeroConfigTable>().Values().Where([this](const Ref<HeroConfig>& hero) {
         const int* chapter = hero->UnlockConditions.Find(PassChapter);
         return HeroLevel(hero->Id) > 0 || (chapter && *chapter < MaxChapter());
     });
     const auto fitting = open.Where([quality](const Ref<HeroConfig>& hero) { return hero->Quality == quality; });
     const auto& heroes = fitting.IsEmpty() ? open : fitting;
-    for (int i = 0; i < count; ++i) AddToBag(heroes[Draw(heroes.Count())]->LevelUpItemId, 1);
+    return heroes.Select([](const Ref<HeroConfig>& hero) { return hero->LevelUpItemId; });
+}
+
+int Player::DrawCard(int quality) {
+    const List<int> cards = OpenCards(quality);
+    return cards[Draw(cards.Count())];
+}
+
+void Player::GiveCards(int count, int quality) {
+    for (int i = 0; i < count; ++i) AddToBag(DrawCard(quality), 1);
 }
 
 void Player::OpenBox(int boxId) {
     const DrawCardsConfig& box = Row<DrawCardsConfigTable>(boxId);
     for (const auto& [id, count] : ParsePairs(box.Items)) Give(id, count);
-    for (const auto& [quality, count] : ParsePairs(box.DrawPool)) GiveCards(count, quality);
+    for (const auto& [quality, count] : ParsePairs(box.DrawPool)) AddToBag(DrawCard(quality), count);
 }
 
 void Player::Settle() {

@@ -16,3 +16,12 @@ List<int> DrawCardsConfig::GetDrawPools() const {
     }
     return pools;
 }
+
+Map<int, int> DrawCardsConfig::FixedItems() const {
+    Map<int, int> items;
+    for (const std::string& piece : Strings::SplitNonEmpty(Items, "|")) {
+        const auto item = RewardItem::Parse("item:" + piece);
+        items.Set(item->Id, items.GetOrDefault(item->Id) + item->Count);
+    }
+    return items;
+}

@@ -54,6 +54,8 @@ public:
 
     /// The pool ids of `DrawPool` in order; empty when any piece is malformed.
     List<int> GetDrawPools() const;
+    /// `Items` as item id to count.
+    Map<int, int> FixedItems() const;
 };
 
 class DrawCardsConfigTable : public ConfigTable<DrawCardsConfig> {};

@@ -90,6 +90,9 @@ public:
     Map<int, int> ChapterBox;
     int Exp = 0;
     Map<int, int> LvBox;  ///< Lowest draw level to `DrawCardsConfig` id.
+
+    /// The `DrawCardsConfig` id at a draw level; 0 below the first.
+    int BoxIdAt(int level) const;
 };
 
 class StoreDrawCardsConfigTable : public ConfigTable<StoreDrawCardsConfig> {};

@@ -6,6 +6,7 @@
 #include "config/tables/ChapterTables.h"
 #include "foundation/time/TimeManager.h"
 #include "net/login/LoginManager.h"
+#include "meta/store/daily/DailySpecialManager.h"
 
 namespace UserData {
 
@@ -58,7 +59,7 @@ void User::UpdateLastDay() {
     SetResurrectionDailyCount(0);
     SetGemFreeCount(0);
     LoginManager::Instance()->GetUserData();
-    // TODO(DailySpecialManager): call DayRefresh.
+    DailySpecialManager::Instance()->DayRefresh();
 }
 
 bool User::TripleGiftHasBuy(int giftId) const {

@@ -8,6 +8,8 @@
 #include "platform/analytics/EventText.h"
 #include "platform/analytics/LogEvent.h"
 #include "ui/common/messages/MessageTip.h"
+#include "meta/store/StoreManager.h"
+#include "base/Parse.h"
 
 namespace App::Bag {
 
@@ -90,7 +92,7 @@ List<int> RewardUtility::GetNewHeroItems(const List<HeroModel>& heroes) {
 void ItemLinkUtility::JumpLink(int id, const Action<>& onSuccess) {
     const Ref<ItemConfig> item = BagManager::Instance()->GetItemInfo(id);
     if (item && static_cast<LinkType>(item->LinkType) == LinkType::DrawCard) {
-        // TODO(StoreManager): if ShowDrawCardDetail(ParseInt(item->LinkParam), onSuccess) succeeds, run onSuccess too.
+        if (StoreManager::Instance()->ShowDrawCardDetail(ParseInt(item->LinkParam), onSuccess)) onSuccess.InvokeSafe();
     } else {
         MessageTip::Create("No_Source");
     }

@@ -37,6 +37,10 @@ constexpr int IdOf(Item item) {
     return static_cast<int>(item);
 }
 
+constexpr bool IsHeroCard(int itemId) {
+    return itemId > IdOf(Item::HeroCardStart) && itemId < IdOf(Item::HeroCardEnd);
+}
+
 /// A change that came from the server.
 class ItemUpdatedEvent : public EventBase<int, int, int> {
 public:

@@ -1,6 +1,8 @@
 // Card draws, free claims, and what becomes of a finished purchase.
 #pragma once
 
+#include "base/Marks.h"
+#include "data/store/Containers.h"
 #include "foundation/Singleton.h"
 #include "meta/store/DrawCardData.h"
 #include "meta/store/StoreEvents.h"
@@ -50,6 +52,9 @@ public:
 
     /// Reports hundredths of a yuan to the advertising platform, if its address and key are set.
     void InternalPurchaseIncome(int64_t rmb) const;
+
+    /// Copies a reply's map of ids and numbers, which may be null, over the stored entries.
+    NO_SCRIPT static void MergeCounts(const Json& counts, Oxbow::DataCenter::DBDictionary<int, int>& stored);
 
 private:
     void ApplyDraw(const Json& data, bool free, int storeId, const Ref<DrawCardsConfig>& config);

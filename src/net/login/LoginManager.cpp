@@ -24,6 +24,7 @@
 #include "platform/analytics/LogEvent.h"
 #include "script/LuaBridges.h"
 #include "script/LuaManager.h"
+#include "meta/store/daily/DailySpecialManager.h"
 
 namespace App::Authentication {
 
@@ -227,8 +228,8 @@ void LoginManager::Restart() {
     App::Activity::DailyChallenge::DailyChallengeChapterManager::Instance()->ClearData();
     App::Activity::ActivityChapter::ActivityChapterManager::Instance()->ClearData();
     LuaScript::LuaAfterModuleUnlocked::Clear();
-    // TODO(DailySpecialManager): ClearData.
     GameModule::SevenDaysActivity::SevenDaysActivityManager::Instance()->Destroy();
+    DailySpecialManager::Instance()->ClearData();
     LayerManager::Instance()->Dispose();
     LuaManager::Instance()->Dispose();
     SceneManager::LoadScene("Intro");

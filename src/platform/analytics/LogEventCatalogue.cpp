@@ -11,6 +11,7 @@
 #include "platform/analytics/AppsflyerSDK.h"
 #include "platform/analytics/EventText.h"
 #include "platform/identity/AntiAddictionManager.h"
+#include "meta/store/StoreManager.h"
 
 using App::Analytics::JoinEntries;
 
@@ -201,7 +202,7 @@ void LogEvent::LogPurchaseComplete(const std::string& productId, const std::stri
         DB::Track->SetBuyNum(DB::Track->BuyNum() + 1);
         Track()->Add("PayNum", DB::Track->BuyNum())->Add("PayMoney", DB::User->PayMoney())->UserSet();
         AF_Purchase(product->Rmb);
-        // TODO(StoreManager): InternalPurchaseIncome with Math::RoundToInt(product->Rmb * 100).
+        StoreManager::Instance()->InternalPurchaseIncome(Math::RoundToInt(product->Rmb * 100));
     }
     using Name = AFInAppEventParameterName;
     AppsflyerSDK::SendEvent(AFInAppEventType::PURCHASE, {{Name::CONTENT_ID, productId},

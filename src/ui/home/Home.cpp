@@ -18,6 +18,7 @@
 #include "ui/common/messages/MessageLayers.h"
 #include "ui/common/rewards/RewardDialogs.h"
 #include "ui/home/HomeLayer.h"
+#include "meta/store/daily/DailySpecialManager.h"
 
 namespace App::UI::Home {
 
@@ -90,7 +91,7 @@ void Home::HomeCheck() {
     } else {
         ShowUnlocks();
     }
-    // TODO(DailySpecialManager): Refresh(false).
+    DailySpecialManager::Instance()->Refresh(false);
 }
 
 void Home::ShowUnlocks() {

@@ -13,6 +13,8 @@
 #include "ui/common/WidgetParts.h"
 #include "ui/home/Home.h"
 #include "ui/home/heroes/HeroesLayer.h"
+#include "meta/store/daily/DailySpecialManager.h"
+#include "meta/store/StoreManager.h"
 
 namespace App::UI::Home {
 namespace {
@@ -44,7 +46,9 @@ void HomeNavigator::Awake() {
         _subscriber.Subscribe<App::Bag::ItemUpdatedEvent>(Bind(this, &HomeNavigator::OnItemUpdated))
             .Subscribe<UserData::HeroUpdateEvent>(Bind(this, &HomeNavigator::OnHeroUpdateEvent));
     }
-    // TODO(StoreRefreshEvent): the store tab subscribes it to CheckStoreRefresh.
+    if (_panelType == HomePanelType::Store) {
+ _subscriber.Subscribe<Store::StoreRefreshEvent>(Bind(this, &HomeNavigator::CheckStoreRefresh));
+}
     // TODO(ShowGiftChangedEvent): the store tab subscribes it to OnGiftChanged, which shows the badge if ShowInShop.
 }
 
@@ -75,7 +79,7 @@ void HomeNavigator::CheckHeroRefresh() {
 
 void HomeNavigator::CheckStoreRefresh() {
     if (_panelType != HomePanelType::Store) return;
-    // TODO(DailySpecialManager): SetRedDot(HasAdCount).
+    SetRedDot(DailySpecialManager::Instance()->HasAdCount());
 }
 
 void HomeNavigator::OnToggleChanged(bool on) {
@@ -162,7 +166,7 @@ void HomeLayer::OnUpdateUserDataEvent() {
 }
 
 void HomeLayer::FetchDrawCardData() {
-    // TODO(StoreManager): GetDrawCardData(false, {}).
+    StoreManager::GetDrawCardData(false);
 }
 
 }  // namespace App::UI::Home

@@ -9,6 +9,7 @@
 #include "meta/progression/HeroManager.h"
 #include "meta/store/StoreSwitchTargetEvent.h"
 #include "ui/home/HomeNavigatorEvents.h"
+#include "meta/store/draws/DrawCardItem.h"
 
 namespace App::UI::Common {
 
@@ -93,8 +94,9 @@ void ConfirmLayer::Init(int gotItemId, int gotCount, int costItem, int price, Ac
 void ConfirmLayer::SetCardData(int gotItemId, int gotCount, int price, const Ref<Sprite>& costSprite) {
     SetText(_textHeroCost, ToText(price));
     SetPicture(_imageHeroCost, costSprite);
-    // TODO(DrawCardItem): Create(_cardNode, gotItemId, gotCount, 1), then SetGetCountPos(false) and
-    // SetLevelContentVisible(false).
+    const auto card = DrawCardItem::Create(_cardNode, gotItemId, gotCount, RewardType::Item);
+    card->SetGetCountPos(false);
+    card->SetLevelContentVisible(false);
     if (const auto hero = HeroManager::FindHeroOfCard(gotItemId)) {
         SetTextKey(_textHeroName, hero->Name);
         SetTextKey(_textHeroDesc, hero->Name + "Description");

@@ -5,6 +5,8 @@
 #include "data/DB.h"
 #include "meta/progression/BagManager.h"
 #include "meta/progression/HeroManager.h"
+#include "meta/store/draws/DrawCardDetail.h"
+#include "foundation/layers/LayerManager.h"
 
 namespace App::UI::Common {
 
@@ -13,6 +15,7 @@ using App::Hero::HeroUnlockCondition;
 namespace {
 
 constexpr int HighestQuality = 6;
+constexpr float UnlockHintRise = 225;
 
 void ShowQuality(const HeroConfig& hero, const Ref<Image>& background, const Ref<Image>& iconBackground,
                  const Ref<Image>& badge) {
@@ -98,8 +101,20 @@ void RandomCardItemHero::FreshHero(const Ref<HeroConfig>& heroConfig) {
 }
 
 void RandomCardItemHero::ShowUnlock() {
-    // TODO(RandomCardLockInfo): open "ui/store/RandomCardLockInfo" on layer 10 for _heroConfig's first unlock
-    // condition, 225 above this icon.
+    if (!_heroConfig) return;
+    const auto hint = LayerManager::Instance()->LoadContent<RandomCardLockInfo>(LayerId::Dialog, "ui/store/RandomCardLockInfo");
+    const auto condition = [this](HeroUnlockCondition kind) { return _heroConfig->UnlockConditions.Find(static_cast<int>(kind)); };
+    if (const int* chapter = condition(HeroUnlockCondition::PassChapter)) {
+        hint->Initialize(*chapter);
+    } else if (const int* event = condition(HeroUnlockCondition::Event)) {
+        hint->SetTextFromEvent(*event);
+    } else if (condition(HeroUnlockCondition::InComing)) {
+        hint->SetTextFormNoSource();
+    }
+    const auto parent = GetTransform()->Parent();
+    Vector3 place = GetTransform()->LocalPosition() * parent->LocalScale().x;
+    place.y += parent->LocalPosition().y + UnlockHintRise;
+    hint->GetTransform()->SetLocalPosition(place);
 }
 
 }  // namespace App::UI::Common

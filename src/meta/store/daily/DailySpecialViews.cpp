@@ -1,0 +1,232 @@
+#include "meta/store/daily/DailySpecialViews.h"
+
+#include "base/Parse.h"
+#include "config/sheets/ModeConsts.h"
+#include "config/sheets/ServiceConsts.h"
+#include "config/tables/HeroTables.h"
+#include "data/DB.h"
+#include "data/HeroUpdateEvent.h"
+#include "engine/host/Preferences.h"
+#include "engine/reflect/Enums.h"
+#include "foundation/extend/TweenShortcuts.h"
+#include "foundation/layers/LayerManager.h"
+#include "foundation/time/TimeManager.h"
+#include "foundation/time/TimeUtil.h"
+#include "meta/progression/HeroManager.h"
+#include "meta/progression/PlayerManager.h"
+#include "meta/store/draws/DrawCardItem.h"
+#include "platform/ads/AdManager.h"
+#include "platform/analytics/LogEvent.h"
+#include "ui/common/messages/MessageLayers.h"
+#include "ui/common/messages/MessageTip.h"
+#include "ui/home/heroes/HeroRequests.h"
+
+namespace App::UI {
+
+namespace {
+
+constexpr int Gold = IdOf(Bag::Item::Money), Gems = IdOf(Bag::Item::Diamond);
+constexpr int GoldLackGroup = 11;
+constexpr float CardScale = 0.84f;
+
+std::string ClockText(int total) {
+    int days, hours, minutes, seconds;
+    TimeUtil::SecondsToDetailTime(total, days, hours, minutes, seconds);
+    return (hours > 0 ? Format("{0:00}:", hours) : "") + Format("{0:00}:{1:00}", minutes, seconds);
+}
+
+int CooldownSeconds() {
+    return DailySpecialManager::Instance()->Config()->DailySpecialRefreshCd;
+}
+
+}  // namespace
+
+std::string AdButtonWithCooldown::Key() const {
+    return "AdButtonWithCooldown_" + EnumName(_adType);
+}
+
+void AdButtonWithCooldown::Awake() {
+    const int64_t left = TryParseInt64(Preferences::GetString(Key())).value_or(0) - TimeManager::ServerTimeUTC();
+    left > 0 ? Cooldown(_timeText, static_cast<int>(left), 0, static_cast<float>(left)) : TimeEnd();
+}
+
+void AdButtonWithCooldown::SetCooldown(int seconds) {
+    Preferences::SetString(Key(), ToText(TimeManager::ServerTimeUTC() + seconds));
+    Cooldown(_timeText, seconds, 0, static_cast<float>(seconds));
+}
+
+void AdButtonWithCooldown::Cooldown(const Ref<Text>& text, int start, int end, float duration) {
+    Tweens::Kill(text);
+    _button->SetInteractable(false);
+    _cooldownObject->SetActive(true);
+    text->SetText(ClockText(start));
+    TweenShortcuts::Counter(text, start, end, duration, TweenShortcuts::IntFormat(&ClockText))
+        ->SetUnscaled(true)
+        ->OnComplete(BindWeak(this, &AdButtonWithCooldown::TimeEnd));
+}
+
+void AdButtonWithCooldown::TimeEnd() {
+    Tweens::Kill(_timeText);
+    _button->SetInteractable(true);
+    _cooldownObject->SetActive(false);
+    Preferences::DeleteKey(Key());
+}
+
+void DailySpecialItem::Awake() {
+    _buyButton->AddClick(BindWeak(this, &DailySpecialItem::BuyPre));
+    _subscriber.Subscribe<UserData::HeroUpdateEvent>(Bind(this, &DailySpecialItem::Refresh))
+        .Subscribe<DailySpecialItemReplacedEvent>(Bind(this, [this](const DailySpecialItemReplacedEvent& event) {
+            if (_offer && event.ReplacedItemIndex() == _offer->index) Refresh();
+        }));
+}
+
+void DailySpecialItem::Init(const Ref<DailySpecialDataItem>& offer) {
+    _offer = offer;
+    _hero = HeroManager::FindHeroOfCard(offer->itemId);
+    Refresh();
+}
+
+void DailySpecialItem::Refresh() {
+    using Type = DailySpecialBuyType;
+    if (!_offer) return;
+    ShowCard();
+    ShowInEveryLanguage(_nameText, _hero ? _hero->Name : Format("consunableName_{0}", _offer->itemId));
+
+    const bool onSale = !_offer->IsSoldOut();
+    const bool priced = _offer->Payment() == Type::Gold || _offer->Payment() == Type::Gem;
+    _soldOutState->SetActive(!onSale);
+    _buyButton->SetInteractable(onSale);
+    _buyState->SetActive(onSale && priced);
+    _freeState->SetActive(onSale && _offer->Payment() == Type::Free);
+    _adState->SetActive(onSale && !priced && _offer->Payment() != Type::Free);
+    _redDot->SetActive(onSale && !priced);
+    if (!priced) return;
+    _priceText->SetText(ToText(_offer->price));
+    ShowItemIcon(_priceIcon, CostItem());
+}
+
+void DailySpecialItem::ShowCard() {
+    DestroyChildren(_cardNode);
+    _card = DrawCardItem::Create(_cardNode, _offer->itemId, _offer->count, RewardType::Item);
+    if (Bag::IsHeroCard(_offer->itemId)) _card->GetTransform()->SetLocalScale({CardScale, CardScale, 1});
+    _card->SetGetCountPos(false);
+}
+
+int DailySpecialItem::CostItem() const {
+    return _offer->Payment() == DailySpecialBuyType::Gem ? Gems : Gold;
+}
+
+void DailySpecialItem::BuyPre() {
+    const std::string label = _offer->itemId == Gold ? "Coins" : "Gems";
+    if (_offer->Payment() == DailySpecialBuyType::Free) return Buy(label);
+    if (_offer->Payment() != DailySpecialBuyType::Ad) {
+        ConfirmLayer::ShowConfirmLayer(_offer->itemId, _offer->count, CostItem(), _offer->price,
+                                       BindWeak(this, &DailySpecialItem::OnConfirmed));
+        return;
+    }
+    const Action<> watched = BindWeak(this, [this, label] {
+        Buy(label);
+        _adCooldown->SetCooldown(CooldownSeconds());
+    });
+    AdManager::Instance()->ShowRewardedVideo(watched, REWARD_PLACE::ADDailySpecial);
+}
+
+void DailySpecialItem::OnConfirmed(std::string answer) {
+    if (answer != "ok") return;
+    if (BagManager::Instance()->CheckItemEnough(CostItem(), _offer->price)) return Buy("Card");
+    if (CostItem() == Gold) GlobalEventSender().DispatchEvent<Hero::HeroLevelUpLackEvent>(GoldLackGroup);
+    // TODO(GiftManager): return when CheckGetItemTriggerGift(CostItem()) shows a gift.
+    MessageTip::Create(CostItem() == Gems ? "tipText_05" : "tipText_04");
+}
+
+void DailySpecialItem::Buy(const std::string& label) {
+    DailySpecialManager::Instance()->Buy(
+        _offer->index, [cell = Weak<DailySpecialItem>(this), label](Ref<DailySpecialDataItem> bought) {
+            LogEvent::I()->Daily_Special_Click(bought->itemId, bought->count, label);
+            if (cell) cell->Init(bought);
+        });
+}
+
+void DailySpecialContent::Awake() {
+    const Action<> refresh = Bind(this, [this] { Refresh(false, false); });
+    _subscriber.Subscribe<Player::PlayerLevelUpdatedEvent>(refresh)
+        .Subscribe<UserData::ChapterUpdateEvent>(refresh)
+        .Subscribe<DailySpecialDataFetchedEvent>(Bind(this, [this](const DailySpecialDataFetchedEvent& event) {
+            if (!event.Data()) return;
+            SetLoading(false);
+            RefreshUI(event.Data());
+        }));
+    _detailButton->AddClick([] { DailySpecialDetailLayer::Show(); });
+    _adRedrawButton->AddClick(BindWeak(this, &DailySpecialContent::ClickAdRedraw));
+    _gemRedrawButton->AddClick(BindWeak(this, &DailySpecialContent::ClickGemRedraw));
+}
+
+void DailySpecialContent::Refresh(bool force, bool isSelfRefresh) {
+    const auto manager = DailySpecialManager::Instance();
+    GetGameObject()->SetActive(manager->CheckOpen());
+    if (!manager->CheckOpen()) return;
+    SetLoading(!manager->Data());
+    if (manager->Data()) return RefreshUI(manager->Data());
+    manager->GetData(force, isSelfRefresh, {}, BindWeak(this, [this] {
+                         SetLoading(false);
+                         MessageTip::Create("Net_Error_1");
+                     }));
+}
+
+void DailySpecialContent::SetLoading(bool isLoading) {
+    _offers->SetActive(!isLoading);
+    _redrawArea->SetActive(!isLoading);
+    _loading->SetActive(isLoading);
+}
+
+void DailySpecialContent::RefreshUI(const Ref<DailySpecialData>& data) {
+    SetTime(data->expireAt);
+    for (const auto& child : List(_offers->GetTransform()->Children())) {
+        if (child == _itemTemplate->GetTransform()) continue;
+        SetShown(child, false);
+        Destroy(child->GetGameObject());
+    }
+    for (const auto& offer : data->list) AddShown(_itemTemplate, _offers->GetTransform())->Init(offer);
+
+    int adCount = 0;
+    _redrawPrice = DailySpecialManager::Instance()->GetRefreshCost(adCount);
+    SetShown(_gemRedrawButton, _redrawPrice != 0);
+    SetShown(_adRedrawButton, _redrawPrice == 0);
+    _gemPriceText->SetText(ToText(_redrawPrice));
+    _adCountText->SetText(ToText(adCount));
+}
+
+void DailySpecialContent::ClickAdRedraw() {
+    const Action<> watched = BindWeak(this, [this] {
+        Redraw();
+        _adCooldown->SetCooldown(CooldownSeconds());
+    });
+    AdManager::Instance()->ShowRewardedVideo(watched, REWARD_PLACE::ADDailySpecialRefresh);
+}
+
+void DailySpecialContent::ClickGemRedraw() {
+    BagManager::Instance()->CheckItemEnough(Gems, _redrawPrice) ? Redraw() : MessageTip::Create("tipText_05");
+}
+
+void DailySpecialContent::Redraw() {
+    if (std::exchange(_redrawing, true)) return;
+    DailySpecialManager::Instance()->GetData(true, true,
+                                             BindWeak(this, [this](Ref<DailySpecialData>) { _redrawing = false; }),
+                                             BindWeak(this, [this] { _redrawing = false; }));
+}
+
+Ref<DailySpecialDetailLayer> DailySpecialDetailLayer::Show() {
+    return LayerManager::Instance()->LoadContent<DailySpecialDetailLayer>(LayerId::Dialog,
+                                                                          "ui/dailyspecial/DailySpecialDetailLayer");
+}
+
+void DailySpecialDetailLayer::Awake() {
+    for (const auto& button : {_closeButton, _okButton}) button->AddClick(BindWeak(this, &DailySpecialDetailLayer::Close));
+}
+
+void DailySpecialDetailLayer::Answer(const std::string& answer) {
+    Callback.InvokeSafe(answer);
+    Close();
+}
+
+}  // namespace App::UI

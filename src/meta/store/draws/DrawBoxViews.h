@@ -1,0 +1,21 @@
+// What the screens that show a card box have in common.
+#pragma once
+
+#include "meta/store/DrawCardData.h"
+#include "ui/home/HomeWidgets.h"
+
+class DrawCardsConfig;
+
+namespace App::UI {
+
+class DrawBoxViews {
+public:
+    /// `layer` is "down", "up" or "open".
+    static void ShowPicture(const Ref<Image>& image, const Ref<DrawCardsConfig>& box, const std::string& layer);
+    /// Fills the text "Value" and its "Icon" below `display`.
+    static void ShowAlternativeCost(const Ref<GameObject>& display, const Ref<Store::ConsumeItem>& cost);
+    /// Reports the id of each item whose count changes, on the device or on the server.
+    static void WatchBag(EventSubscriber& subscriber, const Action<int>& onItemChanged);
+};
+
+}  // namespace App::UI

@@ -1,0 +1,173 @@
+#include "meta/store/draws/DrawCardItem.h"
+
+#include "config/ConfigManager.h"
+#include "config/ItemType.h"
+#include "config/indexes/HeroRefs.h"
+#include "config/tables/ItemTables.h"
+#include "config/tables/ProfileTables.h"
+#include "engine/render/Sprite.h"
+#include "engine/tween/Tweens.h"
+#include "foundation/language/LanguageExtend.h"
+#include "meta/progression/BagManager.h"
+#include "meta/progression/HeroManager.h"
+#include "script/LuaBehaviour.h"
+#include "startup/assets/AssetBundleManager.h"
+#include "startup/assets/AssetRef.h"
+
+namespace App::UI {
+
+namespace {
+
+template <class T>
+Ref<T> Load(const std::string& bundle, const std::string& asset) {
+    return AssetBundleManager::Instance()->LoadAsset<T>(bundle, asset);
+}
+
+void ShowCount(const Ref<Text>& label, int count) {
+    SetShown(label, count >= 1);
+    SetText(label, Format("X{0}", count));
+}
+
+/// Empty when the hero can rise no further.
+std::optional<int> CardsNeeded(const HeroConfig& hero, int level) {
+    if (level == 0) return hero.UnlockCount;
+    const auto levels = ConfigManager::Instance()->HeroLevelRef();
+    const auto row = level < levels->GetHeroMaxLevel(hero.Id) ? levels->GetHeroLevelConfig(hero.Id, level) : nullptr;
+    if (!row || row->Costs.IsEmpty()) return {};
+    return row->Costs.GetOrDefault(hero.LevelUpItemId);
+}
+
+}  // namespace
+
+Ref<DrawCardItem> DrawCardItem::Create(const Ref<Transform>& parent, int heroId, int count, RewardType rewardType) {
+    const auto cell = Instantiate(Load<GameObject>("ui/reward", "DrawCardItem"), parent)->GetComponent<DrawCardItem>();
+    cell->FreshUI({heroId, count}, true, rewardType);
+    return cell;
+}
+
+void DrawCardItem::FreshUI(const ItemModel& reward, bool isNew, RewardType rewardType) {
+    _reward = reward;
+    _itemConfig = nullptr;
+    if (rewardType == RewardType::Equip) {
+        ShowParts(Look::Equip);
+        _equipItem->Get<Action<int, int>>("SetData").InvokeSafe(reward.id, 1);
+    } else if (rewardType == RewardType::Avatar) {
+        const auto row = ConfigManager::GetConfig<AvatarConfigTable>()->GetRowData(reward.id);
+        ShowPlain(Load<SpriteAtlas>("ui/avataricon", "avataratlas")->GetSprite(row->Icon), row->Name, reward.count);
+    } else if (rewardType == RewardType::Bubble) {
+        const auto row = ConfigManager::GetConfig<ChatBubbleConfigTable>()->GetRowData(reward.id);
+        ShowPlain(LoadSprite(row->Icon), row->Name, reward.count);
+    } else if (rewardType == RewardType::Frame) {
+        const auto row = ConfigManager::GetConfig<AvatarFrameConfigTable>()->GetRowData(reward.id);
+        ShowPlain(LoadSprite(row->Icon), row->Name, reward.count);
+    } else {
+        _itemConfig = BagManager::Instance()->GetItemInfo(reward.id);
+        const int got = reward.count - reward.oldCount;
+        if (_itemConfig->Type != static_cast<int>(ItemType::Card))
+            return ShowPlain(LoadSprite(_itemConfig->Icon), _itemConfig->Name, got);
+        ShowParts(Look::Card);
+        SetHeroNameAndIcon(reward.id, got, _imageItemBg, _imageIcon, _imageIconBg, _imageQuality, _textName,
+                           _textGetCount);
+        SetLevelProgress(isNew);
+    }
+}
+
+void DrawCardItem::ShowParts(Look look) {
+    SetShown(_equipItem, look == Look::Equip);
+    for (const auto& part : {_levelObj, _cardProgressObj, _cardRootObj}) SetShown(part, look == Look::Card);
+    SetShown(_textGetCount, look == Look::Card);
+    SetShown(_textItemCount, look == Look::Item);
+    SetShown(_itemRootObj, look == Look::Item);
+    SetShown(_textName, look != Look::Equip);
+}
+
+void DrawCardItem::ShowPlain(const Ref<Sprite>& icon, const std::string& name, int count) {
+    ShowParts(Look::Item);
+    SetPicture(_imageItemIcon, icon);
+    SetTextKey(_textName, name);
+    ShowCount(_textItemCount, count);
+}
+
+void DrawCardItem::SetLevelProgress(bool isNew) {
+    if (!_reward || !_itemConfig || _itemConfig->Type == static_cast<int>(ItemType::Common)) return;
+    SetHeroLevelInfo(_reward->id, _imageProgress->GetTransform()->Parent()->GetGameObject(), _cardNewObj,
+                     _cardProgressObj, _nodeUpgradeProgress, _imageLevelBg, _imageProgress, _textLevel,
+                     _textGradeProgress, _nodeFragment, isNew ? 0 : _reward->count - _reward->oldCount);
+}
+
+void DrawCardItem::PlayProgressAnim() {
+    const auto text = _textGradeProgress->GetTransform();
+    Tweens::Sequence()
+        ->SetTarget(_textGradeProgress)
+        ->Append(Tweens::Scale(text, 1.25f, 0.2f))
+        ->Append(Tweens::Scale(text, 0.95f, 0.1f))
+        ->Append(Tweens::Scale(text, 1.0f, 0.1f));
+}
+
+void DrawCardItem::SetGetCountPos(bool isPos1) {
+    _textGetCount->GetTransform()->SetParent(isPos1 ? _countPos1 : _coutPos2, false);
+    _textGetCount->GetTransform()->SetLocalPosition({});
+    SetDailySpecialItemIcon();
+}
+
+void DrawCardItem::ShowNewLabel() {
+    Instantiate(Load<GameObject>("ui/common", "NewLabelTextPrefab2"), GetTransform());
+}
+
+void DrawCardItem::SetDailySpecialItemIcon() {
+    if (!_reward) return;
+    if (_reward->id == IdOf(Bag::Item::Money)) SetPicture(_imageItemIcon, AssetRef::Parse("store/icons/shop-coins-pic-3"));
+    if (_reward->id == IdOf(Bag::Item::Diamond)) SetPicture(_imageItemIcon, AssetRef::Parse("store/icons/diamond-icon-3"));
+}
+
+void DrawCardItem::SetHeroNameAndIcon(int heroId, int gotCount, const Ref<Image>& imageItemBg,
+                                      const Ref<Image>& imageIcon, const Ref<Image>& imageIconBg,
+                                      const Ref<Image>& imageQuality, const Ref<Text>& textName,
+                                      const Ref<Text>& textGotCount) {
+    ShowCount(textGotCount, gotCount);
+    const auto hero = HeroManager::FindHeroOfCard(heroId);
+    if (!hero) return;
+    const auto quality = ConfigManager::Instance()->HeroQualityRef()->Item(hero->Id);
+    SetPicture(imageItemBg, quality->Background);
+    SetPicture(imageIconBg, quality->IconBg);
+    SetShown(imageQuality, static_cast<bool>(quality->Quality));
+    if (quality->Quality) {
+        SetPicture(imageQuality, hero->QualityPlus >= 1 ? quality->QualityPlus : quality->Quality);
+        imageQuality->SetNativeSize();
+    }
+    const int level = std::max(HeroManager::Instance()->GetHeroLevel(hero->Id), 1);
+    SetPicture(imageIcon, ConfigManager::Instance()->HeroGradeRef()->GetHeroSpriteByLevel(hero->Id, level));
+    SetTextKey(textName, hero->Name);
+}
+
+void DrawCardItem::SetHeroLevelInfo(int heroId, const Ref<GameObject>& objRoot, const Ref<GameObject>& objNew,
+                                    const Ref<GameObject>& objProgress, const Ref<GameObject>& objLevelUp,
+                                    const Ref<Image>& imageLevelBg, const Ref<Image>& imageProgress,
+                                    const Ref<Text>& textLevel, const Ref<Text>& textLevelProgress,
+                                    const Ref<GameObject>& objFragment, int gotCount) {
+    const auto hero = HeroManager::FindHeroOfCard(heroId);
+    if (!hero) return;
+    SetPicture(imageLevelBg, ConfigManager::Instance()->HeroQualityRef()->Item(hero->Id)->LevelBg);
+    const int level = std::max(HeroManager::Instance()->GetHeroLevel(hero->Id), 0);
+    const bool owned = level > 0;
+    LanguageExtendRichText::SetLang(textLevel, owned ? "hero_level_text" : "Unlocked_1", level);
+
+    const std::optional<int> needed = CardsNeeded(*hero, level);
+    objRoot->SetActive(needed && *needed >= 0);
+    if (!needed) return;
+
+    const int have = BagManager::Instance()->GetItemCount(heroId) - gotCount;
+    const bool full = have >= *needed;
+    imageProgress->SetFillAmount(full ? 1 : static_cast<float>(have) / *needed);
+    textLevelProgress->SetText(Format("{0}/{1}", have, *needed));
+    objLevelUp->SetActive(full);
+    objFragment->SetActive(!full);
+    const auto& marks = objLevelUp->GetTransform()->Children();
+    if (marks.HasIndex(0)) SetShown(marks[0], full && owned);
+    if (marks.HasIndex(1)) SetShown(marks[1], full && !owned);
+    if (full && !owned) SetTextKey(textLevel, "HeroItem_Btn_Summon");
+    SetShown(objNew, false);
+    SetShown(objProgress, true);
+}
+
+}  // namespace App::UI

@@ -1,0 +1,137 @@
+#include "meta/store/draws/DrawCardLevel.h"
+
+#include "config/ConfigManager.h"
+#include "config/tables/ItemTables.h"
+#include "config/tables/StoreTables.h"
+#include "data/DB.h"
+#include "foundation/language/LanguageExtend.h"
+#include "foundation/layers/LayerManager.h"
+#include "meta/store/StoreEvents.h"
+#include "meta/store/draws/DrawBoxViews.h"
+
+namespace App::UI {
+
+namespace {
+
+constexpr const char* LevelText = "等级{0}";
+
+int TopLevel() {
+    return ConfigManager::GetConfig<StoreDrawCardLvConfigTable>()->GetRowCount();
+}
+
+Map<int, int> ContentsOf(const Ref<DrawCardsConfig>& box) {
+    if (!box) return {};
+    Map<int, int> contents = box->FixedItems();
+    for (const auto& reward : box->ShowItem) {
+        if (reward) contents.Set(reward->Id, contents.GetOrDefault(reward->Id) + reward->Count);
+    }
+    return contents;
+}
+
+void ShowOwnLevel(const List<Ref<DrawCardLvDetailBoxBoard>>& boards) {
+    for (const auto& board : boards) board->InitCardBoard();
+}
+
+}  // namespace
+
+void DrawCardLvDetailCard::SetCard(int id, int number) {
+    ShowItemIcon(_icon, id);
+    _txtNumber->SetText("+" + ToText(number));
+}
+
+void DrawCardLvDetailBoxBoard::InitCardBoard() {
+    _storeDrawCardsConfig = ConfigManager::GetConfig<StoreDrawCardsConfigTable>()->GetRowData(_id);
+    _drawCardsConfigTable = ConfigManager::GetConfig<DrawCardsConfigTable>();
+    if (const auto box = _drawCardsConfigTable->GetRowData(GetBoxId(DB::User->DrawCardLv()))) {
+        DrawBoxViews::ShowPicture(_imageBoxDown, box, "down");
+        DrawBoxViews::ShowPicture(_imageBoxUp, box, "up");
+    }
+    ShowDifference(DB::User->DrawCardLv());
+}
+
+void DrawCardLvDetailBoxBoard::ShowDifference(int lv) {
+    for (const auto& card : std::exchange(_cards, {})) {
+        SetShown(card, false);
+        Destroy(card->GetGameObject());
+    }
+    const Map<int, int> gains = Calculate(lv);
+    _cardsRoot->SetActive(!gains.IsEmpty());
+    _noChangeTip->SetActive(gains.IsEmpty());
+    for (const auto& [id, count] : gains) {
+        const auto card = AddShown(_oriCard, _cardsRoot->GetTransform());
+        card->SetCard(id, count);
+        _cards.Add(card);
+    }
+}
+
+int DrawCardLvDetailBoxBoard::GetBoxId(int lv) const {
+    return _storeDrawCardsConfig->BoxIdAt(lv);
+}
+
+Map<int, int> DrawCardLvDetailBoxBoard::Calculate(int lv) const {
+    Map<int, int> gains;
+    if (lv < 2) return gains;
+    const Map<int, int> first = ContentsOf(_drawCardsConfigTable->GetRowData(GetBoxId(1)));
+    for (const auto& [id, count] : ContentsOf(_drawCardsConfigTable->GetRowData(GetBoxId(lv)))) {
+        if (count > first.GetOrDefault(id)) gains.Add(id, count - first.GetOrDefault(id));
+    }
+    return gains;
+}
+
+Ref<DrawCardLvDetail> DrawCardLvDetail::Create() {
+    return LayerManager::Instance()->LoadContent<DrawCardLvDetail>(LayerId::Screen, "ui/store/DrawCardLvDetail");
+}
+
+void DrawCardLvDetail::Awake() {
+    _btnClose->AddClick(BindWeak(this, &DrawCardLvDetail::Close));
+    _btnNext->AddClick(BindWeak(this, &DrawCardLvDetail::ShowNextLv));
+    _btnPre->AddClick(BindWeak(this, &DrawCardLvDetail::ShowPreLv));
+}
+
+void DrawCardLvDetail::OnEnable() {
+    _curLv = DB::User->DrawCardLv();
+    ShowOwnLevel(_boxBoards);
+    UpdateDialog(_curLv);
+}
+
+void DrawCardLvDetail::UpdateDialog(int lv) {
+    LanguageExtendRichText::SetLang(_txtLv, "{0}等级{1}</color>",
+                                    lv == DB::User->DrawCardLv() ? "<color=#E5CB1F>" : "<color=#FFFFFF>", _curLv);
+    for (const auto& board : _boxBoards) board->ShowDifference(lv);
+    SetUsable(_btnNext, lv < TopLevel());
+    SetUsable(_btnPre, lv > 1);
+}
+
+void DrawCardLvDetail::SetUsable(const Ref<Oxbow::UI::Button>& arrow, bool usable) {
+    arrow->SetInteractable(usable);
+    arrow->GetComponent<Image>()->SetSprite(_btnSprites[usable ? 0 : 1]);
+}
+
+Ref<DrawCardLvUpDialog> DrawCardLvUpDialog::Create() {
+    return LayerManager::Instance()->LoadContent<DrawCardLvUpDialog>(LayerId::Popup, "ui/reward/DrawCardLvUpDialog");
+}
+
+void DrawCardLvUpDialog::Awake() {
+    _buttonClose->AddClick(BindWeak(this, &DrawCardLvUpDialog::Close));
+}
+
+void DrawCardLvUpDialog::OnEnable() {
+    ShowOwnLevel(_boxBoards);
+    LanguageExtendRichText::SetLang(_txtLv, LevelText, DB::User->DrawCardLv());
+}
+
+void DrawCardsHeadle::Awake() {
+    _btnDetail->AddClick(BindWeak(this, &DrawCardsHeadle::OnDetailButtonClicked));
+    _subscriber.Subscribe<Store::StoreRefreshEvent>(Bind(this, &DrawCardsHeadle::FreshUI));
+}
+
+void DrawCardsHeadle::FreshUI() {
+    const int level = DB::User->DrawCardLv(), experience = DB::User->DrawCardExp();
+    LanguageExtendRichText::SetLang(_txtLevel, LevelText, level);
+    const auto row =
+        level < TopLevel() ? ConfigManager::GetConfig<StoreDrawCardLvConfigTable>()->GetRowData(level) : nullptr;
+    row ? _txtExp->SetText(Format("{0}/{1}", experience, row->Exp)) : SetTextKey(_txtExp, "Max");
+    _imgExp->SetFillAmount(row ? static_cast<float>(experience) / row->Exp : 1);
+}
+
+}  // namespace App::UI

@@ -1,0 +1,157 @@
+#include "meta/store/panel/HomeStorePanel.h"
+
+#include "base/DateTime.h"
+#include "config/ConfigManager.h"
+#include "config/sheets/ConstConfig.h"
+#include "config/tables/GiftTables.h"
+#include "data/DB.h"
+#include "engine/ui/Layout.h"
+#include "foundation/Static.h"
+#include "foundation/extend/TweenShortcuts.h"
+#include "foundation/time/TimeUtil.h"
+#include "meta/store/StoreEvents.h"
+#include "meta/store/draws/DrawCards.h"
+#include "meta/store/panel/CurrencyOffers.h"
+#include "startup/assets/AssetBundleManager.h"
+
+namespace App::UI {
+
+void StorePageToggle::Awake() {
+    _toggle->OnValueChanged.AddListener(BindWeak(this, &StorePageToggle::OnValueChanged));
+}
+
+void StorePageToggle::OnValueChanged(bool on) {
+    SetShown(_onNode, on);
+    SetShown(_offNode, !on);
+    SetShown(_page, on);
+}
+
+void StorePageToggleGroup::Start() {
+    for (const auto& page : GetComponentsInChildren<StorePageToggle>()) {
+        const bool on = page->StorePageType() == Store::StorePageType::Normal;
+        page->Toggle()->SetIsOn(on);
+        page->Toggle()->OnValueChanged.Invoke(on);
+    }
+}
+
+void StorePageToggleGroup::SwitchToggle(Store::StorePageType type) {
+    const auto page = GetComponentsInChildren<StorePageToggle>().Find(
+        [type](const Ref<StorePageToggle>& each) { return each->StorePageType() == type; });
+    if (page) page->Toggle()->SetIsOn(true);
+}
+
+void ShowGiftsPage::Awake() {
+    // TODO(ShowGiftChangedEvent): subscribe FreshPageUI to it.
+}
+
+Map<int, Gifts::GiftSaveData> ShowGiftsPage::CollectGifts() {
+    constexpr Gifts::GiftSaveData Permanent{.type = 1, .endTime = -1};
+    auto& stored = DB::User->GiftShowTime;
+    List<int> offered = stored.Keys(), permanent = DB::User->GiftPermanent.AsList();
+    offered.Reverse();
+    permanent.Reverse();
+
+    Map<int, Gifts::GiftSaveData> gifts;
+    for (const int id : offered) {
+        const auto row = ConfigManager::GetConfig<GiftConfigTable>()->GetRowData(id);
+        if (!row || row->ShowInPage <= 0) continue;
+        if (permanent.Contains(id)) stored[id].endTime = Permanent.endTime;
+        gifts.Add(id, stored[id]);
+    }
+    for (const int id : permanent) gifts.TryAdd(id, Permanent);
+    return gifts;
+}
+
+void ShowGiftsPage::FreshPageUI() {
+    const auto gifts = CollectGifts();
+    DispatchEvent<Store::HasGiftEvent>(!gifts.IsEmpty());
+    // TODO(GiftStorePageItem): keep a template and a list of cells; show one for each gift under _scrollView's content
+    // with SetData(id, int(endTime - TimeUtil::TotalSeconds(DateTime::Now())), type), and hide the others.
+}
+
+void StoreSpecialContent::Awake() {
+    _noGiftHint->SetActive(false);
+    if (ConfigManager::GetConfig<ConstConfig>()->OpenGiftNoAds && !DB::User->IsNoAds()) {
+        if (const auto offer = AssetBundleManager::Instance()->LoadAsset<GameObject>("ui/gifts", "GiftNoAds"))
+            Instantiate(offer, GetComponent<ScrollView>()->Content());
+    }
+    _subscriber
+        .Subscribe<Store::HasGiftEvent>(Bind(this, [this](const Store::HasGiftEvent& event) {
+            _hasGift = event.HasGift();
+            SetNoGiftState();
+        }))
+        .Subscribe<Store::HasChapterEvent>(Bind(this, [this](const Store::HasChapterEvent& event) {
+            _hasChapter = event.HasChapter();
+            SetNoGiftState();
+        }));
+}
+
+void StoreSpecialContent::SetNoGiftState() {
+    if (_hasGift && _hasChapter) _noGiftHint->SetActive(!*_hasGift && !*_hasChapter);
+}
+
+}  // namespace App::UI
+
+namespace App::UI::Home {
+
+namespace {
+
+constexpr float ScrollDelay = 0.1f, ScrollSeconds = 0.2f;
+
+Oxbow::Static<Weak<HomeStorePanel>> Woken;
+
+}  // namespace
+
+Ref<HomeStorePanel> HomeStorePanel::Instance() {
+    return Woken->Lock();
+}
+
+void HomeStorePanel::Awake() {
+    *Woken = Weak<HomeStorePanel>(this);
+    _canvasGroup->SetAlpha(0);
+    _subscriber.Subscribe<Store::StoreSwitchTargetEvent>(Bind(this, &HomeStorePanel::OnSwitchTarget));
+}
+
+void HomeStorePanel::OnEnable() {
+    DB::User->UpdateLastDay();
+    StartRoutine(Show());
+}
+
+Routine HomeStorePanel::Show() {
+    _drawCardNode->SetActive(DB::User->MaxChapter() >= ConfigManager::GetConfig<ConstConfig>()->DrawCardUnlockedCondition);
+    co_yield nullptr;
+    _canvasGroup->SetAlpha(1);
+    FreshLayout();
+}
+
+void HomeStorePanel::FreshLayout() {
+    LayoutRebuilder::ForceRebuildLayoutImmediate(_scrollView->Content());
+}
+
+void HomeStorePanel::OnSwitchTarget(const Store::StoreSwitchTargetEvent& event) {
+    _toggleGroup->SwitchToggle(event.PageType());
+    Tweens::Kill(_scrollView->Content());
+    TweenShortcuts::DelayCall(_scrollView->Content(), ScrollDelay,
+                              BindWeak(this, [this, target = event.Target()] { ScrollTo(target); }));
+}
+
+Ref<Component> HomeStorePanel::FindSection(const std::string& target) const {
+    const auto content = _scrollView->Content();
+    if (target == "StorePurchaseGem") return content->GetComponentInChildren<StorePurchaseGem>(true);
+    if (target == "StoreExchangeMoney") return content->GetComponentInChildren<StoreExchangeMoney>(true);
+    if (target == "DrawCards") return content->GetComponentInChildren<DrawCards>(true);
+    return nullptr;
+}
+
+void HomeStorePanel::ScrollTo(const std::string& target) {
+    const auto section = FindSection(target);
+    if (!section) return;
+    const auto content = _scrollView->Content();
+    const float top = content->InverseTransformPoint(section->GetTransform()->Position()).y +
+                      section->GetRectTransform()->Size().y / 2;
+    // The last section cannot reach the top: the view would spring back.
+    const float travel = content->Size().y - As<RectTransform>(content->Parent())->Size().y;
+    Tweens::LocalMoveY(content, std::clamp(-top, 0.0f, std::max(travel, 0.0f)), ScrollSeconds);
+}
+
+}  // namespace App::UI::Home
