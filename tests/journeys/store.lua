@@ -71,9 +71,9 @@ Drive.Launch(function()
         assert(cell._itemConfig.Quality >= quality, "the cards come by rising quality")
         quality = cell._itemConfig.Quality
         local reward = cell._reward
-        Drive.Equal(Drive.Text("Progress/Label"):match("^%d+"), tostring(reward.oldCount), "progress before")
+        Drive.Equal(Drive.Text {name = "Progress/Label", under = "DrawCardDialog"}:match("^%d+"), tostring(reward.oldCount), "progress before")
         Drive.Wait(1.1)
-        Drive.Equal(Drive.Text("Progress/Label"):match("^%d+"), tostring(reward.count), "progress after")
+        Drive.Equal(Drive.Text {name = "Progress/Label", under = "DrawCardDialog"}:match("^%d+"), tostring(reward.count), "progress after")
         Drive.Shot("reveal")
     end
     Drive.Equal(quality, 4, "the last card's quality")
