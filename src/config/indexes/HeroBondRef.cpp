@@ -25,7 +25,7 @@ bool TakesEffect(const HeroBondAssembleConfig& stage, const HeroBondConfig& bond
 HeroBondRef::HeroBondRef(Base::Ref<HeroBondConfigTable> bonds, Base::Ref<HeroBondAssembleConfigTable> assembles)
     : _bond(std::move(bonds)), _assemble(std::move(assembles)) {
     if (!_bond || !_assemble) throw NullReferenceError("the bond index lacks a table");
-    _subscriber.Subscribe<UserData::HeroUpdateEvent>(Bind(this, &HeroBondRef::OnHeroUpdated));
+    _subscriber.Subscribe<UserData::HeroUpdateEvent>(BindWeak(this, &HeroBondRef::OnHeroUpdated));
 }
 
 void HeroBondRef::Dispose() {
@@ -79,7 +79,8 @@ List<HeroBondRef::FieldBonus> HeroBondRef::GetValidFieldsOf(const List<int>& app
             if (!bond->HeroId.Contains(heroId)) continue;
             for (const int stageId : stageIds) {
                 const auto stage = _assemble->GetRowData(stageId);
-                if (TakesEffect(*stage, *bond, appearHeroes)) bonuses.Add({heroId, stage->EffectFieldId, stage->EffectParam});
+                if (TakesEffect(*stage, *bond, appearHeroes))
+                    bonuses.Add({heroId, stage->EffectFieldId, stage->EffectParam});
             }
         }
     }
