@@ -196,4 +196,17 @@ TEST_F(ConfigTableTest, ABadSheetAppliesNoKey) {
     EXPECT_EQ(sheet->EnergyCost, 0);
 }
 
+TEST_F(ConfigTableTest, EverySheetDeclaresItsKeys) {
+    Map<std::string, int> keys;
+    for (const Type* type : AllTypes()) {
+        if (!type->IsA(TypeOf<ConstSheet>()) || *type == TypeOf<ConstSheet>()) continue;
+        keys.Add(type->Name(), static_cast<int>(type->Fields().size()));
+    }
+    EXPECT_EQ(keys.Count(), 22);
+    EXPECT_EQ(keys["ConstConfig"], 62);
+    EXPECT_EQ(keys["GamePlayConst"], 57);
+    EXPECT_EQ(keys["GameViewConst"], 67);
+    EXPECT_EQ(keys["PVPRankedBattleConst"], 48);
+}
+
 }  // namespace

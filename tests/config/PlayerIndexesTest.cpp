@@ -7,6 +7,7 @@
 #include "config/tables/HeroTables.h"
 #include "data/DB.h"
 #include "tests/support/Content.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/Tables.h"
 
 namespace Index = App::Config::Ref;
@@ -48,13 +49,15 @@ TEST_F(HeroBondTest, AStageIsReachedOnceWhenEveryHeroHasItsLevel) {
 TEST_F(HeroBondTest, EffectsDependOnWhoFights) {
     DB::Hero->Contents.Set({{1, 10}, {2, 10}});
     EXPECT_THAT(_bonds->GetValidFieldsOf({1, 3}), ElementsAre(Bonus{1, 6, 2}));
-    EXPECT_THAT(_bonds->GetValidFieldsOf({2, 1}), ElementsAre(Bonus{2, 5, 0.5f}, Bonus{2, 6, 2}, Bonus{1, 5, 0.5f}, Bonus{1, 6, 2}));
+    EXPECT_THAT(_bonds->GetValidFieldsOf({2, 1}),
+                ElementsAre(Bonus{2, 5, 0.5f}, Bonus{2, 6, 2}, Bonus{1, 5, 0.5f}, Bonus{1, 6, 2}));
     EXPECT_THAT(_bonds->GetActiveBondListOf({1}), ElementsAre(7));
     EXPECT_THAT(_bonds->GetActiveBondListOf({1, 2, 3}), ElementsAre());
 }
 
 TEST_F(PlayerIndexesTest, AHeroIsTransferredOnceItsDemonKingIsOwned) {
-    const Index::HeroDemonKingRef kings(*InstallTable<HeroDemonKingConfigTable>({"Id=150 Requirement=101:80 DemonHeroId=150"}));
+    const Index::HeroDemonKingRef kings(
+        *InstallTable<HeroDemonKingConfigTable>({"Id=150 Requirement=101:80 DemonHeroId=150"}));
     DB::Hero->Contents.Set(101, 79);
     EXPECT_FALSE(kings.HeroCanTransfer(101));
     DB::Hero->Contents.Set(101, 80);
@@ -67,7 +70,8 @@ TEST_F(PlayerIndexesTest, AHeroIsTransferredOnceItsDemonKingIsOwned) {
 TEST_F(PlayerIndexesTest, OnlyTheFirstGuardianOfABenchedHeroCounts) {
     InstallTable<HeroConfigTable>({"Id=1", "Id=2", "Id=3"});
     const Index::GuardianRef guardians(
-        *MakeTable<GuardianConfigTable>({"Id=11 HeroId=1", "Id=21 HeroId=2 Level=5", "Id=32 HeroId=3 Level=9", "Id=31 HeroId=3 Level=2"}),
+        *MakeTable<GuardianConfigTable>(
+            {"Id=11 HeroId=1", "Id=21 HeroId=2 Level=5", "Id=32 HeroId=3 Level=9", "Id=31 HeroId=3 Level=2"}),
         *MakeTable<GuardianLevelConfigTable>({"Id=1 TalentId=31 TalentLevel=1"}));
     DB::Hero->Contents.Set({{1, 9}, {2, 4}, {3, 2}});
     DB::Hero->Appear.Set(0, 1);
@@ -80,6 +84,23 @@ TEST_F(PlayerIndexesTest, OnlyTheFirstGuardianOfABenchedHeroCounts) {
     DB::Hero->Talents.Set(31, 1);
     EXPECT_TRUE(guardians.HasUnlockGuardianHero());
     EXPECT_EQ(guardians.GetEnoughGuardianHero(), 0);
+}
+
+using BondReportTest = GameTest;
+
+TEST_F(BondReportTest, AStageIsReportedOnceHoweverOftenTheIndexesWereBuilt) {
+    InstallTable<HeroBondConfigTable>({"Id=7 HeroId=1 BondAssembleId=71|72"});
+    InstallTable<HeroBondAssembleConfigTable>(
+        {"Id=71 ConditionId=1 ConditionParam=1", "Id=72 ConditionId=2 ConditionParam=10"});
+    ConfigManager::Instance()->BuildRefs();
+    ConfigManager::Instance()->BuildRefs();
+
+    DB::Hero->NotifyUpdateHero(1, 10, 9);
+    DB::Hero->NotifyUpdateHero(1, 11, 10);
+    const List<Report> reports = TakeReports();
+    ASSERT_EQ(reports.Count(), 1);
+    EXPECT_EQ(reports[0].Name, "Hero_Bond_Unlock");
+    EXPECT_EQ(reports[0].Properties["Bond_level"].AsInt(), 2);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
+#include "base/Text.h"
 #include "data/DB.h"
 #include "data/store/DataManager.h"
 #include "data/store/PlayerPrefsOperator.h"
 #include "data/store/ViewModels.h"
 #include "engine/host/Preferences.h"
+#include "engine/reflect/JsonMapping.h"
 #include "engine/scene/World.h"
 #include "foundation/Static.h"
 #include "foundation/time/TimeManager.h"
@@ -42,9 +44,14 @@ protected:
 };
 
 TEST_F(DataStore, StartsWithDefaultsAndWritesNothing) {
-    EXPECT_EQ(DataManager::I()->Assembles().Count(), 14);
+    EXPECT_EQ(
+        Strings::Join(" ", DataManager::I()->Assembles().Keys()),
+        "Bag BonusBox DailyReset ElementTalent Gallery GrowthFund Hero Lords ModuleUnlocked Power Skin Track User "
+        "UserInfo");
     EXPECT_TRUE(Preferences::Keys().IsEmpty());
     EXPECT_EQ(DB::User->PlayerLv(), 1);
+    EXPECT_EQ(DB::User->DrawCardLv(), 1);
+    EXPECT_EQ(DB::UserInfo->Bubble(), 1);
     EXPECT_EQ(DB::Hero->Appear.ToString(), "[0,0,0,0]");
     EXPECT_THROW(DB::Init(), ArgumentError);
 }
@@ -68,6 +75,46 @@ TEST_F(DataStore, StoredFieldsSurviveARestartInTheirEncodings) {
     EXPECT_TRUE(DB::User->GotVipReward());
     EXPECT_EQ(DB::User->Chapter(), 0);
     EXPECT_EQ(DB::Lords->GetEquipByGuid(9)->ConfigId(), 40);
+}
+
+/// A value of the type that no field starts with.
+Json SampleOf(const Type& type) {
+    if (type.IsHandle() || type.Kind() == TypeKind::Optional) return SampleOf(type.Element());
+    switch (type.Kind()) {
+        case TypeKind::Integer: return type.Size() == sizeof(int64_t) ? Json(int64_t{5'000'000'000}) : Json(7);
+        case TypeKind::Float: return 2.5;
+        case TypeKind::String: return "text";
+        case TypeKind::List: return JsonArray{SampleOf(type.Element())};
+        case TypeKind::Map: return JsonObject{{"3", SampleOf(type.Element())}};
+        default: return Json::Parse(R"({"lv":2,"normal":2,"power":2,"endTime":2})");
+    }
+}
+
+TEST_F(DataStore, EveryFieldButThreeSurvivesARestart) {
+    const auto forEachField = [](const auto& visit) {
+        for (const auto& [model, assemble] : DataManager::I()->Assembles()) {
+            for (const Field* field : assemble->DataType().Fields()) {
+                if (field->MarkArguments("DBValue").IsEmpty()) continue;
+                visit(model + "." + std::string(field->Name()), field->Of(*assemble->GetData()));
+            }
+        }
+    };
+    Map<std::string, std::string> written;
+    forEachField([&](const std::string& key, ValueRef value) {
+        const std::string initial = WriteJson(value).Write();
+        ReadJson(value.GetType().Kind() == TypeKind::Bool ? Json(!value.AsBool()) : SampleOf(value.GetType()), value);
+        written.Add(key, WriteJson(value).Write());
+        EXPECT_NE(written[key], initial) << key;
+    });
+    DataManager::I()->WriteLocalDataAll();
+    PlayerPrefsOperator::Save();
+
+    Start();
+    std::string lost;
+    forEachField([&](const std::string& key, ValueRef value) {
+        if (!Preferences::HasKey(key) || WriteJson(value).Write() != written[key]) lost += key + " ";
+    });
+    EXPECT_EQ(lost, "User.chapter User.isAuditing User.internalChapter ");
 }
 
 TEST_F(DataStore, FlushesAMinuteAfterTheFirstChangeAlsoOnceTheTimelinesWereEmptied) {
@@ -116,6 +163,8 @@ TEST_F(DataStore, SignedInSavesFormOneBatchThatIsRetried) {
     StepSeconds(1);
     EXPECT_EQ(Preferences::Keys(), List<std::string>{"User.payCount"});
 
+    DB::Bag->Contents.Set(1001, 1);
+    TimeManager::CancelInvokeAll();
     DataManager::I()->SetUrl("http://127.0.0.1/data");
     DataManager::I()->SignIn("token", "u1");
     DB::Bag->Contents.Set(1001, 5);

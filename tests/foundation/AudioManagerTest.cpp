@@ -4,6 +4,7 @@
 #include "config/tables/AudioTables.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/layers/LayerManager.h"
 #include "foundation/layers/PopupLayerContent.h"
 #include "tests/support/Content.h"
 #include "tests/support/Tables.h"
@@ -96,6 +97,18 @@ TEST_F(AudioManagerTest, ALoopReplacesTheOneOfItsAlias) {
     EXPECT_EQ(Playing(), "two ");
     audio->StopSoundLoop("");
     EXPECT_EQ(Playing(), "");
+}
+
+TEST_F(AudioManagerTest, APopupSoundsAgainWhenTheOneAboveCloses) {
+    const auto layers = LayerManager::Instance();
+    const auto stack = layers->CreateLayer(LayerId::Screen, New<Oxbow::UI::Layer::StackLayerController>())->Controller;
+    for (const char* name : {"Below", "Top"}) {
+        layers->LoadContent(LayerId::Screen, GameObject::CreateUi(name)->AddComponent<PopupLayerContent>());
+    }
+    StepSeconds(1.1f);
+    audio->StopSoundAll();
+    stack->CloseCurrent();
+    EXPECT_EQ(Playing(), "one ");
 }
 
 }  // namespace

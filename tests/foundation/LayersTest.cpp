@@ -1,4 +1,5 @@
 // Layers, their controllers and popups.
+#include "engine/host/Window.h"
 #include "engine/reflect/Value.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -150,10 +151,18 @@ TEST_F(LayersTest, KillingAllTweensStrandsNoClosingPopup) {
     EXPECT_FALSE(popup);
 }
 
-TEST_F(LayersTest, TheHigherLayerTakesTheTap) {
+TEST_F(LayersTest, TheHigherLayerIsDrawnOnTopAndTakesTheTap) {
     const auto upper = OpenPopup(LayerId::Popup);
-    layers->CreateLayer(LayerId::Home);
-    const auto lower = OpenPopup(LayerId::Home);
+    const auto lower = OpenPopup(LayerId::Screen);
+    layers->GetLayer(LayerId::Popup)->Root->SetSiblingIndex(0);
+    StepSeconds(0.3f);
+    upper->ImageMask()->SetColor(Color::Red);
+    lower->ImageMask()->SetColor(Color::Blue);
+    Step();
+    Window window(WindowMode::Offscreen);
+    const Ref<Texture> shot = window.Screenshot();
+    EXPECT_EQ(Color(Color32(shot->Pixels()[0], shot->Pixels()[1], shot->Pixels()[2])).ToHtmlRgb(), "FF0000");
+
     for (const auto& popup : {upper, lower}) {
         popup->GetGameObject()->AddComponent<StandardButton>();
         popup->GetGameObject()->AddComponent<LayerContentCloser>();

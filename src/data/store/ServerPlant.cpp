@@ -52,6 +52,8 @@ ServerPlant::ServerPlant(const Ref<IDispatchServlet>& dispatchServlet, std::stri
 void ServerPlant::InitQueue(const std::string& userid) {
     // A post for the previous queue must not report into the new one.
     DequeueDisable();
+    // The restart after a logout empties the timelines, so a merge that was scheduled may never come.
+    _sending = false;
     _userId = userid;
     ListRef<Ref<DataInfo>> stored;
     _dispatchQueueStorageKey = GetDispatchQueueStorage(userid, stored);
