@@ -24,6 +24,7 @@
 #include "foundation/layers/LayerManager.h"
 #include "foundation/time/TimeManager.h"
 #include "meta/progression/SkinManager.h"
+#include "meta/store/gifts/GiftManager.h"
 #include "meta/tutorials/TutorialsManager.h"
 #include "net/http/HttpWaitingTip.h"
 #include "platform/ads/AdManager.h"
@@ -275,7 +276,8 @@ void GameManager::ExitGame() {
     ExitGameBefore();
     SceneManager::LoadScene("Main");
     App::UI::Home::Home::Instance()->EnterHome();
-    // TODO(GiftManager): CheckFailedTriggerGift, then CheckGetHeroesTriggerGift.
+    GiftManager::Instance()->CheckFailedTriggerGift();
+    GiftManager::Instance()->CheckGetHeroesTriggerGift();
     EnemyTextBubble::DestroyAll();
     std::exchange(OnGameExit, nullptr).Invoke();
     AudioManager::Instance()->PlayMusic("Main_BGM");

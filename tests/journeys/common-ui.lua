@@ -46,6 +46,8 @@ Drive.Launch(function()
     Drive.Tap("ItemContent/Buy")
     Drive.Equal(answer, "ok")
 
+    -- While the gem gift cools down, a shortage is simply reported.
+    Native.DB.User.GiftGroupCd:Set(1, {type = 5, endTime = math.maxinteger}, true)
     Native.EnergyPurchaseLayer.Create()
     Drive.Wait(0.5)
     Drive.Shot("energy")
@@ -53,6 +55,8 @@ Drive.Launch(function()
     dismissRewards()
     Drive.Equal(Drive.Server.Count(Energy), 19, "energy after paying gems")
 
+    -- While the gem gift cools down, a shortage is simply reported.
+    Native.DB.User.GiftGroupCd:Set(1, {type = 5, endTime = math.maxinteger}, true)
     Native.EnergyPurchaseLayer.Create()
     Drive.WaitFor {text = "2 left today", under = "Gems"}
     Drive.Tap("Gems/ButtonBuy")

@@ -53,6 +53,8 @@ Drive.Launch(function()
     Drive.Equal(count(Key), 0, "keys after a draw")
     Drive.Equal(count(Gems), 700, "gems after a draw with a key")
 
+    -- While the gem gift cools down, a shortage is simply reported.
+    Native.DB.User.GiftGroupCd:Set(1, {type = 5, endTime = math.maxinteger}, true)
     Drive.Tap("Boxes/DrawCell2")
     Drive.Tap {name = "Heroes", under = "ContentOtherReward", index = 1}
     Drive.WaitFor {contains = "50.00%"}
@@ -92,6 +94,8 @@ Drive.Launch(function()
     Drive.Tap("ButtonOpen")
     closeRewards()
     Drive.Equal(#Drive.Server.Requests("drawFlashCard"), 1, "limited draws")
+    -- While the gem gift cools down, a shortage is simply reported.
+    Native.DB.User.GiftGroupCd:Set(1, {type = 5, endTime = math.maxinteger}, true)
     Drive.Tap("Boxes/DrawCell2")
     Drive.Tap("ButtonDraw")
     Drive.Tap("ButtonConfirm")

@@ -16,6 +16,8 @@
 #include "foundation/labels/UserLabelManager.h"
 #include "foundation/layers/LayerManager.h"
 #include "foundation/words/TextFilter.h"
+#include "meta/store/gifts/GiftManager.h"
+#include "meta/store/gifts/NovicePack.h"
 #include "net/http/HttpManager.h"
 #include "net/http/NetConfigs.h"
 #include "platform/ads/AdvertisingProxy.h"
@@ -232,7 +234,8 @@ Routine ApplicationLoader::PostProcessData(Watch watch) {
     SetInfo("完成...");
     DB::User->UpdateLastDay();
     DB::Hero->InitialDataSetting();
-    // TODO(GiftManager): InitData.
+    GiftManager::Instance()->InitData();
+    App::Gifts::NovicePackEntrance::SetHaveRequestBuyTime(App::Gifts::NovicePackEntrance::NotRequested);
     const std::string isAdFree = ToText(DB::User->IsNoAds());
     LogEvent::I()->Track()->Add("label_ad_free", isAdFree)->UserSet();
     co_yield 1.0f;

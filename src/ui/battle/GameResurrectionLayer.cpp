@@ -6,10 +6,13 @@
 #include "config/sheets/ServiceConsts.h"
 #include "data/DB.h"
 #include "meta/progression/BagManager.h"
+#include "meta/store/gifts/GiftLayers.h"
+#include "meta/store/gifts/GiftManager.h"
 #include "net/CommonResponseDataHandle.h"
 #include "net/http/HttpManager.h"
 #include "platform/ads/AdManager.h"
 #include "platform/analytics/LogEvent.h"
+#include "startup/assets/AssetRef.h"
 #include "ui/battle/BattleScreenSupport.h"
 #include "ui/common/messages/MessageTip.h"
 
@@ -88,14 +91,24 @@ void GameResurrectionLayer::ResumeCountdown() {
 
 void GameResurrectionLayer::CreateGiftBanner(int giftId, int giftTime, int giftType) {
     _showBanner = true;
-    // TODO(GiftCommonLayer): set the template's giftCommonLayerTemplatePath and instantiate it under _nodeNeverGiveUp;
-    // SetData(giftId, giftTime, giftType), PurchaseCallback = PauseCountdown, CloseCallback = ResumeCountdown.
+    const auto source = AssetRef::Parse(_giftCommonLayerTemplatePath)->Load<GameObject>();
+    const auto banner = Instantiate(source, _nodeNeverGiveUp)->GetComponent<Gifts::GiftCommonLayer>();
+    banner->SetData(giftId, giftTime, giftType);
+    banner->PurchaseCallback = BindWeak(this, &GameResurrectionLayer::PauseCountdown);
+    banner->CloseCallback = BindWeak(this, &GameResurrectionLayer::ResumeCountdown);
 }
 
 void GameResurrectionLayer::OfferGift() {
-    // TODO(GiftManager): CheckReviveTriggerGift; when a GiftReviveLayer exists then, PauseCountdown, hand it this
-    // dialog, set its CloseCallback to ResumeCountdown and return.
-    MessageTip::Create(ConfigManager::GetConfig<TipsConst>()->InsufficientDiamonds);
+    GiftManager::Instance()->CheckReviveTriggerGift();
+    const auto gift =
+        As<Gifts::GiftReviveLayer>(LayerManager::Instance()->GetLayerController(LayerId::Screen)->CurrentContent());
+    if (!gift) {
+        MessageTip::Create(ConfigManager::GetConfig<TipsConst>()->InsufficientDiamonds);
+        return;
+    }
+    PauseCountdown();
+    gift->SetGameResurrectionLayer(this);
+    gift->CloseCallback = BindWeak(this, &GameResurrectionLayer::ResumeCountdown);
 }
 
 void GameResurrectionLayer::OnClickAd() {

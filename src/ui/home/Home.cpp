@@ -12,13 +12,14 @@
 #include "data/store/PlayerPrefsOperator.h"
 #include "foundation/layers/LayerManager.h"
 #include "meta/progression/PlayerManager.h"
+#include "meta/store/daily/DailySpecialManager.h"
+#include "meta/store/gifts/GiftManager.h"
 #include "meta/tutorials/ModuleUnlockManager.h"
 #include "platform/analytics/LogEvent.h"
 #include "script/LuaBridges.h"
 #include "ui/common/messages/MessageLayers.h"
 #include "ui/common/rewards/RewardDialogs.h"
 #include "ui/home/HomeLayer.h"
-#include "meta/store/daily/DailySpecialManager.h"
 
 namespace App::UI::Home {
 
@@ -126,7 +127,8 @@ void Home::ModuleUnlock() {
 
 void Home::OnUnlocksFinished(bool) {
     if (std::exchange(ModuleUnlockManager::Instance()->SkipTriggerGift, false)) return;
-    // TODO(GiftManager): CheckHomeChapterTriggerGift, then ReCheckHeroesTriggerGift(MainHeroCheck).
+    GiftManager::Instance()->CheckHomeChapterTriggerGift();
+    GiftManager::Instance()->ReCheckHeroesTriggerGift(GiftTriggerType::MainHeroCheck);
     LuaScript::LuaAfterModuleUnlocked::Actions();
 }
 

@@ -5,6 +5,8 @@
 #include "data/DB.h"
 #include "engine/reflect/Enums.h"
 #include "engine/ui/Controls.h"
+#include "meta/store/StoreManager.h"
+#include "meta/store/daily/DailySpecialManager.h"
 #include "net/http/HttpWaitingTip.h"
 #include "net/login/LoginManager.h"
 #include "platform/analytics/LogEvent.h"
@@ -13,8 +15,6 @@
 #include "ui/common/WidgetParts.h"
 #include "ui/home/Home.h"
 #include "ui/home/heroes/HeroesLayer.h"
-#include "meta/store/daily/DailySpecialManager.h"
-#include "meta/store/StoreManager.h"
 
 namespace App::UI::Home {
 namespace {
@@ -47,9 +47,13 @@ void HomeNavigator::Awake() {
             .Subscribe<UserData::HeroUpdateEvent>(Bind(this, &HomeNavigator::OnHeroUpdateEvent));
     }
     if (_panelType == HomePanelType::Store) {
- _subscriber.Subscribe<Store::StoreRefreshEvent>(Bind(this, &HomeNavigator::CheckStoreRefresh));
+        _subscriber.Subscribe<Store::StoreRefreshEvent>(Bind(this, &HomeNavigator::CheckStoreRefresh))
+            .Subscribe<Gifts::ShowGiftChangedEvent>(Bind(this, &HomeNavigator::OnGiftChanged));
+    }
 }
-    // TODO(ShowGiftChangedEvent): the store tab subscribes it to OnGiftChanged, which shows the badge if ShowInShop.
+
+void HomeNavigator::OnGiftChanged(const Gifts::ShowGiftChangedEvent& event) {
+    if (event.ShowInShop()) SetRedDot(true);
 }
 
 void HomeNavigator::OnEnable() {

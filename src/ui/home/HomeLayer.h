@@ -4,6 +4,7 @@
 #include "data/HeroUpdateEvent.h"
 #include "foundation/layers/LayerContent.h"
 #include "meta/progression/BagManager.h"
+#include "meta/store/gifts/GiftEvents.h"
 #include "ui/home/HomeNavigatorEvents.h"
 
 class AssetRef;
@@ -28,6 +29,7 @@ public:
     void CheckStoreRefresh();
 
     void OnToggleChanged(bool on);
+    void OnGiftChanged(const Gifts::ShowGiftChangedEvent& event);
     void OnHomeNavigatorSwitchEvent(const HomeNavigatorSwitchEvent& evt);
     void OnItemUpdated(const App::Bag::ItemUpdatedEvent& evt);
     void OnHeroUpdateEvent(const UserData::HeroUpdateEvent& evt);

@@ -104,11 +104,15 @@ end
 
 -- Waits for the home screen, and closes the celebrations that greet the player there.
 function Battle.DismissPopups()
-    Drive.WaitFor("HomeLayer")
+    Drive.WaitUntil(function() return Drive.Find("HomeLayer") or Drive.Find("GiftEntry") end, 30, "the home screen")
     Drive.Wait(1.5)
     while Drive.Find("ButtonClose") do
         local buttons = Drive.FindAll("ButtonClose")
         Drive.Tap(buttons[#buttons])
+        Drive.Wait(1)
+    end
+    while Drive.Find("GiftEntry") do
+        Drive.Tap("GiftEntry/Footer/CloseButton")
         Drive.Wait(1)
     end
 end

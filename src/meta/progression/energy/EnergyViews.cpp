@@ -11,6 +11,7 @@
 #include "foundation/time/TimeUtil.h"
 #include "meta/progression/BagManager.h"
 #include "meta/progression/energy/EnergyManager.h"
+#include "meta/store/gifts/GiftManager.h"
 #include "net/CommonResponseDataHandle.h"
 #include "net/http/HttpManager.h"
 #include "net/login/LoginManager.h"
@@ -128,7 +129,7 @@ void GemsPurchaseItem::ClickBuy() {
     const bool byGold = Rules()->IsEnergyUseGold;
     const int currency = IdOf(byGold ? Bag::Item::Money : Bag::Item::Diamond);
     if (!BagManager::Instance()->CheckItemEnough(currency, Price())) {
-        // TODO(GiftManager): return when CheckGetItemTriggerGift(currency) shows a gift.
+        if (GiftManager::Instance()->CheckGetItemTriggerGift(currency)) return;
         MessageLackLayer::Create(currency, BindWeak(this, [this] { _controller->Close(); }));
         return;
     }

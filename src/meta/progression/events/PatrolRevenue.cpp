@@ -12,6 +12,7 @@
 #include "foundation/layers/LayerManager.h"
 #include "foundation/time/TimeUtil.h"
 #include "meta/progression/BagManager.h"
+#include "meta/store/gifts/GiftManager.h"
 #include "meta/tutorials/ModuleUnlockManager.h"
 #include "meta/tutorials/TutorialsManager.h"
 #include "net/CommonResponseDataHandle.h"
@@ -210,7 +211,7 @@ void FastPatrolLayer::ClickButtonAds() {
 
 void FastPatrolLayer::ClickButtonEnergy() {
     if (_buyId < 0 || BagManager::Instance()->CheckItemEnough(_buyId, _buyCount)) return Patrol(Paid);
-    // TODO(GiftManager): return when CheckGetItemTriggerGift(IdOf(Bag::Item::Diamond)) shows a gift.
+    if (GiftManager::Instance()->CheckGetItemTriggerGift(IdOf(Bag::Item::Diamond))) return;
     MessageLackLayer::Create(_buyId == IdOf(Bag::Item::Money) ? _buyId : IdOf(Bag::Item::Diamond),
                              [] { LayerManager::Instance()->CloseAll({LayerId::Screen}); });
 }

@@ -15,6 +15,7 @@
 #include "meta/progression/HeroManager.h"
 #include "meta/progression/PlayerManager.h"
 #include "meta/store/draws/DrawCardItem.h"
+#include "meta/store/gifts/GiftManager.h"
 #include "platform/ads/AdManager.h"
 #include "platform/analytics/LogEvent.h"
 #include "ui/common/messages/MessageLayers.h"
@@ -135,7 +136,7 @@ void DailySpecialItem::OnConfirmed(std::string answer) {
     if (answer != "ok") return;
     if (BagManager::Instance()->CheckItemEnough(CostItem(), _offer->price)) return Buy("Card");
     if (CostItem() == Gold) GlobalEventSender().DispatchEvent<Hero::HeroLevelUpLackEvent>(GoldLackGroup);
-    // TODO(GiftManager): return when CheckGetItemTriggerGift(CostItem()) shows a gift.
+    if (GiftManager::Instance()->CheckGetItemTriggerGift(CostItem())) return;
     MessageTip::Create(CostItem() == Gems ? "tipText_05" : "tipText_04");
 }
 
@@ -221,7 +222,8 @@ Ref<DailySpecialDetailLayer> DailySpecialDetailLayer::Show() {
 }
 
 void DailySpecialDetailLayer::Awake() {
-    for (const auto& button : {_closeButton, _okButton}) button->AddClick(BindWeak(this, &DailySpecialDetailLayer::Close));
+    for (const auto& button : {_closeButton, _okButton})
+        button->AddClick(BindWeak(this, &DailySpecialDetailLayer::Close));
 }
 
 void DailySpecialDetailLayer::Answer(const std::string& answer) {

@@ -10,6 +10,7 @@
 #include "foundation/time/TimeManager.h"
 #include "meta/progression/BagManager.h"
 #include "meta/progression/HeroManager.h"
+#include "meta/store/gifts/GiftManager.h"
 #include "script/LuaBehaviour.h"
 #include "ui/common/messages/MessageLayers.h"
 
@@ -75,7 +76,7 @@ Ref<LuaBehaviour> DrawCardDetail::AddReward(const std::string& reward) {
 void DrawCardDetail::ClickDraw() {
     constexpr int Gems = IdOf(Bag::Item::Diamond);
     if (!_useOtherCost && !BagManager::Instance()->CheckItemEnough(Gems, _drawCardBox->GemCost())) {
-        // TODO(GiftManager): return when CheckGetItemTriggerGift(Gems) shows a gift.
+        if (GiftManager::Instance()->CheckGetItemTriggerGift(Gems)) return;
         MessageLackLayer::Create(Gems, BindWeak(this, &DrawCardDetail::Close));
         return;
     }

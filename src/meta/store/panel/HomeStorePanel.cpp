@@ -11,6 +11,7 @@
 #include "foundation/time/TimeUtil.h"
 #include "meta/store/StoreEvents.h"
 #include "meta/store/draws/DrawCards.h"
+#include "meta/store/gifts/GiftManager.h"
 #include "meta/store/panel/CurrencyOffers.h"
 #include "startup/assets/AssetBundleManager.h"
 
@@ -41,7 +42,7 @@ void StorePageToggleGroup::SwitchToggle(Store::StorePageType type) {
 }
 
 void ShowGiftsPage::Awake() {
-    // TODO(ShowGiftChangedEvent): subscribe FreshPageUI to it.
+    _subscriber.Subscribe<Gifts::ShowGiftChangedEvent>(Bind(this, &ShowGiftsPage::FreshPageUI));
 }
 
 Map<int, Gifts::GiftSaveData> ShowGiftsPage::CollectGifts() {
@@ -65,8 +66,13 @@ Map<int, Gifts::GiftSaveData> ShowGiftsPage::CollectGifts() {
 void ShowGiftsPage::FreshPageUI() {
     const auto gifts = CollectGifts();
     DispatchEvent<Store::HasGiftEvent>(!gifts.IsEmpty());
-    // TODO(GiftStorePageItem): keep a template and a list of cells; show one for each gift under _scrollView's content
-    // with SetData(id, int(endTime - TimeUtil::TotalSeconds(DateTime::Now())), type), and hide the others.
+    while (_giftItems.Count() < gifts.Count()) _giftItems.Add(Instantiate(_giftItem, _scrollView->Content()));
+    int shown = 0;
+    for (const auto& [id, offer] : gifts) {
+        SetShown(_giftItems[shown], true);
+        _giftItems[shown++]->SetData(id, static_cast<int>(offer.endTime - GiftManager::Now()), offer.type);
+    }
+    for (int i = shown; i < _giftItems.Count(); ++i) SetShown(_giftItems[i], false);
 }
 
 void StoreSpecialContent::Awake() {
@@ -76,10 +82,11 @@ void StoreSpecialContent::Awake() {
             Instantiate(offer, GetComponent<ScrollView>()->Content());
     }
     _subscriber
-        .Subscribe<Store::HasGiftEvent>(Bind(this, [this](const Store::HasGiftEvent& event) {
-            _hasGift = event.HasGift();
-            SetNoGiftState();
-        }))
+        .Subscribe<Store::HasGiftEvent>(Bind(this,
+                                             [this](const Store::HasGiftEvent& event) {
+                                                 _hasGift = event.HasGift();
+                                                 SetNoGiftState();
+                                             }))
         .Subscribe<Store::HasChapterEvent>(Bind(this, [this](const Store::HasChapterEvent& event) {
             _hasChapter = event.HasChapter();
             SetNoGiftState();
@@ -118,7 +125,8 @@ void HomeStorePanel::OnEnable() {
 }
 
 Routine HomeStorePanel::Show() {
-    _drawCardNode->SetActive(DB::User->MaxChapter() >= ConfigManager::GetConfig<ConstConfig>()->DrawCardUnlockedCondition);
+    _drawCardNode->SetActive(DB::User->MaxChapter() >=
+                             ConfigManager::GetConfig<ConstConfig>()->DrawCardUnlockedCondition);
     co_yield nullptr;
     _canvasGroup->SetAlpha(1);
     FreshLayout();

@@ -7,6 +7,7 @@
 #include "foundation/Prelude.h"
 #include "meta/store/GiftSaveData.h"
 #include "meta/store/StoreSwitchTargetEvent.h"
+#include "meta/store/gifts/GiftLayers.h"
 
 namespace App::UI {
 
@@ -51,6 +52,8 @@ private:
     static Map<int, Gifts::GiftSaveData> CollectGifts();
 
     Ref<ScrollView> _scrollView;
+    Ref<Gifts::GiftStorePageItem> _giftItem;
+    List<Ref<Gifts::GiftStorePageItem>> _giftItems;
     EventSubscriber _subscriber;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/home/heroes/GetHeroDialog.h"
 
 #include "engine/render/ParticleSystem.h"
+#include "meta/store/gifts/GiftManager.h"
 #include "ui/home/heroes/HeroScreenSupport.h"
 
 namespace App::UI::Hero {
@@ -21,7 +22,8 @@ constexpr float DescriptionSeconds = 0.3f;
 }  // namespace
 
 void GetHeroDialog::Show(const Ref<HeroConfig>& config) {
-    if (const auto dialog = LayerManager::Instance()->LoadContent<GetHeroDialog>(LayerId::Popup, "ui/hero/GetHeroDialog"))
+    if (const auto dialog =
+            LayerManager::Instance()->LoadContent<GetHeroDialog>(LayerId::Popup, "ui/hero/GetHeroDialog"))
         dialog->Initialize(config);
 }
 
@@ -51,10 +53,12 @@ void GetHeroDialog::Initialize(const Ref<HeroConfig>& config) {
     Tweens::Sequence()
         ->SetTarget(GetTransform())
         ->Insert(SpendAt, Tweens::Fill(_imageProgress, 0, SpendSeconds))
-        ->InsertCallback(SummonAt, BindWeak(this, [=, this] {
-            if (const auto effect = shines ? _itemParticle4 : _itemParticle2) effect->Play();
-            ShowSummoned(*config);
-        }))
+        ->InsertCallback(SummonAt, BindWeak(this,
+                                            [=, this] {
+                                                if (const auto effect = shines ? _itemParticle4 : _itemParticle2)
+                                                    effect->Play();
+                                                ShowSummoned(*config);
+                                            }))
         ->InsertCallback(DescriptionAt, BindWeak(this, &GetHeroDialog::ShowDescription));
 }
 
@@ -80,7 +84,7 @@ void GetHeroDialog::ShowDescription() {
 
 void GetHeroDialog::ClickClose() {
     Close();
-    // TODO(GiftManager): CheckGetHeroesTriggerGift.
+    GiftManager::Instance()->CheckGetHeroesTriggerGift();
 }
 
 }  // namespace App::UI::Hero

@@ -4,6 +4,7 @@
 #include "config/tables/ItemTables.h"
 #include "foundation/language/LanguageManager.h"
 #include "meta/progression/HeroSkinUpdate.h"
+#include "meta/store/gifts/GiftManager.h"
 #include "platform/analytics/LogEvent.h"
 #include "ui/battle/skills/SkillItem.h"
 #include "ui/common/StringUtils.h"
@@ -51,12 +52,16 @@ void HeroDetailLayer::Awake() {
     wire(_btnTransfer, &HeroDetailLayer::OnClickTransfer);
     _upgradeButtonPosY = _btnNode->LocalPosition().y;
     _subscriber
-        .Subscribe<App::Bag::ItemUpdatedEvent>(Bind(this, [this](const App::Bag::ItemUpdatedEvent& evt) {
-            if (_heroLevelConfig && _heroLevelConfig->Costs.ContainsKey(evt.Id())) SetData(_heroId, _level);
-        }))
-        .Subscribe<App::Hero::HeroSkinUpdate>(Bind(this, [this](const App::Hero::HeroSkinUpdate&) {
-            if (_heroConfig) SetData(_heroId, _level);
-        }))
+        .Subscribe<App::Bag::ItemUpdatedEvent>(Bind(this,
+                                                    [this](const App::Bag::ItemUpdatedEvent& evt) {
+                                                        if (_heroLevelConfig &&
+                                                            _heroLevelConfig->Costs.ContainsKey(evt.Id()))
+                                                            SetData(_heroId, _level);
+                                                    }))
+        .Subscribe<App::Hero::HeroSkinUpdate>(Bind(this,
+                                                   [this](const App::Hero::HeroSkinUpdate&) {
+                                                       if (_heroConfig) SetData(_heroId, _level);
+                                                   }))
         .Subscribe<Power::TotalBattlePowerChanged>(Bind(this, &HeroDetailLayer::ShowPower));
 }
 
@@ -88,7 +93,8 @@ void HeroDetailLayer::SetData(int id, int level) {
     ShowUpgradeCost();
     SetAttribute(_heroLevelConfig ? level : 1, maxLevel, _heroLevelConfig ? _heroLevelConfig : levels->Item(id, 1));
     ShowPower();
-    if (const auto attribute = ConfigManager::GetConfig<AttackAttributeConfigTable>()->GetRowData(hero->AttackAttribute)) {
+    if (const auto attribute =
+            ConfigManager::GetConfig<AttackAttributeConfigTable>()->GetRowData(hero->AttackAttribute)) {
         ShowPictureOrNothing(_imageAttribute, attribute->Res);
         SetTextKey(_textAttribute, attribute->Name);
     }
@@ -141,7 +147,8 @@ void HeroDetailLayer::SetAttribute(int currentLevel, int heroMaxLevel, const Ref
     const AttributeValues values(_heroConfig, heroLevelConfig, currentLevel, heroMaxLevel);
     for (int i = 0; i < _normalAttributeItems.Count(); ++i) values.FillFixed(*_normalAttributeItems[i], i, false);
     if (!values.FillOptional(_durationAttributeItem, _specialAttributeItem, _heroAttributeItem, _detailNode)) return;
-    _btnNode->SetLocalPosition({0, _upgradeButtonPosY - (_heroConfig->Quality < EpicQuality ? ButtonDrop : EpicButtonDrop), 0});
+    _btnNode->SetLocalPosition(
+        {0, _upgradeButtonPosY - (_heroConfig->Quality < EpicQuality ? ButtonDrop : EpicButtonDrop), 0});
 }
 
 void HeroDetailLayer::ShowPower() {
@@ -182,7 +189,7 @@ void HeroDetailLayer::ReportLack(int itemId) {
     if (itemId == Gold && !DB::User->TripleGift.ContainsKey(GiftGroup)) {
         DispatchEvent<HeroLevelUpLackEvent>(GiftGroup);
     } else if (itemId == Gold || itemId == Gems) {
-        // TODO(GiftManager): return when CheckGetItemTriggerGift(itemId) shows a gift.
+        if (GiftManager::Instance()->CheckGetItemTriggerGift(itemId)) return;
         MessageLackLayer::Create(itemId, BindWeak(this, [this] { Close(); }));
     } else {
         MessageTip::Create(itemId == _heroId ? "CardIsNotEnough" : "MessageLackLayer_title");
@@ -198,9 +205,9 @@ void HeroDetailLayer::OnUpgraded() {
 
 void HeroDetailLayer::OnClickCompose() {
     _httpRequest->HeroCompose(_heroId, BindWeak(this, [this] {
-        GetHeroDialog::Show(_heroConfig);
-        ShowNewLevel();
-    }));
+                                  GetHeroDialog::Show(_heroConfig);
+                                  ShowNewLevel();
+                              }));
 }
 
 void HeroDetailLayer::ShowNewLevel() {
@@ -211,7 +218,9 @@ void HeroDetailLayer::ShowNewLevel() {
 void HeroDetailLayer::ClickClose() {
     PlayClickSound();
     Close();
-    // TODO(GiftManager): with _hasLevelup, CheckHeroesTriggerGift(_heroId, type 6 below EpicQuality, else 4).
+    if (!_hasLevelup) return;
+    const auto type = _heroConfig->Quality < EpicQuality ? GiftTriggerType::NormalHero : GiftTriggerType::SeniorHero;
+    GiftManager::Instance()->CheckHeroesTriggerGift(_heroId, type);
 }
 
 void HeroDetailLayer::ClickLink() {
