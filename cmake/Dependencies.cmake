@@ -3,4 +3,4 @@ find_package(GTest REQUIRED)
 include_directories(SYSTEM /usr/include/freetype2 /usr/include/lua5.4 /usr/include/SDL2)
 
 set(BRANNOCK_BASE_LIBRARIES fmt crypto)
-set(BRANNOCK_ENGINE_LIBRARIES SDL2 SDL2_image SDL2_mixer GLESv2 freetype lua5.4-c++ curl)
+set(BRANNOCK_ENGINE_LIBRARIES SDL2 SDL2_image GLESv2 freetype lua5.4-c++ curl)
