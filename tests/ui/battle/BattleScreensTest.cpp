@@ -9,6 +9,7 @@
 #include "config/sheets/GamePlayConst.h"
 #include "config/sheets/VersusConsts.h"
 #include "config/tables/DailyChallengeTables.h"
+#include "config/tables/GiftTables.h"
 #include "data/DB.h"
 #include "engine/host/PlatformBridge.h"
 #include "engine/ui/Text.h"
@@ -194,6 +195,7 @@ TEST_F(BattleScreens, TheReviveCountdownStandsStillOnlyForTheAdvert) {
 }
 
 TEST_F(BattleScreens, AReviveIsSoldOnceAndOnlyForUnspentGems) {
+    InstallTable<GiftTriggerConfigTable>({});
     Start();
     game->AddExtraDiamondCost("spent", 10);
     BagManager::Instance()->SetItemCount(Gems, 59);
