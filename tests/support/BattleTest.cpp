@@ -8,6 +8,7 @@
 #include "battle/board/items/TileItemCoin.h"
 #include "battle/board/items/TileItemHero.h"
 #include "config/tables/HeroTables.h"
+#include "data/store/PlayerPrefsOperator.h"
 #include "startup/assets/AssetRef.h"
 #include "ui/battle/skills/SkillSelectLayer.h"
 
@@ -55,6 +56,7 @@ Ref<ChapterSource::IChapterWave> TestChapter::GetChapterWave(int day) {
 }
 
 BattleTest::BattleTest(const Sources& extraContent) : GameTest(WithBlankScreens(extraContent)) {
+    PlayerPrefsOperator::SetBool("Tutorials.ChapterGuardian", true);
     LevelCreator::OverrideChapterSources(
         [this](int, int, ListRef<int>) { return ChapterSource::ChapterSources{chapter, chapter, chapter, chapter}; });
 }

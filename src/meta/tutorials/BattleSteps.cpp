@@ -7,9 +7,6 @@
 #include "battle/board/BoardGuardian.h"
 #include "battle/board/TileItemCreator.h"
 #include "battle/units/enemies/EnemyRefresher.h"
-#include "config/ConfigManager.h"
-#include "config/indexes/HeroUpgradeRefs.h"
-#include "config/tables/SkillTables.h"
 #include "engine/tween/Tweens.h"
 #include "meta/tutorials/TutorialsManager.h"
 #include "meta/tutorials/TutorialsView.h"
@@ -25,6 +22,12 @@ constexpr int OfferedSkills = 3;
 const Ref<GamePlay::Game>& Battle() {
     return GameManager::Instance()->SelfGame();
 }
+
+/// Sends what the player's battle does, also one that has yet to begin.
+class PlayerSide : public Object, public IEventSender {
+public:
+    Ref<EventDispatcher> Dispatcher() const override { return GameManager::Instance()->SelfGameEventDispatcher(); }
+};
 
 Vector2Int CellOf(const Json& index) {
     return {index[0].AsInt(), index[1].AsInt()};
@@ -47,12 +50,12 @@ void OfferSkills(List<int> ids, const Json& further) {
     GameManager::Instance()->CustomSkillSelect = NewList(ids.Where([](int id) { return id != 0; }));
 }
 
-/// 0 when the chapter has none.
-int FirstGuardian() {
+/// Not effective when the chapter has none.
+GamePlay::ChapterSource::GuardianHeroData FirstGuardian() {
     for (const auto& guardian : Battle()->ChapterDataSource()->GuardianHeroes()) {
-        if (guardian.Effective()) return guardian.ID;
+        if (guardian.Effective()) return guardian;
     }
-    return 0;
+    return {};
 }
 
 }  // namespace
@@ -62,7 +65,7 @@ void TutorialsManager::FuncGameLoadedEvent() {
     _funcGameLoadedEvent = BindWeak(this, &TutorialsManager::NextStep);
     _battleSubscriber.Dispose();
     _battleSubscriber.Subscribe<GamePlay::GameLoadedEvent>(
-        BindWeak(this, [this] { _funcGameLoadedEvent.InvokeSafe(); }), Battle());
+        BindWeak(this, [this] { _funcGameLoadedEvent.InvokeSafe(); }), New<PlayerSide>());
 }
 
 void TutorialsManager::FuncSetCreateTileItemHandle() {
@@ -81,9 +84,9 @@ void TutorialsManager::FuncSetCustomSkillSelectHandle() {
 }
 
 void TutorialsManager::FuncSetGuardianCustomSkillSelectHandle() {
-    OfferSkills(
-        {ConfigManager::Instance()->GuardianRef()->GetHeroGuardianSelectableSkillList(FirstGuardian()).First()->Id},
-        Setting("value"));
+    List<int> skills = FirstGuardian().SelectableSkills;
+    skills.Resize(1);
+    OfferSkills(skills, Setting("value"));
     NextStep();
 }
 
@@ -104,7 +107,7 @@ void TutorialsManager::FuncCustomRefillStep() {
 }
 
 void TutorialsManager::FuncCheckChapterGuardianTutorialsCondition() {
-    ContinueIf(Battle() && Battle()->Mode() == GamePlay::LevelMode::Main && FirstGuardian() != 0);
+    ContinueIf(Battle() && Battle()->Mode() == GamePlay::LevelMode::Main && FirstGuardian().Effective());
 }
 
 Vector2 TutorialsManager::TilePoint(const Json& index) const {

@@ -124,7 +124,8 @@ void TutorialsManager::FuncRectHollowTarget() {
 }
 
 void TutorialsManager::WaitForButton(const Ref<Transform>& node) {
-    if (!node) return;
+    // Nobody could press a hidden button, so the mask keeps taking taps.
+    if (!node || !node->GetGameObject()->ActiveSelf()) return;
     SetTarget(node);
     BlockMask();
     _funcButtonClickEvent = BindWeak(this, &TutorialsManager::ClickNextStep);
@@ -158,7 +159,6 @@ void TutorialsManager::FuncGetItemChildButtonByIndex() {
 }
 
 void TutorialsManager::WaitForHeroItem(const Ref<Transform>& item, const Ref<Transform>& wholeItem) {
-    if (!item) return Close();
     if (Setting("child").IsNull()) return WaitForButton(wholeItem);
     if (const auto parts = item->GetComponent<TutorialsNodeData>())
         WaitForButton(parts->GetNode(Setting("child").AsString()));
@@ -177,7 +177,8 @@ void TutorialsManager::FuncGetHeroItemByIndex() {
     const auto list = NodeOf("target");
     if (!list || list->ChildCount() == 0) return;
     const auto item = ChildAt(list, Setting("index").AsInt());
-    WaitForHeroItem(item, item ? ChildAt(item, 0) : nullptr);
+    if (!item || !item->GetComponent<UI::Hero::HeroItem>()) return Close();
+    WaitForHeroItem(item, ChildAt(item, 0));
 }
 
 void TutorialsManager::FuncDelay() {
@@ -206,7 +207,8 @@ void TutorialsManager::FuncCheckHomePanel() {
     const auto home = target->GetComponent<UI::Home::HomeLayer>();
     if (!home) return Close();
     const auto& tab = home->CurrentNavigator();
-    tab&& EnumName(tab->PanelType()) == Setting("panel").AsString() ? ClickNextStep() : WaitForPanel();
+    if (tab && EnumName(tab->PanelType()) == Setting("panel").AsString()) return ClickNextStep();
+    WaitForPanel();
 }
 
 void TutorialsManager::FuncUnlockMove() {

@@ -51,15 +51,16 @@ void TutorialsManager::SaveDone() const {
 
 Ref<TutorialsManager> TutorialsManager::Load(const std::string& key, bool save) {
     const auto row = ConfigManager::GetConfig<TutorialsConfigTable>()->Rows().GetOrDefault(key);
-    _loaded = row && !HasTutorial(key);
-    if (!_loaded) return this;
+    _loaded = false;
+    if (!row || HasTutorial(key)) return this;
 
-    if (_isPlay) CloseNow();
+    // The completion callback of one tutorial can start another.
+    while (_isPlay) CloseNow();
     _config = Json::Parse(row->Asset->Load<TextAsset>()->Text()).AsArray();
     _view = LayerManager::Instance()->LoadContent<TutorialsView>(LayerId::Tutorial, "ui/tutorials/TutorialsView");
     _view->maskButton->AddClick(BindWeak(this, &TutorialsManager::ClickNextStep));
     if (!_subscriber) Subscribe();
-    _isPlay = true;
+    _isPlay = _loaded = true;
     _tutorialKey = key;
     _needSave = save;
     return this;
@@ -84,6 +85,7 @@ void TutorialsManager::NextStep() {
 }
 
 void TutorialsManager::GotoStep(int step) {
+    if (!IsPlay()) return;
     _curStep = step;
     if (step >= _config.Count()) return Close();
     EndStep();

@@ -36,7 +36,8 @@ void HollowOutMask::OnPopulateMesh(MeshData& mesh) {
 }
 
 void TutorialsView::Awake() {
-    uiCamera = LayerManager::Instance()->GetTransform()->Find("UICamera")->GetComponent<Camera>();
+    if (const auto node = LayerManager::Instance()->GetTransform()->Find("UICamera"))
+        uiCamera = node->GetComponent<Camera>();
     _skipButton->AddClick(BindWeak(this, &TutorialsView::OnSkipButtonClick));
 }
 
@@ -102,7 +103,7 @@ void TutorialsView::StopFinger() {
 
 Vector2 TutorialsView::WorldToLocalPoint(Vector3 worldPosition) const {
     const Vector2 onScreen = Camera::Main()->WorldToScreenPoint(worldPosition);
-    return GetTransform()->InverseTransformPoint(uiCamera->ScreenToWorldPoint(onScreen));
+    return GetTransform()->InverseTransformPoint(uiCamera ? uiCamera->ScreenToWorldPoint(onScreen) : Vector3(onScreen));
 }
 
 void TutorialsView::SetRectHollowRegion(const Ref<RectTransform>& target) const {

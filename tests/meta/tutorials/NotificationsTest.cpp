@@ -1,0 +1,48 @@
+// When reminders are scheduled, and for what time.
+#include "meta/tutorials/Notifications.h"
+
+#include "config/tables/GuidanceTables.h"
+#include "engine/host/PlatformBridge.h"
+#include "engine/scene/World.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using NotificationsTest = GameTest;
+
+TEST_F(NotificationsTest, APauseSchedulesOnceAndTheReturnCancels) {
+    List<int> pending;
+    Json opener;
+    const auto center = New<PlatformObject>("center");
+    center->DefineAction("registerChannel", [](const PlatformArguments&) {});
+    center->DefineAction("schedule", [&](const PlatformArguments& args) { pending.Add(args[0].Data["id"].AsInt()); });
+    center->DefineAction("cancelAll", [&](const PlatformArguments&) { pending.Clear(); });
+    center->Define("getLastNotification", [&](const PlatformArguments&) { return PlatformValue(opener); });
+    PlatformBridge::DefineClass("com.oxbow.notifications.NotificationCenter")
+        ->Define("getInstance", [center](const PlatformArguments&) { return PlatformValue(center); });
+    NotificationMessageManager::Instance()->StartNotification();
+    Step(5);
+
+    World::NotifyPause(true);
+    NotificationMessageManager::Instance()->SetAllNotificationMessage();
+    EXPECT_EQ(pending, (List<int>{101, 201}));
+    EXPECT_EQ(NotificationMessageManager::sEnterType, "app");
+
+    opener = JsonObject{{"id", 201}};
+    World::NotifyPause(false);
+    EXPECT_TRUE(pending.IsEmpty());
+    EXPECT_EQ(NotificationMessageManager::sEnterType, "push");
+    EXPECT_EQ(NotificationMessageManager::nNotificationId, 201);
+}
+
+TEST_F(NotificationsTest, AReminderWhoseTimeHasPassedComesTomorrowOrInAWeek) {
+    const auto atMidnight = New<NotificationConfig>();
+    const DateTime today = DateTime::Today();
+    EXPECT_TRUE(NotificationService::CalculateNextDeliveryTime(atMidnight) == today.AddDays(1));
+    atMidnight->Period = {static_cast<int>(today.DayOfWeek())};
+    EXPECT_TRUE(NotificationService::CalculateNextDeliveryTime(atMidnight) == today.AddDays(7));
+    atMidnight->Period = {9};
+    EXPECT_FALSE(NotificationService::CalculateNextDeliveryTime(atMidnight));
+}
+
+}  // namespace

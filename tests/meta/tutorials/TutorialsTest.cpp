@@ -1,0 +1,250 @@
+// The step types, what ends each, and the unlock sequence that plays tutorials.
+#include "base/Text.h"
+#include "battle/board/Board.h"
+#include "battle/board/BoardGuardian.h"
+#include "config/tables/GuidanceTables.h"
+#include "data/DB.h"
+#include "engine/render/Camera.h"
+#include "meta/store/StoreSwitchTargetEvent.h"
+#include "meta/tutorials/DialogEvents.h"
+#include "meta/tutorials/ModuleUnlockManager.h"
+#include "meta/tutorials/TutorialsManager.h"
+#include "meta/tutorials/TutorialsView.h"
+#include "tests/support/BattleTest.h"
+#include "tests/support/Screens.h"
+#include "tests/support/Tables.h"
+#include "ui/home/HomeLayer.h"
+
+namespace App::Tutorials {
+
+namespace {
+
+/// The step "Tap" has no handler, so it waits for a tap on the mask.
+const std::map<std::string, std::string> StepLists{
+    {"A", R"({"type": "Tap"}, {"type": "Save"})"},
+    {"B", R"({"type": "Tap"}, {"type": "Save"})"},
+    {"C", R"({"type": "Tap"}, {"type": "Tap"})"},
+    {"Buttons", R"({"type": "Button", "target": ["Panel", "List"], "find": "Second"},
+        {"type": "ChildIndexButton", "target": ["Panel", "List"], "index": 0},
+        {"type": "GetItemChildButtonByIndex", "target": ["Panel", "List"], "index": -1},
+        {"type": "ButtonOtherTarget", "target": ["Panel", "List"], "otherTarget": ["Panel", "List/Second"]},
+        {"type": "Tap"})"},
+    {"Skipped", R"({"type": "UnlockModule"}, {"type": "UnlockModule"},
+        {"type": "Button", "target": ["Panel", "List/Second"]}, {"type": "Tap"})"},
+    {"AtOnce", R"({"type": "Mask", "show": true, "alpha": true, "rect": [0, 0, 9, 9], "target": ["Panel", "List"]},
+        {"type": "TargetOpt", "target": ["Panel", "List/First"], "show": false, "color": "#ff0000"},
+        {"type": "StoreSwitchTargetEvent"}, {"type": "SkipTriggerGift"}, {"type": "HomeLevelMainNodeEvent"},
+        {"type": "CheckChapterTutorialsCondition"}, {"type": "GuideLogEvent", "id": 1, "place": "here"},
+        {"type": "Save"})"},
+    {"Waits", R"({"type": "Delay", "duration": 0.5},
+        {"type": "UnlockMove", "origin": ["Panel", "List/First"], "target": ["Panel", "List"], "duration": 0.5, "scale": 2},
+        {"type": "DialogOpen", "name": "Bag"}, {"type": "DialogClose", "name": "Bag"},
+        {"type": "RectHollowTarget", "target": ["Panel", "List"]},
+        {"type": "GoHomePanel", "target": ["Panel", "Missing"], "panel": "Hero"},
+        {"type": "Target", "target": ["Panel", "List"]}, {"type": "Tap"})"},
+    {"NoHero", R"({"type": "GetHeroItem", "target": ["Panel", "List"], "heroId": 101}, {"type": "Tap"})"},
+    {"NoHeroAt", R"({"type": "GetHeroItemByIndex", "target": ["Panel", "List"], "index": 0}, {"type": "Tap"})"},
+    {"NoHome", R"({"type": "CheckHomePanel", "target": ["Panel", "List"], "panel": "Hero"}, {"type": "Tap"})"},
+    {"NoCoins", R"({"type": "CheckHeroLevelCondition", "heroId": 101}, {"type": "Tap"})"},
+    {"NoGuardian", R"({"type": "CheckChapterGuardianTutorialsCondition"}, {"type": "Tap"})"},
+    {"Battle", R"({"type": "GameLoadedEvent"}, {"type": "Tap"},
+        {"type": "CheckChapterGuardianTutorialsCondition"}, {"type": "GameFightWaiting", "value": true},
+        {"type": "CustomRefillStep", "value": 9}, {"type": "CustomEnemies", "value": []},
+        {"type": "SetCreateTileItemHandle", "value": [["101:1:1"]]},
+        {"type": "SetCustomSkillSelectHandle", "value": [1, 2, 3, 4]},
+        {"type": "ShowEffectGuardianTile", "hint": {"text": "tutorial_hero"}},
+        {"type": "SetGuardianCustomSkillSelectHandle", "value": [5, 6]},
+        {"type": "DestroyTile", "item": [1, 1]}, {"type": "Tap"})"},
+};
+
+ContentTest::Sources Content() {
+    ContentTest::Sources files = BattleTest::IdleFighters();
+    std::string table = "#Id,Asset\n%text,asset\nGuardian,ui/tutorials/ChapterGuardian\n";
+    for (const auto& [key, steps] : StepLists) {
+        files.emplace("test/" + key + ".json", "[" + steps + "]");
+        table += key + ",test/" + key + "\n";
+    }
+    files.emplace("config/table/TutorialsConfig.csv", table);
+    return files;
+}
+
+class TutorialsTest : public BattleTest, public GlobalEventSender {
+public:
+    TutorialsTest() : BattleTest(Content()) {}
+
+    std::string StepType() const { return tutorials->GetCurrentStepConfig()["type"].AsString(); }
+    static bool Click(const std::string& name) {
+        const bool taken = Screens::Find(name)->GetComponent<Oxbow::UI::Button>()->ClickSelf();
+        Step(3);
+        return taken;
+    }
+
+    Ref<TutorialsManager> tutorials = TutorialsManager::Instance();
+    Ref<GameObject> panel = Spawn(R"(
+rect: 500 500
+TutorialsNodeRegister: {name: Panel}
+/List:
+  rect: 300 300
+  /First: {rect: 90 90, Image: {}, Button: {}}
+  /Second: {rect: 90 90, Image: {}, Button: {}}
+  /Third: {rect: 90 90, Image: {}, Button: {}}
+)");
+    Ref<Transform> list = panel->GetTransform()->Find("List");
+};
+
+TEST_F(TutorialsTest, ALiftedButtonIsBackAndTheNextStepBegunBeforeItsAction) {
+    const auto second = list->Find("Second");
+    std::string seen;
+    second->GetComponent<Oxbow::UI::Button>()->AddClick([&] { seen += StepType() + " "; });
+    tutorials->Load("Buttons")->Play();
+    for (const char* name : {"Second", "First", "Third", "Second"}) {
+        EXPECT_FALSE(list->Find(name)) << name;
+        EXPECT_FALSE(Click("MaskButton"));
+        Click(name);
+    }
+    EXPECT_EQ(seen, "ChildIndexButton Tap ");
+    EXPECT_EQ(list->ChildCount(), 3);
+    EXPECT_EQ(second->SiblingIndex(), 1);
+}
+
+TEST_F(TutorialsTest, AHiddenButtonLeavesTheMaskToTap) {
+    list->Find("Second")->GetGameObject()->SetActive(false);
+    tutorials->Load("Buttons")->Play();
+    Click("MaskButton");
+    EXPECT_EQ(StepType(), "ChildIndexButton");
+}
+
+TEST_F(TutorialsTest, ASkipPutsTheLiftedButtonBack) {
+    const auto second = list->Find("Second");
+    tutorials->Load("Skipped")->Play(true);
+    ASSERT_NE(second->Parent(), list);
+    Click("SkipButton");
+    EXPECT_FALSE(tutorials->IsPlay());
+    EXPECT_TRUE(TutorialsManager::HasTutorial("Skipped"));
+    EXPECT_EQ(second->Parent(), list);
+    EXPECT_EQ(second->SiblingIndex(), 1);
+}
+
+TEST_F(TutorialsTest, ImmediateStepsRunThroughAndFailedChecksClose) {
+    int events = 0;
+    EventSubscriber subscriber;
+    subscriber.Subscribe<Store::StoreSwitchTargetEvent>([&] { ++events; })
+        .Subscribe<UI::Home::HomeLevelMainNodeEvent>([&] { ++events; });
+    for (const std::string key : {"AtOnce", "NoHero", "NoHeroAt", "NoHome", "NoCoins", "NoGuardian"}) {
+        EXPECT_TRUE(tutorials->Load(key)->Play());
+        Step(2);
+        EXPECT_FALSE(tutorials->IsPlay()) << key;
+        EXPECT_EQ(TutorialsManager::HasTutorial(key), key == "AtOnce");
+    }
+    EXPECT_EQ(events, 2);
+    EXPECT_FALSE(Screens::Find("First"));
+    EXPECT_TRUE(ModuleUnlockManager::Instance()->SkipTriggerGift);
+    EXPECT_TRUE(Strings::Contains(TakeReportNames(), "Guide_Tap"));
+}
+
+TEST_F(TutorialsTest, AWaitingStepEndsOnItsOwnEventOnly) {
+    tutorials->Load("Waits")->Play();
+    EXPECT_FALSE(Click("MaskButton"));
+    StepSeconds(0.6f);
+    EXPECT_EQ(StepType(), "UnlockMove");
+    StepSeconds(0.6f);
+    DispatchEvent<DialogOpenEvent>("Shop");
+    EXPECT_EQ(StepType(), "DialogOpen");
+    DispatchEvent<DialogOpenEvent>("Bag");
+    DispatchEvent<DialogOpenEvent>("Bag");
+    EXPECT_EQ(StepType(), "DialogClose");
+    DispatchEvent<DialogCloseEvent>("Bag");
+    for (const char* type : {"RectHollowTarget", "GoHomePanel", "Target"}) {
+        DispatchEvent<DialogCloseEvent>("Bag");
+        EXPECT_EQ(StepType(), type);
+        EXPECT_TRUE(Click("MaskButton"));
+    }
+    EXPECT_EQ(list->Parent(), panel->GetTransform());
+}
+
+TEST_F(TutorialsTest, ARefusedLoadLeavesTheRunningOneAndAnAcceptedOneReplacesIt) {
+    tutorials->Load("A")->Play();
+    EXPECT_FALSE(tutorials->Load("Unknown")->Play());
+    Click("MaskButton");
+    EXPECT_TRUE(TutorialsManager::HasTutorial("A"));
+
+    tutorials->Load("B")->Play();
+    tutorials->OnComplete = [this] { tutorials->Load("Waits")->Play(); };
+    EXPECT_TRUE(tutorials->Load("C")->Play());
+    Step(2);
+    Click("MaskButton");
+    Click("MaskButton");
+    EXPECT_FALSE(Screens::Find("MaskButton"));
+}
+
+TEST_F(TutorialsTest, ADyingRegisterLeavesItsSuccessor) {
+    const auto newer = Spawn("TutorialsNodeRegister: {name: Panel}");
+    Destroy(panel);
+    Step();
+    EXPECT_EQ(TutorialsManager::DataHandlers()["Panel"]->GetGameObject(), newer);
+}
+
+TEST_F(TutorialsTest, StepsWaitForABattleThatBeginsLaterAndThenScriptIt) {
+    chapter->Guardians = {{0, 0}, {105, 1, 0, {1010201, 1010202}}};
+    tutorials->Load("Battle")->Play();
+    StartBattle();
+    ASSERT_EQ(StepType(), "Tap");
+
+    game->Board()->BoardGuardian()->OnSkillLearned(105, 501);
+    const auto& offered = GamePlay::GameManager::Instance()->CustomSkillSelect;
+    Click("MaskButton");
+    EXPECT_TRUE(game->GameFightWaiting);
+    EXPECT_EQ(game->Step(), 9);
+    EXPECT_EQ(offered->Count(), 3);
+    EXPECT_TRUE(Screens::Find("HintBg"));
+    Click("MaskButton");
+    EXPECT_EQ(offered->First(), 1010201);
+    EXPECT_EQ(offered->Last(), 6);
+
+    SetBoard({"A1 B1 C1", "B1 C1 A1"});
+    const auto input = GameObject::FindComponent<TutorialsView>()->GamePlayTouchInput();
+    for (const auto& [column, type] : {std::pair{0, "DestroyTile"}, {1, "Tap"}}) {
+        PointerEvent hold;
+        hold.Position = Camera::Main()->WorldToScreenPoint(game->Board()->Index2Position(Vector2Int{column, 1}));
+        input->OnPointerDown(hold);
+        StepSeconds(1.6f);
+        EXPECT_EQ(StepType(), type);
+    }
+}
+
+TEST_F(TutorialsTest, TheSampleIntroducesAGuardianInItsFirstBattle) {
+    chapter->Guardians = {{105, 1}};
+    GamePlay::GameManager::Instance()->StartLevel(chapter->ChapterRow, chapter->GameMode);
+    tutorials->Load("Guardian")->Play();
+    ASSERT_TRUE(StepUntil([] { return Screens::Find("HintBg") != nullptr; }));
+    Click("MaskButton");
+    EXPECT_TRUE(TutorialsManager::HasTutorial("Guardian"));
+}
+
+TEST_F(TutorialsTest, ModulesPlayInTurnAfterTheirPredecessorAndOnlyOnce) {
+    InstallTable<ModuleUnlockedConfigTable>(
+        {"Id=SevenDays Tutorial1=A Asset=ui/moduleunlocked/Sweep Desc=module_sweep Tutorial2=B",
+         "Id=GrowthFund Asset=ui/moduleunlocked/Sweep Desc=module_sweep Tutorial2=C PreKey=SevenDays",
+         "Id=NovicePack Tutorial2=A"});
+    const auto modules = ModuleUnlockManager::Instance();
+    int finished = 0;
+    modules->onFinish = [&](bool played) { finished += played; };
+    EXPECT_TRUE(modules->Unlock(ModuleUnlockEnum::GrowthFund));
+    EXPECT_FALSE(modules->HasUnlock());
+    EXPECT_TRUE(modules->Unlock(ModuleUnlockEnum::SevenDays));
+
+    std::string order;
+    for (int taps = 0; taps < 10 && (StepSeconds(1), modules->Playing()); ++taps) {
+        order += tutorials->IsPlay() ? "tutorial " : "popup ";
+        Click(tutorials->IsPlay() ? "MaskButton" : "ButtonClose");
+    }
+    EXPECT_EQ(order, "tutorial popup tutorial popup tutorial tutorial ");
+    EXPECT_EQ(finished, 1);
+    for (const auto key : {ModuleUnlockEnum::SevenDays, ModuleUnlockEnum::GrowthFund, ModuleUnlockEnum::NovicePack})
+        EXPECT_FALSE(modules->Unlock(key));
+    EXPECT_EQ(DB::ModuleUnlocked->Contents.GetOrDefault("NovicePack"), 1);
+}
+
+}  // namespace
+
+}  // namespace App::Tutorials
