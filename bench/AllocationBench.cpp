@@ -31,8 +31,12 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 #endif
 
 namespace {
@@ -72,11 +76,13 @@ public:
         StartFight();
         _heroes = HeroesOnBoard(*game->Board());
         for (const Ref<Hero>& hero : _heroes) {
-            hero->BuffSet()->AddBuff<HeroAttributeBuff>({EndlessSeconds, {}, 0.1f}, {}, hero, 1, HeroBuffType::AttackGain);
+            hero->BuffSet()->AddBuff<HeroAttributeBuff>({EndlessSeconds, {}, 0.1f}, {}, hero, 1,
+                                                        HeroBuffType::AttackGain);
         }
         const auto poison = ConfigManager::GetConfig<EnemyBuffConfigTable>()->Rows().GetOrDefault(Poison);
         for (const Ref<Enemy>& enemy : game->EnemyRefresher()->AliveEnemies()) {
-            enemy->BuffSet()->AddBuff<EnemyDotBuff>({EndlessSeconds, 0.5f, 20'000}, _heroes[0], poison, EnemyBuffType::Poison);
+            enemy->BuffSet()->AddBuff<EnemyDotBuff>({EndlessSeconds, 0.5f, 20'000}, _heroes[0], poison,
+                                                    EnemyBuffType::Poison);
         }
         _subscriber.Subscribe<PingEvent>(Bind(_scout, &Scout::OnPing), game);
     }

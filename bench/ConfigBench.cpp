@@ -8,7 +8,8 @@ namespace {
 void ParseHeroLevels(benchmark::State& state) {
     std::string text;
     for (int id = 1; id <= state.range(0); ++id) {
-        text += Format("{0},{1},{2},{3},1.25,1.25,{4},2.5,0.15,{1}:24|0:15000,{3}\n", id, 100 + id / 100, id % 100, 3 * id, 7 * id);
+        text += Format("{0},{1},{2},{3},1.25,1.25,{4},2.5,0.15,{1}:24|0:15000,{3}\n", id, 100 + id / 100, id % 100,
+                       3 * id, 7 * id);
     }
     HeroLevelConfigTable table;
     for (auto _ : state) table.ParseConfigure(text);

@@ -17,13 +17,15 @@ constexpr int Leaves = 10;
 constexpr int Units = 1000;
 
 void ReportTimeEach(benchmark::State& state, int count) {
-    state.counters["each"] = {double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
+    state.counters["each"] = {double(count),
+                              benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
 }
 
 /// A sequence of ten leaves that runs once a tick.
 Ref<ExternalBehaviorTree> TenLeaves() {
     DataNode file = DataNode::Empty(DataNode::Form::Map, {});
-    file.Set("Forever", DataNode::Empty(DataNode::Form::List, file)).Items.assign(Leaves, DataNode::Scalar("Succeed", file));
+    file.Set("Forever", DataNode::Empty(DataNode::Form::List, file))
+        .Items.assign(Leaves, DataNode::Scalar("Succeed", file));
     ContentReader reader("bench");
     return Cast<ExternalBehaviorTree>(AssetKind::OfFile("Ten.tree.yaml")->Load({"Ten", "bench", "", file, reader}));
 }

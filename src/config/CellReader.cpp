@@ -69,7 +69,8 @@ void Read(std::string_view text, Map<K, V>& map) {
 
 template <class... Types>
 Map<const Type*, CellReader> ReadersOf() {
-    return {{&TypeOf<Types>(), [](std::string_view cell, void* target) { Read(cell, *static_cast<Types*>(target)); }}...};
+    return {
+        {&TypeOf<Types>(), [](std::string_view cell, void* target) { Read(cell, *static_cast<Types*>(target)); }}...};
 }
 
 }  // namespace

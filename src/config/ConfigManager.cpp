@@ -49,7 +49,8 @@ void ConfigManager::BuildRefs() {
     _elementTalentRef = Build<Ref::ElementTalentRef, ElementTalentNodeGradeConfigTable>();
     _equipRef = Build<Ref::EquipRef, EquipConfigTable, EquipLevelConfigTable>();
 
-    const auto bonds = New<Ref::HeroBondRef>(GetConfig<HeroBondConfigTable>(), GetConfig<HeroBondAssembleConfigTable>());
+    const auto bonds =
+        New<Ref::HeroBondRef>(GetConfig<HeroBondConfigTable>(), GetConfig<HeroBondAssembleConfigTable>());
     if (_heroBondRef) _heroBondRef->Dispose();
     _heroBondRef = bonds;
 

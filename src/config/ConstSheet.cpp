@@ -32,7 +32,7 @@ void ConstSheet::ParseConfigure(std::string_view text) {
         const std::string_view* value = values.Find(field->Name());
         if (!value) continue;
         try {
-            ReaderOf(*field)(*value, field->Of(*this).Address());
+            ReaderOf (*field)(*value, field->Of(*this).Address());
         } catch (const Error& error) {
             throw FormatError(Format("{0}, key {1}: {2}", type.Name(), field->Name(), error.what()));
         }

@@ -15,7 +15,8 @@ constexpr std::array<std::string_view, 10> TypeNames{"none",  "item",  "box",   
 void AddContents(const DrawCardsConfig& box, bool includeFixed, List<Ref<RewardItem>>& result) {
     result.AddRange(box.ShowItem);
     if (!includeFixed) return;
-    for (const std::string& piece : Strings::SplitNonEmpty(box.Items, "|")) result.Add(RewardItem::Parse("item:" + piece));
+    for (const std::string& piece : Strings::SplitNonEmpty(box.Items, "|"))
+        result.Add(RewardItem::Parse("item:" + piece));
 }
 
 }  // namespace

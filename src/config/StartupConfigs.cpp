@@ -51,9 +51,34 @@ void Load() {
 }  // namespace
 
 void ConfigManager::LoadAllConfigs() {
-    Load<HeroConfigTable, HeroLevelConfigTable, HeroGradeConfigTable, HeroQualityConfigTable, SkillConfigTable, SkillValueConfigTable, SkillBoxConfigTable, ChapterConfigTable, ChapterRandomWaveConfigTable, EliteChapterRandomWaveConfigTable, SceneConfigTable, EnemyConfigTable, DamageColorConfigTable, ItemConfigTable, ItemBoxConfigTable, ChapterBoxConfigTable, TileCreatorWeightConfigTable, DailyChallengeRadioConfigTable, RuleConfigTable, TileTerrainGroupConfigTable, TileTerrainConfigTable, AudioConfigTable, TutorialsConfigTable, PlayLevelConfigTable, DrawCardsConfigTable, InappConfigTable, OfflineAwardConfigTable, StoreChapterConfigTable, StoreDrawCardsConfigTable, StoreExchangeConfigTable, StoreDrawCardLvConfigTable, SevenDaysChestConfigTable, SevenDaysTaskConfigTable, SevenDaysTaskDesConfigTable, ModuleUnlockedConfigTable, GrowthFundConfigTable, UserLevelConfigTable, EnemyBuffConfigTable, AttackAttributeConfigTable, GiftConfigTable, GiftTriggerConfigTable, GiftResourseConfigTable, ActivityChapterConfigTable, AntiAddictionConfigTable, DailyChallengeGoalConfigTable, DailyChallengeGoalTypeConfigTable, GainConfigTable, TalentConfigTable, TalentLevelConfigTable>();
-    Load<LordConst, NetConst, ConstConfig, DailySpecialConst, GamePlayConst, GameViewConst, TipsConst, AdsConst, RateUsConst, LostTempleConst, LegionWarGamePlayConst, StoreConst, ActivityChapterConstConfig, DailyBlessingConstConfig, PVPRankedBattleConst>();
-    Load<DailyBlessingConfigTable, AvatarConfigTable, ChatBubbleConfigTable, AvatarFrameConfigTable, ChapterWipeConst, NotificationConfigTable, NotificationMessageConfigTable, EquipConfigTable, EquipLevelConfigTable, GiftBuyAllConfigTable, HeroBondConfigTable, HeroBondAssembleConfigTable, HeroSkinConfigTable, EnemyGalleryConfigTable, FragmentExchangeConst, ElementTalentConfigTable, ElementTalentNodeConfigTable, ElementTalentNodeGradeConfigTable, ElementTalentConditionConfigTable, GuardianConfigTable, GuardianLevelConfigTable, LordConfigTable, LordLevelConfigTable, LordStarLevelConfigTable, LordSkillConfigTable, LordSkillValueConfigTable, LordEquipConfigTable, LordTalentConfigTable, LordEquipPartConfigTable, LordEquipQualityConfigTable, LordQualityConfigTable, LordAttributeConfigTable, EntryStorageConfigTable, PVPArenaConst, ActivityCollectorCardItemConfigTable, TileElementResConfigTable, TacticalOrderConfigTable, TacticalOrderSkillConfigTable, GlobalTalentValueConfigTable, OneClickFormationConfigTable, AutoMergeConst, BonusBoxConfigTable, TreasureConfigTable, TreasureConst, ExtraAttributeConfigTable, EnemyBuffResistanceConfigTable, HeroDemonKingConfigTable, BarrackHeroConfigTable, SkillCoreConfigTable, CampConfigTable, SkillCampConfigTable, InappVoucherConfigTable>();
+    Load<HeroConfigTable, HeroLevelConfigTable, HeroGradeConfigTable, HeroQualityConfigTable, SkillConfigTable,
+         SkillValueConfigTable, SkillBoxConfigTable, ChapterConfigTable, ChapterRandomWaveConfigTable,
+         EliteChapterRandomWaveConfigTable, SceneConfigTable, EnemyConfigTable, DamageColorConfigTable, ItemConfigTable,
+         ItemBoxConfigTable, ChapterBoxConfigTable, TileCreatorWeightConfigTable, DailyChallengeRadioConfigTable,
+         RuleConfigTable, TileTerrainGroupConfigTable, TileTerrainConfigTable, AudioConfigTable, TutorialsConfigTable,
+         PlayLevelConfigTable, DrawCardsConfigTable, InappConfigTable, OfflineAwardConfigTable, StoreChapterConfigTable,
+         StoreDrawCardsConfigTable, StoreExchangeConfigTable, StoreDrawCardLvConfigTable, SevenDaysChestConfigTable,
+         SevenDaysTaskConfigTable, SevenDaysTaskDesConfigTable, ModuleUnlockedConfigTable, GrowthFundConfigTable,
+         UserLevelConfigTable, EnemyBuffConfigTable, AttackAttributeConfigTable, GiftConfigTable,
+         GiftTriggerConfigTable, GiftResourseConfigTable, ActivityChapterConfigTable, AntiAddictionConfigTable,
+         DailyChallengeGoalConfigTable, DailyChallengeGoalTypeConfigTable, GainConfigTable, TalentConfigTable,
+         TalentLevelConfigTable>();
+    Load<LordConst, NetConst, ConstConfig, DailySpecialConst, GamePlayConst, GameViewConst, TipsConst, AdsConst,
+         RateUsConst, LostTempleConst, LegionWarGamePlayConst, StoreConst, ActivityChapterConstConfig,
+         DailyBlessingConstConfig, PVPRankedBattleConst>();
+    Load<DailyBlessingConfigTable, AvatarConfigTable, ChatBubbleConfigTable, AvatarFrameConfigTable, ChapterWipeConst,
+         NotificationConfigTable, NotificationMessageConfigTable, EquipConfigTable, EquipLevelConfigTable,
+         GiftBuyAllConfigTable, HeroBondConfigTable, HeroBondAssembleConfigTable, HeroSkinConfigTable,
+         EnemyGalleryConfigTable, FragmentExchangeConst, ElementTalentConfigTable, ElementTalentNodeConfigTable,
+         ElementTalentNodeGradeConfigTable, ElementTalentConditionConfigTable, GuardianConfigTable,
+         GuardianLevelConfigTable, LordConfigTable, LordLevelConfigTable, LordStarLevelConfigTable,
+         LordSkillConfigTable, LordSkillValueConfigTable, LordEquipConfigTable, LordTalentConfigTable,
+         LordEquipPartConfigTable, LordEquipQualityConfigTable, LordQualityConfigTable, LordAttributeConfigTable,
+         EntryStorageConfigTable, PVPArenaConst, ActivityCollectorCardItemConfigTable, TileElementResConfigTable,
+         TacticalOrderConfigTable, TacticalOrderSkillConfigTable, GlobalTalentValueConfigTable,
+         OneClickFormationConfigTable, AutoMergeConst, BonusBoxConfigTable, TreasureConfigTable, TreasureConst,
+         ExtraAttributeConfigTable, EnemyBuffResistanceConfigTable, HeroDemonKingConfigTable, BarrackHeroConfigTable,
+         SkillCoreConfigTable, CampConfigTable, SkillCampConfigTable, InappVoucherConfigTable>();
     BuildRefs();
 }
 

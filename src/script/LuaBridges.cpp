@@ -45,11 +45,13 @@ std::optional<std::string> LuaAssetOperator::ReadTextAsset(const std::string& bu
 Ref<GameObject> LuaAssetOperator::InstantiatePrefab(const std::string& bundle, const std::string& prefab,
                                                     const Ref<Transform>& parent, bool instantiateInWorldSpace) {
     CountBundle(bundle);
-    return Place(AssetBundleManager::Instance()->LoadAsset<GameObject>(bundle, prefab), parent, instantiateInWorldSpace);
+    return Place(AssetBundleManager::Instance()->LoadAsset<GameObject>(bundle, prefab), parent,
+                 instantiateInWorldSpace);
 }
 
-Routine LuaAssetOperator::InstantiatePrefabAsync(std::string bundle, std::string prefab, Action<Ref<GameObject>> onInstantiateComplete,
-                                                 Ref<Transform> parent, bool instantiateInWorldSpace) {
+Routine LuaAssetOperator::InstantiatePrefabAsync(std::string bundle, std::string prefab,
+                                                 Action<Ref<GameObject>> onInstantiateComplete, Ref<Transform> parent,
+                                                 bool instantiateInWorldSpace) {
     CountBundle(bundle);
     const auto operation = New<Oxbow::AssetBundles::LoadAssetOperation<GameObject>>(bundle, prefab, false);
     co_yield AssetBundleManager::Instance()->LoadAssetAsync(operation);

@@ -25,14 +25,17 @@ public:
     static inline Action<int, int, const Json&> LuaPurchaseProcessor;
 };
 
-/// Each load counts its bundle in `LuaManager::AssetBundleRecorder`, also when the asset is missing and the result empty.
+/// Each load counts its bundle in `LuaManager::AssetBundleRecorder`, also when the asset is missing and the result
+/// empty.
 class LuaAssetOperator {
 public:
     static std::optional<std::string> ReadTextAsset(const std::string& bundle, const std::string& asset);
     static Ref<GameObject> InstantiatePrefab(const std::string& bundle, const std::string& prefab,
-                                             const Ref<Transform>& parent = nullptr, bool instantiateInWorldSpace = false);
+                                             const Ref<Transform>& parent = nullptr,
+                                             bool instantiateInWorldSpace = false);
     /// The caller runs the routine.
-    static Routine InstantiatePrefabAsync(std::string bundle, std::string prefab, Action<Ref<GameObject>> onInstantiateComplete,
+    static Routine InstantiatePrefabAsync(std::string bundle, std::string prefab,
+                                          Action<Ref<GameObject>> onInstantiateComplete,
                                           Ref<Transform> parent = nullptr, bool instantiateInWorldSpace = false);
     static Ref<Object> LoadAsset(const std::string& bundle, const std::string& asset, const Type& type);
     /// Releases one reference, whether or not the bundle was counted.

@@ -14,7 +14,9 @@ class LuaComplexListViewController : public LuaBehaviour, public App::UI::Utilit
 public:
     Ref<GameObject> GetItemTemplate() override { return _prefabGetter(); }
     void OnItemShown(Ref<RectTransform> item, int index) override { _onItemShown(item, index + 1); }
-    float GetItemSize(Ref<RectTransform> item, int index, App::UI::Utility::Axis axis) override { return _sizeGetter(item, index + 1, axis); }
+    float GetItemSize(Ref<RectTransform> item, int index, App::UI::Utility::Axis axis) override {
+        return _sizeGetter(item, index + 1, axis);
+    }
     void OnItemsLoadComplete() override { _onItemsLoadComplete.Invoke(); }
     void OnBeginDrag() override { _onBeginDrag.Invoke(); }
     void OnDrag(float offset) override { _onDrag.Invoke(offset); }
@@ -36,14 +38,18 @@ private:
 };
 
 /// Without "OnItemShown" each cell is filled by its own `LuaListItem`. Fills one cell a frame.
-class LuaGridViewController : public LuaBehaviour, public App::UI::Utility::IGridViewController, public App::UI::Utility::IGridViewDelegator {
+class LuaGridViewController : public LuaBehaviour,
+                              public App::UI::Utility::IGridViewController,
+                              public App::UI::Utility::IGridViewDelegator {
 public:
     Ref<GameObject> GetItemTemplate() override { return _prefabGetter(); }
     Routine OnItemShown(Ref<RectTransform> item, int index) override;
     int GetItemCount() override { return _countGetter(); }
     void OnDrag(float offset) override { _onDrag.Invoke(offset); }
     void OnEndDrag() override { _onEndDrag.Invoke(); }
-    void VisibleRangeChanged(int startIndex, int endIndex) override { _visibleRangeChangedEvent.Invoke(startIndex + 1, endIndex + 1); }
+    void VisibleRangeChanged(int startIndex, int endIndex) override {
+        _visibleRangeChangedEvent.Invoke(startIndex + 1, endIndex + 1);
+    }
     /// For the template to wire to the grid's event.
     void OnScrollToBottom() { _scrollToBottomEvent.Invoke(); }
 
@@ -68,7 +74,9 @@ public:
     Ref<GameObject> GetTitleTemplate() override { return _titlePrefabGetter(); }
     void OnTitleShown(Ref<RectTransform> title, int groupIndex) override { _titleShown(title, groupIndex + 1); }
     Ref<GameObject> GetItemTemplate() override { return _prefabGetter(); }
-    void OnItemShown(Ref<RectTransform> item, int groupIndex, int itemIndex) override { _onItemShown(item, groupIndex + 1, itemIndex + 1); }
+    void OnItemShown(Ref<RectTransform> item, int groupIndex, int itemIndex) override {
+        _onItemShown(item, groupIndex + 1, itemIndex + 1);
+    }
     int GetItemCount(int groupIndex) override { return _countGetter(groupIndex + 1); }
 
 protected:

@@ -16,6 +16,8 @@
 #include "engine/scene/Instantiate.h"
 #include "foundation/layers/LayerManager.h"
 #include "foundation/time/TimeUtil.h"
+#include "meta/store/IAPManager.h"
+#include "meta/store/StoreManager.h"
 #include "meta/tutorials/Notifications.h"
 #include "meta/tutorials/TutorialsManager.h"
 #include "platform/analytics/LogEvent.h"
@@ -25,8 +27,6 @@
 #include "startup/screens/FightStoryLayer.h"
 #include "startup/screens/LoadingLayer.h"
 #include "ui/home/Home.h"
-#include "meta/store/StoreManager.h"
-#include "meta/store/IAPManager.h"
 
 namespace App::Loading {
 namespace {

@@ -53,7 +53,8 @@ Response GameServer::Handle(const Request& request) {
     if (!isPurchase && !request.Path.starts_with(ApiRoot)) return {Response::NotFound};
     const std::string name = isPurchase ? request.Path : request.Path.substr(ApiRoot.size());
     try {
-        return Response::Envelope(Success, "ok", isPurchase ? GrantPurchase(ParseCall(request.Body)) : Answer(name, request));
+        return Response::Envelope(Success, "ok",
+                                  isPurchase ? GrantPurchase(ParseCall(request.Body)) : Answer(name, request));
     } catch (const Refusal& refusal) {
         const Command* command = Command::Find(name);
         const Code fallback = isPurchase ? Code::VerifyOrderError : Code::LoginError;
@@ -90,7 +91,8 @@ Json GameServer::GrantPurchase(const Call& call) {
 
     Json reply = JsonObject();
     player.ReportChanges(reply);
-    _database.Run("INSERT INTO replies (request, content, player, data) VALUES (?, ?, ?, ?)", {key, key, playerId, reply.Write()});
+    _database.Run("INSERT INTO replies (request, content, player, data) VALUES (?, ?, ?, ?)",
+                  {key, key, playerId, reply.Write()});
     transaction.Commit();
     return reply;
 }

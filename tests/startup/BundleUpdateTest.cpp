@@ -105,8 +105,9 @@ TEST_F(BundleUpdateTest, AWrongDigestKeepsTheOldVersionAndTheNextStartFetchesThe
 TEST_F(BundleUpdateTest, ABadVersionFileFailsTheCheckBeforeAnyDownload) {
     const std::string digest(32, 'a');
     const auto listing = [](const std::string& folder, const std::string& name, const std::string& md5) {
-        return Format(R"({{"VersionNum":7,"BundleRelativePath":"{0}","Bundles":[{{"Name":"{1}","MD5":"{2}","Size":1}}]}})",
-                      folder, name, md5);
+        return Format(
+            R"({{"VersionNum":7,"BundleRelativePath":"{0}","Bundles":[{{"Name":"{1}","MD5":"{2}","Size":1}}]}})",
+            folder, name, md5);
     };
     for (const std::string& text : {std::string("<html>"), listing("a", "../b", digest), listing("a", "/b", digest),
                                     listing("..", "b", digest), listing("a", "b", "x/" + digest.substr(2))}) {

@@ -118,7 +118,8 @@ TEST_F(LateAnswerTest, LoadingWaitsForTheVersionScript) {
 }
 
 TEST(StorageHost, TrustsOnlyHttpsAndThisMachine) {
-    for (const char* url : {"https://files.example/", "http://127.0.0.1:80/a", "http://localhost/", "http://[::1]:9/"}) {
+    for (const char* url :
+         {"https://files.example/", "http://127.0.0.1:80/a", "http://localhost/", "http://[::1]:9/"}) {
         EXPECT_TRUE(StorageHost::IsTrusted(url)) << url;
     }
     for (const char* url : {"http://files.example/", "http://127.0.0.1.example/", "http://127.0.0.1:1@example/",

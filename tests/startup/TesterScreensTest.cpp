@@ -18,7 +18,8 @@ rect: 900 100
 TestUserLabelSetterItem: {}
 /Label: {use: Label}
 /Type: {use: Label}
-/Value: {use: Input})")->GetComponent<TestUserLabelSetterItem>();
+/Value: {use: Input})")
+                         ->GetComponent<TestUserLabelSetterItem>();
     row->SetLabel("level", false, "42");
     EXPECT_EQ(row->GetValue().second.As<std::int64_t>(), 42);
     row->SetLabel("level", true, "42");
@@ -33,7 +34,8 @@ rect: 600 100
 Dropdown: {options: [near, far]}
 /Caption: {use: Label}
 /List:
-  /Item: {active: false, StandardButton: {}, /Name: {use: Label}})")->GetComponent<Dropdown>();
+  /Item: {active: false, StandardButton: {}, /Name: {use: Label}})")
+                              ->GetComponent<Dropdown>();
     Step();
     dropdown->ToggleList();
     dropdown->GetComponentsInChildren<StandardButton>()[1]->OnClick.Invoke();

@@ -27,7 +27,9 @@ UiTest::UiTest() {
     Root = object->AddComponent<Canvas>();
 }
 
-UiTest::~UiTest() { Screen::SetSize(Screen::DefaultWidth, Screen::DefaultHeight); }
+UiTest::~UiTest() {
+    Screen::SetSize(Screen::DefaultWidth, Screen::DefaultHeight);
+}
 
 Ref<GameObject> UiTest::Node(Vector2 size, Vector2 position, const Ref<GameObject>& parent) const {
     const Ref<GameObject> object = GameObject::CreateUi("Node", parent ? parent->GetTransform() : Root->GetTransform());
@@ -42,9 +44,13 @@ Ref<GameObject> UiTest::Box(Vector2 size, Vector2 position, const Ref<GameObject
     return object;
 }
 
-Vector2 UiTest::OnScreen(Vector2 point) { return point + Vector2::One * (CanvasSide / 2); }
+Vector2 UiTest::OnScreen(Vector2 point) {
+    return point + Vector2::One * (CanvasSide / 2);
+}
 
-Ref<GameObject> UiTest::HitAt(Vector2 point) { return PointerSystem::HitTest(OnScreen(point)).Target; }
+Ref<GameObject> UiTest::HitAt(Vector2 point) {
+    return PointerSystem::HitTest(OnScreen(point)).Target;
+}
 
 void UiTest::Tap(Vector2 point) {
     Input::PointerDown(OnScreen(point));

@@ -17,7 +17,9 @@ namespace {
 constexpr const char* ResumeFlag = "--resume";
 constexpr std::int64_t DefaultSeed = 1;
 
-std::string HandoverFile(const std::string& scratch) { return Path::Combine(scratch, "handover.json"); }
+std::string HandoverFile(const std::string& scratch) {
+    return Path::Combine(scratch, "handover.json");
+}
 
 Handover ReadHandover(const std::string& scratch) {
     const Json stored = Json::Parse(Files::Read(HandoverFile(scratch)));
@@ -29,7 +31,8 @@ Handover ReadHandover(const std::string& scratch) {
     const Json stored = JsonObject{{"launch", next.Launch}, {"utc", next.UtcMilliseconds}, {"kept", next.Kept}};
     Files::Write(HandoverFile(scratch), stored.Write());
     std::string flag = ResumeFlag;
-    if (arguments.size() < 2 || arguments[1] != flag) arguments.insert(arguments.begin() + 1, {flag.data(), scratch.data()});
+    if (arguments.size() < 2 || arguments[1] != flag)
+        arguments.insert(arguments.begin() + 1, {flag.data(), scratch.data()});
     arguments.push_back(nullptr);
     std::fflush(nullptr);
     execv("/proc/self/exe", arguments.data());
@@ -39,13 +42,23 @@ Handover ReadHandover(const std::string& scratch) {
 void DescribeFlags(CLI::App& flags, DriverOptions& options, std::vector<int>& size, std::string& scratch) {
     flags.add_option("script", options.Script, "The journey to play")->check(CLI::ExistingFile);
     flags.add_option("--seed", options.Game.Seed, "Fix the random numbers to this seed instead of 1")->type_name("N");
-    flags.add_option("--data-dir", options.Game.DataFolder, "Use this data folder instead of a fresh one")->type_name("DIR");
-    flags.add_option("--settings", options.Game.SettingsFile, "Read addresses and keys from this file")->type_name("FILE");
+    flags.add_option("--data-dir", options.Game.DataFolder, "Use this data folder instead of a fresh one")
+        ->type_name("DIR");
+    flags.add_option("--settings", options.Game.SettingsFile, "Read addresses and keys from this file")
+        ->type_name("FILE");
     flags.add_option("--shots", options.ShotsFolder, "Write screenshots here")->type_name("DIR");
-    flags.add_option("--size", size, "The window's size in pixels")->delimiter('x')->expected(2)->allow_extra_args(false)->check(CLI::Range(16, 4000).description(""))->type_name("WxH");
+    flags.add_option("--size", size, "The window's size in pixels")
+        ->delimiter('x')
+        ->expected(2)
+        ->allow_extra_args(false)
+        ->check(CLI::Range(16, 4000).description(""))
+        ->type_name("WxH");
     flags.add_option("--scene", options.Scene, "Start with this scene")->type_name("NAME");
-    flags.add_option("--show", options.Template, "Show this template instead of a scene, and shoot it")->type_name("PATH");
-    flags.add_option("--set", options.Parameters, "Give the script a parameter")->allow_extra_args(false)->type_name("NAME=N");
+    flags.add_option("--show", options.Template, "Show this template instead of a scene, and shoot it")
+        ->type_name("PATH");
+    flags.add_option("--set", options.Parameters, "Give the script a parameter")
+        ->allow_extra_args(false)
+        ->type_name("NAME=N");
     flags.add_flag("--dump", options.Dump, "Print the visible hierarchy at the end");
     flags.add_flag("--verbose", options.Game.Verbose, "Show the whole log");
     flags.add_option(ResumeFlag, scratch)->group("");

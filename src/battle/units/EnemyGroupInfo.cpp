@@ -13,7 +13,9 @@ EnemyGroupInfo EnemyGroupInfo::Parse(std::string_view text) {
 
 FixedEnemyInfo FixedEnemyInfo::Parse(std::string_view text) {
     const auto parts = Strings::Split(text, ':');
-    return {.ID = ParseInt(parts[0]), .Delay = ParseFloat(parts[3]), .Position = {ParseFloat(parts[1]), ParseFloat(parts[2])}};
+    return {.ID = ParseInt(parts[0]),
+            .Delay = ParseFloat(parts[3]),
+            .Position = {ParseFloat(parts[1]), ParseFloat(parts[2])}};
 }
 
 }  // namespace App::GamePlay

@@ -9,12 +9,9 @@ int FightElement::ElementTypeConvertToLayer(FightElementType type, const Ref<Gam
     const int enemies = Layers::MaskOf(game->EnemyLayer());
     const int heroes = Layers::MaskOf(game->HeroLayer());
     switch (type) {
-        case FightElementType::Enemy:
-            return enemies;
-        case FightElementType::Hero:
-            return heroes;
-        case FightElementType::All:
-            return enemies | heroes;
+        case FightElementType::Enemy: return enemies;
+        case FightElementType::Hero: return heroes;
+        case FightElementType::All: return enemies | heroes;
     }
     throw ArgumentError(Format("No fight element type {0}", static_cast<int>(type)));
 }

@@ -52,7 +52,8 @@ Base::Ref<LordSkillValueConfig> LordSkillRef::GetCurrentSkillValueConfig(int lor
     return rank ? GetCustomerCurrentSkillValueConfig(skillID, rank->Level, rank->Star) : nullptr;
 }
 
-Base::Ref<LordSkillValueConfig> LordSkillRef::GetCustomerCurrentSkillValueConfig(int skillID, int level, int star) const {
+Base::Ref<LordSkillValueConfig> LordSkillRef::GetCustomerCurrentSkillValueConfig(int skillID, int level,
+                                                                                 int star) const {
     const auto* rows = _levelRef.Find(skillID);
     if (!rows) return nullptr;
     const int unlockType = rows->First()->UnlockType;

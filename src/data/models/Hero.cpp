@@ -108,7 +108,8 @@ HeroData Hero::GetHeroData(int heroID) const {
 GuardianHeroData Hero::GetAppearGuardianHero(int heroID) const {
     const int* level = FindLevel(contents, heroID);
     if (!level) return {};
-    GuardianHeroData guardian = GuardianHeroData::Create(heroID, *level, SkinManager::Instance()->GetHeroSkinID(heroID), {}, {});
+    GuardianHeroData guardian =
+        GuardianHeroData::Create(heroID, *level, SkinManager::Instance()->GetHeroSkinID(heroID), {}, {});
     for (const auto& group : ConfigManager::Instance()->GuardianRef()->GetHeroGuardianGroups(heroID)) {
         const int* talentLevel = talents.Find(group->GuardianID());
         const auto row = talentLevel ? group->GetLevelConfig(*talentLevel) : nullptr;

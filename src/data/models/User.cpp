@@ -5,8 +5,8 @@
 #include "config/sheets/GamePlayConst.h"
 #include "config/tables/ChapterTables.h"
 #include "foundation/time/TimeManager.h"
-#include "net/login/LoginManager.h"
 #include "meta/store/daily/DailySpecialManager.h"
+#include "net/login/LoginManager.h"
 
 namespace UserData {
 

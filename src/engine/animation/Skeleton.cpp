@@ -127,7 +127,8 @@ void AnimationState::Lay(const TrackEntry& entry, std::vector<float>& pose) cons
         const bool isFrame = i >= firstSlot && (i - firstSlot) % SkeletonData::SlotChannels == SkeletonData::Frame;
         const bool isAngle = i < firstSlot && i % SkeletonData::BoneChannels == SkeletonData::Angle;
         const float share = entry.TrackTime() / entry.MixDuration;
-        if (!isFrame) pose[i] = isAngle ? Math::LerpAngle(before[i], pose[i], share) : Math::Lerp(before[i], pose[i], share);
+        if (!isFrame)
+            pose[i] = isAngle ? Math::LerpAngle(before[i], pose[i], share) : Math::Lerp(before[i], pose[i], share);
     }
 }
 
@@ -168,8 +169,9 @@ const Skeleton::Posed& Skeleton::Evaluate() const {
     posed.Bones.clear();
     for (const SkeletonData::Bone& bone : _state->_data->_bones) {
         const float* keyed = &posed.Channels[posed.Bones.size() * BoneChannels];
-        const Affine local = Affine::Of(bone.Rest.Position + Vector2(keyed[X], keyed[Y]), bone.Rest.Angle + keyed[Angle],
-                                        bone.Rest.Scale * Vector2(keyed[ScaleX], keyed[ScaleY]));
+        const Affine local =
+            Affine::Of(bone.Rest.Position + Vector2(keyed[X], keyed[Y]), bone.Rest.Angle + keyed[Angle],
+                       bone.Rest.Scale * Vector2(keyed[ScaleX], keyed[ScaleY]));
         posed.Bones.push_back(bone.Parent < 0 ? local : posed.Bones[bone.Parent] * local);
     }
     return posed;
@@ -191,7 +193,8 @@ void Skeleton::Draw(DrawList& list, const Matrix4& localToWorld, Color tint, con
     for (int slot = 0; slot < std::ssize(data._slots); ++slot) {
         const SkeletonData::Attachment& attachment = data._skins[_skin].Attachments[slot];
         const float* keyed = &posed.Channels[data.FirstChannelOfSlot(slot)];
-        const Ref<Sprite>& picture = keyed[Frame] < 0 ? attachment.Picture : data._frames[static_cast<int>(keyed[Frame])];
+        const Ref<Sprite>& picture =
+            keyed[Frame] < 0 ? attachment.Picture : data._frames[static_cast<int>(keyed[Frame])];
         const Color color = Color(keyed[Red], keyed[Green], keyed[Blue], keyed[Alpha]) * attachment.Tint * Tint * tint;
         if (!picture || color.a <= 0) continue;
 

@@ -108,7 +108,8 @@ private:
 
     void ReadSlot(DataNode data) {
         const DataNode bone = data.IsMap() ? data.Take("bone") : DataNode();
-        const int index = bone.IsNull() ? std::max(IndexByName(_data->_bones, data.Key), 0) : BoneIndex(bone.AsText(), bone);
+        const int index =
+            bone.IsNull() ? std::max(IndexByName(_data->_bones, data.Key), 0) : BoneIndex(bone.AsText(), bone);
         _data->_slots.push_back({data.Key, index});
         ReadAttachment(_data->_skins[0].Attachments.emplace_back(), data);
     }

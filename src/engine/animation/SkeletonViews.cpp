@@ -8,8 +8,8 @@ namespace Engine {
 
 namespace {
 
-void Build(Ref<Skeleton>& skeleton, const Ref<SkeletonData>& data, const std::string& skin, const std::string& animation,
-           bool loop) {
+void Build(Ref<Skeleton>& skeleton, const Ref<SkeletonData>& data, const std::string& skin,
+           const std::string& animation, bool loop) {
     if (!skeleton) skeleton = New<Skeleton>();
     skeleton->Load(data, skin);
     if (data && data->FindAnimation(animation)) skeleton->State()->SetAnimation(0, animation, loop);

@@ -26,9 +26,11 @@ struct VideoSystem {
             throw Error("there is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
         } else {
             // Left to itself, SDL falls back to a driver that shows nothing.
-            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11", SDL_HINT_DEFAULT);
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11",
+                                    SDL_HINT_DEFAULT);
         }
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error(std::string("cannot open the display: ") + SDL_GetError());
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw Error(std::string("cannot open the display: ") + SDL_GetError());
     }
     VideoSystem(const VideoSystem&) = delete;
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -44,8 +46,10 @@ SDL_Window* OpenWindow(WindowMode mode, const std::string& title) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const auto size : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) SDL_GL_SetAttribute(size, 8);
-    if (mode == WindowMode::Offscreen) return Checked(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+    for (const auto size : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
+        SDL_GL_SetAttribute(size, 8);
+    if (mode == WindowMode::Offscreen)
+        return Checked(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
 
     SDL_Rect desktop{0, 0, Screen::DefaultWidth, Screen::DefaultHeight};
     SDL_GetDisplayUsableBounds(0, &desktop);
@@ -59,8 +63,8 @@ SDL_Window* OpenWindow(WindowMode mode, const std::string& title) {
 
 void OnKeyDown(const SDL_Keysym& key) {
     constexpr std::pair<SDL_Keycode, Key> Keys[] = {
-        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
-        {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
+        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},
+        {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},      {SDLK_END, Key::End},
         {SDLK_RETURN, Key::Enter},        {SDLK_KP_ENTER, Key::Enter}, {SDLK_ESCAPE, Key::Escape}};
     for (const auto& [code, meaning] : Keys) {
         if (key.sym == code) Input::PressKey(meaning);
@@ -73,12 +77,8 @@ void OnWindowEvent(Uint8 what) {
         case SDL_WINDOWEVENT_MINIMIZED: return Application::SetPaused(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: return Application::SetPaused(false);
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            Application::SetPaused(false);
-            return Application::SetFocused(true);
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            Input::PointerCancel();
-            return Application::SetFocused(false);
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Application::SetPaused(false); return Application::SetFocused(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST: Input::PointerCancel(); return Application::SetFocused(false);
         default: return;
     }
 }
@@ -118,13 +118,16 @@ struct Window::Parts {
     void OnButton(const SDL_MouseButtonEvent& button) const {
         if (button.button != SDL_BUTTON_LEFT) return;
         const Vector2 at = ToScreen(button.x, button.y);
-        if (button.state == SDL_RELEASED) Input::PointerUp(at);
-        else if (Screen::SafeArea().Contains(at)) Input::PointerDown(at);
+        if (button.state == SDL_RELEASED)
+            Input::PointerUp(at);
+        else if (Screen::SafeArea().Contains(at))
+            Input::PointerDown(at);
     }
 
     VideoSystem Video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> Surface;
-    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> Context{Checked(SDL_GL_CreateContext(Surface.get())), SDL_GL_DeleteContext};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> Context{Checked(SDL_GL_CreateContext(Surface.get())),
+                                                                   SDL_GL_DeleteContext};
     GlDevice Device;
     Batcher Frame;
 };
@@ -140,7 +143,8 @@ Window::~Window() = default;
 void Window::PollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) _parts->OnEvent(event);
     _parts->FitScreen();
-    if (Input::WantsText() != bool(SDL_IsTextInputActive())) Input::WantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
+    if (Input::WantsText() != bool(SDL_IsTextInputActive()))
+        Input::WantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
     Application::KeepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
@@ -155,6 +159,8 @@ Ref<Texture> Window::Screenshot() {
     return _parts->Device.DrawToTexture(_parts->Frame);
 }
 
-int Window::DrawCalls() const { return static_cast<int>(_parts->Frame.Batches.size()); }
+int Window::DrawCalls() const {
+    return static_cast<int>(_parts->Frame.Batches.size());
+}
 
 }  // namespace Engine

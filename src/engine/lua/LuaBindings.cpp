@@ -57,7 +57,8 @@ struct Candidate {
         int total = 0;
         for (int i = 0; i < Count; ++i) {
             if (GivesBack(i) && lua_isnoneornil(state, First + i)) continue;
-            const int distance = lua_isnone(state, First + i) ? NoMatch : Distance(state, First + i, Target->ParameterType(i));
+            const int distance =
+                lua_isnone(state, First + i) ? NoMatch : Distance(state, First + i, Target->ParameterType(i));
             if (distance == NoMatch) return NoMatch;
             total += distance;
         }
@@ -65,7 +66,8 @@ struct Candidate {
     }
 };
 
-Candidate Choose(lua_State* state, const std::string& name, const std::vector<const Method*>& overloads, bool constructs) {
+Candidate Choose(lua_State* state, const std::string& name, const std::vector<const Method*>& overloads,
+                 bool constructs) {
     std::optional<Candidate> best;
     int bestCost = 0;
     for (const Method* method : overloads) {
@@ -80,7 +82,8 @@ Candidate Choose(lua_State* state, const std::string& name, const std::vector<co
     }
     if (best) return *best;
     std::string given;
-    for (int i = constructs ? 2 : 1; i <= lua_gettop(state); ++i) given += (given.empty() ? "" : ", ") + Describe(state, i);
+    for (int i = constructs ? 2 : 1; i <= lua_gettop(state); ++i)
+        given += (given.empty() ? "" : ", ") + Describe(state, i);
     throw ArgumentError(name + " cannot be called with (" + given + ")");
 }
 
@@ -242,7 +245,8 @@ int IndexScope(lua_State* state) {
         lua_setfield(state, 3, TextAt(state, 2).data());
         return 1;
     }
-    if (!scope.Named || !PushMember(state, *scope.Named, {})) ThrowNoMember(state, scope.Path.empty() ? "Native" : scope.Path);
+    if (!scope.Named || !PushMember(state, *scope.Named, {}))
+        ThrowNoMember(state, scope.Path.empty() ? "Native" : scope.Path);
     return 1;
 }
 
@@ -344,13 +348,16 @@ int Print(lua_State* state) {
     return 0;
 }
 
-constexpr luaL_Reg BoxEvents[] = {{"__index", Guarded<IndexBox>},   {"__newindex", Guarded<AssignBox>},
-                                  {"__eq", Guarded<CompareBoxes>},  {"__tostring", Guarded<BoxText>},
-                                  {"__gc", Guarded<FreeBox>},       {nullptr, nullptr}};
+constexpr luaL_Reg BoxEvents[] = {{"__index", Guarded<IndexBox>},  {"__newindex", Guarded<AssignBox>},
+                                  {"__eq", Guarded<CompareBoxes>}, {"__tostring", Guarded<BoxText>},
+                                  {"__gc", Guarded<FreeBox>},      {nullptr, nullptr}};
 
-constexpr luaL_Reg ScopeEvents[] = {{"__index", Guarded<IndexScope>}, {"__newindex", Guarded<AssignScope>},
-                                    {"__call", Guarded<Construct>},   {"__tostring", ScopeText},
-                                    {"__gc", FreeScope},              {nullptr, nullptr}};
+constexpr luaL_Reg ScopeEvents[] = {{"__index", Guarded<IndexScope>},
+                                    {"__newindex", Guarded<AssignScope>},
+                                    {"__call", Guarded<Construct>},
+                                    {"__tostring", ScopeText},
+                                    {"__gc", FreeScope},
+                                    {nullptr, nullptr}};
 
 constexpr luaL_Reg Helpers[] = {{"Patch", Guarded<Patch>},
                                 {"Async", Guarded<Async>},

@@ -53,7 +53,8 @@ Json Read(lua_State* state, int index, int depth) {
         case LUA_TNIL:
         case LUA_TLIGHTUSERDATA: return {};
         case LUA_TBOOLEAN: return lua_toboolean(state, index) != 0;
-        case LUA_TNUMBER: return lua_isinteger(state, index) ? Json(lua_tointeger(state, index)) : Json(lua_tonumber(state, index));
+        case LUA_TNUMBER:
+            return lua_isinteger(state, index) ? Json(lua_tointeger(state, index)) : Json(lua_tonumber(state, index));
         case LUA_TSTRING: return TextAt(state, index);
         case LUA_TTABLE: return ReadTable(state, index, depth);
         default:
@@ -121,7 +122,8 @@ Json PullJson(lua_State* state, int index) {
 }
 
 int OpenJson(lua_State* state) {
-    constexpr luaL_Reg functions[] = {{"decode", Guarded<Decode>}, {"encode", Guarded<Encode>}, {"array", MarkArray}, {nullptr, nullptr}};
+    constexpr luaL_Reg functions[] = {
+        {"decode", Guarded<Decode>}, {"encode", Guarded<Encode>}, {"array", MarkArray}, {nullptr, nullptr}};
     luaL_newlib(state, functions);
     PushJson(state, {});
     lua_setfield(state, -2, "null");

@@ -130,7 +130,8 @@ int BoxDistance(const Box& box, const Type& type) {
     // A value that is gone fits anything, so that using it gives the clearer error.
     if (!box.Exists()) return Far;
     const Type& held = box.Held.GetType();
-    if (held.Kind() == TypeKind::Task) return held == type ? Exact : When(type == TypeOf<Task<>>() || type == TypeOf<TaskBase>(), Close);
+    if (held.Kind() == TypeKind::Task)
+        return held == type ? Exact : When(type == TypeOf<Task<>>() || type == TypeOf<TaskBase>(), Close);
     const Type& wanted = type.IsHandle() ? type.Element() : type;
     if (held == wanted) return Exact;
     if (held.IsA(wanted)) return wanted == TypeOf<Object>() ? Converted : Close;
@@ -158,13 +159,15 @@ int TableDistance(lua_State* state, int index, const Type& type) {
 
 int NilDistance(const Type& type) {
     if (type.IsHandle() || type.Kind() == TypeKind::Callback) return Close;
-    return When(!type.IsNumber() && type.Kind() != TypeKind::Enum && type.IsCopyable() && type.IsDefaultConstructible(), Far);
+    return When(!type.IsNumber() && type.Kind() != TypeKind::Enum && type.IsCopyable() && type.IsDefaultConstructible(),
+                Far);
 }
 
 Value PullAny(lua_State* state, int index) {
     switch (lua_type(state, index)) {
         case LUA_TBOOLEAN: return Pull(state, index, TypeOf<bool>());
-        case LUA_TNUMBER: return Pull(state, index, lua_isinteger(state, index) ? TypeOf<std::int64_t>() : TypeOf<double>());
+        case LUA_TNUMBER:
+            return Pull(state, index, lua_isinteger(state, index) ? TypeOf<std::int64_t>() : TypeOf<double>());
         case LUA_TSTRING: return Pull(state, index, TypeOf<std::string>());
         case LUA_TTABLE: return Pull(state, index, TypeOf<LuaTable>());
         case LUA_TFUNCTION: return Pull(state, index, TypeOf<LuaFunction>());
@@ -185,7 +188,8 @@ void FillStructure(lua_State* state, int index, ValueRef target) {
         const Field* field = lua_type(state, -2) == LUA_TSTRING ? type.FindField(TextAt(state, -2))
                              : position < type.Fields().size()  ? type.Fields()[position]
                                                                 : nullptr;
-        if (!field || field->IsStatic()) throw CastError(type.Name() + " has no field " + luaL_tolstring(state, -2, nullptr));
+        if (!field || field->IsStatic())
+            throw CastError(type.Name() + " has no field " + luaL_tolstring(state, -2, nullptr));
         field->Of(target).Assign(Pull(state, -1, field->GetType()));
     }
 }
@@ -195,7 +199,8 @@ void FillFromTable(lua_State* state, int index, ValueRef target) {
     if (type.Kind() == TypeKind::Class) return FillStructure(state, index, target);
     if (type.Kind() == TypeKind::Ref) {
         const Ref<Receiver> receiver = MakeReceiver(state, index);
-        const Handle proxy(static_cast<Object*>(type.Element().Run(Operation::MakeProxy, nullptr, receiver.Get())), Handle::Adopt{});
+        const Handle proxy(static_cast<Object*>(type.Element().Run(Operation::MakeProxy, nullptr, receiver.Get())),
+                           Handle::Adopt{});
         return target.SetObject(proxy.Held());
     }
     if (type.Kind() == TypeKind::Map) {
@@ -216,7 +221,8 @@ void FillFromTable(lua_State* state, int index, ValueRef target) {
     const int count = isTuple ? target.Count() : static_cast<int>(lua_rawlen(state, index));
     for (int i = 0; i < count; ++i) {
         lua_rawgeti(state, index, i + 1);
-        isTuple ? target.Item(i).Assign(Pull(state, -1, target.Item(i).GetType())) : target.Add(Pull(state, -1, type.Element()));
+        isTuple ? target.Item(i).Assign(Pull(state, -1, target.Item(i).GetType()))
+                : target.Add(Pull(state, -1, type.Element()));
         lua_pop(state, 1);
     }
 }
@@ -345,11 +351,13 @@ int Distance(lua_State* state, int index, const Type& type) {
 Value Pull(lua_State* state, int index, const Type& type) {
     if (type.Kind() == TypeKind::Void) return {};
     index = lua_absindex(state, index);
-    if (Distance(state, index, type) == NoMatch) throw CastError("expected " + type.Name() + ", got " + Describe(state, index));
+    if (Distance(state, index, type) == NoMatch)
+        throw CastError("expected " + type.Name() + ", got " + Describe(state, index));
     if (lua_isnoneornil(state, index)) return Value(type);
     if (type == TypeOf<Json>()) return Value::From(PullJson(state, index));
     if (IsFormatArg(state, index, type)) return Value::From(PullFormatArg(state, index));
-    if (type == TypeOf<LuaTable>() && lua_istable(state, index)) return Value::From(LuaTable(New<LuaSlot>(state, index)));
+    if (type == TypeOf<LuaTable>() && lua_istable(state, index))
+        return Value::From(LuaTable(New<LuaSlot>(state, index)));
     if (type.Kind() == TypeKind::Any) return Value::Converted(PullAny(state, index), type);
     if (type.Kind() == TypeKind::Optional) return Value::Converted(Pull(state, index, type.Element()), type);
     if (lua_isuserdata(state, index)) return PullUserdata(state, index, type);

@@ -11,7 +11,8 @@ Ref<GameObject> ObjectOf(const Ref<SceneObject>& self) {
 }
 
 List<Ref<Component>> OfType(const List<Ref<Component>>& components, const Type& type) {
-    return components.Where([&](const Ref<Component>& component) { return component && type.CastFrom(component.Root()); });
+    return components.Where(
+        [&](const Ref<Component>& component) { return component && type.CastFrom(component.Root()); });
 }
 
 Ref<Component> FirstOf(const List<Ref<Component>>& components) {
@@ -34,11 +35,13 @@ List<Ref<Component>> SceneExtensions::GetComponents(const Ref<SceneObject>& self
     return OfType(ObjectOf(self)->Components(), type);
 }
 
-Ref<Component> SceneExtensions::GetComponentInChildren(const Ref<SceneObject>& self, const Type& type, bool includeInactive) {
+Ref<Component> SceneExtensions::GetComponentInChildren(const Ref<SceneObject>& self, const Type& type,
+                                                       bool includeInactive) {
     return FirstOf(GetComponentsInChildren(self, type, includeInactive));
 }
 
-List<Ref<Component>> SceneExtensions::GetComponentsInChildren(const Ref<SceneObject>& self, const Type& type, bool includeInactive) {
+List<Ref<Component>> SceneExtensions::GetComponentsInChildren(const Ref<SceneObject>& self, const Type& type,
+                                                              bool includeInactive) {
     return OfType(ObjectOf(self)->GetComponentsInChildren<Component>(includeInactive), type);
 }
 

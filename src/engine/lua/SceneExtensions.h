@@ -12,8 +12,10 @@ public:
     static Ref<Component> AddComponent(const Ref<SceneObject>& self, const Type& type);
     static Ref<Component> GetComponent(const Ref<SceneObject>& self, const Type& type);
     static List<Ref<Component>> GetComponents(const Ref<SceneObject>& self, const Type& type);
-    static Ref<Component> GetComponentInChildren(const Ref<SceneObject>& self, const Type& type, bool includeInactive = false);
-    static List<Ref<Component>> GetComponentsInChildren(const Ref<SceneObject>& self, const Type& type, bool includeInactive = false);
+    static Ref<Component> GetComponentInChildren(const Ref<SceneObject>& self, const Type& type,
+                                                 bool includeInactive = false);
+    static List<Ref<Component>> GetComponentsInChildren(const Ref<SceneObject>& self, const Type& type,
+                                                        bool includeInactive = false);
     static Ref<Component> GetComponentInParent(const Ref<SceneObject>& self, const Type& type);
 };
 

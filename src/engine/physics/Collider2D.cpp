@@ -55,7 +55,9 @@ Shape2D BoxCollider2D::WorldShape() const {
     const Vector2 right = world.MultiplyVector(Vector3::Right * (_size.x / 2));
     const Vector2 up = world.MultiplyVector(Vector3::Up * (_size.y / 2));
     const Vector2 axis = right.Normalized();
-    return {world.MultiplyPoint(Offset()), {right.Magnitude(), up.Magnitude()}, axis == Vector2::Zero ? Vector2::Right : axis};
+    return {world.MultiplyPoint(Offset()),
+            {right.Magnitude(), up.Magnitude()},
+            axis == Vector2::Zero ? Vector2::Right : axis};
 }
 
 Vector2 Rigidbody2D::Position() const {

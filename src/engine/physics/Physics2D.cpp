@@ -38,8 +38,8 @@ Ref<Collider2D> TopmostAt(Vector2 point, int layerMask, bool (*accepts)(const Co
 
 /// Colliders that nobody would hear the pointer through, such as those of units, do not hide the board.
 bool HandlesPointer(const Collider2D& collider) {
-    return collider.GetComponentInParent<IPointerDownHandler>() || collider.GetComponentInParent<IPointerClickHandler>() ||
-           collider.GetComponentInParent<IDragHandler>();
+    return collider.GetComponentInParent<IPointerDownHandler>() ||
+           collider.GetComponentInParent<IPointerClickHandler>() || collider.GetComponentInParent<IDragHandler>();
 }
 
 Ref<GameObject> HitTestWorld(Vector2 screenPoint) {
@@ -90,7 +90,8 @@ int Physics2D::BoxCast(Vector2 origin, Vector2 size, float degrees, Vector2 dire
         for (int i = count - 1; i > place; --i) results[i] = results[i - 1];
         Shape2D arrived = box;
         arrived.Centre += direction * travelled;
-        results[place] = {proxy.Collider, proxy.Shape.ClosestPoint(arrived.ClosestPoint(proxy.Shape.Centre)), travelled};
+        results[place] = {proxy.Collider, proxy.Shape.ClosestPoint(arrived.ClosestPoint(proxy.Shape.Centre)),
+                          travelled};
         return true;
     });
     return count;

@@ -12,8 +12,8 @@ void ColliderProxy::OnTransformChanged() {
 }
 
 ProxyBounds ProxyBounds::Around(const Shape2D& shape, int layers) {
-    const Vector2 reach = Vector2(shape.Reach(Vector2::Right), shape.Reach(Vector2::Up)) +
-                          Vector2::One * PhysicsWorld::ContactMargin;
+    const Vector2 reach =
+        Vector2(shape.Reach(Vector2::Right), shape.Reach(Vector2::Up)) + Vector2::One * PhysicsWorld::ContactMargin;
     return {shape.Centre - reach, shape.Centre + reach, layers};
 }
 
@@ -61,10 +61,12 @@ void PhysicsWorld::Refresh() {
     for (ColliderProxy* proxy : _stale) {
         proxy->StaleSlot = -1;
         proxy->Shape = proxy->Collider->WorldShape();
-        const auto bounds = ProxyBounds::Around(proxy->Shape, Layers::MaskOf(proxy->Collider->GetGameObject()->Layer()));
+        const auto bounds =
+            ProxyBounds::Around(proxy->Shape, Layers::MaskOf(proxy->Collider->GetGameObject()->Layer()));
         // A position that is not a number touches nothing, and must not upset the sort.
         const bool valid = bounds.Overlaps(bounds);
-        _bounds[proxy->Slot] = valid ? bounds : ProxyBounds{Vector2::One * Math::FloatMax, -Vector2::One * Math::FloatMax};
+        _bounds[proxy->Slot] =
+            valid ? bounds : ProxyBounds{Vector2::One * Math::FloatMax, -Vector2::One * Math::FloatMax};
     }
     _stale.clear();
 }

@@ -9,7 +9,8 @@ namespace {
 Vector2 ClosestInCore(const Shape2D& shape, Vector2 point) {
     const Vector2 offset = point - shape.Centre;
     const Vector2 up = Vector2::Perpendicular(shape.Axis);
-    return shape.Centre + shape.Axis * Math::Clamp(Vector2::Dot(offset, shape.Axis), -shape.HalfSize.x, shape.HalfSize.x) +
+    return shape.Centre +
+           shape.Axis * Math::Clamp(Vector2::Dot(offset, shape.Axis), -shape.HalfSize.x, shape.HalfSize.x) +
            up * Math::Clamp(Vector2::Dot(offset, up), -shape.HalfSize.y, shape.HalfSize.y);
 }
 
@@ -42,8 +43,7 @@ Vector2 Shape2D::ClosestPoint(Vector2 point) const {
 
 Separation Separate(const Shape2D& a, const Shape2D& b) {
     if (!a.IsRound() && !b.IsRound()) return AlongBestAxis(a, b);
-    const Vector2 between =
-        b.IsRound() ? b.Centre - ClosestInCore(a, b.Centre) : ClosestInCore(b, a.Centre) - a.Centre;
+    const Vector2 between = b.IsRound() ? b.Centre - ClosestInCore(a, b.Centre) : ClosestInCore(b, a.Centre) - a.Centre;
     const float distance = between.Magnitude();
     if (distance < VectorTolerance) return AlongBestAxis(a, b);
     return {distance - a.Radius - b.Radius, between / distance};

@@ -23,7 +23,8 @@ void Fill(PatchSlot& slot, const Base::Ref<Receiver>& replacement) {
 
 }  // namespace
 
-bool Patches::Set(std::string_view owner, std::string_view method, int overload, const Base::Ref<Receiver>& replacement) {
+bool Patches::Set(std::string_view owner, std::string_view method, int overload,
+                  const Base::Ref<Receiver>& replacement) {
     bool found = false;
     for (PatchSlot& slot : AllSlots()) {
         if (slot.Method != method || slot.Owner != owner) continue;

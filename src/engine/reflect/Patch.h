@@ -21,7 +21,8 @@ public:
     static constexpr int AllOverloads = -1;
 
     /// An empty `replacement` clears. False when the method has no slot.
-    static bool Set(std::string_view owner, std::string_view method, int overload, const Base::Ref<Receiver>& replacement);
+    static bool Set(std::string_view owner, std::string_view method, int overload,
+                    const Base::Ref<Receiver>& replacement);
     /// Empties the slots that hold `replacement`.
     static void Clear(const Receiver& replacement);
     static int CountSet();
@@ -30,7 +31,7 @@ public:
 }  // namespace Engine
 
 /// The linker gathers the slots in one section, so they need no registration and the test is a single read.
-#define BRANNOCK_PATCH_SLOT(owner, method, overload) \
+#define BRANNOCK_PATCH_SLOT(owner, method, overload)                                                        \
     __attribute__((section("brannock_patch_slots"), used)) static constinit ::Engine::PatchSlot wovenSlot { \
-        nullptr, owner, method, overload \
+        nullptr, owner, method, overload                                                                    \
     }

@@ -66,7 +66,8 @@ void main() {
 GLuint LinkProgram() {
     std::array<char, 1024> message{};
     const GLuint program = glCreateProgram();
-    for (const auto& [stage, source] : {std::pair{GL_VERTEX_SHADER, VertexSource}, {GL_FRAGMENT_SHADER, FragmentSource}}) {
+    for (const auto& [stage, source] :
+         {std::pair{GL_VERTEX_SHADER, VertexSource}, {GL_FRAGMENT_SHADER, FragmentSource}}) {
         const GLuint shader = glCreateShader(stage);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);
@@ -92,7 +93,8 @@ void DescribeVertices() {
     GLuint location = 0;
     const auto describe = [&](int count, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, count, type, type != GL_FLOAT, sizeof(BatchVertex), reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(location++, count, type, type != GL_FLOAT, sizeof(BatchVertex),
+                              reinterpret_cast<void*>(offset));
     };
     describe(4, GL_FLOAT, offsetof(BatchVertex, ClipPosition));
     describe(2, GL_FLOAT, offsetof(BatchVertex, Uv));
@@ -111,7 +113,8 @@ std::vector<std::uint8_t> PadAndPremultiply(Texture& texture, int width, int hei
         const std::uint8_t* row = source + std::clamp(y, 0, lastRow) * sourceWidth * Channels;
         for (int x = -TexturePages::Padding; x < width - TexturePages::Padding; ++x, to += Channels) {
             const std::uint8_t* from = row + (x < 0 ? 0 : x < sourceWidth ? x : sourceWidth - 1) * Channels;
-            for (int channel = 0; channel < 3; ++channel) to[channel] = std::uint8_t((from[channel] * from[3] + 127) / 255);
+            for (int channel = 0; channel < 3; ++channel)
+                to[channel] = std::uint8_t((from[channel] * from[3] + 127) / 255);
             to[3] = from[3];
         }
     }
@@ -177,8 +180,10 @@ void GlDevice::Draw(Batcher& frame) {
     if (Screen::WindowSize().x > Screen::Width()) Clear(0, Screen::WindowSize().x, MarginColor);
     Clear(Screen::Margin(), Screen::Width(), frame.Background);
     glViewport(Screen::Margin(), 0, Screen::Width(), Screen::Height());
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(frame.Vertices).size_bytes()), frame.Vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(frame.Indices).size_bytes()), frame.Indices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(frame.Vertices).size_bytes()), frame.Vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(frame.Indices).size_bytes()), frame.Indices.data(),
+                 GL_STREAM_DRAW);
     for (const Batch& batch : frame.Batches) DrawBatch(batch);
 }
 

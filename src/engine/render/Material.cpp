@@ -28,7 +28,9 @@ const ShaderRow ShaderRows[] = {
     {"UI/Shine", ShaderKind::Shine, "_Period", 2.5f, "_ShineColor", {1, 1, 1, 0.6f}},
 };
 
-const ShaderRow& RowOf(ShaderKind kind) { return *std::ranges::find(ShaderRows, kind, &ShaderRow::Kind); }
+const ShaderRow& RowOf(ShaderKind kind) {
+    return *std::ranges::find(ShaderRows, kind, &ShaderRow::Kind);
+}
 
 }  // namespace
 
@@ -44,14 +46,18 @@ int Shader::PropertyToID(const std::string& name) {
     return ids.try_emplace(name, static_cast<int>(ids.size()) + 1).first->second;
 }
 
-Material::Material(Ref<Shader> shader) { SetShader(std::move(shader)); }
+Material::Material(Ref<Shader> shader) {
+    SetShader(std::move(shader));
+}
 
 Ref<Material> Material::Default() {
     static const Ref<Material> material = New<Material>();
     return material;
 }
 
-Ref<Material> Material::Clone() const { return New<Material>(*this); }
+Ref<Material> Material::Clone() const {
+    return New<Material>(*this);
+}
 
 void Material::SetShader(Ref<Shader> shader) {
     _shader = shader ? std::move(shader) : Shader::Find(ShaderRows[0].Name);
@@ -68,18 +74,38 @@ bool Material::HasProperty(const std::string& name) const {
     return _floats.ContainsKey(id) || _colors.ContainsKey(id);
 }
 
-float Material::GetFloat(const std::string& name) const { return GetFloat(Shader::PropertyToID(name)); }
-float Material::GetFloat(int id) const { return _floats.ContainsKey(id) ? _floats[id] : 0; }
-void Material::SetFloat(const std::string& name, float value) { SetFloat(Shader::PropertyToID(name), value); }
-void Material::SetFloat(int id, float value) { _floats.Set(id, value); }
+float Material::GetFloat(const std::string& name) const {
+    return GetFloat(Shader::PropertyToID(name));
+}
+float Material::GetFloat(int id) const {
+    return _floats.ContainsKey(id) ? _floats[id] : 0;
+}
+void Material::SetFloat(const std::string& name, float value) {
+    SetFloat(Shader::PropertyToID(name), value);
+}
+void Material::SetFloat(int id, float value) {
+    _floats.Set(id, value);
+}
 
-Color Material::GetColor(const std::string& name) const { return GetColor(Shader::PropertyToID(name)); }
-Color Material::GetColor(int id) const { return _colors.ContainsKey(id) ? _colors[id] : Color{0, 0, 0, 0}; }
-void Material::SetColor(const std::string& name, Color value) { SetColor(Shader::PropertyToID(name), value); }
-void Material::SetColor(int id, Color value) { _colors.Set(id, value); }
+Color Material::GetColor(const std::string& name) const {
+    return GetColor(Shader::PropertyToID(name));
+}
+Color Material::GetColor(int id) const {
+    return _colors.ContainsKey(id) ? _colors[id] : Color{0, 0, 0, 0};
+}
+void Material::SetColor(const std::string& name, Color value) {
+    SetColor(Shader::PropertyToID(name), value);
+}
+void Material::SetColor(int id, Color value) {
+    _colors.Set(id, value);
+}
 
-bool Material::IsKeywordEnabled(const std::string& keyword) const { return _keywords.Contains(keyword); }
-void Material::DisableKeyword(const std::string& keyword) { _keywords.Remove(keyword); }
+bool Material::IsKeywordEnabled(const std::string& keyword) const {
+    return _keywords.Contains(keyword);
+}
+void Material::DisableKeyword(const std::string& keyword) {
+    _keywords.Remove(keyword);
+}
 
 void Material::EnableKeyword(const std::string& keyword) {
     if (!IsKeywordEnabled(keyword)) _keywords.Add(keyword);

@@ -16,7 +16,9 @@ void MeshData::Clear() {
     Indices.clear();
 }
 
-void MeshData::AddVertex(Vector3 position, Color32 color, Vector2 uv) { Vertices.push_back({position, color, uv}); }
+void MeshData::AddVertex(Vector3 position, Color32 color, Vector2 uv) {
+    Vertices.push_back({position, color, uv});
+}
 
 void MeshData::AddTriangle(int a, int b, int c) {
     for (const int index : {a, b, c}) Indices.push_back(static_cast<std::uint32_t>(index));
@@ -31,9 +33,8 @@ void MeshData::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const 
 
 void MeshData::AddRect(Rect rect, Color32 color, Rect uv) {
     const auto corner = [&](float x, float y) {
-        return Vertex{{rect.x + x * rect.width, rect.y + y * rect.height, 0},
-                      color,
-                      {uv.x + x * uv.width, uv.y + y * uv.height}};
+        return Vertex{
+            {rect.x + x * rect.width, rect.y + y * rect.height, 0}, color, {uv.x + x * uv.width, uv.y + y * uv.height}};
     };
     AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "base/Color.h"
-#include "base/Vector.h"
 #include "base/Ref.h"
 #include "base/Vector.h"
 

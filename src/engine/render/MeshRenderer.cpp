@@ -9,7 +9,8 @@ void MeshRenderer::Submit(DrawList& list) {
     const Ref<MeshFilter> filter = GetComponent<MeshFilter>();
     if (!filter || !filter->GetMesh()) return;
     const Material* material = SharedMaterial().Get();
-    list.Draw(*filter->GetMesh(), GetTransform()->LocalToWorld(), material ? material->MainTexture.Get() : nullptr, material);
+    list.Draw(*filter->GetMesh(), GetTransform()->LocalToWorld(), material ? material->MainTexture.Get() : nullptr,
+              material);
 }
 
 }  // namespace Engine

@@ -9,11 +9,14 @@ namespace {
 
 constexpr float MinDuration = 0.01f;
 
-Vector2 Heading(float degrees) { return {std::cos(degrees * Math::Deg2Rad), std::sin(degrees * Math::Deg2Rad)}; }
+Vector2 Heading(float degrees) {
+    return {std::cos(degrees * Math::Deg2Rad), std::sin(degrees * Math::Deg2Rad)};
+}
 
 /// An evenly spread number in [0, 1) for each counter value.
 float Scramble(unsigned counter) {
-    for (const unsigned multiplier : {0x9E3779B1u, 0x85EBCA77u, 0xC2B2AE3Du}) counter = (counter ^ counter >> 15) * multiplier;
+    for (const unsigned multiplier : {0x9E3779B1u, 0x85EBCA77u, 0xC2B2AE3Du})
+        counter = (counter ^ counter >> 15) * multiplier;
     return float(counter >> 8) / float(1 << 24);
 }
 

@@ -10,7 +10,9 @@
 namespace Engine {
 namespace {
 
-Ref<Object> LoadPicture(const AssetSource& source) { return Sprite::FromFile(source.Bytes); }
+Ref<Object> LoadPicture(const AssetSource& source) {
+    return Sprite::FromFile(source.Bytes);
+}
 
 void SetMaterialEntry(Material& material, const DataNode& entry, ContentReader& reader) {
     if (entry.Key == "texture") {

@@ -38,7 +38,9 @@ int SortingLayer::ValueOf(const std::string& name) {
     return 0;
 }
 
-Renderer::~Renderer() { Unlist(); }
+Renderer::~Renderer() {
+    Unlist();
+}
 
 bool Renderer::IsDrawnBy(const Camera* camera) const {
     return camera && (camera->CullingMask & Layers::MaskOf(GetGameObject()->Layer())) != 0;
@@ -52,9 +54,13 @@ Ref<Material> Renderer::GetMaterial() {
     return _material;
 }
 
-void Renderer::SetMaterial(Ref<Material> material) { _material = std::move(material); }
+void Renderer::SetMaterial(Ref<Material> material) {
+    _material = std::move(material);
+}
 
-std::span<Renderer* const> Renderer::All() { return enabledRenderers; }
+std::span<Renderer* const> Renderer::All() {
+    return enabledRenderers;
+}
 
 void Renderer::OnEnable() {
     Unlist();
@@ -62,7 +68,9 @@ void Renderer::OnEnable() {
     enabledRenderers.push_back(this);
 }
 
-void Renderer::OnDisable() { Unlist(); }
+void Renderer::OnDisable() {
+    Unlist();
+}
 
 void Renderer::Unlist() {
     const auto slot = static_cast<std::size_t>(std::exchange(_listSlot, -1));

@@ -55,7 +55,6 @@ protected:
 private:
     void Unlist();
 
-
     std::string _sortingLayerName = "Default";
     int _sortingOrder = 0;
     Ref<Material> _material;

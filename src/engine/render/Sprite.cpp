@@ -37,9 +37,13 @@ Ref<Sprite> Sprite::FromFile(std::string bytes) {
                        Vector2{pivot[0], pivot[1]}, scale[0], Vector4{border[0], border[1], border[2], border[3]});
 }
 
-Vector2 Sprite::Size() const { return {_rect.width, _rect.height}; }
+Vector2 Sprite::Size() const {
+    return {_rect.width, _rect.height};
+}
 
-bool Sprite::HasBorder() const { return _border.x + _border.y + _border.z + _border.w > 0; }
+bool Sprite::HasBorder() const {
+    return _border.x + _border.y + _border.z + _border.w > 0;
+}
 
 Rect Sprite::Bounds() const {
     const Vector2 size = Size() / _pixelsPerUnit;

@@ -5,7 +5,6 @@
 
 #include "base/List.h"
 #include "base/Vector.h"
-#include "base/Vector.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {

@@ -23,7 +23,8 @@ void AddTiles(MeshData& mesh, Rect area, Vector2 tile, Color32 color, Rect uv) {
 }
 
 void StampMasks(DrawList& list, int sortingOrder, StencilOperation operation) {
-    list.State.Stencil = {.Reference = SpriteMaskBit, .Operation = operation, .WriteMask = SpriteMaskBit, .WritesColor = false};
+    list.State.Stencil = {
+        .Reference = SpriteMaskBit, .Operation = operation, .WriteMask = SpriteMaskBit, .WritesColor = false};
     for (const Ref<SpriteMask>& mask : enabledMasks) {
         const bool inRange = sortingOrder > mask->BackSortingOrder && sortingOrder <= mask->FrontSortingOrder;
         const Ref<Sprite>& shape = mask->GetSprite();
@@ -69,13 +70,18 @@ void SpriteRenderer::Submit(DrawList& list) {
     const StencilState outer = list.State.Stencil;
     StampMasks(list, SortingOrder(), StencilOperation::Replace);
     const bool inside = MaskInteraction == SpriteMaskInteraction::VisibleInsideMask;
-    list.State.Stencil = {.Reference = inside ? SpriteMaskBit : 0, .Compare = StencilCompare::Equal, .ReadMask = SpriteMaskBit};
+    list.State.Stencil = {
+        .Reference = inside ? SpriteMaskBit : 0, .Compare = StencilCompare::Equal, .ReadMask = SpriteMaskBit};
     draw();
     StampMasks(list, SortingOrder(), StencilOperation::Zero);
     list.State.Stencil = outer;
 }
 
-void SpriteMask::OnEnable() { enabledMasks.Add(this); }
-void SpriteMask::OnDisable() { enabledMasks.Remove(this); }
+void SpriteMask::OnEnable() {
+    enabledMasks.Add(this);
+}
+void SpriteMask::OnDisable() {
+    enabledMasks.Remove(this);
+}
 
 }  // namespace Engine

@@ -56,7 +56,9 @@ const Ref<Font>& DeviceCjkFont() {
     return font;
 }
 
-float Ems(FT_Pos length) { return float(length) / (SubPixels * GlyphAtlas::EmSize); }
+float Ems(FT_Pos length) {
+    return float(length) / (SubPixels * GlyphAtlas::EmSize);
+}
 
 }  // namespace
 
@@ -125,7 +127,9 @@ const Glyph& Font::GetGlyph(char32_t character) {
     return cjk && cjk->HasCharacter(character) ? cjk->OwnGlyph(character) : OwnGlyph(character);
 }
 
-bool Font::HasCharacter(char32_t character) const { return FT_Get_Char_Index(_face->Outlines.get(), character) != 0; }
+bool Font::HasCharacter(char32_t character) const {
+    return FT_Get_Char_Index(_face->Outlines.get(), character) != 0;
+}
 
 float Font::Kerning(char32_t left, char32_t right) const {
     const FT_Face face = _face->Outlines.get();

@@ -31,7 +31,8 @@ std::vector<float> DistanceToSeeds(const std::vector<float>& offsets, int width,
                 const int other = otherY * width + otherX;
                 if (distance[other] > GlyphAtlas::Spread) continue;
                 const Step way{toSeed[other].X + sign * step.X, toSeed[other].Y + sign * step.Y};
-                const float length = std::sqrt(float(way.X * way.X + way.Y * way.Y)) + offsets[at + way.Y * width + way.X];
+                const float length =
+                    std::sqrt(float(way.X * way.X + way.Y * way.Y)) + offsets[at + way.Y * width + way.X];
                 if (length >= distance[at]) continue;
                 distance[at] = length;
                 toSeed[at] = way;
@@ -53,7 +54,8 @@ void CoverageToField(std::vector<std::uint8_t>& pixels, int width, int height) {
     paper = DistanceToSeeds(paper, width, height);
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         const float outside = pixels[i] < 128 ? ink[i] : -paper[i];
-        pixels[i] = std::uint8_t(std::clamp(GlyphAtlas::ValueAt(outside / GlyphAtlas::EmSize), 0.0f, 1.0f) * 255 + 0.5f);
+        pixels[i] =
+            std::uint8_t(std::clamp(GlyphAtlas::ValueAt(outside / GlyphAtlas::EmSize), 0.0f, 1.0f) * 255 + 0.5f);
     }
 }
 
@@ -66,7 +68,8 @@ public:
         if (!spot) return false;
         constexpr float Side = PageSide;
         glyph.Page = this;
-        glyph.Uv = {float(spot->X) / Side, 1 - float(spot->Y + height) / Side, float(width) / Side, float(height) / Side};
+        glyph.Uv = {float(spot->X) / Side, 1 - float(spot->Y + height) / Side, float(width) / Side,
+                    float(height) / Side};
         _unpainted.push_back({*spot, width, height, painter});
         _pixels = EditPixels().data();
         return true;
@@ -90,7 +93,8 @@ private:
         glyph.Painter(block.data());
         CoverageToField(block, glyph.Width, glyph.Height);
         for (int y = 0; y < glyph.Height; ++y) {
-            std::copy_n(&block[std::size_t(y) * glyph.Width], glyph.Width, _pixels + (glyph.Spot.Y + y) * PageSide + glyph.Spot.X);
+            std::copy_n(&block[std::size_t(y) * glyph.Width], glyph.Width,
+                        _pixels + (glyph.Spot.Y + y) * PageSide + glyph.Spot.X);
         }
     }
 

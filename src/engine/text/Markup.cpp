@@ -18,7 +18,10 @@ std::string_view Unquoted(std::string_view value) {
 class Parser {
 public:
     explicit Parser(const TextStyle& style) : _style(style) {
-        _plain = {.Tint = style.Color, .Alignment = float(int(style.Alignment) % 3) / 2, .Bold = style.Bold, .Italic = style.Italic};
+        _plain = {.Tint = style.Color,
+                  .Alignment = float(int(style.Alignment) % 3) / 2,
+                  .Bold = style.Bold,
+                  .Italic = style.Italic};
         _look = _plain;
     }
 
@@ -60,12 +63,13 @@ private:
         if (name == "alpha") return SetAlpha(value);
         if (name == "sprite") return AddSprite(value);
         if (name == "br") {
-Add('\n');
-return true;
-}
+            Add('\n');
+            return true;
+        }
         if (name == "link") {
             _inLink = !closes;
-            if (_inLink) _result.Links.Add({.Id = std::string(value), .FirstCharacter = int(_result.Characters.size())});
+            if (_inLink)
+                _result.Links.Add({.Id = std::string(value), .FirstCharacter = int(_result.Characters.size())});
             return true;
         }
         return value.empty() && Switch(name, !closes);
@@ -73,8 +77,11 @@ return true;
 
     bool Switch(std::string_view name, bool on) {
         constexpr std::pair<std::string_view, bool StyledCharacter::*> Switches[] = {
-            {"b", &StyledCharacter::Bold},   {"i", &StyledCharacter::Italic},     {"u", &StyledCharacter::Underline},
-            {"s", &StyledCharacter::Strike}, {"nobr", &StyledCharacter::NoBreak}};
+            {"b", &StyledCharacter::Bold},
+            {"i", &StyledCharacter::Italic},
+            {"u", &StyledCharacter::Underline},
+            {"s", &StyledCharacter::Strike},
+            {"nobr", &StyledCharacter::NoBreak}};
         for (const auto& [tag, field] : Switches) {
             if (tag != name) continue;
             _look.*field = on || _plain.*field;
@@ -101,7 +108,8 @@ return true;
     }
 
     bool SetAlpha(std::string_view value) {
-        const auto color = value.size() == 3 ? Color::TryParseHtml("#000000" + std::string(value.substr(1))) : std::nullopt;
+        const auto color =
+            value.size() == 3 ? Color::TryParseHtml("#000000" + std::string(value.substr(1))) : std::nullopt;
         if (color) _look.Tint.a = color->a * _style.Color.a;
         return color.has_value();
     }
@@ -111,7 +119,9 @@ return true;
         if (value.starts_with('+')) value.remove_prefix(1);
         float number = 0;
         if (std::from_chars(value.data(), value.data() + value.size(), number).ec != std::errc()) return false;
-        const float scale = value.ends_with('%') ? number / 100 : value.ends_with("em") ? number : number / _style.FontSize;
+        const float scale = value.ends_with('%')    ? number / 100
+                            : value.ends_with("em") ? number
+                                                    : number / _style.FontSize;
         return std::isfinite(scale) && Push(_scales, _look.Scale, std::max(scale + (isRelative ? 1 : 0), 0.0f));
     }
 
@@ -148,6 +158,8 @@ return true;
 
 }  // namespace
 
-Markup Markup::Parse(std::string_view text, const TextStyle& style) { return Parser(style).Read(text); }
+Markup Markup::Parse(std::string_view text, const TextStyle& style) {
+    return Parser(style).Read(text);
+}
 
 }  // namespace Engine

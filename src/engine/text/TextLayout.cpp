@@ -23,14 +23,20 @@ constexpr float Slack = 0.01f;
 constexpr float Unlimited = std::numeric_limits<float>::infinity();
 constexpr int FitAttempts = 7;
 
-bool IsBlank(char32_t character) { return character <= ' ' || character == U'\u3000' || character == U'\u200B'; }
-bool IsIdeographic(char32_t character) { return character >= 0x2E80; }
+bool IsBlank(char32_t character) {
+    return character <= ' ' || character == U'\u3000' || character == U'\u200B';
+}
+bool IsIdeographic(char32_t character) {
+    return character >= 0x2E80;
+}
 
 bool CanBreakBetween(const StyledCharacter& before, const StyledCharacter& after) {
-    constexpr std::u32string_view NeverFirst = U",.!?:;)]}%，。、！？：；）》」』】”’…％", NeverLast = U"([{（《「『【“‘";
+    constexpr std::u32string_view NeverFirst = U",.!?:;)]}%，。、！？：；）》」』】”’…％",
+                                  NeverLast = U"([{（《「『【“‘";
     if ((before.NoBreak && after.NoBreak) || IsBlank(after.Character)) return false;
     if (IsBlank(before.Character)) return true;
-    if (NeverFirst.find(after.Character) != NeverFirst.npos || NeverLast.find(before.Character) != NeverLast.npos) return false;
+    if (NeverFirst.find(after.Character) != NeverFirst.npos || NeverLast.find(before.Character) != NeverLast.npos)
+        return false;
     if (before.Character == '-' && after.Character >= 'A') return true;
     return IsIdeographic(before.Character) || IsIdeographic(after.Character);
 }
@@ -84,7 +90,9 @@ public:
         const int dots = _style.Overflow == TextOverflow::Ellipsis ? 3 : 0;
         const float dotAdvance = _font->GetGlyph('.').Advance * dot.Scale;
         const float room = box.x + Slack - float(dots) * dotAdvance * _fontSize;
-        while (end > last.FirstCharacter && (IsBlank(At(end - 1).Character) || WidthOf(last.FirstCharacter, end) > room)) --end;
+        while (end > last.FirstCharacter &&
+               (IsBlank(At(end - 1).Character) || WidthOf(last.FirstCharacter, end) > room))
+            --end;
 
         _text.Characters.resize(end);
         _text.Characters.resize(end + dots, dot);
@@ -98,7 +106,8 @@ public:
         TextInfo info{.Links = _text.Links, .Size = Size(), .FontSize = _fontSize};
         const float top = box.YMax() - (box.height - info.Size.y) * float(int(_style.Alignment) / 3) / 2;
         for (TextLine line : _lines) {
-            const float alignment = line.CharacterCount > 0 ? At(line.FirstCharacter).Alignment : float(int(_style.Alignment) % 3) / 2;
+            const float alignment =
+                line.CharacterCount > 0 ? At(line.FirstCharacter).Alignment : float(int(_style.Alignment) % 3) / 2;
             line.Left = box.x + (box.width - line.Width) * alignment;
             line.Top += top;
             line.Baseline += top;
@@ -183,10 +192,11 @@ private:
 
     void AddShape(TextInfo& info, const StyledCharacter& one, TextCharacter& placed) const {
         const float size = one.Scale * _fontSize;
-        const Glyph glyph = one.Picture ? Glyph{.Bounds = {0, PictureBottom, (placed.Right - placed.Left) / size, PictureHeight},
-                                                .Uv = one.Picture->OuterUv(),
-                                                .Page = one.Picture->GetTexture().Get()}
-                                        : _font->GetGlyph(one.Character);
+        const Glyph glyph =
+            one.Picture ? Glyph{.Bounds = {0, PictureBottom, (placed.Right - placed.Left) / size, PictureHeight},
+                                .Uv = one.Picture->OuterUv(),
+                                .Page = one.Picture->GetTexture().Get()}
+                        : _font->GetGlyph(one.Character);
         if (!glyph.Page || size <= 0) return;
         placed.IsVisible = true;
         placed.MeshIndex = MeshFor(info, glyph.Page);
@@ -202,7 +212,8 @@ private:
     }
 
     void AddRule(TextInfo& info, const StyledCharacter& one, const TextCharacter& placed, float bottom) const {
-        const Rect rule{placed.Left, placed.Baseline + bottom * _fontSize, placed.Right - placed.Left, RuleThickness * _fontSize};
+        const Rect rule{placed.Left, placed.Baseline + bottom * _fontSize, placed.Right - placed.Left,
+                        RuleThickness * _fontSize};
         info.Meshes[MeshFor(info, Texture::White().Get())].Mesh.AddRect(rule, one.Tint, {0, 0, 1, 1});
     }
 
@@ -241,8 +252,9 @@ int TextInfo::FindLink(Vector2 point) const {
         const TextLine& line = Lines[character.LineNumber];
         return Rect::MinMax({character.Left, line.Bottom}, {character.Right, line.Top}).Contains(point);
     });
-    return Links.FindIndex(
-        [&](const TextLink& link) { return hit >= link.FirstCharacter && hit < link.FirstCharacter + link.CharacterCount; });
+    return Links.FindIndex([&](const TextLink& link) {
+        return hit >= link.FirstCharacter && hit < link.FirstCharacter + link.CharacterCount;
+    });
 }
 
 int TextInfo::FindCaret(Vector2 point) const {
@@ -256,7 +268,8 @@ int TextInfo::FindCaret(Vector2 point) const {
     return end;
 }
 
-void TextInfo::Submit(DrawList& list, const Matrix4& localToWorld, const Material* material, TextOutline outline) const {
+void TextInfo::Submit(DrawList& list, const Matrix4& localToWorld, const Material* material,
+                      TextOutline outline) const {
     outline.Drop *= FontSize;
     for (const TextMesh& mesh : Meshes) list.Draw(mesh.Mesh, localToWorld, mesh.Texture.Get(), material, outline);
 }

@@ -9,7 +9,8 @@ const TextInfo& WorldText::Layout() {
     const RectTransform* rect = GetTransform()->AsRect();
     Inputs inputs{_text, _color, _fontSize, Alignment, rect ? rect->GetRect() : Rect()};
     if (inputs != _laidOutFor) {
-        _layout = TextLayout::Build(_text, {.FontSize = _fontSize, .Color = _color, .Alignment = Alignment}, inputs.Box);
+        _layout =
+            TextLayout::Build(_text, {.FontSize = _fontSize, .Color = _color, .Alignment = Alignment}, inputs.Box);
         _laidOutFor = std::move(inputs);
     }
     return _layout;

@@ -17,7 +17,9 @@ List<Canvas*>& EnabledCanvases() {
     return canvases;
 }
 
-Vector2 ScreenSize() { return Vector2Int{Screen::Width(), Screen::Height()}; }
+Vector2 ScreenSize() {
+    return Vector2Int{Screen::Width(), Screen::Height()};
+}
 
 auto DrawingOrder(const Canvas* canvas) {
     const Ref<Camera> camera = canvas->EventCamera();
@@ -79,7 +81,9 @@ PointerHit Canvas::HitTestAll(Vector2 screenPoint) {
     return {};
 }
 
-void Canvas::Submit(DrawList& list) { CanvasTree::Draw(*this, list); }
+void Canvas::Submit(DrawList& list) {
+    CanvasTree::Draw(*this, list);
+}
 
 bool Canvas::IsDrawnBy(const Camera* camera) const {
     const Ref<Canvas> root = RootCanvas();
@@ -135,8 +139,6 @@ float CanvasScaler::ScaleFor(Vector2 screenSize) const {
     if (MatchMode == ScreenMatchMode::Shrink) return Math::Max(ratio.x, ratio.y);
     return Math::Pow(ratio.x, 1 - Match) * Math::Pow(ratio.y, Match);
 }
-
-
 
 void CanvasGroup::SetInteractable(bool interactable) {
     if (std::exchange(_interactable, interactable) == interactable || !IsActiveAndEnabled()) return;

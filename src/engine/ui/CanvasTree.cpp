@@ -66,12 +66,15 @@ bool IsShown(const Transform& transform) {
     return transform.GetGameObject()->ActiveSelf() && scale.x != 0 && scale.y != 0;
 }
 
-int BitsBelow(int depth) { return (1 << depth) - 1; }
+int BitsBelow(int depth) {
+    return (1 << depth) - 1;
+}
 
 /// Passes where each of the first `depth` masks has set its bit.
 StencilState InsideMasks(int depth) {
     if (depth == 0) return {};
-    return {.Reference = BitsBelow(depth), .Compare = StencilCompare::Equal, .ReadMask = BitsBelow(depth), .WriteMask = 0};
+    return {
+        .Reference = BitsBelow(depth), .Compare = StencilCompare::Equal, .ReadMask = BitsBelow(depth), .WriteMask = 0};
 }
 
 class Painter {
@@ -142,7 +145,8 @@ private:
         if (!_list.State.Clip) return false;
         const Rect clip = *_list.State.Clip;
         const Vector2 margin = clip.Size() * CullMargin;
-        return !Rect::MinMax(clip.Min() - margin, clip.Max() + margin).Overlaps(RectUtility::BoundsIn(widget.GetRectTransform()));
+        return !Rect::MinMax(clip.Min() - margin, clip.Max() + margin)
+                    .Overlaps(RectUtility::BoundsIn(widget.GetRectTransform()));
     }
 
     DrawList& _list;

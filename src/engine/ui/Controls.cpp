@@ -32,9 +32,13 @@ Ref<Graphic> Selectable::TargetGraphic() const {
     return GetComponentInChildren<Graphic>(true);
 }
 
-Ref<Image> Selectable::GetImage() const { return As<Image>(TargetGraphic()); }
+Ref<Image> Selectable::GetImage() const {
+    return As<Image>(TargetGraphic());
+}
 
-void Selectable::Select() { PointerSystem::SetSelected(GetGameObject()); }
+void Selectable::Select() {
+    PointerSystem::SetSelected(GetGameObject());
+}
 
 void Selectable::RefreshState() {
     if (!IsActiveAndEnabled()) return;
@@ -170,9 +174,13 @@ void ToggleGroup::SwitchOffAllBut(const Toggle* kept, bool notify) {
     }
 }
 
-float Slider::NormalizedValue() const { return Math::InverseLerp(_minValue, _maxValue, _value); }
+float Slider::NormalizedValue() const {
+    return Math::InverseLerp(_minValue, _maxValue, _value);
+}
 
-void Slider::SetNormalizedValue(float fraction) { SetValue(Math::Lerp(_minValue, _maxValue, fraction)); }
+void Slider::SetNormalizedValue(float fraction) {
+    SetValue(Math::Lerp(_minValue, _maxValue, fraction));
+}
 
 void Slider::SetMinValue(float value) {
     _minValue = value;

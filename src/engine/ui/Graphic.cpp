@@ -18,16 +18,22 @@ struct StencilVariant {
 
 }  // namespace
 
-void Graphic::SetColor(Color color) { Change(_color, color); }
+void Graphic::SetColor(Color color) {
+    Change(_color, color);
+}
 
-Ref<Material> Graphic::GetMaterial() const { return _material ? _material : Material::Default(); }
+Ref<Material> Graphic::GetMaterial() const {
+    return _material ? _material : Material::Default();
+}
 
 void Graphic::SetMaterial(Ref<Material> material) {
     _material = std::move(material);
     SetMaterialDirty();
 }
 
-Ref<Canvas> Graphic::GetCanvas() const { return GetComponentInParent<Canvas>(); }
+Ref<Canvas> Graphic::GetCanvas() const {
+    return GetComponentInParent<Canvas>();
+}
 
 void Graphic::SetLayoutDirty() {
     if (IsActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
@@ -44,7 +50,9 @@ const MeshData& Graphic::CurrentMesh() {
     return _builtMesh;
 }
 
-int Graphic::StencilDepth() const { return _maskable ? CanvasTree::StencilDepth(*GetTransform()) : 0; }
+int Graphic::StencilDepth() const {
+    return _maskable ? CanvasTree::StencilDepth(*GetTransform()) : 0;
+}
 
 void Graphic::Render(DrawList& list, int stencilDepth) {
     if (std::exchange(_renderedDepth, stencilDepth) != stencilDepth) _materialDirty = true;
@@ -58,11 +66,17 @@ void Graphic::Render(DrawList& list, int stencilDepth) {
     list.State.Tint = outerTint;
 }
 
-int Graphic::RebuildCount() { return meshRebuilds; }
+int Graphic::RebuildCount() {
+    return meshRebuilds;
+}
 
-void Graphic::OnPopulateMesh(MeshData& mesh) { mesh.AddRect(GetRect(), _color, {0, 0, 1, 1}); }
+void Graphic::OnPopulateMesh(MeshData& mesh) {
+    mesh.AddRect(GetRect(), _color, {0, 0, 1, 1});
+}
 
-void Graphic::UpdateMaterial() { _renderMaterial = GetModifiedMaterial(GetMaterial()); }
+void Graphic::UpdateMaterial() {
+    _renderMaterial = GetModifiedMaterial(GetMaterial());
+}
 
 void Graphic::Rebuild() {
     _builtMesh.Clear();
@@ -116,7 +130,9 @@ void Shadow::SetEffectDistance(Vector2 distance) {
     SetGraphicDirty();
 }
 
-void Shadow::ModifyMesh(MeshData& mesh) { AddCopies(mesh, {&_effectDistance, 1}); }
+void Shadow::ModifyMesh(MeshData& mesh) {
+    AddCopies(mesh, {&_effectDistance, 1});
+}
 
 // The original vertices keep their indexes, which a text's characters refer to; only their triangles move to the end.
 void Shadow::AddCopies(MeshData& mesh, std::span<const Vector2> offsets) const {

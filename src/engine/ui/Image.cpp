@@ -30,7 +30,9 @@ void Image::SetSprite(Ref<Sprite> sprite) {
     if (Change(_sprite, std::move(sprite))) SetLayoutDirty();
 }
 
-void Image::SetFillAmount(float amount) { Change(_fillAmount, std::isnan(amount) ? 0 : Math::Clamp01(amount)); }
+void Image::SetFillAmount(float amount) {
+    Change(_fillAmount, std::isnan(amount) ? 0 : Math::Clamp01(amount));
+}
 
 void Image::SetNativeSize() {
     if (ShownSprite()) Resize(*GetRectTransform(), ShownSprite()->Size());
@@ -44,7 +46,9 @@ LayoutSize Image::MeasureLayout(int axis) {
     return {.Preferred = (stretches ? borders * _borderScale : _sprite->Size())[axis]};
 }
 
-Texture* Image::MainTexture() const { return ShownSprite() ? ShownSprite()->GetTexture().Get() : nullptr; }
+Texture* Image::MainTexture() const {
+    return ShownSprite() ? ShownSprite()->GetTexture().Get() : nullptr;
+}
 
 void Image::OnPopulateMesh(MeshData& mesh) {
     Rect rect = GetRect();
@@ -65,11 +69,11 @@ void Image::OnPopulateMesh(MeshData& mesh) {
 Rect Image::FilledPart(Rect whole) const {
     const Vector2 filled = whole.Size() * _fillAmount;
     switch (_fillMethod) {
-    case FillMethod::FromLeft: return {whole.x, whole.y, filled.x, whole.height};
-    case FillMethod::FromRight: return {whole.XMax() - filled.x, whole.y, filled.x, whole.height};
-    case FillMethod::FromBottom: return {whole.x, whole.y, whole.width, filled.y};
-    case FillMethod::FromTop: return {whole.x, whole.YMax() - filled.y, whole.width, filled.y};
-    default: return whole;
+        case FillMethod::FromLeft: return {whole.x, whole.y, filled.x, whole.height};
+        case FillMethod::FromRight: return {whole.XMax() - filled.x, whole.y, filled.x, whole.height};
+        case FillMethod::FromBottom: return {whole.x, whole.y, whole.width, filled.y};
+        case FillMethod::FromTop: return {whole.x, whole.YMax() - filled.y, whole.width, filled.y};
+        default: return whole;
     }
 }
 
@@ -113,6 +117,8 @@ void RawImage::SetNativeSize() {
     if (_texture) Resize(*GetRectTransform(), _uvRect.Size() * Vector2Int{_texture->Width(), _texture->Height()});
 }
 
-void RawImage::OnPopulateMesh(MeshData& mesh) { mesh.AddRect(GetRect(), _color, _uvRect); }
+void RawImage::OnPopulateMesh(MeshData& mesh) {
+    mesh.AddRect(GetRect(), _color, _uvRect);
+}
 
 }  // namespace Engine

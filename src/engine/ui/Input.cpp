@@ -25,34 +25,59 @@ void Queue(InputEvent event) {
 }
 
 bool WasDelivered(EventType kind, Key key = Key::None) {
-    return TheInput().Delivered.Any([&](const InputEvent& event) { return event.Kind == kind && event.PressedKey == key; });
+    return TheInput().Delivered.Any(
+        [&](const InputEvent& event) { return event.Kind == kind && event.PressedKey == key; });
 }
 
 }  // namespace
 
-void Input::PointerMove(Vector2 position) { Queue({.Kind = EventType::PointerMove, .Position = position}); }
+void Input::PointerMove(Vector2 position) {
+    Queue({.Kind = EventType::PointerMove, .Position = position});
+}
 
-void Input::PointerDown(Vector2 position) { Queue({.Kind = EventType::PointerDown, .Position = position}); }
+void Input::PointerDown(Vector2 position) {
+    Queue({.Kind = EventType::PointerDown, .Position = position});
+}
 
-void Input::PointerUp(Vector2 position) { Queue({.Kind = EventType::PointerUp, .Position = position}); }
+void Input::PointerUp(Vector2 position) {
+    Queue({.Kind = EventType::PointerUp, .Position = position});
+}
 
-void Input::PointerCancel() { Queue({.Kind = EventType::PointerCancel}); }
+void Input::PointerCancel() {
+    Queue({.Kind = EventType::PointerCancel});
+}
 
-void Input::Wheel(Vector2 notches) { Queue({.Kind = EventType::Wheel, .Notches = notches}); }
+void Input::Wheel(Vector2 notches) {
+    Queue({.Kind = EventType::Wheel, .Notches = notches});
+}
 
-void Input::PressKey(Key key) { Queue({.Kind = EventType::Key, .PressedKey = key}); }
+void Input::PressKey(Key key) {
+    Queue({.Kind = EventType::Key, .PressedKey = key});
+}
 
-void Input::TypeText(std::string text) { Queue({.Kind = EventType::Text, .Text = std::move(text)}); }
+void Input::TypeText(std::string text) {
+    Queue({.Kind = EventType::Text, .Text = std::move(text)});
+}
 
-Vector2 Input::PointerPosition() { return TheInput().Position; }
+Vector2 Input::PointerPosition() {
+    return TheInput().Position;
+}
 
-bool Input::IsPointerHeld() { return TheInput().Held; }
+bool Input::IsPointerHeld() {
+    return TheInput().Held;
+}
 
-bool Input::WasPointerPressed() { return WasDelivered(EventType::PointerDown); }
+bool Input::WasPointerPressed() {
+    return WasDelivered(EventType::PointerDown);
+}
 
-bool Input::WasPointerReleased() { return WasDelivered(EventType::PointerUp); }
+bool Input::WasPointerReleased() {
+    return WasDelivered(EventType::PointerUp);
+}
 
-bool Input::WasKeyPressed(Key key) { return WasDelivered(EventType::Key, key); }
+bool Input::WasKeyPressed(Key key) {
+    return WasDelivered(EventType::Key, key);
+}
 
 bool Input::WantsText() {
     const Ref<GameObject> selected = PointerSystem::Selected();
@@ -71,6 +96,8 @@ List<InputEvent> Input::BeginFrame() {
     return input.Delivered;
 }
 
-void Input::Reset() { TheInput() = {}; }
+void Input::Reset() {
+    TheInput() = {};
+}
 
 }  // namespace Engine

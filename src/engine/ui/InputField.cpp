@@ -16,7 +16,9 @@ constexpr float CaretWidthPerFontSize = 0.08f;
 constexpr float CaretHeightPerFontSize = 1.15f;
 constexpr char32_t DeleteCharacter = 0x7f;
 
-int ByteCount(const std::string& text) { return static_cast<int>(text.size()); }
+int ByteCount(const std::string& text) {
+    return static_cast<int>(text.size());
+}
 
 /// The start of the character before (`step` -1) or after (1) the one at `at`, kept within the text.
 int Neighbour(const std::string& text, int at, int step) {
@@ -88,7 +90,8 @@ void InputField::OnPointerDown(const PointerEvent& event) {
     ActivateInputField();
     if (!_focused || !_textComponent) return;
     const TextInfo& info = _textComponent->GetTextInfo();
-    const int gap = info.FindCaret(RectUtility::ScreenToLocalPoint(_textComponent->GetTransform(), event.Position, event.PressCamera));
+    const int gap = info.FindCaret(
+        RectUtility::ScreenToLocalPoint(_textComponent->GetTransform(), event.Position, event.PressCamera));
     const int shownBytes = ByteCount(_textComponent->GetText());
     MoveCaret(_firstShownByte + (info.Characters.HasIndex(gap) ? info.Characters[gap].SourceIndex : shownBytes));
 }
@@ -114,14 +117,14 @@ void InputField::OnKey(Key key) {
     const int before = Neighbour(_text, _caretByte, -1);
     const int after = Neighbour(_text, _caretByte, 1);
     switch (key) {
-    case Key::Backspace: return Edit(_text.substr(0, before) + _text.substr(_caretByte), before, true);
-    case Key::Delete: return Edit(_text.substr(0, _caretByte) + _text.substr(after), _caretByte, true);
-    case Key::Left: return MoveCaret(before);
-    case Key::Right: return MoveCaret(after);
-    case Key::Home: return MoveCaret(0);
-    case Key::End: return MoveCaret(ByteCount(_text));
-    case Key::Enter: return DeactivateInputField();
-    default: return;
+        case Key::Backspace: return Edit(_text.substr(0, before) + _text.substr(_caretByte), before, true);
+        case Key::Delete: return Edit(_text.substr(0, _caretByte) + _text.substr(after), _caretByte, true);
+        case Key::Left: return MoveCaret(before);
+        case Key::Right: return MoveCaret(after);
+        case Key::Home: return MoveCaret(0);
+        case Key::End: return MoveCaret(ByteCount(_text));
+        case Key::Enter: return DeactivateInputField();
+        default: return;
     }
 }
 
@@ -202,7 +205,8 @@ void InputField::ShowCaret() {
     }
     const Ref<RectTransform> rect = _blinkingCaret->GetRectTransform();
     rect->SetSizeDelta(Vector2{CaretWidthPerFontSize, CaretHeightPerFontSize} * _textComponent->FontSize());
-    rect->SetLocalPosition({GapPosition(*_textComponent, _caretByte - _firstShownByte), _textComponent->GetRect().Center().y});
+    rect->SetLocalPosition(
+        {GapPosition(*_textComponent, _caretByte - _firstShownByte), _textComponent->GetRect().Center().y});
     _blinkingCaret->SetColor(_textComponent->GetColor());
     _blinkingCaret->SetEnabled(Math::Repeat(Time::UnscaledSeconds() - _caretMovedAt, BlinkSeconds) < BlinkSeconds / 2);
 }

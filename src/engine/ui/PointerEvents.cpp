@@ -58,15 +58,13 @@ public:
 
     void Handle(const InputEvent& input) {
         switch (input.Kind) {
-        case InputEvent::Type::PointerMove: return MoveTo(input.Position);
-        case InputEvent::Type::PointerDown: return Press(input.Position);
-        case InputEvent::Type::PointerUp:
-            MoveTo(input.Position);
-            return Release();
-        case InputEvent::Type::PointerCancel: return Cancel();
-        case InputEvent::Type::Wheel: return Scroll(input.Notches);
-        case InputEvent::Type::Key: return PressKey(input.PressedKey);
-        case InputEvent::Type::Text: return Send(Selected, &ISelectionHandler::OnText, input.Text);
+            case InputEvent::Type::PointerMove: return MoveTo(input.Position);
+            case InputEvent::Type::PointerDown: return Press(input.Position);
+            case InputEvent::Type::PointerUp: MoveTo(input.Position); return Release();
+            case InputEvent::Type::PointerCancel: return Cancel();
+            case InputEvent::Type::Wheel: return Scroll(input.Notches);
+            case InputEvent::Type::Key: return PressKey(input.PressedKey);
+            case InputEvent::Type::Text: return Send(Selected, &ISelectionHandler::OnText, input.Text);
         }
     }
 
@@ -210,7 +208,9 @@ float PointerSystem::DragThreshold() {
     return Math::Max(MinDragThreshold, DragThresholdPerScreenHeight * static_cast<float>(Screen::Height()));
 }
 
-Ref<GameObject> PointerSystem::Selected() { return ThePointer().Selected; }
+Ref<GameObject> PointerSystem::Selected() {
+    return ThePointer().Selected;
+}
 
 void PointerSystem::SetSelected(const Ref<GameObject>& object) {
     Ref<GameObject>& selected = ThePointer().Selected;

@@ -13,7 +13,8 @@ void CellHolder::Init(const Ref<GameObject>& cellTemplate, const Ref<Transform>&
 
 void RecyclingList::Init() {
     if (_initialized) return;
-    if (!ItemTemplate || !Content()) throw InvalidOperationError("the list " + Name() + " needs an item template and a content");
+    if (!ItemTemplate || !Content())
+        throw InvalidOperationError("the list " + Name() + " needs an item template and a content");
     Vertical = !Horizontal;
 
     const Ref<GameObject> spares = GameObject::CreateUi("SpareCells", GetTransform());
@@ -58,7 +59,9 @@ void RecyclingList::LateUpdate() {
     if (_initialized) ShowVisibleItems(false);
 }
 
-float RecyclingList::LinePitch() const { return Math::Max((CellSize() + Spacing)[MainAxis()], 1.0f); }
+float RecyclingList::LinePitch() const {
+    return Math::Max((CellSize() + Spacing)[MainAxis()], 1.0f);
+}
 
 float RecyclingList::ScrolledDistance() const {
     return Horizontal ? -Content()->AnchoredPosition().x : Content()->AnchoredPosition().y;
@@ -74,7 +77,8 @@ void RecyclingList::ResizeContent() {
     const int axis = MainAxis();
     const int lines = (_itemCount + CellsPerLine() - 1) / CellsPerLine();
     Vector2 size = _arrangedViewSize = Viewport()->Size();
-    size[axis] = static_cast<float>(Padding.Along(axis)) + (lines > 0 ? static_cast<float>(lines) * LinePitch() - Spacing[axis] : 0);
+    size[axis] = static_cast<float>(Padding.Along(axis)) +
+                 (lines > 0 ? static_cast<float>(lines) * LinePitch() - Spacing[axis] : 0);
     Content()->SetSizeDelta(size);
     for (const Ref<CellHolder>& cell : _visibleCells) PlaceCell(*cell);
 }
@@ -83,9 +87,11 @@ void RecyclingList::ShowVisibleItems(bool refill) {
     const int axis = MainAxis();
     const float head = ScrolledDistance() - static_cast<float>(Padding.Leading(axis));
     const float tail = head + Viewport()->Size()[axis];
-    const int first = Math::Clamp(Math::FloorToInt((head + Spacing[axis]) / LinePitch()) * CellsPerLine(), 0, _itemCount);
+    const int first =
+        Math::Clamp(Math::FloorToInt((head + Spacing[axis]) / LinePitch()) * CellsPerLine(), 0, _itemCount);
     const int end = Math::Clamp(Math::CeilToInt(tail / LinePitch()) * CellsPerLine(), first, _itemCount);
-    const bool sameItems = _visibleCells.Count() == end - first && (first == end || _visibleCells.First()->ItemIndex == first);
+    const bool sameItems =
+        _visibleCells.Count() == end - first && (first == end || _visibleCells.First()->ItemIndex == first);
     if (sameItems && !refill) return;
 
     List<Ref<CellHolder>> shown(end - first);

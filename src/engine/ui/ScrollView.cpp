@@ -24,7 +24,9 @@ float RubberBand(float distance, float viewLength) {
     return Math::Sign(distance) * viewLength * (1 - 1 / (Math::Abs(distance) * RubberStiffness / viewLength + 1));
 }
 
-int DominantAxis(Vector2 direction) { return Math::Abs(direction.x) > Math::Abs(direction.y) ? 0 : 1; }
+int DominantAxis(Vector2 direction) {
+    return Math::Abs(direction.x) > Math::Abs(direction.y) ? 0 : 1;
+}
 
 bool IsNear(Rect a, Rect b) {
     return Vector2::Distance(a.Min(), b.Min()) + Vector2::Distance(a.Max(), b.Max()) < NegligibleDistance;
@@ -37,9 +39,13 @@ void ScrollView::SetNormalizedPosition(Vector2 position) {
     SetNormalizedAlong(1, position.y);
 }
 
-void ScrollView::StopMovement() { _velocity = _wheelDistance = {}; }
+void ScrollView::StopMovement() {
+    _velocity = _wheelDistance = {};
+}
 
-bool ScrollView::AcceptsDrag(Vector2 direction) const { return Scrolls(DominantAxis(direction)); }
+bool ScrollView::AcceptsDrag(Vector2 direction) const {
+    return Scrolls(DominantAxis(direction));
+}
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
     if (!_content) return;
@@ -60,9 +66,13 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     MoveContentBy(shift + correction + give);
 }
 
-void ScrollView::OnEndDrag(const PointerEvent& event) { _dragging = false; }
+void ScrollView::OnEndDrag(const PointerEvent& event) {
+    _dragging = false;
+}
 
-bool ScrollView::AcceptsScroll(Vector2 notches) const { return WheelStep != 0 && Scrolls(DominantAxis(notches)); }
+bool ScrollView::AcceptsScroll(Vector2 notches) const {
+    return WheelStep != 0 && Scrolls(DominantAxis(notches));
+}
 
 void ScrollView::OnScroll(const PointerEvent& event) {
     if (_dragging || WheelStep == 0) return;
@@ -72,7 +82,9 @@ void ScrollView::OnScroll(const PointerEvent& event) {
     _wheelDistance += (turnsSideways ? Vector2{notches.y, 0} : -notches) * WheelStep;
 }
 
-void ScrollView::OnEnable() { Viewport()->GetGameObject()->GetOrAddComponent<RectMask>(); }
+void ScrollView::OnEnable() {
+    Viewport()->GetGameObject()->GetOrAddComponent<RectMask>();
+}
 
 void ScrollView::OnDisable() {
     _dragging = false;
@@ -86,7 +98,8 @@ void ScrollView::LateUpdate() {
         FollowWheel(seconds);
         Coast(seconds);
     } else if (seconds > 0 && Inertia) {
-        _velocity = Vector2::Lerp(_velocity, (_content->AnchoredPosition() - _lastPosition) / seconds, seconds * DragResponse);
+        _velocity =
+            Vector2::Lerp(_velocity, (_content->AnchoredPosition() - _lastPosition) / seconds, seconds * DragResponse);
     }
     ReportMovement();
 }
@@ -136,7 +149,8 @@ void ScrollView::SetNormalizedAlong(int axis, float position) {
 }
 
 void ScrollView::MoveContentBy(Vector2 shift) {
-    _content->SetAnchoredPosition(_content->AnchoredPosition() + Vector2{Horizontal ? shift.x : 0, Vertical ? shift.y : 0});
+    _content->SetAnchoredPosition(_content->AnchoredPosition() +
+                                  Vector2{Horizontal ? shift.x : 0, Vertical ? shift.y : 0});
 }
 
 void ScrollView::FollowWheel(float seconds) {

@@ -13,11 +13,15 @@ constexpr float MinOutlinedBrightness = 0.62f;
 /// Keeps rounding from wrapping or shrinking a text in a box of exactly its own size.
 constexpr float MeasureSlack = 0.5f;
 
-bool IsDark(Color color) { return std::max({color.r, color.g, color.b}) < MinOutlinedBrightness; }
+bool IsDark(Color color) {
+    return std::max({color.r, color.g, color.b}) < MinOutlinedBrightness;
+}
 
 }  // namespace
 
-Ref<Font> Text::GetFont() const { return _font ? _font : Font::Default(); }
+Ref<Font> Text::GetFont() const {
+    return _font ? _font : Font::Default();
+}
 
 // The alpha is applied when drawing, so that a fade lays nothing out.
 void Text::SetColor(Color color) {
@@ -32,7 +36,8 @@ float Text::PreferredWidth() {
 
 float Text::PreferredHeight() {
     const float width = GetRect().width;
-    if (std::exchange(_heightMeasuredAt, width) != width || _measuredHeight < 0) _measuredHeight = Measure(_text, width).y;
+    if (std::exchange(_heightMeasuredAt, width) != width || _measuredHeight < 0)
+        _measuredHeight = Measure(_text, width).y;
     return _measuredHeight;
 }
 
@@ -73,7 +78,8 @@ void Text::Rebuild() {
 void Text::Draw(DrawList& list, const Material& material) {
     const float width = IsDark(_color) && IsDark(_outlineColor) ? 0 : _outlineWidth;
     list.State.Tint.a *= _color.a;
-    _builtText.Submit(list, GetTransform()->LocalToWorld(), &material, {_outlineColor, width, width * DropPerOutlineWidth});
+    _builtText.Submit(list, GetTransform()->LocalToWorld(), &material,
+                      {_outlineColor, width, width * DropPerOutlineWidth});
 }
 
 void Text::ForgetMeasurements() {
@@ -88,7 +94,8 @@ void RichText::ForceMeshUpdate() {
 
 int RichText::FindLink(Vector2 screenPoint) {
     const Ref<Transform>& transform = GetTransform();
-    return GetTextInfo().FindLink(RectUtility::ScreenToLocalPoint(transform, screenPoint, RectUtility::CameraOf(transform)));
+    return GetTextInfo().FindLink(
+        RectUtility::ScreenToLocalPoint(transform, screenPoint, RectUtility::CameraOf(transform)));
 }
 
 TextStyle RichText::Style() const {

@@ -1,15 +1,15 @@
 #include "meta/progression/BagManager.h"
 
+#include "base/Parse.h"
 #include "config/ConfigManager.h"
 #include "config/tables/HeroTables.h"
 #include "config/tables/ItemTables.h"
 #include "data/DB.h"
 #include "meta/progression/HeroManager.h"
+#include "meta/store/StoreManager.h"
 #include "platform/analytics/EventText.h"
 #include "platform/analytics/LogEvent.h"
 #include "ui/common/messages/MessageTip.h"
-#include "meta/store/StoreManager.h"
-#include "base/Parse.h"
 
 namespace App::Bag {
 

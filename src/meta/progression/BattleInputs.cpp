@@ -43,9 +43,11 @@ List<Ref<PropertyData>> TreasureWarpData::GetTreasureProperties() const {
     List<Ref<PropertyData>> properties;
     for (const auto& [id, star] : _treasures) {
         const auto treasure = ConfigManager::GetConfig<TreasureConfigTable>()->GetRowData(id);
-        const auto attribute = ConfigManager::GetConfig<ExtraAttributeConfigTable>()->GetRowData(treasure->ExtraAttributeConfigId);
+        const auto attribute =
+            ConfigManager::GetConfig<ExtraAttributeConfigTable>()->GetRowData(treasure->ExtraAttributeConfigId);
         properties.Add(New<PropertyData>(static_cast<PropertyFilterType>(attribute->FilterType), attribute->FilterParam,
-                                         static_cast<PropertyField>(attribute->AttributeField), treasure->StarAttributeValue[star]));
+                                         static_cast<PropertyField>(attribute->AttributeField),
+                                         treasure->StarAttributeValue[star]));
     }
     return properties;
 }
@@ -77,7 +79,8 @@ bool GlobalTalentData::CheckGlobalTalentID(int talentId) const {
 
 List<int> GlobalTalentData::GetGlobalTalentValueListByMode(int mode) const {
     return _globalTalentValueConfigIds.Where([mode](int id) {
-        return mode == 0 || !ConfigManager::GetConfig<GlobalTalentValueConfigTable>()->GetRowData(id)->ForbidMode.Contains(mode);
+        return mode == 0 ||
+               !ConfigManager::GetConfig<GlobalTalentValueConfigTable>()->GetRowData(id)->ForbidMode.Contains(mode);
     });
 }
 

@@ -91,7 +91,8 @@ void LordUtility::AddLordRoleAttributes(Attributes& attributes, int lordId, int 
 }
 
 void LordUtility::AddLordRoleAttributes(Attributes& attributes, int lordId) {
-    if (const auto lord = DB::Lords->GetLordById(lordId)) AddLordRoleAttributes(attributes, lordId, lord->Level(), lord->Star());
+    if (const auto lord = DB::Lords->GetLordById(lordId))
+        AddLordRoleAttributes(attributes, lordId, lord->Level(), lord->Star());
 }
 
 void LordUtility::AddLordRoleSkills(List<int>& skills, int lordId, int level, int star) {
@@ -101,12 +102,15 @@ void LordUtility::AddLordRoleSkills(List<int>& skills, int lordId, int level, in
 }
 
 void LordUtility::AddLordRoleSkills(List<int>& skills, int lordId) {
-    if (const auto lord = DB::Lords->GetLordById(lordId)) AddLordRoleSkills(skills, lordId, lord->Level(), lord->Star());
+    if (const auto lord = DB::Lords->GetLordById(lordId))
+        AddLordRoleSkills(skills, lordId, lord->Level(), lord->Star());
 }
 
-void LordUtility::AddLordRoleSkillAttributes(Attributes& attributes, int lordId, int level, int star, const Additional& additional) {
+void LordUtility::AddLordRoleSkillAttributes(Attributes& attributes, int lordId, int level, int star,
+                                             const Additional& additional) {
     for (const auto& row : UnlockedSkills(lordId, level, star)) {
-        for (const auto& [key, value] : row->Attribute) AddLordAttributeValue(attributes, key, value, lordId, level, additional);
+        for (const auto& [key, value] : row->Attribute)
+            AddLordAttributeValue(attributes, key, value, lordId, level, additional);
     }
 }
 
@@ -116,7 +120,8 @@ void LordUtility::AddLordRoleSkillAttributes(Attributes& attributes, int lordId)
     }
 }
 
-void LordUtility::AddLordEquipAttributesAndRule(Attributes& attributes, List<int>& rules, int mode, const Map<int, int>& equips) {
+void LordUtility::AddLordEquipAttributesAndRule(Attributes& attributes, List<int>& rules, int mode,
+                                                const Map<int, int>& equips) {
     for (const auto& [configId, level] : equips) {
         const auto equip = ConfigManager::GetConfig<LordEquipConfigTable>()->GetRowData(configId);
         for (const std::string& text : equip->Attributes) {
@@ -134,7 +139,8 @@ void LordUtility::AddLordEquipAttributesAndRule(Attributes& attributes, int lord
     AddLordEquipAttributesAndRule(attributes, rules, mode, WornEquipment(lordId));
 }
 
-void LordUtility::AddLordTalentAttributesAndRule(Attributes& attributes, List<int>& rules, int mode, int normalTalent, int skillTalent) {
+void LordUtility::AddLordTalentAttributesAndRule(Attributes& attributes, List<int>& rules, int mode, int normalTalent,
+                                                 int skillTalent) {
     for (const auto& talent : ConfigManager::GetConfig<LordTalentConfigTable>()->Rows().Values()) {
         if (talent->Type != NormalTalentType) {
             if (talent->Id <= skillTalent) AddRuleIfInForce(rules, talent->Rule, mode);
@@ -149,12 +155,15 @@ void LordUtility::AddLordTalentAttributesAndRule(Attributes& attributes, List<in
     AddLordTalentAttributesAndRule(attributes, rules, mode, talent->NormalLevel(), talent->SkillLevel());
 }
 
-void LordUtility::AddLordAttributeValue(Attributes& attributes, int key, float value, int lordId, int level, const Additional& additional) {
+void LordUtility::AddLordAttributeValue(Attributes& attributes, int key, float value, int lordId, int level,
+                                        const Additional& additional) {
     switch (static_cast<LordAttributeField>(key)) {
         case LordAttributeField::HeroAmountDamageAndHpValue:
-            return AddShareOfLevel(attributes, lordId, level, additional.GetOrDefault(AdditionalKey::HeroAmount) * value);
+            return AddShareOfLevel(attributes, lordId, level,
+                                   additional.GetOrDefault(AdditionalKey::HeroAmount) * value);
         case LordAttributeField::LordAmountDamageAndHpValue:
-            return AddShareOfLevel(attributes, lordId, level, additional.GetOrDefault(AdditionalKey::LordAmount) * value);
+            return AddShareOfLevel(attributes, lordId, level,
+                                   additional.GetOrDefault(AdditionalKey::LordAmount) * value);
         default: return AddAttributeValue(attributes, key, value);
     }
 }

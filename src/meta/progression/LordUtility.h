@@ -29,14 +29,18 @@ public:
     static void AddLordRoleAttributes(Attributes& attributes, int lordId);
     static void AddLordRoleSkills(List<int>& skills, int lordId, int level, int star);
     static void AddLordRoleSkills(List<int>& skills, int lordId);
-    static void AddLordRoleSkillAttributes(Attributes& attributes, int lordId, int level, int star, const Additional& additional);
+    static void AddLordRoleSkillAttributes(Attributes& attributes, int lordId, int level, int star,
+                                           const Additional& additional);
     static void AddLordRoleSkillAttributes(Attributes& attributes, int lordId);
-    static void AddLordEquipAttributesAndRule(Attributes& attributes, List<int>& rules, int mode, const Map<int, int>& equips);
+    static void AddLordEquipAttributesAndRule(Attributes& attributes, List<int>& rules, int mode,
+                                              const Map<int, int>& equips);
     static void AddLordEquipAttributesAndRule(Attributes& attributes, int lordId, List<int>& rules, int mode);
-    static void AddLordTalentAttributesAndRule(Attributes& attributes, List<int>& rules, int mode, int normalTalent, int skillTalent);
+    static void AddLordTalentAttributesAndRule(Attributes& attributes, List<int>& rules, int mode, int normalTalent,
+                                               int skillTalent);
     static void AddLordTalentAttributesAndRule(Attributes& attributes, List<int>& rules, int mode);
     /// The two keys that count heroes or lords become damage and hit points.
-    static void AddLordAttributeValue(Attributes& attributes, int key, float value, int lordId, int level, const Additional& additional);
+    static void AddLordAttributeValue(Attributes& attributes, int key, float value, int lordId, int level,
+                                      const Additional& additional);
     static void AddAttributeValue(Attributes& attributes, int key, float value);
 
     /// Empty while the skill is locked.

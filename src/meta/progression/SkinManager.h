@@ -34,7 +34,8 @@ public:
     void InitSkinManager();
 
     /// Replaces what was loaded before. Either battle may be empty. Has ended when it returns.
-    Task<> PreloadHeroSkinResource(Ref<GamePlay::Game> game, Ref<GamePlay::Game> rivalGame, CancellationToken token = {});
+    Task<> PreloadHeroSkinResource(Ref<GamePlay::Game> game, Ref<GamePlay::Game> rivalGame,
+                                   CancellationToken token = {});
     /// Empty when no skin in the battle replaces the resource of that name.
     Ref<Object> GetSkinResrouce(const std::string& name, bool isRival = false) const;
 

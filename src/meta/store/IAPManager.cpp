@@ -139,9 +139,10 @@ void IAPManager::CancelPurchaseGift(int giftId, int inappId) {
 void IAPManager::DoNormalPurchase(const std::string& productId, bool doubled, int giftId) {
     const auto product = GetStoreConfig(productId);
     const auto service = Service();
-    if (!service) return OnPurchaseEnded(product, giftId, JsonObject{{"state", InappServerResultState::InappStateFailed}});
-    const Json order = JsonObject{
-        {"productId", productId}, {"inappId", product->Id}, {"giftId", giftId}, {"doubled", doubled}};
+    if (!service)
+        return OnPurchaseEnded(product, giftId, JsonObject{{"state", InappServerResultState::InappStateFailed}});
+    const Json order =
+        JsonObject{{"productId", productId}, {"inappId", product->Id}, {"giftId", giftId}, {"doubled", doubled}};
     service->Call("purchase", order,
                   Listener(Bind(this, [=, this](const Json& result) { OnPurchaseEnded(product, giftId, result); })));
 }
@@ -175,7 +176,8 @@ void IAPManager::DoVoucherPurchase(const std::string& productId, bool doubled, i
 }
 
 void IAPManager::PurchaseWithVoucher(const std::string& productId, const Ref<InappConfig>& config, int giftId) {
-    const JsonObject order{{"giftId", giftId}, {"inappId", config->Id}, {"currency", Currency}, {"platform", "android"}};
+    const JsonObject order{
+        {"giftId", giftId}, {"inappId", config->Id}, {"currency", Currency}, {"platform", "android"}};
     const auto request = HttpManager::Instance()->Command("shoppingByVoucher", order)->SetMaskEnable(true);
     request->OnSucceed = Bind(this, [=, this](const Json& data) {
         const auto dialog = CommonResponseDataHandle::ReceiveAwardWithDialog(data);
@@ -224,8 +226,8 @@ int IAPManager::GetLocalizedVoucherCount(int inappId) const {
 }
 
 std::string IAPManager::GetShowOriginalPrice(const Ref<InappConfig>& config) const {
-    const auto alike =
-        Products().Find([&](const Ref<InappConfig>& product) { return product->UsDollor == config->ShowOriginalPrice; });
+    const auto alike = Products().Find(
+        [&](const Ref<InappConfig>& product) { return product->UsDollor == config->ShowOriginalPrice; });
     return alike ? GetLocalizedPrice(alike) : Format("${0}", config->ShowOriginalPrice);
 }
 

@@ -118,9 +118,8 @@ bool StoreManager::ShowDrawCardDetail(const Ref<DrawCardBox>& drawCardBox, const
     onSuccess.InvokeSafe();
     LayerManager::Instance()
         ->LoadContent<UI::DrawCardDetail>(LayerId::Screen, "ui/store/DrawCardDetail")
-        ->SetData(drawCardsConfig, drawCardBox, Bind(this, [=, this] {
-                      DrawCard(true, drawCardBox, drawCardsConfig, onSuccess);
-                  }));
+        ->SetData(drawCardsConfig, drawCardBox,
+                  Bind(this, [=, this] { DrawCard(true, drawCardBox, drawCardsConfig, onSuccess); }));
     return true;
 }
 
@@ -176,7 +175,8 @@ void StoreManager::PurchaseCallBack(InappServerResultState state, const std::str
     }
     if (state == InappStateOK && !data->IsSandbox) {
         const auto product = IAPManager::GetStoreConfig(productId);
-        LogEvent::I()->LogPurchaseComplete(productId, transactionID, IAPManager::Currency, product ? product->Rmb : 0, 1);
+        LogEvent::I()->LogPurchaseComplete(productId, transactionID, IAPManager::Currency, product ? product->Rmb : 0,
+                                           1);
     }
     DispatchEvent<StorePurchaseEvent>(state, productId, data, dialog);
 }

@@ -51,7 +51,8 @@ Task<Picture> TryFetchPicture(std::string url) {
 }
 
 std::string CachePathOf(const std::string& url) {
-    return Path::Combine(Path::Combine(Application::PersistentDataPath(), HttpGet::TextureDict), Crypto::Sha256Hex(url));
+    return Path::Combine(Path::Combine(Application::PersistentDataPath(), HttpGet::TextureDict),
+                         Crypto::Sha256Hex(url));
 }
 
 }  // namespace
@@ -79,7 +80,8 @@ Task<std::optional<std::string>> HttpGet::DownloadStringAsync(std::string url) {
 void HttpGet::GetSprite(const std::string& imageUrl, Action<Ref<Sprite>> callback) {
     if (const auto known = _textureCache.GetOrDefault(imageUrl)) return callback.InvokeSafe(known);
     const auto stored = Files::TryRead(CachePathOf(imageUrl));
-    if (const auto texture = stored ? TryDecode(*stored) : nullptr) return callback.InvokeSafe(Remember(imageUrl, texture));
+    if (const auto texture = stored ? TryDecode(*stored) : nullptr)
+        return callback.InvokeSafe(Remember(imageUrl, texture));
     FetchSprite(imageUrl, std::move(callback)).Forget();
 }
 

@@ -113,7 +113,8 @@ void HttpHolderExtends::Send(const Ref<HttpHolder>& holder, bool checkLogin) {
         CloseMask(holder);
         holder->OnFailure.InvokeSafe(code);
     };
-    LoginManager::Instance()->Login(sendWithToken, giveUp, fail, holder->EnableMask(), holder->EnableReconnect(), LoginTimeoutSeconds, holder->Id());
+    LoginManager::Instance()->Login(sendWithToken, giveUp, fail, holder->EnableMask(), holder->EnableReconnect(),
+                                    LoginTimeoutSeconds, holder->Id());
 }
 
 void HttpHolderExtends::ForceAbort(const Ref<HttpHolder>& holder) {

@@ -8,7 +8,8 @@ namespace LuaScript {
 
 void HttpRequester::Post(const std::string& command, const std::string& param, bool block, Succeeded onSucceed,
                          Action<int> onFailed, Action<> onReconnectionCanceled) {
-    HttpHolderExtends::Send(CommonPost(command, block, onSucceed, onFailed, onReconnectionCanceled)->AddParameter(param));
+    HttpHolderExtends::Send(
+        CommonPost(command, block, onSucceed, onFailed, onReconnectionCanceled)->AddParameter(param));
 }
 
 void HttpRequester::Post(const std::string& command, const JsonObject& param, bool block, Succeeded onSucceed,
@@ -23,7 +24,9 @@ void HttpRequester::ProcessRespondData(const Json& data) {
 Ref<HttpHolder> HttpRequester::CommonPost(const std::string& command, bool block, Succeeded onSucceed,
                                           Action<int> onFailed, Action<> onReconnectionCanceled) {
     const auto holder = HttpManager::Instance()->Command(command)->SetMaskEnable(block)->SetReconnectEnable(block);
-    holder->OnSucceed = [onSucceed](const Json& data) { onSucceed.InvokeSafe(data, CommonResponseDataHandle::UpdateDataResponse(data)); };
+    holder->OnSucceed = [onSucceed](const Json& data) {
+        onSucceed.InvokeSafe(data, CommonResponseDataHandle::UpdateDataResponse(data));
+    };
     holder->OnFailure = std::move(onFailed);
     holder->OnCloseReconnection = std::move(onReconnectionCanceled);
     return holder;

@@ -18,7 +18,9 @@ Weak<HttpWaitingTip> _instance;
 }  // namespace
 
 Ref<HttpWaitingTip> HttpWaitingTip::Shared() {
-    if (!_instance) _instance = LayerManager::Instance()->LoadContent<HttpWaitingTip>(LayerId::Waiting, "ui/network/HttpWaitingTip");
+    if (!_instance)
+        _instance =
+            LayerManager::Instance()->LoadContent<HttpWaitingTip>(LayerId::Waiting, "ui/network/HttpWaitingTip");
     return _instance;
 }
 
@@ -47,7 +49,11 @@ void HttpWaitingTip::SetReconnectCallback(Action<> reconnectCallback, Action<> c
 
 void HttpWaitingTip::SetReconnectWaitingTime(float seconds) {
     _reconnectDelay = seconds;
-    if (seconds > 0) Tweens::Sequence()->AppendInterval(seconds)->AppendCallback(BindWeak(this, &HttpWaitingTip::InitReconnect))->SetId(WaitingTipAniName);
+    if (seconds > 0)
+        Tweens::Sequence()
+            ->AppendInterval(seconds)
+            ->AppendCallback(BindWeak(this, &HttpWaitingTip::InitReconnect))
+            ->SetId(WaitingTipAniName);
 }
 
 void HttpWaitingTip::Awake() {

@@ -70,8 +70,9 @@ SingleHttp::Chain SingleHttp::AddTag(Ref<Object> tag) {
 void SingleHttp::Send() {
     _request->Send();
     _isRequesting = true;
-    _request->OnFinished = Bind(this, &SingleHttp::OnFinished);
-    if (_request->Timeout > 0) _abortInvokeId = TimeManager::SetupInvoke(_request->Timeout, BindWeak(this, &SingleHttp::ForceAbort));
+    _request->OnFinished = BindWeak(this, &SingleHttp::OnFinished);
+    if (_request->Timeout > 0)
+        _abortInvokeId = TimeManager::SetupInvoke(_request->Timeout, BindWeak(this, &SingleHttp::ForceAbort));
 }
 
 void SingleHttp::OnFinished(Ref<Engine::HttpRequest> request, Ref<HttpResponse> response) {

@@ -7,7 +7,8 @@
 namespace App::Authentication {
 
 Ref<DeleteAccountLayer> DeleteAccountLayer::Create() {
-    return LayerManager::Instance()->LoadContent<DeleteAccountLayer>(LayerId::Popup, "ui/authentication/DeleteAccountLayer");
+    return LayerManager::Instance()->LoadContent<DeleteAccountLayer>(LayerId::Popup,
+                                                                     "ui/authentication/DeleteAccountLayer");
 }
 
 void DeleteAccountLayer::ClickToggle(bool isOn) {

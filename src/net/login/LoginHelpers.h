@@ -42,7 +42,8 @@ private:
 
 class AppleHelper : public LoginHelper {
 public:
-    /// Its static method "login" takes a listener, whose "onResult" gets an object with "error", "userId" and "idToken".
+    /// Its static method "login" takes a listener, whose "onResult" gets an object with "error", "userId" and
+    /// "idToken".
     static constexpr const char* SignInClass = "com.oxbow.apple.SignInWithApple";
 
     static void ClickLoginApple(LoginCallback callback);

@@ -17,6 +17,7 @@
 #include "foundation/layers/LayerManager.h"
 #include "foundation/time/TimeManager.h"
 #include "meta/progression/events/SevenDaysActivityManager.h"
+#include "meta/store/daily/DailySpecialManager.h"
 #include "meta/tutorials/TutorialsManager.h"
 #include "net/http/CodeErrorEnum.h"
 #include "net/http/HttpManager.h"
@@ -24,7 +25,6 @@
 #include "platform/analytics/LogEvent.h"
 #include "script/LuaBridges.h"
 #include "script/LuaManager.h"
-#include "meta/store/daily/DailySpecialManager.h"
 
 namespace App::Authentication {
 

@@ -39,8 +39,8 @@ public:
     /// Logs in with the stored token, then fetches the player data. Joins a login that is running; a second caller
     /// with the same `tag` replaces the first. `onFailed` means that the login itself failed. `onReconnectClose` also
     /// runs when the data could not be had, as the token is still good then.
-    void Login(Action<> onSucceed, Action<> onReconnectClose, Action<int> onFailed, bool maskEnable, bool reconnectEnable,
-               float timeout, const std::string& tag);
+    void Login(Action<> onSucceed, Action<> onReconnectClose, Action<int> onFailed, bool maskEnable,
+               bool reconnectEnable, float timeout, const std::string& tag);
     /// Logs in without fetching the player data.
     void ReconnectLogin(Action<> onLoginCallback, bool maskEnable, const std::string& tag);
 
@@ -63,7 +63,8 @@ public:
     static std::string EncryptMD5(const std::string& text);
 
 private:
-    void Login(const std::string& tag, Waiter waiter, bool maskEnable, bool reconnectEnable, float timeout, Action<> next);
+    void Login(const std::string& tag, Waiter waiter, bool maskEnable, bool reconnectEnable, float timeout,
+               Action<> next);
     Ref<HttpHolder> HttpLoginInternal(Action<> onSucceed, bool maskEnable, bool reconnectEnable, float timeout);
     void ApplyLoginReply(const Json& data);
     static void ApplyUserData(const Json& data);

@@ -43,9 +43,11 @@ void AccountFacts::Apply() const {
     DB::User->SetIsAuditing(IsAuditing);
 }
 
-void LoginServer::GetServerLogin(LoginPlatformType type, const ServerLoginBody& serverLoginBody, const std::string& token, LoginCallback callback) {
+void LoginServer::GetServerLogin(LoginPlatformType type, const ServerLoginBody& serverLoginBody,
+                                 const std::string& token, LoginCallback callback) {
     const auto request = HttpManager::Instance()->Post(std::string(ServerConfig::UrlPrefix) + LoginUrl);
-    request->AddRequestId()->AddClientId()->AddTimestamp()->AddSolt()->AddToken(token)->AddHeader("bid", BundleDigest());
+    request->AddRequestId()->AddClientId()->AddTimestamp()->AddSolt()->AddToken(token)->AddHeader("bid",
+                                                                                                  BundleDigest());
     request->AddParameter({{"jsCode", serverLoginBody.jsCode},
                            {"appleUid", ""},
                            {"deviceId", SystemInfo::DeviceUniqueIdentifier()},
@@ -60,7 +62,8 @@ void LoginServer::GetServerLogin(LoginPlatformType type, const ServerLoginBody& 
 }
 
 void LoginServer::ClickLogout(LoginCallback callback) {
-    const auto request = HttpManager::Instance()->Command(LogoutUrl, {{"deviceId", SystemInfo::DeviceUniqueIdentifier()}});
+    const auto request =
+        HttpManager::Instance()->Command(LogoutUrl, {{"deviceId", SystemInfo::DeviceUniqueIdentifier()}});
     Answer(*request, LoginPlatformType::None, callback);
     HttpHolderExtends::Send(request);
 }

@@ -53,7 +53,8 @@ public:
     static constexpr const char* LogoutUrl = "logout";
     static constexpr const char* RemoveAccountUrl = "deleteUser";
 
-    static void GetServerLogin(LoginPlatformType type, const ServerLoginBody& serverLoginBody, const std::string& token, LoginCallback callback);
+    static void GetServerLogin(LoginPlatformType type, const ServerLoginBody& serverLoginBody, const std::string& token,
+                               LoginCallback callback);
     static void ClickLogout(LoginCallback callback);
     static void ClickAccountRemove(LoginCallback callback);
 

@@ -12,7 +12,8 @@ namespace {
 
 std::string LevelsOf(const List<int>& heroIds) {
     std::string text;
-    for (const int id : heroIds) text += Format("{0}{1}:{2}", text.empty() ? "" : "|", id, DB::Hero->Contents.GetOrDefault(id));
+    for (const int id : heroIds)
+        text += Format("{0}{1}:{2}", text.empty() ? "" : "|", id, DB::Hero->Contents.GetOrDefault(id));
     return text;
 }
 

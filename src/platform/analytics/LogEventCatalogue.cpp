@@ -8,10 +8,10 @@
 #include "config/tables/StoreTables.h"
 #include "data/DB.h"
 #include "meta/progression/BagManager.h"
+#include "meta/store/StoreManager.h"
 #include "platform/analytics/AppsflyerSDK.h"
 #include "platform/analytics/EventText.h"
 #include "platform/identity/AntiAddictionManager.h"
-#include "meta/store/StoreManager.h"
 
 using App::Analytics::JoinEntries;
 

@@ -13,7 +13,8 @@ public:
     static void LogLoadStep(const std::string& stepName, std::int64_t totalDuration, std::int64_t stepDuration);
     static void LogLoadFinished(std::int64_t totalDuration);
     static void LogCheckHotfixFailed(const std::string& result, const std::string& localVersion);
-    static void LogCheckHotfixSucceeded(const std::string& localVersion, const std::string& remoteVersion, int downloadSize);
+    static void LogCheckHotfixSucceeded(const std::string& localVersion, const std::string& remoteVersion,
+                                        int downloadSize);
     static void LogHotfixResult(bool success, int downloadSize, std::int64_t duration);
     /// Reports once for each installation.
     static void AF_Register();

@@ -148,10 +148,10 @@ void LogEvent::AF_RewardECPM(const Ref<AdImpressionData>& data) {
 void LogEvent::RecordRealPlayTimeInFirstDay() {
     if (!Within24Hours()) return;
     TimeManager::SetupInvoke(SecondsPerMinute, BindWeak(this, [this] {
-        RecordRealPlayTimeInFirstDay();
-        DB::Track->SetPlayTimeInFirstDay(DB::Track->PlayTimeInFirstDay() + 1);
-        AF_PlayTimeWithin24Hours(DB::Track->PlayTimeInFirstDay());
-    }));
+                                 RecordRealPlayTimeInFirstDay();
+                                 DB::Track->SetPlayTimeInFirstDay(DB::Track->PlayTimeInFirstDay() + 1);
+                                 AF_PlayTimeWithin24Hours(DB::Track->PlayTimeInFirstDay());
+                             }));
 }
 
 void LogEvent::AF_PlayTimeWithin24Hours(int minutes) {

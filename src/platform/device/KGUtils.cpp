@@ -13,7 +13,9 @@ std::optional<std::string> KGUtils::GetAndroidID() {
     if (_strAndroidID->empty()) {
         try {
             const PlatformValue resolver = PlatformBridge::CurrentActivity()->Call("getContentResolver");
-            *_strAndroidID = PlatformBridge::CallStatic("android.provider.Settings$Secure", "getString", resolver, "android_id").AsText();
+            *_strAndroidID =
+                PlatformBridge::CallStatic("android.provider.Settings$Secure", "getString", resolver, "android_id")
+                    .AsText();
         } catch (const Error&) {
             return std::nullopt;
         }

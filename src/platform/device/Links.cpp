@@ -70,7 +70,8 @@ void RichTextLink::OnPointerClick(const PointerEvent& event) {
 void AppUpdateUtility::OpenStore(const std::string& url) {
     for (const auto& [storePackage, gamePackage] : GetMarketMap()) {
         const auto activity = PlatformBridge::Class("com.oxbow.framework.GameActivity")->Get("instance").Instance;
-        if (activity->Call("isAppInstalledAndSupported", storePackage).AsBool()) return JumpToMarket(gamePackage, storePackage);
+        if (activity->Call("isAppInstalledAndSupported", storePackage).AsBool())
+            return JumpToMarket(gamePackage, storePackage);
     }
     Application::OpenUrl(url);
 }

@@ -8,7 +8,7 @@ class HeroConfig;
 namespace App::UI::Hero {
 class SkillCampItem;
 class SkillCoreItem;
-}
+}  // namespace App::UI::Hero
 
 namespace App::GamePlay::UI {
 

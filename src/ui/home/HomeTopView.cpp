@@ -8,10 +8,10 @@
 #include "ui/common/StringUtils.h"
 #include "ui/common/WidgetParts.h"
 #include "ui/common/rewards/CommonItem.h"
+#include "ui/home/BattlePowerManager.h"
 #include "ui/home/HomeLayer.h"
 #include "ui/home/HomeWidgets.h"
 #include "ui/home/TotalBattlePowerChanged.h"
-#include "ui/home/BattlePowerManager.h"
 
 namespace App::UI::Home {
 namespace {

@@ -56,7 +56,8 @@ void GainExperience(Player& player, int amount) {
 void Draw(Player& player, const Call& call, bool limited) {
     const auto& box = Row<StoreDrawCardsConfigTable>(call.Int("id"));
     Require(IsOpen(player, box) && IsLimited(player, box) == limited, "the box is not on offer");
-    const auto other = box.PreCost.Find([&](const auto& cost) { return cost && player.Count(cost->id) >= cost->count; });
+    const auto other =
+        box.PreCost.Find([&](const auto& cost) { return cost && player.Count(cost->id) >= cost->count; });
     other ? player.Pay(other->id, other->count) : player.Pay(box.Cost);
     player.OpenBox(ContentsOf(player, box).Id);
     player.Add("User.drawCardCount");
@@ -76,7 +77,8 @@ const Command getStoreConfig("getStoreConfigV2", Code::RequestSpecialBoxError, [
     call.Reply = JsonObject{{"boxes", boxes}, {"flashBoxes", flashBoxes}};
 });
 
-const Command drawCard("drawCardV2", Code::DrawCardError, [](Player& player, Call& call) { Draw(player, call, false); });
+const Command drawCard("drawCardV2", Code::DrawCardError,
+                       [](Player& player, Call& call) { Draw(player, call, false); });
 
 const Command drawFlashCard("drawFlashCard", Code::SpecialDrawCardError,
                             [](Player& player, Call& call) { Draw(player, call, true); });

@@ -40,10 +40,14 @@ void DrawOffers(Player& player) {
     const List<int>& limits = Sheet().DailySpecialLocationLimit;
     for (int slot = 0; slot < limits.Count(); ++slot) {
         const Goods goods = DrawGoods(player, slot);
-        player.Set({"Today.specials", slot},
-                   JsonObject{{"index", slot},          {"buyTimes", 0},        {"maxTimes", limits[slot]},
-                              {"itemId", goods.ItemId}, {"count", goods.Count}, {"price", goods.Price},
-                              {"showType", 0},          {"buyType", goods.Payment}});
+        player.Set({"Today.specials", slot}, JsonObject{{"index", slot},
+                                                        {"buyTimes", 0},
+                                                        {"maxTimes", limits[slot]},
+                                                        {"itemId", goods.ItemId},
+                                                        {"count", goods.Count},
+                                                        {"price", goods.Price},
+                                                        {"showType", 0},
+                                                        {"buyType", goods.Payment}});
     }
 }
 

@@ -68,7 +68,8 @@ TEST_F(LuaEnvTest, CallbacksCrossBothWaysAndCanBeRemoved) {
     const Ref<Pet> pet = New<Pet>();
     pet->OnCall = [](int number, const std::string& text) { return number + static_cast<int>(text.size()); };
     _env->Global().Set("pet", pet);
-    Run("assert(pet.OnCall(1, 'abc') == 4); function twice(n) return 2 * n end; Native.AddHandler(pet, 'OnCall', twice)");
+    Run("assert(pet.OnCall(1, 'abc') == 4); function twice(n) return 2 * n end; Native.AddHandler(pet, 'OnCall', "
+        "twice)");
     EXPECT_EQ(pet->OnCall(5, ""), 10);
     Run("Native.RemoveHandler(pet, 'OnCall', twice)");
     EXPECT_EQ(pet->OnCall(5, ""), 5);
@@ -77,7 +78,10 @@ TEST_F(LuaEnvTest, CallbacksCrossBothWaysAndCanBeRemoved) {
 }
 
 TEST_F(LuaEnvTest, ATableImplementsAnInterface) {
-    EXPECT_EQ(Run("return Pet.Ask{Name = 'abc', Base = 100, Score = function(self, bonus, at) return self.Base + bonus + at.X end}").To<int>(), 118);
+    EXPECT_EQ(Run("return Pet.Ask{Name = 'abc', Base = 100, Score = function(self, bonus, at) return self.Base + bonus "
+                  "+ at.X end}")
+                  .To<int>(),
+              118);
     EXPECT_THAT([&] { Run("Pet.Ask{Name = 'abc'}"); }, ThrowsMessage<LuaError>(HasSubstr("Score")));
 }
 

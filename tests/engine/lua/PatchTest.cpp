@@ -73,7 +73,8 @@ TEST_F(PatchTest, ReplacesCoroutines) {
 
 TEST_F(PatchTest, FailuresReachTheCallerAndSlotsEndWithTheEnvironment) {
     EXPECT_THROW(Run("Native.Patch(Native.App.Utility.Unhooked.SampleFence, 'Height', print)"), LuaError);
-    Run("Native.Patch(Gate, 'Open', function() return 'text' end); Native.Patch(Gate, 'Width', function() error('no') end)");
+    Run("Native.Patch(Gate, 'Open', function() return 'text' end); Native.Patch(Gate, 'Width', function() error('no') "
+        "end)");
     EXPECT_THROW(_gate->Open(1), CastError);
     EXPECT_THROW(_gate->Width(), LuaError);
     _env = nullptr;

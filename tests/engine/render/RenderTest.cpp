@@ -131,9 +131,9 @@ TEST_F(RenderTest, AThousandSpritesWithTextAndMaterialsAreOneDrawCall) {
 }
 
 TEST_F(RenderTest, AFullPageIsRepackedOnceItsPicturesAreIdle) {
+    Texture late(1000, 1000);
     TexturePages pages;
     pages.BeginFrame();
-    Texture late(1000, 1000);
     for (int i = 0; i < 16; ++i) pages.Locate(*New<Texture>(1000, 1000));
     EXPECT_NE(pages.Locate(late).Page, TexturePages::SharedPage);
     for (int frame = 0; frame < 2; ++frame) pages.BeginFrame();

@@ -32,7 +32,8 @@ TEST(TextLayout, BreaksAtBlanksBetweenIdeographsAndInsideOverlongWords) {
 }
 
 TEST(TextLayout, ReadsNestedTagsAndShowsWhatIsNoTag) {
-    const TextInfo info = TextLayout::Build("<color #ff0000>a<color=#00ff00>b</color>c</color>d 1<2 <x></size>\xff<", {}, {});
+    const TextInfo info =
+        TextLayout::Build("<color #ff0000>a<color=#00ff00>b</color>c</color>d 1<2 <x></size>\xff<", {}, {});
     EXPECT_THAT(LinesOf(info), ElementsAre("abcd 1<2 <x>\uFFFD<"));
     EXPECT_EQ(ColorAt(info, 1), Color32(Color::Green));
     EXPECT_EQ(ColorAt(info, 2), Color32(Color::Red));
@@ -58,7 +59,8 @@ TEST(TextLayout, EllipsisStaysInsideTheBox) {
 
 TEST(TextLayout, FindsLinksAndCaretsAndPlacesSpritesInTheirOwnMesh) {
     const auto icon = Sprite::FromFile(R"(<svg width="20" height="20"/>)");
-    const TextInfo info = TextLayout::Build("<sprite=0>see <link=\"terms\">this</link>", {.Sprites = {icon}}, {-300, -50, 600, 100});
+    const TextInfo info =
+        TextLayout::Build("<sprite=0>see <link=\"terms\">this</link>", {.Sprites = {icon}}, {-300, -50, 600, 100});
     const auto inside = [&](int index) { return Vector2(info.Characters[index].Left + 1, 0); };
     EXPECT_EQ(info.Meshes[info.Characters[0].MeshIndex].Texture, icon->GetTexture());
     EXPECT_EQ(info.FindLink(inside(2)), -1);

@@ -8,9 +8,13 @@ namespace {
 
 using LayoutTest = UiTest;
 
-Vector2 MiddleOf(const Ref<GameObject>& object) { return object->GetTransform()->LocalPosition(); }
+Vector2 MiddleOf(const Ref<GameObject>& object) {
+    return object->GetTransform()->LocalPosition();
+}
 
-Vector2 SizeOf(const Ref<GameObject>& object) { return object->GetRectTransform()->Size(); }
+Vector2 SizeOf(const Ref<GameObject>& object) {
+    return object->GetRectTransform()->Size();
+}
 
 TEST_F(LayoutTest, ARowFollowsItsChildrenAndSettings) {
     const auto row = Node({600, 100});

@@ -119,7 +119,8 @@ TEST_F(PointerTest, AScaledCanvasFillsItsCameraWhereverThatHangs) {
     corner->GetRectTransform()->SetAnchorMin({1, 1});
     corner->GetRectTransform()->SetAnchorMax({1, 1});
     for (const bool isChild : {false, true}) {
-        Root->WorldCamera = GameObject::Create("Camera", isChild ? Root->GetTransform() : nullptr)->AddComponent<Camera>();
+        Root->WorldCamera =
+            GameObject::Create("Camera", isChild ? Root->GetTransform() : nullptr)->AddComponent<Camera>();
         Screen::SetSize(720, 1280);
         Step(3);
         EXPECT_NEAR(Root->GetRectTransform()->Size().x, 1316.25f, 0.01f);

@@ -34,7 +34,8 @@ local function lineThrough(kinds, x, y)
 end
 
 -- `turn` varies the choice among equally good swaps, so that a refused one is not tried for ever.
-local function bestSwap(board, turn)
+-- With `any`, every swap is as good as another: the best may all be refused, as those of a locked tile are.
+local function bestSwap(board, turn, any)
     local kinds, best, longest = readBoard(board), {}, 0
     for x = 0, board:ColumnCount() - 1 do
         for y = 0, board:RowCount() - 1 do
@@ -43,7 +44,7 @@ local function bestSwap(board, turn)
                 local from, to = x .. "," .. y, toX .. "," .. toY
                 if kinds[from] and kinds[to] and kinds[from] ~= kinds[to] then
                     kinds[from], kinds[to] = kinds[to], kinds[from]
-                    local length = math.max(lineThrough(kinds, x, y), lineThrough(kinds, toX, toY))
+                    local length = any and 1 or math.max(lineThrough(kinds, x, y), lineThrough(kinds, toX, toY))
                     kinds[from], kinds[to] = kinds[to], kinds[from]
                     if length > longest then best, longest = {}, length end
                     if length == longest then best[#best + 1] = {board:Item(x, y), board:Item(toX, toY)} end
@@ -69,13 +70,16 @@ function Battle.IsOver()
     return Drive.Find("GameVictoryLayer") or Drive.Find("GameFailureLayer")
 end
 
-local turn = 0
+local turn, refused = 0, 0
 
 function Battle.Move()
     turn = turn + 1
-    local from, to = bestSwap(Battle.Game():Board(), turn)
+    local game = Battle.Game()
+    local moves = game:Step()
+    local from, to = bestSwap(game:Board(), turn, refused >= 3)
     Drive.Drag(Battle.PointOf(from), Battle.PointOf(to), 0.1)
     Drive.Wait(0.2)
+    refused = game:Step() == moves and refused + 1 or 0
 end
 
 -- Moves and picks skills until `condition` holds. With `idle`, it only picks.
@@ -95,6 +99,7 @@ function Battle.PlayUntil(condition, idle)
             Drive.Wait(0.2)
         end
     end
+    Drive.Shot("stuck")
     error("the battle does not get there")
 end
 

@@ -21,20 +21,25 @@ protected:
             function GetItemSize() return 40 end
             function OnTitleShown() end
             function OnItemShown(item, ...) item:GetGameObject():SetName("item " .. table.concat({...}, ".")) end)"}});
-        _view = Spawn("rect: 500 400\n/Viewport: {/Content: {rect: 100 100}}\n/Cell: {rect: top-left 100 40, active: false}\n" + components +
-                      "\n" + controller + ": {luaScript: test/views/source.lua, injections: [[Cell, Cell]]}");
+        _view = Spawn(
+            "rect: 500 400\n/Viewport: {/Content: {rect: 100 100}}\n/Cell: {rect: top-left 100 40, active: false}\n" +
+            components + "\n" + controller + ": {luaScript: test/views/source.lua, injections: [[Cell, Cell]]}");
         Step(2);
         return _view->GetComponent<View>();
     }
 
-    Ref<RectTransform> Item(const std::string& name) { return Cast<RectTransform>(_view->GetTransform()->Find("Viewport/Content/item " + name)); }
+    Ref<RectTransform> Item(const std::string& name) {
+        return Cast<RectTransform>(_view->GetTransform()->Find("Viewport/Content/item " + name));
+    }
     int CellCount() { return _view->GetTransform()->Find("Viewport/Content")->ChildCount(); }
 
     Ref<GameObject> _view;
 };
 
 TEST_F(RecyclingViews, ALongListKeepsOneViewportOfCells) {
-    const auto list = Show<UIComplexListView>("LuaComplexListViewController", "UIComplexListView: {spacing: 10, padding: [0, 0, 20, 0], TurnToEnd: false}", "{}");
+    const auto list =
+        Show<UIComplexListView>("LuaComplexListViewController",
+                                "UIComplexListView: {spacing: 10, padding: [0, 0, 20, 0], TurnToEnd: false}", "{}");
     list->AddMultipleNewItems(2);
     list->AddMultipleNewItems(9998);
     EXPECT_EQ(Item("4")->LocalPosition().y, -170);
@@ -48,12 +53,15 @@ TEST_F(RecyclingViews, ALongListKeepsOneViewportOfCells) {
 }
 
 TEST_F(RecyclingViews, TheGridFillsTheLinesAroundItsCentreOneCellAFrame) {
-    const auto grid = Show<UIGridView>("LuaGridViewController", "UIGridView: {itemSize: [100, 120], spacing: [20, 10], padding: [10, 10, 5, 5]}", "{100}");
+    const auto grid =
+        Show<UIGridView>("LuaGridViewController",
+                         "UIGridView: {itemSize: [100, 120], spacing: [20, 10], padding: [10, 10, 5, 5]}", "{100}");
     EXPECT_EQ(grid->GetItemPosition(6), Vector2(250, -135));
     EXPECT_LE(CellCount(), 3);
     grid->Content()->SetAnchoredPosition({0, 5 + 5.5f * 130 - 200});
     StepSeconds(1);
-    for (int index = 0; index < 100; ++index) EXPECT_EQ(grid->GetItemByIndex(index) != nullptr, index >= 12 && index <= 31) << index;
+    for (int index = 0; index < 100; ++index)
+        EXPECT_EQ(grid->GetItemByIndex(index) != nullptr, index >= 12 && index <= 31) << index;
     EXPECT_EQ(CellCount(), 20);
 
     grid->MoveToItem(99);
@@ -64,7 +72,8 @@ TEST_F(RecyclingViews, TheGridFillsTheLinesAroundItsCentreOneCellAFrame) {
 TEST_F(RecyclingViews, GroupsFollowEachOtherBelowTheirTitles) {
     const auto view = Show<UIGroupView>("LuaGroupViewController", R"(UIGroupView:
   groupInfo: {TitleSize: [480, 60], Spacing: [0, 20], Padding: [0, 0, 30, 0]}
-  itemInfo: {ItemSize: [100, 100], Spacing: [10, 10]})", "{5, 3, 400}");
+  itemInfo: {ItemSize: [100, 100], Spacing: [10, 10]})",
+                                        "{5, 3, 400}");
     EXPECT_EQ(Item("2.1")->AnchoredPosition(), Vector2(0, -380));
     view->SetVerticalNormalizedPosition(0);
     Step();
@@ -73,7 +82,9 @@ TEST_F(RecyclingViews, GroupsFollowEachOtherBelowTheirTitles) {
 }
 
 TEST_F(RecyclingViews, AReleasedPageViewSettlesOnTheNearestPage) {
-    const auto pages = Show<UIPageView>("LuaPageViewController", "ScrollView: {}\nUIPageView: {elementSize: [400, 300], elementSelectedSize: 0.5}", "{5}");
+    const auto pages =
+        Show<UIPageView>("LuaPageViewController",
+                         "ScrollView: {}\nUIPageView: {elementSize: [400, 300], elementSelectedSize: 0.5}", "{5}");
     const auto scroll = pages->GetComponent<ScrollView>();
     scroll->SetHorizontalNormalizedPosition(0.63f);
     pages->OnEndDrag({});

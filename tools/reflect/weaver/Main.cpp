@@ -31,7 +31,8 @@ void WeaveHeaders(const fs::path& root, const fs::path& output, const fs::path& 
 
     std::set<fs::path> copies;
     for (const auto& [path, text] : headers) {
-        if (const auto woven = Weave(text, path, index)) WriteIfChanged(*copies.insert(CopyOf(path, root, output)).first, *woven);
+        if (const auto woven = Weave(text, path, index))
+            WriteIfChanged(*copies.insert(CopyOf(path, root, output)).first, *woven);
     }
     for (const fs::path& file : std::vector<fs::path>(fs::recursive_directory_iterator(output), {})) {
         if (file.extension() == ".h" && !copies.contains(file)) fs::remove(file);
@@ -53,7 +54,8 @@ int Run(const std::vector<std::string>& words) {
         WeaveHeaders(words[1], words[2], words[3]);
         return 0;
     }
-    if (words.size() > 3 && words[0] == "source") CompileWoven(words[1], words[2], Command({words.begin() + 3, words.end()}));
+    if (words.size() > 3 && words[0] == "source")
+        CompileWoven(words[1], words[2], Command({words.begin() + 3, words.end()}));
     if (words.size() > 1 && words[0] == "prune") return CompilePruning(Command({words.begin() + 1, words.end()}));
     std::cerr << Usage;
     return 2;

@@ -97,7 +97,8 @@ private:
         while (At(start) == "template" && At(start + 1) == "<") start = Next(start + 1);
         for (int i = start; i < last; i = Next(i)) {
             if (At(i) == ";") return i + 1;
-            if (IsOneOf(At(i), {"=", "{", "using", "typedef", "enum", "union"})) return SkipDeclaration(i, last, At(i) == "{");
+            if (IsOneOf(At(i), {"=", "{", "using", "typedef", "enum", "union"}))
+                return SkipDeclaration(i, last, At(i) == "{");
             if (IsOneOf(At(i), {"operator", "friend", "~"})) return SkipDeclaration(i, last, true);
             if (IsOneOf(At(i), {"class", "struct"})) return ReadClass(i + 1, last, scope);
             if (At(i) == "(" && IsIdentifier(At(i - 1)) && !TakesBrackets(At(i - 1))) {
@@ -159,8 +160,10 @@ private:
         method.GivesRoutine = Contains(start, resultEnd, {"Routine"}) && !Contains(start, resultEnd, {"<"});
         // A macro that stands alone, such as a list of members, looks like a method without a result.
         if (!method.IsConstructor && resultEnd == start) return close + 1;
-        method.CanHook = !Contains(start, resultEnd, {"constexpr", "consteval", "auto", "requires", "noreturn", "NO_SCRIPT", "NOT_REFLECTED"}) &&
-                         !Contains(close, body, {"noexcept", "try", "delete"});
+        method.CanHook =
+            !Contains(start, resultEnd,
+                      {"constexpr", "consteval", "auto", "requires", "noreturn", "NO_SCRIPT", "NOT_REFLECTED"}) &&
+            !Contains(close, body, {"noexcept", "try", "delete"});
         if (start != first) method.Result = ResultText(start, resultEnd);
         ReadParameters(open + 1, close, method);
         if (At(body) == "{") ReadBody(body, method);
@@ -198,8 +201,10 @@ private:
     }
 
     bool IsParameterName(int first, int last) const {
-        const bool followsType = last > first + (At(first) == "const" || At(first) == "typename") && At(last - 1) != "::";
-        return followsType && IsIdentifier(At(last)) && !IsOneOf(At(last), {"const", "int", "long", "char", "short", "double"});
+        const bool followsType =
+            last > first + (At(first) == "const" || At(first) == "typename") && At(last - 1) != "::";
+        return followsType && IsIdentifier(At(last)) &&
+               !IsOneOf(At(last), {"const", "int", "long", "char", "short", "double"});
     }
 
     /// The closing brace of the lambda that starts at `index`, if one does.

@@ -60,7 +60,8 @@ std::vector<std::string_view> Tokenize(std::string_view source) {
 }
 
 bool IsIdentifier(std::string_view token) {
-    return !token.empty() && !std::isdigit(static_cast<unsigned char>(token[0])) && std::ranges::all_of(token, IsWordLetter);
+    return !token.empty() && !std::isdigit(static_cast<unsigned char>(token[0])) &&
+           std::ranges::all_of(token, IsWordLetter);
 }
 
 }  // namespace Reflect

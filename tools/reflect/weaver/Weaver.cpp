@@ -44,9 +44,10 @@ std::string ForwardText(const FoundMethod& method, bool isStatic, Insertions& in
     }
     // Inside the body the result's name may mean something else (`Ref<Lord> Lord()`), so it is asked of a call.
     const std::string className = method.Owner.substr(method.Owner.rfind(':') + 1);
-    const std::string result = method.IsConstructor   ? "void"
-                               : method.Result.empty() ? format("decltype({}::{}({}))", className, method.Name, fmt::join(passed, ", "))
-                                                       : method.Result;
+    const std::string result = method.IsConstructor ? "void"
+                               : method.Result.empty()
+                                   ? format("decltype({}::{}({}))", className, method.Name, fmt::join(passed, ", "))
+                                   : method.Result;
     return format("wovenSlot.Target->Forward<{}>(\"{}\", {{{}}})", result, method.Name, fmt::join(arguments, ", "));
 }
 
@@ -63,9 +64,10 @@ void AddHook(const FoundMethod& method, const MethodIndex::Entry& entry, Inserti
         return;
     }
     const std::string replacement =
-        !method.IsCoroutine   ? format("return {};", call)
-        : method.GivesRoutine ? format("for (auto woven = {}; woven.MoveNext();) co_yield woven.Current(); co_return;", call)
-                              : format("auto woven = {}; co_return co_await woven;", call);
+        !method.IsCoroutine ? format("return {};", call)
+        : method.GivesRoutine
+            ? format("for (auto woven = {}; woven.MoveNext();) co_yield woven.Current(); co_return;", call)
+            : format("auto woven = {}; co_return co_await woven;", call);
     insertions.emplace(method.BodyStart, format("{}if (wovenSlot.Target) [[unlikely]] {{ {} }}", slot, replacement));
 }
 
@@ -95,7 +97,8 @@ void MethodIndex::AddHeader(std::string_view header) {
     for (const FoundMethod& method : FindMethods(header)) {
         if (!method.IsInClass) continue;
         std::vector<Entry>& entries = _overloads[KeyOf(method)];
-        entries.push_back({Unqualified(method.Signature), method.IsStatic, method.CanHook, static_cast<int>(entries.size())});
+        entries.push_back(
+            {Unqualified(method.Signature), method.IsStatic, method.CanHook, static_cast<int>(entries.size())});
     }
 }
 
@@ -121,7 +124,8 @@ std::optional<std::string> Weave(const std::string& source, const std::string& p
     if (insertions.empty()) return std::nullopt;
 
     // `__has_include` makes the original a dependency of whatever includes the copy.
-    std::string woven = format("#include \"engine/reflect/Patch.h\"\n#if __has_include(\"{0}\")\n#endif\n#line 1 \"{0}\"\n", path);
+    std::string woven =
+        format("#include \"engine/reflect/Patch.h\"\n#if __has_include(\"{0}\")\n#endif\n#line 1 \"{0}\"\n", path);
     const char* copied = source.data();
     for (const auto& [place, text] : insertions) {
         woven.append(copied, place).append(text);

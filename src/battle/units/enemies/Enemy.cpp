@@ -1,5 +1,5 @@
-#include "base/Random.h"
 #include "battle/units/enemies/Enemy.h"
+#include "base/Random.h"
 
 #include "battle/Game.h"
 #include "battle/GameManager.h"
@@ -166,7 +166,8 @@ float Enemy::SpeedRate() {
     const float slow = game->SkillSet()->GetGlobalFieldValue(SkillField::EnemyMoveSpeedReduceRatio) +
                        _buffSet->GetAttribute(EnemyAttributeField::SpeedSlowDown) -
                        _buffSet->GetAttribute(EnemyAttributeField::SpeedUp);
-    const float rate = Math::Max(1 - decelerate, 0.0f) / Math::Max(slow * _speedSlowDownCoefficient + 1, MinSlowDivisor);
+    const float rate =
+        Math::Max(1 - decelerate, 0.0f) / Math::Max(slow * _speedSlowDownCoefficient + 1, MinSlowDivisor);
     return _speedRate = Math::Clamp(rate, MinSpeedRate, MaxSpeedRate);
 }
 

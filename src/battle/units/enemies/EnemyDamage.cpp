@@ -3,9 +3,9 @@
 #include "battle/Game.h"
 #include "battle/GameManager.h"
 #include "battle/PropertyCollectionCenter.h"
+#include "battle/buffs/IHpShieldBuff.h"
 #include "battle/buffs/enemy/EnemyAttributeBuffs.h"
 #include "battle/buffs/enemy/EnemyBuffSet.h"
-#include "battle/buffs/IHpShieldBuff.h"
 #include "battle/buffs/hero/HeroAttributeBuffs.h"
 #include "battle/buffs/hero/HeroBuffSet.h"
 #include "battle/buffs/hero/HeroControlBuffs.h"
@@ -141,7 +141,8 @@ float Enemy::GetDamageCoefficient(float coefficient, const Ref<IAttacker>& attac
 void Enemy::AddVulnerabilities(float& coefficient, const Ref<IAttacker>& attacker) const {
     if (const auto buff = As<Buff::AssignHeroAttributeBuff>(_buffSet->GetBuff(EnemyBuffType::AssignHeroVulnerable))) {
         const auto& data = buff->BuffData();
-        if (data.Heros.IsEmpty() || (attacker && data.Heros.Contains(attacker->AttackerID()))) coefficient += data.Value;
+        if (data.Heros.IsEmpty() || (attacker && data.Heros.Contains(attacker->AttackerID())))
+            coefficient += data.Value;
     }
 
     for (const auto& [key, entry] : _buffSet->Buffs()) {

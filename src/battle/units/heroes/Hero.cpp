@@ -191,8 +191,8 @@ int Hero::MaxHpOf(const HeroGradeConfig& grade) const {
 }
 
 void Hero::Heal(float amount) {
-    const float recovery = 1 + Attribute(HeroAttributeField::HpRecoveryAddedRatio) -
-                           Attribute(HeroAttributeField::HpRecoveryReducedRatio);
+    const float recovery =
+        1 + Attribute(HeroAttributeField::HpRecoveryAddedRatio) - Attribute(HeroAttributeField::HpRecoveryReducedRatio);
     _hp = Math::Min(_hp + Math::Max(Math::ToInt(amount * recovery), 0), _maxHp);
     RefreshHpProgress();
 }

@@ -1,10 +1,10 @@
 // How a hero takes hits, dies and comes back, and what it reports of its own hits.
 #include "battle/Game.h"
 #include "battle/GameManager.h"
+#include "battle/buffs/IHpShieldBuff.h"
 #include "battle/buffs/hero/HeroAttributeBuffs.h"
 #include "battle/buffs/hero/HeroBuffSet.h"
 #include "battle/buffs/hero/HeroDamageBuffs.h"
-#include "battle/buffs/IHpShieldBuff.h"
 #include "battle/skills/SkillSet.h"
 #include "battle/units/DamageShowSystem.h"
 #include "battle/units/UnitEvents.h"
@@ -196,8 +196,9 @@ void Hero::Revive(int hp) {
 }
 
 void Hero::AddAttributeBuff(HeroAttributeField field, HeroBuffType buffType, float value, float duration) {
-    _buffSet->AddBuff<Buff::HeroAttributeBuff>({.Duration = duration, .Field = field, .Value = value}, {.TintColor = Color::White}, this,
-                                               static_cast<int>(buffType), HeroBuffType::Attribute);
+    _buffSet->AddBuff<Buff::HeroAttributeBuff>({.Duration = duration, .Field = field, .Value = value},
+                                               {.TintColor = Color::White}, this, static_cast<int>(buffType),
+                                               HeroBuffType::Attribute);
 }
 
 void Hero::OnCausedDamage(int damage) {

@@ -51,8 +51,10 @@ void DailySpecialManager::GetData(bool force, bool isSelfRefresh, const Action<R
 }
 
 void DailySpecialManager::Buy(int index, const Action<Ref<DailySpecialDataItem>>& success) {
-    const auto request =
-        HttpManager::Instance()->Command("buyDailySpecial", {{"index", index}})->SetMaskEnable(true)->SetReconnectEnable(false);
+    const auto request = HttpManager::Instance()
+                             ->Command("buyDailySpecial", {{"index", index}})
+                             ->SetMaskEnable(true)
+                             ->SetReconnectEnable(false);
     request->OnSucceed = Bind(this, [=, this](const Json& data) {
         CommonResponseDataHandle::ReceiveAward(data);
         if (data["Expand"].IsNull()) return;

@@ -12,13 +12,15 @@ void DrawBoxViews::ShowPicture(const Ref<Image>& image, const Ref<DrawCardsConfi
 
 void DrawBoxViews::ShowAlternativeCost(const Ref<GameObject>& display, const Ref<Store::ConsumeItem>& cost) {
     const auto value = display->GetTransform()->Find("Value");
-    value->GetComponent<Text>()->SetText(Format("{0}/{1}", BagManager::Instance()->GetItemCount(cost->id), cost->count));
+    value->GetComponent<Text>()->SetText(
+        Format("{0}/{1}", BagManager::Instance()->GetItemCount(cost->id), cost->count));
     ShowItemIcon(value->Find("Icon")->GetComponent<Image>(), cost->id);
 }
 
 void DrawBoxViews::WatchBag(EventSubscriber& subscriber, const Action<int>& onItemChanged) {
     subscriber
-        .Subscribe<Bag::BagItemUpdatedEvent>([=](const Bag::BagItemUpdatedEvent& event) { onItemChanged(event.ItemID()); })
+        .Subscribe<Bag::BagItemUpdatedEvent>(
+            [=](const Bag::BagItemUpdatedEvent& event) { onItemChanged(event.ItemID()); })
         .Subscribe<Bag::ItemUpdatedEvent>([=](const Bag::ItemUpdatedEvent& event) { onItemChanged(event.Id()); });
 }
 

@@ -37,7 +37,8 @@ int RevealOrder(const ItemModel& card) {
 Ref<DrawCardDialog> DrawCardDialog::Create(const Ref<UpdateDataResponseData>& updateData,
                                            const Ref<DrawCardsConfig>& drawCardsConfig) {
     if (!updateData->bag.Any([](const ItemModel& item) { return Bag::IsHeroCard(item.id); })) return nullptr;
-    const auto dialog = LayerManager::Instance()->LoadContent<DrawCardDialog>(LayerId::Popup, "ui/reward/DrawCardDialog");
+    const auto dialog =
+        LayerManager::Instance()->LoadContent<DrawCardDialog>(LayerId::Popup, "ui/reward/DrawCardDialog");
     dialog->Initialize(updateData, drawCardsConfig);
     return dialog;
 }
@@ -138,7 +139,8 @@ void DrawCardDialog::ShowSummary() {
 }
 
 Ref<DrawCardRewardDialog> DrawCardRewardDialog::Create() {
-    return LayerManager::Instance()->LoadContent<DrawCardRewardDialog>(LayerId::Popup, "ui/reward/DrawCardRewardDialog");
+    return LayerManager::Instance()->LoadContent<DrawCardRewardDialog>(LayerId::Popup,
+                                                                       "ui/reward/DrawCardRewardDialog");
 }
 
 void DrawCardRewardDialog::Awake() {

@@ -116,8 +116,10 @@ void DrawCardItem::ShowNewLabel() {
 
 void DrawCardItem::SetDailySpecialItemIcon() {
     if (!_reward) return;
-    if (_reward->id == IdOf(Bag::Item::Money)) SetPicture(_imageItemIcon, AssetRef::Parse("store/icons/shop-coins-pic-3"));
-    if (_reward->id == IdOf(Bag::Item::Diamond)) SetPicture(_imageItemIcon, AssetRef::Parse("store/icons/diamond-icon-3"));
+    if (_reward->id == IdOf(Bag::Item::Money))
+        SetPicture(_imageItemIcon, AssetRef::Parse("store/icons/shop-coins-pic-3"));
+    if (_reward->id == IdOf(Bag::Item::Diamond))
+        SetPicture(_imageItemIcon, AssetRef::Parse("store/icons/diamond-icon-3"));
 }
 
 void DrawCardItem::SetHeroNameAndIcon(int heroId, int gotCount, const Ref<Image>& imageItemBg,

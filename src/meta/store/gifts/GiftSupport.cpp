@@ -21,7 +21,8 @@ bool CanBuy(const GiftConfig& gift) {
            gift.PurchaseLimitCount > DB::User->GiftPurchaseCount.GetOrDefault(gift.Id);
 }
 
-void ShowRewards(const Ref<Transform>& layout, const Ref<CommonGiftItem>& cell, const List<Ref<RewardItem>>& rewards) {
+void ShowRewards(const Ref<Transform>& layout, const Ref<CommonGiftItem>& cell, const List<Ref<RewardItem>>& entries) {
+    const auto rewards = entries.Where([](const Ref<RewardItem>& entry) { return entry != nullptr; });
     while (layout->ChildCount() < rewards.Count()) Instantiate(cell, layout);
     for (int i = 0; i < layout->ChildCount(); ++i) {
         SetShown(layout->GetChild(i), rewards.HasIndex(i));

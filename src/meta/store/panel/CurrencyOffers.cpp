@@ -56,7 +56,8 @@ void ShowPack(const Ref<Image>& image, const Ref<AssetRef>& picture) {
 template <class Cell, class Row>
 void FillCells(List<Ref<Cell>>& cells, const Ref<Cell>& original, const Ref<Transform>& parent,
                const List<Ref<Row>>& rows, int limit) {
-    const auto offered = rows.Where([](const Ref<Row>& row) { return row->FreeAdCount.IsEmpty() || ClaimOf(row).Exists(); });
+    const auto offered =
+        rows.Where([](const Ref<Row>& row) { return row->FreeAdCount.IsEmpty() || ClaimOf(row).Exists(); });
     const int count = std::min(offered.Count(), std::max(1, limit));
     while (cells.Count() < count) cells.Add(Instantiate(original, parent));
     for (int i = 0; i < cells.Count(); ++i) {
@@ -72,7 +73,8 @@ void ProductFree::Awake() {
 }
 
 void ProductFree::OnDestroy() {
-    if (LanguageManager::HasInstance()) LanguageManager::Instance()->RemoveEventHandler(BindWeak(this, &ProductFree::FreshUI));
+    if (LanguageManager::HasInstance())
+        LanguageManager::Instance()->RemoveEventHandler(BindWeak(this, &ProductFree::FreshUI));
 }
 
 void ProductFree::SetData(const Ref<InappConfig>& config, const Ref<StoreGemCell>& cell) {
@@ -217,8 +219,8 @@ void StoreExchangeMoneyCell::ClickButton() {
             return AdManager::Instance()->ShowRewardedVideo(Action<>(BindWeak(this, [this] { ExchangeMoney(true); })),
                                                             REWARD_PLACE::AdGiveCoin);
         case Method::Buy:
-            ConfirmLayer::ShowConfirmLayer(IdOf(Bag::Item::Money), _config->Count, IdOf(Bag::Item::Diamond), _config->Gem,
-                                           BindWeak(this, &StoreExchangeMoneyCell::OnConfirmed));
+            ConfirmLayer::ShowConfirmLayer(IdOf(Bag::Item::Money), _config->Count, IdOf(Bag::Item::Diamond),
+                                           _config->Gem, BindWeak(this, &StoreExchangeMoneyCell::OnConfirmed));
     }
 }
 
@@ -230,7 +232,8 @@ void StoreExchangeMoneyCell::OnConfirmed(std::string answer) {
 
 void StoreExchangeMoneyCell::ExchangeMoney(bool isFree) {
     const int id = _config->Id;
-    const auto request = HttpManager::Instance()->Command("buyGold", {{"id", id}, {"isFree", isFree}})->SetMaskEnable(true);
+    const auto request =
+        HttpManager::Instance()->Command("buyGold", {{"id", id}, {"isFree", isFree}})->SetMaskEnable(true);
     request->OnSucceed = [cell = Weak<StoreExchangeMoneyCell>(this), id, isFree](const Json& data) {
         CommonResponseDataHandle::ReceiveAward(data);
         auto& claims = DB::User->ExchangeMoneyAdCount;

@@ -8,8 +8,8 @@
 #include "meta/progression/BagManager.h"
 #include "meta/progression/HeroManager.h"
 #include "meta/store/StoreSwitchTargetEvent.h"
-#include "ui/home/HomeNavigatorEvents.h"
 #include "meta/store/draws/DrawCardItem.h"
+#include "ui/home/HomeNavigatorEvents.h"
 
 namespace App::UI::Common {
 

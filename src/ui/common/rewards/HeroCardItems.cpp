@@ -3,10 +3,10 @@
 #include "config/ConfigManager.h"
 #include "config/indexes/HeroRefs.h"
 #include "data/DB.h"
+#include "foundation/layers/LayerManager.h"
 #include "meta/progression/BagManager.h"
 #include "meta/progression/HeroManager.h"
 #include "meta/store/draws/DrawCardDetail.h"
-#include "foundation/layers/LayerManager.h"
 
 namespace App::UI::Common {
 
@@ -102,8 +102,11 @@ void RandomCardItemHero::FreshHero(const Ref<HeroConfig>& heroConfig) {
 
 void RandomCardItemHero::ShowUnlock() {
     if (!_heroConfig) return;
-    const auto hint = LayerManager::Instance()->LoadContent<RandomCardLockInfo>(LayerId::Dialog, "ui/store/RandomCardLockInfo");
-    const auto condition = [this](HeroUnlockCondition kind) { return _heroConfig->UnlockConditions.Find(static_cast<int>(kind)); };
+    const auto hint =
+        LayerManager::Instance()->LoadContent<RandomCardLockInfo>(LayerId::Dialog, "ui/store/RandomCardLockInfo");
+    const auto condition = [this](HeroUnlockCondition kind) {
+        return _heroConfig->UnlockConditions.Find(static_cast<int>(kind));
+    };
     if (const int* chapter = condition(HeroUnlockCondition::PassChapter)) {
         hint->Initialize(*chapter);
     } else if (const int* event = condition(HeroUnlockCondition::Event)) {

@@ -38,7 +38,8 @@ void HeroAttributeItem::SetTextValue(float current, float add, bool playAnimatio
         SetText(_textNextValue, Format("{0}", Tidy(current + add)));
         _animator->Play("add");
     } else {
-        SetText(_textBaseValue, Format("{0} <color #26d518><size=40>{1}{2}</size></color>", current, add > 0 ? "+" : "", Tidy(add)));
+        SetText(_textBaseValue,
+                Format("{0} <color #26d518><size=40>{1}{2}</size></color>", current, add > 0 ? "+" : "", Tidy(add)));
     }
 }
 
@@ -49,12 +50,14 @@ void HeroAttributeItem::SetImage(const Ref<Sprite>& sprite) {
 namespace Detail {
 
 AttributeValues::AttributeValues(Ref<HeroConfig> hero, Ref<HeroLevelConfig> row, int level, int maxLevel)
-    : _hero(std::move(hero)), _row(std::move(row)),
+    : _hero(std::move(hero)),
+      _row(std::move(row)),
       _next(level < maxLevel ? ConfigManager::Instance()->HeroLevelRef()->Item(_hero->Id, level + 1) : _row) {}
 
 void AttributeValues::FillFixed(HeroAttributeItem& item, int index, bool levelUp) const {
     const auto show = [&](auto column) {
-        item.SetTextValue(static_cast<float>((*_row).*column), static_cast<float>((*_next).*column - (*_row).*column), levelUp);
+        item.SetTextValue(static_cast<float>((*_row).*column), static_cast<float>((*_next).*column - (*_row).*column),
+                          levelUp);
     };
     switch (index) {
         case 0: return item.SetTextValueByKey(_hero->AttackDescription);
@@ -104,8 +107,9 @@ void HeroAttributes::SetAttribute(int heroId, int currentLevel, int heroMaxLevel
         });
     }
     InvokeAfter(delay, BindWeak(this, [this, values] {
-        values.FillOptional(_durationAttributeItem, _specialAttributeItem, _heroAttributeItem, _nodeContent);
-    }));
+                    values.FillOptional(_durationAttributeItem, _specialAttributeItem, _heroAttributeItem,
+                                        _nodeContent);
+                }));
 }
 
 }  // namespace App::UI::Hero

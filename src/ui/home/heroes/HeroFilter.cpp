@@ -30,8 +30,9 @@ HeroFilterLuaSetter::HeroFilterLuaSetter(Ref<IHeroItemList> heroItemList)
 
 void HeroFilterLuaSetter::ApplySorting() {
     // The list keeps the comparison, which therefore must not keep the list.
-    _heroItemList->SetHeroSorting([list = Weak<IHeroItemList>(_heroItemList), qualityFirst = _sortTag == ByQuality](
-                                      Ref<HeroConfig> a, Ref<HeroConfig> b) { return Compare(list, qualityFirst, a, b); });
+    _heroItemList->SetHeroSorting(
+        [list = Weak<IHeroItemList>(_heroItemList), qualityFirst = _sortTag == ByQuality](
+            Ref<HeroConfig> a, Ref<HeroConfig> b) { return Compare(list, qualityFirst, a, b); });
 }
 
 std::optional<Map<int, int>> HeroFilterLuaSetter::GetResourceHeroes() const {

@@ -37,9 +37,10 @@ void HeroFace::ShowMarks(const ::HeroConfig& hero, int level) const {
 
 void HeroItem::Start() {
     _eventSubscriber
-        .Subscribe<UserData::HeroUpdateEvent>(Bind(this, [this](const UserData::HeroUpdateEvent& evt) {
-            if (evt.HeroId() == _heroId) OnHeroUpdate(evt.Level());
-        }))
+        .Subscribe<UserData::HeroUpdateEvent>(Bind(this,
+                                                   [this](const UserData::HeroUpdateEvent& evt) {
+                                                       if (evt.HeroId() == _heroId) OnHeroUpdate(evt.Level());
+                                                   }))
         .Subscribe<App::Hero::HeroUnlockEvent>(Bind(this, [this](const App::Hero::HeroUnlockEvent& evt) {
             if (evt.HeroId() == _heroId) Raise(HeroItemChooseType::Unlock);
         }));
@@ -68,13 +69,15 @@ void HeroItem::FreshUI(int heroId) {
 }
 
 void HeroItem::FreshForLineUp(const Ref<::HeroConfig>& hero, int level, bool unlockDetail) {
-    FreshUI(hero->Id, level, hero, [id = hero->Id] { return DB::Hero->IsHeroAppeared(id); },
-            [] { return DB::Hero->IsAppearHeroFull(); }, unlockDetail);
+    FreshUI(
+        hero->Id, level, hero, [id = hero->Id] { return DB::Hero->IsHeroAppeared(id); },
+        [] { return DB::Hero->IsAppearHeroFull(); }, unlockDetail);
 }
 
 void HeroItem::FreshForGuardians(const Ref<::HeroConfig>& hero, int level) {
-    FreshUI(hero->Id, level, hero, [id = hero->Id] { return DB::Hero->GuardianHero.Contains(id); },
-            [] { return true; }, false);
+    FreshUI(
+        hero->Id, level, hero, [id = hero->Id] { return DB::Hero->GuardianHero.Contains(id); }, [] { return true; },
+        false);
 }
 
 void HeroItem::FreshUI() {
@@ -285,11 +288,11 @@ void HeroItem::ClickShowInfo() {
 
 void HeroItem::ClickCompose() {
     _httpRequest->HeroCompose(_heroId, BindWeak(this, [this] {
-        AudioManager::Instance()->PlaySound("Hero_LevelUp");
-        GetHeroDialog::Show(_heroConfig);
-        BecomeOwned(_heroConfig->StartLevel);
-        FreshUI(_heroId, _level, _heroConfig, _inAppear, _appearIsFull, false);
-    }));
+                                  AudioManager::Instance()->PlaySound("Hero_LevelUp");
+                                  GetHeroDialog::Show(_heroConfig);
+                                  BecomeOwned(_heroConfig->StartLevel);
+                                  FreshUI(_heroId, _level, _heroConfig, _inAppear, _appearIsFull, false);
+                              }));
 }
 
 void HeroItem::OnClickTransfer() {
@@ -321,8 +324,10 @@ void HeroItemBase::Start() {
         if (heroId == _heroId) RefreshUI(heroId, level, _unlockDetail);
     };
     _eventSubscriber
-        .Subscribe<UserData::HeroUpdateEvent>(Bind(this, [follow](const UserData::HeroUpdateEvent& evt) { follow(evt.HeroId(), evt.Level()); }))
-        .Subscribe<HeroUpgradeEvent>(Bind(this, [follow](const HeroUpgradeEvent& evt) { follow(evt.HeroId(), evt.Level()); }))
+        .Subscribe<UserData::HeroUpdateEvent>(
+            Bind(this, [follow](const UserData::HeroUpdateEvent& evt) { follow(evt.HeroId(), evt.Level()); }))
+        .Subscribe<HeroUpgradeEvent>(
+            Bind(this, [follow](const HeroUpgradeEvent& evt) { follow(evt.HeroId(), evt.Level()); }))
         .Subscribe<App::Hero::HeroSkinUpdate>(Bind(this, [this](const App::Hero::HeroSkinUpdate& evt) {
             if (!_heroConfig || evt.HeroId() != _heroId) return;
             SetSkin(SkinManager::Instance()->GetHeroSkinID(_heroId));
@@ -404,7 +409,8 @@ void HeroItemBase::ShowNotSummoned(bool locked) {
 }
 
 void HeroItemBase::ShowSummoned() {
-    LanguageExtendRichText::SetLang(_textLevel, UpgradeRow(_heroId, _level) ? "hero_level_text" : "Heros_MaxLevel", _level);
+    LanguageExtendRichText::SetLang(_textLevel, UpgradeRow(_heroId, _level) ? "hero_level_text" : "Heros_MaxLevel",
+                                    _level);
     const auto quality = QualityOf(_heroId);
     if (!quality) return;
     const bool shines = _heroConfig->Quality == HighestQuality;

@@ -71,17 +71,20 @@ void HeroLevelUpLayer::SetData(int id, int level, const Ref<HeroConfig>& config)
         ->SetTarget(GetTransform())
         ->Insert(0, Tweens::Scale(_nodeUpgradeProgressArrow->GetTransform(), ArrowScale, ArrowSeconds))
         ->InsertCallback(SpendAt, BindWeak(this, [=, this] { SpendCards(left, cost); }))
-        ->InsertCallback(NewLevelAt, BindWeak(this, [=, this] {
-            if (const auto effect = shines ? _itemParticle4 : _itemParticle2) effect->Play();
-            ShowNewLevel(*config, level + 1, left);
-            SetDemonKingUI(id);
-        }))
-        ->InsertCallback(AttributesAt, BindWeak(this, [=, this] { _heroAttributes->SetAttribute(id, level, maxLevel, config, row); }))
+        ->InsertCallback(NewLevelAt, BindWeak(this,
+                                              [=, this] {
+                                                  if (const auto effect = shines ? _itemParticle4 : _itemParticle2)
+                                                      effect->Play();
+                                                  ShowNewLevel(*config, level + 1, left);
+                                                  SetDemonKingUI(id);
+                                              }))
+        ->InsertCallback(AttributesAt,
+                         BindWeak(this, [=, this] { _heroAttributes->SetAttribute(id, level, maxLevel, config, row); }))
         ->InsertCallback(SkillAt, BindWeak(this, [=, this] {
-            _buttonClose->SetInteractable(true);
-            SetShown(_nodeCloseTip, true);
-            ShowNewSkill(*config, level + 1);
-        }));
+                             _buttonClose->SetInteractable(true);
+                             SetShown(_nodeCloseTip, true);
+                             ShowNewSkill(*config, level + 1);
+                         }));
     SetDemonKingUI(id);
 }
 
@@ -94,7 +97,8 @@ void HeroLevelUpLayer::ShowReady(bool ready) {
 void HeroLevelUpLayer::SpendCards(int left, int cost) {
     _nodeUpgradeProgressArrow->GetTransform()->SetLocalScale({1, 1, 1});
     ShowReady(false);
-    TweenShortcuts::Counter(_textGradeProgress, left + cost, left, SpendSeconds, [cost](int count) { return CardsText(count, cost); });
+    TweenShortcuts::Counter(_textGradeProgress, left + cost, left, SpendSeconds,
+                            [cost](int count) { return CardsText(count, cost); });
     _imageProgress->SetFillAmount(1);
     Tweens::Fill(_imageProgress, 0, SpendSeconds)->SetEase(Ease::Linear);
 }
@@ -117,7 +121,8 @@ void HeroLevelUpLayer::ShowNewLevel(const HeroConfig& hero, int level, int cards
     } else {
         const int needed = levels->Item(hero.Id, level)->Costs.GetOrDefault(hero.LevelUpItemId);
         SetText(_textGradeProgress, CardsText(cards, needed));
-        if (cards < needed) Tweens::Fill(_imageProgress, CardShare(cards, needed), RefillSeconds)->SetDelay(RefillSeconds);
+        if (cards < needed)
+            Tweens::Fill(_imageProgress, CardShare(cards, needed), RefillSeconds)->SetDelay(RefillSeconds);
         ShowReady(cards >= needed);
     }
 }

@@ -67,7 +67,9 @@ void SetParentShown(const Ref<Component>& part, bool shown) {
 void ShowUnlockCondition(const Ref<Text>& label, const HeroConfig& hero) {
     for (const auto& [kind, value] : hero.UnlockConditions) {
         switch (static_cast<HeroUnlockCondition>(kind)) {
-            case HeroUnlockCondition::PassChapter: LanguageExtendRichText::SetLang(label, "Chapter_Unlock_1", value); break;
+            case HeroUnlockCondition::PassChapter:
+                LanguageExtendRichText::SetLang(label, "Chapter_Unlock_1", value);
+                break;
             case HeroUnlockCondition::Event:
                 if (const auto item = BagManager::Instance()->GetItemInfo(hero.Id)) SetTextKey(label, item->GetSource);
                 break;

@@ -18,7 +18,8 @@ void HeroSkillIcon::SetLocked(bool isLock) {
 
 void SkillCoreItem::SetData(int skillID) {
     _skillID = skillID;
-    if (const auto row = ConfigManager::GetConfig<SkillCoreConfigTable>()->GetRowData(skillID)) SetPicture(_skillIcon, row->Icon);
+    if (const auto row = ConfigManager::GetConfig<SkillCoreConfigTable>()->GetRowData(skillID))
+        SetPicture(_skillIcon, row->Icon);
 }
 
 void SkillCoreItem::OnClickShowDetail() {
@@ -27,7 +28,8 @@ void SkillCoreItem::OnClickShowDetail() {
 
 void SkillCampItem::SetData(int skillID) {
     _skillID = skillID;
-    if (const auto row = ConfigManager::GetConfig<SkillCampConfigTable>()->GetRowData(skillID)) SetPicture(_skillIcon, row->Icon);
+    if (const auto row = ConfigManager::GetConfig<SkillCampConfigTable>()->GetRowData(skillID))
+        SetPicture(_skillIcon, row->Icon);
 }
 
 void SkillCampItem::OnClickShowDetail() {

@@ -12,7 +12,10 @@ class TweenSequence;
 namespace App::UI::Hero {
 
 /// Each hero has one cell, which moves between the slots and the grids. Changes are saved at once and send no request.
-class HeroesLayer : public LayerContent, public Home::IHeroItemList, public GlobalEventSender, public Common::INavigatorController {
+class HeroesLayer : public LayerContent,
+                    public Home::IHeroItemList,
+                    public GlobalEventSender,
+                    public Common::INavigatorController {
 public:
     static constexpr int RowCount = 4;
     static constexpr float HeroItemWidth = 198;

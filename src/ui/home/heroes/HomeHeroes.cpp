@@ -27,7 +27,8 @@ Ref<HomeHeroes> HomeHeroes::Present() {
 void HomeHeroes::Awake() {
     *PresentView = Ref<HomeHeroes>(this);
     InitItemList();
-    _subscriber.Subscribe<Power::TotalBattlePowerChanged>(Bind(this, [this](const Power::TotalBattlePowerChanged&) { ShowHeroes(true); }));
+    _subscriber.Subscribe<Power::TotalBattlePowerChanged>(
+        Bind(this, [this](const Power::TotalBattlePowerChanged&) { ShowHeroes(true); }));
 }
 
 void HomeHeroes::OnEnable() {

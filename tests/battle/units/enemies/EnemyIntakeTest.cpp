@@ -39,8 +39,11 @@ TEST_F(EnemyIntakeTest, AHitPassesCriticalCoefficientModifierResistanceAndShield
     enemy->BuffSet()->ChangeAttribute(EnemyAttributeField::DamageModify, 0.25f);
     Add<EnemyShieldBuff>(enemy, {-1, 20}, Row(1), EnemyBuffType::Shield);
 
-    const DamageShowType flags = enemy->Damage(
-        {.Damage = 101, .Coefficient = 1, .CriticalChance = 2, .AttributeType = AttackAttributeType::Fire, .HitRate = 1});
+    const DamageShowType flags = enemy->Damage({.Damage = 101,
+                                                .Coefficient = 1,
+                                                .CriticalChance = 2,
+                                                .AttributeType = AttackAttributeType::Fire,
+                                                .HitRate = 1});
 
     // 101, 152, 228, 285, 142 (the half goes to the even side), 122.
     EXPECT_EQ(enemy->Hp(), 1000 - 122);

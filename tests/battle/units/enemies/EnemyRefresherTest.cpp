@@ -16,7 +16,8 @@ protected:
     }
 
     int ActiveCount() {
-        return Spawner().AliveEnemyList().CountIf([](const auto& enemy) { return enemy->GetGameObject()->ActiveSelf(); });
+        return Spawner().AliveEnemyList().CountIf(
+            [](const auto& enemy) { return enemy->GetGameObject()->ActiveSelf(); });
     }
 };
 
