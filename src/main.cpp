@@ -4,6 +4,7 @@
 
 #include "base/Files.h"
 #include "engine/assets/SceneManager.h"
+#include "engine/audio/Mixer.h"
 #include "engine/host/Application.h"
 #include "engine/host/Program.h"
 #include "engine/host/Settings.h"
@@ -22,11 +23,13 @@ int Play(ProgramOptions options) {
     std::optional<Launcher::LocalServer> server;
     Program program(options);
     Window window(WindowMode::Desktop, Application::ProductName());
+    Mixer::OpenDevice();
     Application::UrlOpener = Application::OpenInBrowser;
     if (Settings::Current().LocalServer) server.emplace(options.SettingsFile);
     Device::Install();
     SceneManager::LoadScene(Program::FirstScene);
     program.Run(window);
+    Mixer::Close();
     return Application::ExitCode();
 }
 
