@@ -186,6 +186,8 @@ public:
         Field->OnEndEdit.AddListener([this](const std::string& text) { Ended.Add(text); });
         Tap({});
     }
+    // The field ends its edit when the world goes, which is after these members.
+    ~InputFieldTest() override { Field->OnEndEdit.RemoveAllListeners(); }
 
     Ref<InputField> Field;
     List<std::string> Ended;

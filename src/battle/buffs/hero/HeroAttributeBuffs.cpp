@@ -32,8 +32,8 @@ void HeroAttributeBuff::MergeData(const Data& otherData) {
 
 void HeroTowerHpConditionAttributeBuff::OnAdded() {
     using Self = HeroTowerHpConditionAttributeBuff;
-    _eventSubscriber.Subscribe<GameHpChangedEvent>(Bind(this, &Self::OnTowerHpChanged), Owner()->Game());
-    _eventSubscriber.Subscribe<GameFightRealStartedEvent>(Bind(this, &Self::OnGameStart), Owner()->Game());
+    _eventSubscriber.Subscribe<GameHpChangedEvent>(BindWeak(this, &Self::OnTowerHpChanged), Owner()->Game());
+    _eventSubscriber.Subscribe<GameFightRealStartedEvent>(BindWeak(this, &Self::OnGameStart), Owner()->Game());
 }
 
 void HeroTowerHpConditionAttributeBuff::OnRemoved() {
