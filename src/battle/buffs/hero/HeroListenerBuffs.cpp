@@ -13,7 +13,7 @@ namespace App::GamePlay::Buff {
 
 void HeroHurtListenerBuff::OnAdded() {
     _cd = 0;
-    _eventSubscriber.Subscribe<HeroDamagedEvent>(Bind(this, &HeroHurtListenerBuff::OnHeroDamaged), Owner()->Game());
+    _eventSubscriber.Subscribe<HeroDamagedEvent>(BindWeak(this, &HeroHurtListenerBuff::OnHeroDamaged), Owner()->Game());
 }
 
 void HeroHurtListenerBuff::OnHeroDamaged(const HeroDamagedEvent& event) {
@@ -38,7 +38,7 @@ bool HeroHurtListenerBuff::ListensTo(const Ref<IAttacker>& attacker) const {
 }
 
 void HeroHealUponKillBuff::OnAdded() {
-    _subscriber.Subscribe<EnemyDeadEvent>(Bind(this, &HeroHealUponKillBuff::OnEnemyDead), Owner()->Game());
+    _subscriber.Subscribe<EnemyDeadEvent>(BindWeak(this, &HeroHealUponKillBuff::OnEnemyDead), Owner()->Game());
 }
 
 void HeroHealUponKillBuff::OnEnemyDead(const EnemyDeadEvent& event) {
