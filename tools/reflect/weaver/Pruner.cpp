@@ -1,6 +1,7 @@
 #include "tools/reflect/weaver/Pruner.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <set>
 #include <utility>
@@ -17,13 +18,20 @@ std::string TagOf(const std::string& line) {
     return start == std::string::npos ? "" : line.substr(start);
 }
 
+/// Whether a diagnostic's path names the unit. A compiler cache may have made it relative to the working folder.
+bool IsSamePath(const std::string& path, const std::filesystem::path& source) {
+    std::error_code error;
+    return path == source.string() || std::filesystem::equivalent(path, source, error);
+}
+
 /// The tags of the unit's lines that the errors and their notes point at.
 std::set<std::string> BlamedTags(const std::string& errors, const std::string& source,
                                  const std::vector<std::string>& lines) {
     std::set<std::string> tags;
     for (const std::string& message : SplitLines(errors)) {
-        if (!message.starts_with(source + ":")) continue;
-        const auto number = static_cast<std::size_t>(std::atol(message.c_str() + source.size() + 1));
+        const std::size_t colon = message.find(':');
+        if (colon == std::string::npos || colon == 0 || !IsSamePath(message.substr(0, colon), source)) continue;
+        const auto number = static_cast<std::size_t>(std::atol(message.c_str() + colon + 1));
         if (number >= 1 && number <= lines.size()) tags.insert(TagOf(lines[number - 1]));
     }
     tags.erase("");
