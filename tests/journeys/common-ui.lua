@@ -3,8 +3,10 @@ local Login = require "support/login"
 
 local Gems, Energy = 1, 2
 
+-- Taps beside the rewards, where the dialog says to.
 local function dismissRewards()
-    Drive.Tap("RewardDialog/ButtonClose")
+    Drive.WaitFor("RewardDialog/ButtonClose/Hint")
+    Drive.Tap(Drive.PointOf("RewardDialog/ButtonClose/Hint"))
     Drive.WaitGone("RewardDialog")
 end
 
@@ -29,6 +31,27 @@ Drive.Launch(function()
     Drive.Wait(0.3)
     Drive.Shot("item-tip")
     Drive.Tap("CommonItemTipsPopup/RootTrans/CloseButton")
+    dismissRewards()
+
+    -- Every other kind of reward, each with its tip.
+    Native.RewardDialog.Create():ShowRewardStr(
+        "box:201:2|frame:1:1|skin:10102:1|equip:1002:1|bonus:1:2|avatar:1:1|bubble:1:1|item:5:30")
+    Drive.WaitFor("RewardDialog/ButtonClose")
+    Drive.Wait(0.3)
+    Drive.Shot("rewards-kinds")
+    Drive.Equal(#Drive.FindAll {name = "CommonItem", under = "RewardDialog"}, 8, "the rewards shown")
+    for _, tip in ipairs {{2, "Oak frame"}, {3, "Frost Wren"}, {4, "Iron helm"}, {6, "Wren portrait"}} do
+        Drive.Tap {name = "CommonItem", under = "RewardDialog", index = tip[1]}
+        Drive.WaitFor {text = tip[2]}
+        if tip[1] == 4 then
+            Drive.WaitFor "Epic Helm for the lord."
+            Drive.Wait(0.3)
+            Drive.Shot("equip-tip")
+        end
+        local popup = tip[1] == 4 and "LordEquipInfoBox" or "CommonItemTipsPopup"
+        Drive.Tap(popup .. "/RootTrans/CloseButton")
+        Drive.WaitGone(popup)
+    end
     dismissRewards()
 
     Native.NewHeroUnlockDialog.Create(1, function() end)

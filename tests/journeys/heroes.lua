@@ -17,7 +17,7 @@ local function closeCelebration(name)
 end
 
 Drive.Launch(function()
-    Login.WithProgress {chapter = 3, items = {[0] = 12445, [101] = 7, [105] = 30, [106] = 2}}
+    Login.WithProgress {chapter = 3, items = {[0] = 12445, [1] = 400, [101] = 7, [105] = 30, [106] = 2}}
     Drive.WaitFor("NewHeroUnlockDialog")
     repeat
         Drive.Wait(1)
@@ -48,6 +48,24 @@ Drive.Launch(function()
     assert(tonumber(Drive.Text("Top/Might")) > power, "the power has not risen")
     Drive.Tap("AnimatedButtonUpGrade")
     Drive.WaitFor("Not enough hero cards")
+
+    -- A skin for gems, then worn.
+    Drive.Tap("BtnSkin")
+    Drive.WaitFor("HeroSkinDetailDialog")
+    Drive.Wait(0.4)
+    Drive.Shot("skins")
+    Drive.Tap("Skin10102/Buy")
+    Drive.WaitFor("Skin10102/Wear")
+    Drive.Equal(Drive.Server.Count(1), 100, "the gems after buying the skin")
+    Drive.Tap("Skin10102/Wear")
+    Drive.WaitFor("Skin10102/Worn")
+    Drive.Wait(0.3)
+    Drive.Shot("skin-worn")
+    Drive.Equal(Drive.Server.Player().Skin.used["101"], 10102, "the skin worn")
+    Drive.Tap("HeroSkinDetailDialog/RootTrans/CloseButton")
+    Drive.WaitGone("HeroSkinDetailDialog")
+    Drive.Equal(Drive.Find("HeroDetailLayer/RootTrans/Body/Card/ImageIcon"):GetComponent(Native.Engine.Image):GetSprite():Name(),
+                "wren_frost_1", "the card in its new skin")
     Drive.Tap("CloseButton")
 
     Drive.Tap("Hero105")
@@ -107,4 +125,19 @@ Drive.Launch(function()
     choose(105, "ButtonInfo")
     Drive.Tap("AnimatedButtonUpGrade")
     Drive.WaitFor("MessageLackLayer")
+    Drive.Tap("MessageLackLayer/RootTrans/CloseButton")
+    Drive.WaitGone("MessageLackLayer")
+    if Drive.Find("HeroDetailLayer") then Drive.Tap("HeroDetailLayer/RootTrans/CloseButton") end
+    Drive.WaitGone("HeroDetailLayer")
+
+    -- The worn skin's own arrows are loaded for the battle.
+    Drive.Tap("HomeTab")
+    Drive.Tap("StartGame")
+    Drive.WaitFor("GamePlayLayer")
+    local arrow = Drive.WaitUntil(function() return Native.SkinManager.Instance():GetSkinResrouce("arrow", false) end,
+                                  30, "the skin's resources")
+    Drive.Equal(arrow:Name(), "arrow_frost", "the skin's arrow")
+    Drive.WaitGone("TransitionLayer")
+    Drive.Wait(1)
+    Drive.Shot("battle-skin")
 end)

@@ -9,8 +9,16 @@ local kinds = {
     [RewardType.Avatar] = {rows = Native.AvatarConfigTable, name = "Name", about = "ItemDesc"},
     [RewardType.Bubble] = {rows = Native.ChatBubbleConfigTable, name = "Name", about = "ItemDesc"},
     [RewardType.Skin] = {rows = Native.HeroSkinConfigTable, name = "SkinName", about = "ShowDes"},
-    [RewardType.Equip] = {rows = Native.LordEquipConfigTable, name = "Name"},
-    [RewardType.Bonus] = {rows = Native.BonusBoxConfigTable, name = "Name"},
+    [RewardType.Equip] = {rows = Native.LordEquipConfigTable, name = "Name", describe = function(equip)
+        local config = Native.ConfigManager.GetConfig
+        local quality = config(Native.LordEquipQualityConfigTable):GetRowData(equip.Quality)
+        local part = config(Native.LordEquipPartConfigTable):GetRowData(equip.Part)
+        return Localize("equip_about", Localize(quality.Name), Localize(part.Name))
+    end},
+    [RewardType.Bonus] = {rows = Native.BonusBoxConfigTable, name = "Name", describe = function(box)
+        local item = Native.BagManager.Instance():GetItemInfo(box.Reward.Id)
+        return Localize("bonus_about", box.Reward.Count, item and Localize(item.Name) or "")
+    end},
 }
 
 local function show(type, id)
@@ -18,7 +26,7 @@ local function show(type, id)
     local row = Native.ConfigManager.GetConfig(kind.rows):GetRowData(id)
     item:GetComponent(Native.CommonItem):FreshRewardUI(type, id, 0, 0)
     SetLabel(title, Localize(row[kind.name]))
-    SetLabel(description, kind.about and Localize(row[kind.about]) or "")
+    SetLabel(description, kind.describe and kind.describe(row) or Localize(row[kind.about]))
 
     local isItem = type == RewardType.Item
     SetLabel(owned, isItem and Localize("tips_owned", Native.BagManager.Instance():GetItemCount(id)) or "")

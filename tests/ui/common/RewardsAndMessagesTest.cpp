@@ -1,6 +1,7 @@
 #include "data/DB.h"
 #include "data/models/User.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/layers/LayerManager.h"
 #include "meta/progression/PlayerManager.h"
@@ -81,6 +82,60 @@ TEST_F(Rewards, AReusedIconKeepsNothingOfTheLastReward) {
     icon->FreshItemUI(0, 10, 20);
     EXPECT_FALSE(Part(*icon, "Fragment")->ActiveSelf());
     EXPECT_EQ(Part(*icon, "TextCount")->GetComponent<Text>()->GetText(), "10~20");
+}
+
+TEST_F(Rewards, OneIconShowsEveryKindInTurn) {
+    struct Case {
+        RewardType type;
+        int id, count;
+        const char* sprite;
+        const char* marker;  // the one marker shown, or none
+        bool countShown;
+    };
+    const Case cases[] = {
+        {RewardType::Equip, 1002, 1, "equip_iron_helm", "EquipAttrTag", true},
+        {RewardType::Item, 101, 3, "wren_1", "Fragment", true},
+        {RewardType::Box, 201, 2, nullptr, nullptr, true},
+        {RewardType::Frame, 1, 1, "frame_oak", nullptr, false},
+        {RewardType::Skin, 10102, 1, "wren_frost_1", "SkinTag", false},
+        {RewardType::Bonus, 1, 2, "icon_chest", nullptr, true},
+        {RewardType::Avatar, 2, 1, "avatar_ember", nullptr, false},
+        {RewardType::Bubble, 1, 1, "bubble_leaf", nullptr, false},
+        {RewardType::Item, 0, 12345, "icon_coin", nullptr, true},
+    };
+    const auto icon = Spawn("use: ui/common/CommonItem")->GetComponent<CommonItem>();
+    const auto image = Part(*icon, "ImageIcon")->GetComponent<Image>();
+    const Vector2 inset = image->GetRectTransform()->OffsetMin();
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(static_cast<int>(shown.type));
+        icon->FreshRewardUI(shown.type, shown.id, shown.count, 0);
+        EXPECT_EQ(icon->RewardData->Type, shown.type == RewardType::Bubble ? RewardType::None : shown.type);
+        EXPECT_TRUE(image->GetGameObject()->ActiveSelf());
+        // A box draws its own art in place of the icon.
+        EXPECT_EQ(image->Enabled(), shown.sprite != nullptr);
+        EXPECT_EQ(bool(image->GetComponentInChildren<CommonItemBox>()), shown.sprite == nullptr);
+        if (shown.sprite) {
+            ASSERT_TRUE(image->GetSprite());
+            EXPECT_EQ(image->GetSprite()->Name(), shown.sprite);
+        }
+        for (const char* marker : {"Fragment", "SkinTag", "EquipAttrTag", "Exclaimation"})
+            EXPECT_EQ(Part(*icon, marker)->ActiveSelf(), shown.marker && std::string(shown.marker) == marker) << marker;
+        EXPECT_EQ(Part(*icon, "TextCount")->ActiveSelf(), shown.countShown);
+        // Only equipment is inset into its frame.
+        EXPECT_EQ(image->GetRectTransform()->OffsetMin() == inset, shown.type != RewardType::Equip);
+    }
+    EXPECT_EQ(Part(*icon, "TextCount")->GetComponent<Text>()->GetText(), "12345");
+
+    // The lowest of an equipment's quality group has no rank; the next one shows 1.
+    icon->FreshEquipUI(1002, 1);
+    EXPECT_TRUE(Part(*icon, "EquipQualityTag")->ActiveSelf());
+    EXPECT_EQ(Part(*icon, "EquipQualityTag/EquipQualityTagText")->GetComponent<Text>()->GetText(), "1");
+    icon->FreshEquipUI(1001, 1);
+    EXPECT_FALSE(Part(*icon, "EquipQualityTag")->ActiveSelf());
+
+    // A treasure draws nothing and keeps the reward that the tip would describe.
+    icon->FreshRewardUI(RewardType::Treasure, 1, 1, 0);
+    EXPECT_EQ(icon->RewardData->Type, RewardType::Equip);
 }
 
 TEST_F(Messages, AReplacedBoxNeverCallsBack) {
