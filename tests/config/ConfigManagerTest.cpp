@@ -6,10 +6,14 @@
 #include "base/Text.h"
 #include "config/indexes/HeroBondRef.h"
 #include "config/indexes/HeroRefs.h"
+#include "config/indexes/LordRefs.h"
 #include "config/sheets/GamePlayConst.h"
 #include "config/tables/ChapterTables.h"
 #include "config/tables/EnemyTables.h"
+#include "config/tables/EventTables.h"
+#include "config/tables/GiftTables.h"
 #include "config/tables/ItemTables.h"
+#include "config/tables/LordTables.h"
 #include "config/tables/WaveTables.h"
 
 #include "engine/reflect/TypeOf.h"
@@ -162,6 +166,29 @@ TEST_F(ConfigManagerTest, SampleChaptersHaveAWaveForEachDay) {
             EXPECT_LE(wave->MinStep(), wave->MaxStep());
         }
     }
+}
+
+TEST_F(ConfigManagerTest, SampleDataKeepsWhatTheGameTakesForGranted) {
+    LoadSample();
+    const auto play = ConfigManager::GetConfig<GamePlayConst>();
+    EXPECT_EQ(play->DefaultHeroIds.Count(), 4);
+    EXPECT_FALSE(play->FightSpeedList.IsEmpty());
+
+    const auto items = ConfigManager::GetConfig<ItemConfigTable>();
+    for (const int money : {0, 1, 2, 5}) EXPECT_TRUE(items->Rows().ContainsKey(money)) << money;
+    for (const auto& [id, hero] : ConfigManager::GetConfig<HeroConfigTable>()->Rows()) {
+        EXPECT_EQ(hero->LevelUpItemId, id) << "a hero is its card";
+        EXPECT_TRUE(id >= 101 && id <= 199) << id;
+        EXPECT_TRUE(ConfigManager::GetConfig<HeroQualityConfigTable>()->Rows().ContainsKey(hero->Quality)) << id;
+    }
+    const auto lordLevels = ConfigManager::Instance()->LordLevelRef();
+    for (const int lord : ConfigManager::GetConfig<LordConfigTable>()->Rows().Keys()) {
+        EXPECT_GE(lordLevels->GetMaxLevel(lord), 1) << lord;
+        for (int level = 1; level <= lordLevels->GetMaxLevel(lord); ++level)
+            EXPECT_EQ(lordLevels->GetLevelConfig(lord, level)->Level, level) << lord;
+    }
+    EXPECT_GT(ConfigManager::GetConfig<DailyBlessingConfigTable>()->GetRowCount(), 0);
+    EXPECT_TRUE(ConfigManager::GetConfig<EntryStorageConfigTable>()->Rows().ContainsKey(101));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
+#include "base/Files.h"
 #include "base/Text.h"
 #include "data/DB.h"
 #include "data/store/DataManager.h"
 #include "data/store/PlayerPrefsOperator.h"
 #include "data/store/ViewModels.h"
+#include "engine/host/Application.h"
 #include "engine/host/Preferences.h"
 #include "engine/reflect/JsonMapping.h"
 #include "engine/scene/World.h"
@@ -10,8 +12,13 @@
 #include "foundation/time/TimeManager.h"
 #include "tests/support/EngineTest.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <filesystem>
+#include <functional>
+
+extern char** environ;
 
 using namespace Oxbow::DataCenter;
 
@@ -38,6 +45,13 @@ protected:
     static void ApplyServerCopy(const std::string& model, const char* text) {
         const Ref<IAssemble> assemble = DataManager::I()->Assembles()[model];
         assemble->SetData(assemble->Parse(text));
+    }
+
+    /// What the file on disk holds, which is what a new process would find.
+    Json OnDisk() const {
+        const std::optional<std::string> contents = Files::TryRead(_file);
+        if (!contents) return JsonObject{};
+        return Json::Parse(contents->substr(contents->find('\n') + 1));
     }
 
     const std::string _file = testing::TempDir() + "data-store-" + std::to_string(getpid());
@@ -75,6 +89,58 @@ TEST_F(DataStore, StoredFieldsSurviveARestartInTheirEncodings) {
     EXPECT_TRUE(DB::User->GotVipReward());
     EXPECT_EQ(DB::User->Chapter(), 0);
     EXPECT_EQ(DB::Lords->GetEquipByGuid(9)->ConfigId(), 40);
+}
+
+TEST_F(DataStore, ADamagedStoredFieldKeepsItsInitialValueAndTheLoadGoesOn) {
+    DB::Hero->Appear.Set({101, 102, 103, 104});
+    DB::BonusBox->Bonus.Set(3, 4);
+    DB::BonusBox->Records.Set(5, 6);
+    DB::User->SetPlayerLv(8);
+    DB::UserInfo->SetBubble(3);
+    const std::pair<const char*, const char*> damages[] = {
+        {"Hero.appear", "[101,"}, {"BonusBox.bonus", R"(["a"])"}, {"Hero.talents", "null"}, {"Hero.skins", ""}};
+    for (const auto& [key, text] : damages) Preferences::SetString(key, text);
+    PlayerPrefsOperator::Save();
+
+    Start();
+    const List<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.Count(), 2);
+    EXPECT_NE(errors[0].find("BonusBox.bonus"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("Hero.appear"), std::string::npos) << errors[1];
+    EXPECT_EQ(DB::Hero->Appear.ToString(), "[0,0,0,0]");
+    EXPECT_EQ(DB::BonusBox->Bonus.Count(), 0);
+    EXPECT_EQ(DB::BonusBox->Records[5], 6);
+    EXPECT_EQ(DB::User->PlayerLv(), 8);
+    EXPECT_EQ(DB::UserInfo->Bubble(), 3);
+
+    DB::Hero->Appear.Set(2, 105);
+    DB::Hero->Talents.Set(1, 1);
+    EXPECT_EQ(Preferences::GetString("Hero.appear"), "[0,0,105,0]");
+    EXPECT_EQ(Preferences::GetString("Hero.talents"), R"({"1":1})");
+}
+
+TEST_F(DataStore, APauseFlushesAtOnceAndTheTimedFlushStillFollows) {
+    DB::User->SetAge(1);
+    StepSeconds(10);
+    EXPECT_FALSE(OnDisk().ContainsKey("User.age"));
+    World::NotifyPause(true);
+    EXPECT_EQ(OnDisk()["User.age"], Json(1));
+
+    World::NotifyPause(false);
+    DB::User->SetAge(2);
+    StepSeconds(49);
+    EXPECT_EQ(OnDisk()["User.age"], Json(1));
+    StepSeconds(2);
+    EXPECT_EQ(OnDisk()["User.age"], Json(2)) << "a minute after the first change";
+
+    const int interval = std::exchange(PlayerPrefsOperator::AutoSaveIntervalTime, 0);
+    const std::shared_ptr<void> restore(nullptr,
+                                        [interval](void*) { PlayerPrefsOperator::AutoSaveIntervalTime = interval; });
+    DB::User->SetAge(3);
+    StepSeconds(120);
+    EXPECT_EQ(OnDisk()["User.age"], Json(2));
+    World::NotifyPause(true);
+    EXPECT_EQ(OnDisk()["User.age"], Json(3));
 }
 
 /// A value of the type that no field starts with.
@@ -117,6 +183,84 @@ TEST_F(DataStore, EveryFieldButThreeSurvivesARestart) {
     EXPECT_EQ(lost, "User.chapter User.isAuditing User.internalChapter ");
 }
 
+/// Each field that a model stores, under its stored key.
+void ForEachStoredField(const std::function<void(IAssemble&, const Field&, const std::string& key)>& visit) {
+    for (const auto& [model, assemble] : DataManager::I()->Assembles()) {
+        for (const Field* field : assemble->DataType().Fields()) {
+            if (!field->MarkArguments("DBValue").IsEmpty())
+                visit(*assemble, *field, model + "." + std::string(field->Name()));
+        }
+    }
+}
+
+constexpr const char* SecondProcessFolder = "BRANNOCK_TEST_RESTART_FOLDER";
+constexpr const char* SecondProcessFindings = "found.json";
+
+/// Runs the unit tests' own program again, as the second process of a restart.
+int RunSecondProcess(const std::string& folder) {
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe");
+    std::string filter = "--gtest_filter=DataStoreSecondProcess.*";
+    std::string variable = std::string(SecondProcessFolder) + "=" + folder;
+    List<char*> environment;
+    for (char** entry = environ; *entry; ++entry) environment.Add(*entry);
+    environment.Add(variable.data());
+    environment.Add(nullptr);
+    char* arguments[] = {const_cast<char*>(program.c_str()), filter.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environment.Data()) != 0) return -1;
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(DataStore, EveryStoredFieldSurvivesARealRestartAndTheQuitFlushesIt) {
+    const std::string folder = Files::CreateTemporaryFolder();
+    const std::shared_ptr<void> cleanup(nullptr, [folder](void*) { Files::DeleteFolder(folder); });
+    World::Reset();
+    Oxbow::ResetStatics();
+    Application::Start(folder);
+    DB::Init();
+    DataManager::I()->LoadLocalData();
+
+    JsonObject written;
+    ForEachStoredField([&](IAssemble& assemble, const Field& field, const std::string& key) {
+        const ValueRef value = field.Of(*assemble.GetData());
+        const Json initial = WriteJson(value);
+        ReadJson(value.GetType().Kind() == TypeKind::Bool ? Json(!value.AsBool()) : SampleOf(value.GetType()), value);
+        assemble.Send(std::string(field.Name()), value);
+        written.Add(key, WriteJson(value));
+        EXPECT_NE(written[key], initial) << key;
+    });
+    EXPECT_FALSE(Files::Exists(folder + "/preferences")) << "nothing is flushed before the quit";
+    Application::Stop();
+
+    ASSERT_EQ(RunSecondProcess(folder), 0);
+    const Json found = Json::Parse(Files::Read(Path::Combine(folder, SecondProcessFindings)));
+    std::string lost;
+    for (const auto& [key, value] : written) {
+        if (found[key] != value) lost += key + "=" + found[key].Write() + " ";
+    }
+    EXPECT_EQ(lost, "User.chapter=0 User.isAuditing=false User.internalChapter=0 ");
+    EXPECT_EQ(found.Count(), written.Count());
+}
+
+/// The second half of the test above; it does nothing in a run of its own.
+using DataStoreSecondProcess = EngineTest;
+
+TEST_F(DataStoreSecondProcess, ReportsEveryStoredField) {
+    const char* folder = std::getenv(SecondProcessFolder);
+    if (!folder) GTEST_SKIP() << "the second process of DataStore.EveryStoredFieldSurvivesARealRestart";
+    Application::Start(folder);
+    DB::Init();
+    DataManager::I()->LoadLocalData();
+    JsonObject found;
+    ForEachStoredField([&](IAssemble& assemble, const Field& field, const std::string& key) {
+        found.Add(key, WriteJson(field.Of(*assemble.GetData())));
+    });
+    Files::Write(Path::Combine(folder, SecondProcessFindings), Json(found).Write());
+    Application::Stop();
+}
+
 TEST_F(DataStore, FlushesAMinuteAfterTheFirstChangeAlsoOnceTheTimelinesWereEmptied) {
     DB::User->SetAge(1);
     TimeManager::CancelInvokeAll();
@@ -140,6 +284,48 @@ TEST_F(DataStore, ServerCopyReplacesRemoteFieldsOnly) {
     EXPECT_EQ(DB::User->PlayerLv(), 1);
     EXPECT_EQ(DB::User->PayCount(), 0);
     EXPECT_FALSE(DB::User->SettingMusic());
+}
+
+TEST_F(DataStore, AServerCopyLeavesLineUpsAndSettingsAndTakesNullForMissing) {
+    DB::Hero->Appear.Set({101, 102, 103, 104});
+    DB::Hero->GuardianHero.Set({105, 0});
+    DB::Hero->ActivityAppears.Set(7, NewList<int>({101}));
+    DB::Hero->Talents.Set(1, 2);
+    DB::User->SetSettingMusic(false);
+    DB::User->SetSettingVibrate(false);
+    DB::User->SetBattleSpeedGear(2);
+    DB::User->Chapters.Set(3, 1);
+    DB::Track->SetLoginTime("01/05/2026 12:00:00");
+    const auto login = [](const std::string& model, const char* text) {
+        ApplyServerCopy(model, text);
+        DataManager::I()->Assembles()[model]->WriteLocalData();
+    };
+    login("Hero",
+          R"({"contents":{"105":3},"appear":[9,9,9,9],"guardianHero":[9,9],"activityAppears":{},"talents":null})");
+    login("User", R"({"chapters":null,"playerLv":4,"settingMusic":true,"settingVibrate":true,"battleSpeedGear":3})");
+    login("Track", R"({"loginTime":null,"playDays":2})");
+    PlayerPrefsOperator::Save();
+
+    Start();
+    EXPECT_EQ(DB::Hero->Contents[105], 3);
+    EXPECT_EQ(DB::Hero->Appear.ToString(), "[101,102,103,104]");
+    EXPECT_EQ(DB::Hero->GuardianHero.ToString(), "[105,0]");
+    EXPECT_EQ(DB::Hero->ActivityAppears[7]->Count(), 1);
+    EXPECT_FALSE(DB::User->SettingMusic());
+    EXPECT_FALSE(DB::User->SettingVibrate());
+    EXPECT_EQ(DB::User->BattleSpeedGear(), 2);
+    EXPECT_EQ(DB::User->PlayerLv(), 4);
+    EXPECT_EQ(DB::Track->PlayDays(), 2);
+
+    EXPECT_EQ(DB::Hero->Talents.Count(), 0);
+    EXPECT_EQ(DB::User->Chapters.Count(), 0);
+    EXPECT_EQ(DB::Track->LoginTime(), "");
+    EXPECT_EQ(Preferences::GetString("Track.loginTime", "absent"), "");
+    EXPECT_EQ(Preferences::GetString("User.chapters"), "{}");
+    DB::User->Chapters.Set(2, 5);
+    DB::Hero->Talents.Set(4, 1);
+    EXPECT_EQ(Preferences::GetString("User.chapters"), R"({"2":5})");
+    EXPECT_EQ(Preferences::GetString("Hero.talents"), R"({"4":1})");
 }
 
 TEST_F(DataStore, MergingKeepsTheLargerTotalAndDeletingSparesPermanentKeys) {

@@ -1,0 +1,45 @@
+// What a gift's popup shows of the rewards that its row lists.
+#include "config/ItemType.h"
+#include "config/tables/GiftTables.h"
+#include "config/tables/ItemTables.h"
+#include "meta/store/gifts/GiftLayers.h"
+#include "script/LuaManager.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Tables.h"
+#include "ui/common/rewards/HeroCardItems.h"
+
+namespace App::Gifts {
+namespace {
+
+class GiftPopupTest : public GameTest {
+protected:
+    /// The pointer at a random reward is a script, which uses the helpers of the script environment.
+    GiftPopupTest() { LuaManager::RunScript("env_init.lua", "GiftPopupTest"); }
+};
+
+TEST_F(GiftPopupTest, EntriesWithoutARewardAreSkippedAndTheArrowFindsTheRandomReward) {
+    constexpr int RandomGift = 900;
+    InstallTable<ItemConfigTable>(
+        {"Id=1 Type=1 Quality=4 Name=item_gems Icon=ui/look/icon_gem Background=ui/look/frame_4",
+         Format("Id={0} Type={1} Quality=4 Name=item_chest_key Icon=ui/look/icon_key Background=ui/look/frame_4",
+                RandomGift, static_cast<int>(ItemType::RandomGift))});
+    const auto gift =
+        MakeTable<GiftConfigTable>({Format("Id=101 Name=gift_no_ads Prefab=ui/gifts/GiftCommonLayer PurchaseId=22 "
+                                           "ShowItems=wrong:1:1|item:1:5|none:2:2|item:{0}:1",
+                                           RandomGift)})
+            ->GetRowData(101);
+    ASSERT_EQ(gift->ShowItems.Count(), 4);
+    ASSERT_FALSE(gift->ShowItems[0]);
+
+    const auto popup = GiftCommonLayer::Create(gift, 0, 1, 0);
+    Step(3);
+    const auto cells = popup->GetComponentsInChildren<App::UI::Common::CommonGiftItem>();
+    ASSERT_EQ(cells.Count(), 2);
+    const auto arrow = popup->GetTransform()->Find("RootTrans/Body/RandomGiftItemNode/arrow");
+    EXPECT_TRUE(arrow->GetGameObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(arrow->Position().x, cells[1]->GetTransform()->Position().x);
+    EXPECT_NE(cells[0]->GetTransform()->Position().x, cells[1]->GetTransform()->Position().x);
+}
+
+}  // namespace
+}  // namespace App::Gifts
