@@ -1,0 +1,88 @@
+-- The home and hero screens in Chinese, each opened by taps and shot.
+local Battle = require "support/battle"
+local Login = require "support/login"
+
+-- Taps beside the rewards, where the dialog says to; also closes the level-ups that follow.
+local function closeRewards()
+    repeat
+        Drive.WaitFor("ButtonClose/Hint")
+        Drive.Wait(0.3)
+        Drive.Tap(Drive.PointOf("ButtonClose/Hint"))
+        Drive.Wait(0.5)
+    until not Drive.Find("ButtonClose")
+end
+
+local function shoot(name, query)
+    if query then Drive.WaitFor(query) end
+    Drive.Wait(0.5)
+    Drive.Shot(name)
+end
+
+Drive.Launch(function()
+    Login.WithProgress {chapter = 4, items = {[0] = 5000, [1] = 500, [2] = 100, [6] = 1, [101] = 20, [105] = 30},
+                        heroes = {[101] = 3, [102] = 2, [103] = 2, [104] = 2}}
+    Battle.DismissPopups()
+    Drive.Tap("Settings")
+    Drive.Tap("ExpandBtn")
+    Drive.Tap("简体中文")
+    Drive.Tap("CloseButton")
+    Drive.WaitGone("SettingLayer")
+    shoot("home")
+
+    Drive.Tap("PreviousChapter")
+    shoot("passed-chapter")
+    Drive.Tap {name = "SkeletonGraphic", under = "ChapterBox", index = 1}
+    shoot("box", "RewardDialog")
+    closeRewards()
+    Drive.Tap("WipeButton")
+    shoot("sweep", "MainLevelWipeResultDialog")
+    closeRewards()
+
+    Drive.Tap("BtnDailyChallenge")
+    shoot("challenge", "DailyChallenge")
+    Drive.Tap("DailyChallenge/Back")
+    Drive.Tap("BtnActivityLevel")
+    shoot("trials")
+    Drive.Tap("Enter")
+    shoot("trial")
+    Drive.Tap("ActivityLevelEntry/RootTrans/CloseButton")
+    Drive.WaitGone("ActivityLevelEntry")
+    Drive.Tap("HomeTab")
+
+    Drive.Tap("HeroTab")
+    shoot("collection")
+    Drive.Tap("Hero101")
+    shoot("hero-menu")
+    Drive.Tap {name = "ButtonInfo", under = "Hero101"}
+    shoot("detail", "HeroDetailLayer")
+    Drive.Tap("BtnSkin")
+    shoot("skins", "HeroSkinDetailDialog")
+    Drive.Tap("HeroSkinDetailDialog/RootTrans/CloseButton")
+    Drive.WaitGone("HeroSkinDetailDialog")
+    Drive.Tap("AnimatedButtonUpGrade")
+    Drive.WaitFor("HeroLevelUpLayer")
+    Drive.Wait(1)
+    shoot("level-up")
+    Drive.Wait(3)
+    Drive.Tap(Drive.PointOf("ButtonClose/Hint"))
+    Drive.WaitGone("HeroLevelUpLayer")
+    Drive.Tap("HeroDetailLayer/RootTrans/CloseButton")
+    Drive.WaitGone("HeroDetailLayer")
+
+    Drive.Tap("Hero105")
+    Drive.Tap("BtnHeroCompose")
+    shoot("summoned", "ButtonClose/Hint")
+    Drive.Wait(1)
+    Drive.Tap(Drive.PointOf("ButtonClose/Hint"))
+    Drive.WaitGone("ButtonClose")
+    Drive.Tap("HeroDetailLayer/RootTrans/CloseButton")
+
+    Drive.Tap("FilterButton")
+    shoot("filter", "HeroFilterDialog")
+    Drive.Tap("Confirm")
+    Drive.WaitGone("HeroFilterDialog")
+    if Drive.Find("TabFormationButton") then
+        Drive.Tap("TabFormationButton")
+        shoot("guardians")
+    end
+end)
