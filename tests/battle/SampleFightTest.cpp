@@ -1,11 +1,15 @@
 // The sample game's heroes, bosses, lord and skills, in real fights.
 #include "battle/FightGround.h"
 #include "battle/Game.h"
+#include "battle/board/Board.h"
+#include "battle/board/BoardGuardian.h"
+#include "battle/board/TileSlot.h"
 #include "battle/skills/SkillSet.h"
 #include "battle/units/enemies/Enemy.h"
 #include "battle/units/enemies/EnemyRefresher.h"
 #include "battle/units/lord/LordItem.h"
 #include "battle/units/tower/Tower.h"
+#include "data/DB.h"
 #include "tests/support/BattleTest.h"
 
 using namespace App::GamePlay;
@@ -85,6 +89,31 @@ TEST_F(SampleFightTest, TheLordsSkillsKillAndShield) {
     StepSeconds(0.1f);
     EXPECT_EQ(game->EnemyRefresher()->AliveEnemyList().Count(), 0);
     EXPECT_EQ(game->LordItem()->Energy(), 10);
+}
+
+TEST_F(SampleFightTest, AGuardianIsCalledByItsSkillAndDefendsTheWallAlone) {
+    constexpr int Volt = 106;
+    DB::Hero->Contents.Set(Volt, 3);
+    DB::Hero->Talents.Set(9106, 1);
+    DB::Hero->Talents.Set(9107, 2);
+    chapter->Guardians = {DB::Hero->GetAppearGuardianHero(Volt)};
+    ASSERT_EQ(chapter->Guardians[0].SelectableSkills, List<int>{5060101});
+    Prepare(101, ". . . . . .", Goblin, 3);
+
+    const auto offered = game->SkillSet()->GetSelectableSkills(1)[1];
+    ASSERT_TRUE(offered.Any([](const auto& row) { return row->Id == 5060101; }));
+    BoardGuardian& guardian = *game->Board()->BoardGuardian();
+    EXPECT_TRUE(guardian.ValidSlots().IsEmpty());
+    game->SkillSet()->LearnSkill(game->SkillSet()->GetSkillValueConfig(5060101), 1);
+    ASSERT_EQ(guardian.ValidSlots().Count(), 1);
+    EXPECT_EQ(guardian.ValidSlots().First()->Index(), Vector2Int(-1, 0));
+    EXPECT_FLOAT_EQ(game->SkillSet()->GetHeroFieldValue(Volt, 101), 0.3f);
+
+    ExpectCleanVictory();
+    EXPECT_GT(game->HeroHitStatistics().GetOrDefault(Volt), 0);
+    for (const auto& [id, damage] : game->HeroHitStatistics()) {
+        if (id != Volt) EXPECT_EQ(damage, 0) << id;
+    }
 }
 
 }  // namespace
