@@ -202,7 +202,12 @@ int RunSecondProcess(const std::string& folder) {
     std::string filter = "--gtest_filter=DataStoreSecondProcess.*";
     std::string variable = std::string(SecondProcessFolder) + "=" + folder;
     List<char*> environment;
-    for (char** entry = environ; *entry; ++entry) environment.Add(*entry);
+    for (char** entry = environ; *entry; ++entry) {
+        // A sharded run must not shard the second process away from its one test.
+        const std::string_view text = *entry;
+        if (!text.starts_with("GTEST_TOTAL_SHARDS=") && !text.starts_with("GTEST_SHARD_INDEX="))
+            environment.Add(*entry);
+    }
     environment.Add(variable.data());
     environment.Add(nullptr);
     char* arguments[] = {const_cast<char*>(program.c_str()), filter.data(), nullptr};
