@@ -1,0 +1,103 @@
+// The containers through which a model's collections are changed and saved.
+#include <gmock/gmock.h>
+
+#include "data/store/Containers.h"
+#include "tests/support/EngineTest.h"
+
+using namespace Oxbow::DataCenter;
+using testing::ElementsAre;
+
+namespace {
+
+class Containers : public EngineTest {
+protected:
+    Containers() {
+        _array.Init(_slots, [this] { _saves += "array "; });
+        _list.Init(_items, [this] { _saves += "list "; });
+        _map.Init(
+            "contents", _entries,
+            [this](const std::string& key, int value) { _saves += Format("{0}={1} ", key, value); },
+            [this](const std::string& name) { _saves += name + " "; });
+    }
+
+    std::string Saves() { return std::exchange(_saves, ""); }
+
+    List<int> _slots = List<int>(4);
+    List<int> _items;
+    Map<int, int> _entries;
+    DBArray<int> _array;
+    DBList<int> _list;
+    DBDictionary<int, int> _map;
+    std::string _saves;
+};
+
+TEST_F(Containers, AnArrayReadsOutOfRangeAsZeroAndRefusesToWriteThere) {
+    _array.Set(2, 7);
+    EXPECT_EQ(Saves(), "array ");
+    EXPECT_EQ(_array[2], 7);
+    EXPECT_EQ(_array[9], 0);
+    EXPECT_EQ(_array.Get(-1, 5), 5);
+    int value = 1;
+    EXPECT_FALSE(_array.TryGet(4, value));
+    EXPECT_EQ(value, 0);
+
+    _array.Set(4, 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre("array out range : 4"));
+    EXPECT_EQ(Saves(), "");
+    EXPECT_EQ(_array.ToString(), "[0,0,7,0]");
+
+    std::string walked;
+    _array.ForEachReverse([&](int index, int item) { walked += Format("{0}:{1} ", index, item); });
+    EXPECT_EQ(walked, "3:0 2:7 1:0 0:0 ");
+}
+
+TEST_F(Containers, AListSavesEachChangeButNotAWriteThroughTheIndexer) {
+    _list.AddUnique(3);
+    _list.AddUnique(3);
+    _list.Add(4, false);
+    _list[1] = 5;
+    EXPECT_EQ(Saves(), "list ");
+    EXPECT_THAT(_list.AsList(), ElementsAre(3, 5));
+
+    _list.Remove(9);
+    EXPECT_EQ(Saves(), "list ") << "also when nothing was removed";
+    _list.Set(7, 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre("list out range : 7"));
+    EXPECT_THROW(_list.RemoveAt(7), Error);
+    EXPECT_EQ(Saves(), "");
+
+    _list.Set(_list.AsList());
+    EXPECT_THAT(_list.AsList(), ElementsAre(3, 5)) << "given its own items";
+}
+
+TEST_F(Containers, AMapSavesSingleEntriesUnderTheirDottedKeyAndRemovingSavesNothing) {
+    _map.Set(1001, 5);
+    _map.AddUnique(1001, 6);
+    _map.Add(7, 1, false);
+    _map[7] = 2;
+    EXPECT_EQ(Saves(), "contents.1001=5 ");
+    EXPECT_THROW(_map.Add(7, 3), Error);
+    EXPECT_TRUE(_map.Remove(7));
+    EXPECT_EQ(Saves(), "");
+
+    _map.Save(8);
+    EXPECT_EQ(_map.Get(8), 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre("key:8 not found"));
+    _map.Set(Map<int, int>{{2, 3}});
+    _map.Clear();
+    EXPECT_EQ(Saves(), "contents contents ");
+}
+
+TEST_F(Containers, AMapBoundWithoutAWholeSaveClearsWithOneGivenLater) {
+    DBDictionary<std::string, int> texts;
+    Map<std::string, int> backing;
+    texts.Init("labels", backing, [this](const std::string& key, int) { _saves += key + " "; });
+    texts.Set("a.b", 1);
+    texts.Save();
+    EXPECT_THAT(TakeErrors(), ElementsAre("存储属性为DBStoreType.None时，请使用Save(Key)"));
+    texts.OnFunc(DBDictionary<std::string, int>::WholeSave([this](const std::string& name) { _saves += name + " "; }));
+    texts.Clear();
+    EXPECT_EQ(Saves(), "labels.a.b labels ");
+}
+
+}  // namespace
