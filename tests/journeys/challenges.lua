@@ -39,7 +39,11 @@ Battle.PlayUntil(Battle.IsOver)
 Battle.GoHome()
 Drive.Equal(Drive.Server.Player().Own.trialsWon["1"], 1, "difficulties won")
 
+-- The first difficulty won, the next one is offered, and only a won one can be swept.
 Drive.Tap("Enter")
+Drive.WaitFor("ActivityLevelEntry")
+Drive.Equal(Drive.Text {name = "TextLevel", under = "ActivityLevelEntry"}, "2", "the difficulty offered")
+assert(not Drive.Find("ButtonClear"), "a sweep of a difficulty not yet won")
 Drive.Tap("ButtonLeft")
 Drive.Tap("ButtonClear")
 Drive.WaitUntil(function() return Drive.Server.Player().Today.trials["1"] == 2 end, 5, "the sweep")
