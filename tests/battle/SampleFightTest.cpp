@@ -1,6 +1,7 @@
 // The sample game's heroes, bosses, lord and skills, in real fights.
 #include "battle/FightGround.h"
 #include "battle/Game.h"
+#include "battle/GameManager.h"
 #include "battle/board/Board.h"
 #include "battle/board/BoardGuardian.h"
 #include "battle/board/TileSlot.h"
@@ -89,6 +90,33 @@ TEST_F(SampleFightTest, TheLordsSkillsKillAndShield) {
     StepSeconds(0.1f);
     EXPECT_EQ(game->EnemyRefresher()->AliveEnemyList().Count(), 0);
     EXPECT_EQ(game->LordItem()->Energy(), 10);
+}
+
+TEST_F(SampleFightTest, APauseFreezesEnemiesShotsAndTreesUntilTheFightGoesOn) {
+    Prepare(101, ". A3 . . A3 .", Goblin, 4);
+    StartFight();
+    ASSERT_TRUE(StepUntil([this] { return game->EnemyRefresher()->AliveEnemyList().Count() == 4; }));
+    StepSeconds(0.5f);
+    const auto positions = [this] {
+        return game->EnemyRefresher()->AliveEnemyList().Select(
+            [](const Ref<Enemy>& enemy) { return enemy->GetTransform()->Position(); });
+    };
+    const auto walking = positions();
+    ASSERT_FALSE(walking.IsEmpty());
+    const int64_t damage = game->TotalDamage();
+
+    GameManager::Instance()->GamePause();
+    StepSeconds(3);
+    EXPECT_EQ(positions(), walking);
+    EXPECT_EQ(game->TotalDamage(), damage);
+    EXPECT_TRUE(game->FightGround()->Fighting());
+
+    GameManager::Instance()->GameResume();
+    StepSeconds(0.5f);
+    EXPECT_GT(game->TotalDamage(), damage);
+    for (int tenth = 0; tenth < 600 && game->FightGround()->Fighting(); ++tenth) StepSeconds(0.1f);
+    EXPECT_FALSE(game->FightGround()->Fighting());
+    EXPECT_EQ(game->Tower()->Hp(), chapter->Hp);
 }
 
 TEST_F(SampleFightTest, AGuardianIsCalledByItsSkillAndDefendsTheWallAlone) {
