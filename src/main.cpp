@@ -43,6 +43,10 @@ int main(int argc, char** argv) {
     flags.add_option("--settings", options.SettingsFile, "Read addresses and keys from this file")->type_name("FILE");
     flags.add_option("--seed", options.Seed, "Fix the random numbers")->type_name("N");
     flags.add_flag("--verbose", options.Verbose, "Show the whole log on the console");
+    // One line, as every other mistake of the one who starts it.
+    flags.failure_message([](const CLI::App* program, const CLI::Error& error) {
+        return program->get_name() + ": " + error.what() + " (see --help)\n";
+    });
     CLI11_PARSE(flags, argc, argv);
 
     try {

@@ -22,6 +22,22 @@ Drive.WaitGone("Faded")
 Drive.DragBy("Volume", 400, 0)
 Drive.Equal(component("Volume", Engine.Slider):Value(), 1, "the slider dragged past its end")
 
+Drive.Tap("Level")
+Drive.WaitFor {text = "Hard", under = "Level/List"}
+Drive.Shot("unfolded")
+Drive.Tap {text = "Hard", under = "Level/List"}
+Drive.WaitGone("Level/List")
+Drive.Equal(Drive.Text("Level/Caption"), "Hard")
+Drive.Equal(component("Level", Engine.Dropdown):Selected(), 2, "the chosen option")
+Drive.Tap("Level")
+Drive.Tap("Level")
+Drive.WaitGone("Level/List")
+Drive.Equal(Drive.Text("Level/Caption"), "Hard", "the caption after a second tap folds the list")
+
+Drive.Tap(Drive.LinkPoint("Story", "TermsOfUse"))
+local opened = Drive.OpenedUrls()
+assert(#opened == 1 and opened[1]:find("/service", 1, true), "a tap on the link opens the terms")
+
 Drive.Tap("NameField")
 Drive.Type("Brannock 勇士!")
 Drive.Key("Backspace")
@@ -49,10 +65,18 @@ Drive.Shot("dialog")
 Drive.Tap("CloseButton")
 Drive.WaitGone("Popup")
 
-for name, size in pairs {short = {720, 1280}, wide = {1600, 900}} do
-    Drive.Resize(size[1], size[2])
+for _, size in ipairs {{"short", 720, 1280}, {"wide", 1600, 900}} do
+    local name = size[1]
+    Drive.Resize(size[2], size[3])
+    Drive.Shot(name)
+    Drive.Tap("Level")
+    Drive.WaitFor {text = "Normal", under = "Level/List"}
+    Drive.Shot(name .. "-unfolded")
+    Drive.Tap {text = "Normal", under = "Level/List"}
+    Drive.Equal(Drive.Text("Level/Caption"), "Normal")
     Drive.Tap("Open")
+    Drive.WaitFor("Daily Reward")
+    Drive.Shot(name .. "-dialog")
     Drive.Tap("Collect")
     Drive.WaitGone("Popup")
-    Drive.Shot(name)
 end

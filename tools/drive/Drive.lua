@@ -73,6 +73,12 @@ end
 
 Drive.MoveClock = host.moveClock
 Drive.HasQuit = host.hasQuit
+Drive.IsPaused = host.isPaused
+
+function Drive.WindowSize()
+    local size = host.windowSize()
+    return {size.x, size.y}
+end
 
 function Drive.Minimize(seconds)
     host.setPaused(true)
@@ -135,6 +141,11 @@ end
 function Drive.PointOf(target)
     if isPoint(target) then return target end
     local point = host.pointOf(Drive.WaitFor(target))
+    return {point.x, point.y}
+end
+
+function Drive.LinkPoint(query, id)
+    local point = host.linkPointOf(Drive.WaitFor(query), id)
     return {point.x, point.y}
 end
 
@@ -217,6 +228,27 @@ end
 
 function Drive.Key(name)
     host.pressKey(assert(Native.Engine.Key[name], "there is no such key"))
+    Drive.Frames()
+end
+
+function Drive.OpenedUrls()
+    local urls = {}
+    for url in host.openedUrls():gmatch("[^\n]+") do urls[#urls + 1] = url end
+    return urls
+end
+
+-- The window on the display, with --window
+
+function Drive.WindowPoint(target)
+    local point = Drive.PointOf(target)
+    local inWindow = host.windowPoint(point[1], point[2])
+    return {math.floor(inWindow.x + 0.5), math.floor(inWindow.y + 0.5)}
+end
+
+function Drive.Desktop(...)
+    local words = {}
+    for i, word in ipairs {...} do words[i] = tostring(word) end
+    host.desktop(table.concat(words, "\n"))
     Drive.Frames()
 end
 

@@ -1,7 +1,10 @@
 // The engine's side of the `Drive` table; Drive.lua builds the rest on it.
 #include "tools/drive/Driver.h"
 
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <ctime>
 
@@ -78,11 +81,15 @@ Driver::Driver(DriverOptions options, Handover handover)
     });
     if (Settings::Current().LocalServer) _server.emplace(_options.Game);
     Device::Install();
+    Application::UrlOpener = [this](const std::string& url) { _openedUrls.Add(url); };
+    if (_options.DesktopWindow) _window = std::make_unique<Window>(WindowMode::Desktop, Application::ProductName());
     _lua = New<LuaEnv>();
 }
 
 Driver::~Driver() {
     _program.reset();
+    _window.reset();
+    Application::UrlOpener = {};
     _lua->Dispose();
     Log::RemoveListener(_logListener);
 }
@@ -140,6 +147,7 @@ void Driver::BindTime(const LuaTable& host) {
     Offer<void(double)>(host, "moveClock", [this](double seconds) { MoveClock(seconds); });
     Offer<void(bool)>(host, "setPaused", [](bool paused) { Application::SetPaused(paused); });
     Offer<bool()>(host, "hasQuit", [] { return Application::IsQuitRequested(); });
+    Offer<bool()>(host, "isPaused", [] { return Application::IsPaused(); });
 }
 
 void Driver::BindInput(const LuaTable& host) {
@@ -149,6 +157,12 @@ void Driver::BindInput(const LuaTable& host) {
     Offer<void(float)>(host, "wheel", [](float notches) { Input::Wheel({0, notches}); });
     Offer<void(std::string)>(host, "typeText", [](std::string text) { Input::TypeText(std::move(text)); });
     Offer<void(Key)>(host, "pressKey", [](Key key) { Input::PressKey(key); });
+    Offer<void(std::string)>(host, "desktop", [this](std::string words) { WorkDesktop(words); });
+    Offer<Vector2(float, float)>(host, "windowPoint", [this](float x, float y) {
+        if (!_options.DesktopWindow) throw Error("only a journey played with --window has a window on the display");
+        return _window->ToWindowPoint({x, y});
+    });
+    Offer<Vector2()>(host, "windowSize", [] { return Vector2(Screen::WindowSize()); });
 }
 
 void Driver::BindScene(const LuaTable& host) {
@@ -174,6 +188,8 @@ void Driver::BindScene(const LuaTable& host) {
         return std::string();
     });
     Offer<Vector2(Target)>(host, "pointOf", [](Target object) { return ScreenPointOf(object); });
+    Offer<Vector2(Target, std::string)>(host, "linkPointOf",
+                                        [](Target object, std::string id) { return LinkPointOf(object, id); });
     Offer<std::string(Target)>(host, "obstacleTo", [](Target object) { return ObstacleTo(object); });
     Offer<std::string(Target)>(host, "dump", [](Target root) { return DumpHierarchy(root); });
 }
@@ -193,6 +209,7 @@ void Driver::BindStandIns(const LuaTable& host) {
         if (!_server) throw Error("the settings ask for no local server");
         return _server->Operate(operation, Json::Parse(arguments)).Write();
     });
+    Offer<std::string()>(host, "openedUrls", [this] { return Strings::Join("\n", _openedUrls); });
     Offer<std::string(std::string)>(host, "reports",
                                     [](std::string sink) { return Json(Device::Sink(sink).Read()).Write(); });
 }
@@ -207,7 +224,12 @@ void Driver::Step() {
     if (!std::exchange(_hasStarted, true) && !_options.Scene.empty()) SceneManager::LoadScene(_options.Scene);
     if (!Http::WaitUntilIdle(RequestLimitSeconds)) throw Error("a request got no answer");
     MoveClock(FrameSeconds);
+    if (!_options.DesktopWindow) return World::Step(FrameSeconds);
+    _window->PollEvents();
+    // As in the game, a minimised window runs no frames.
+    if (Application::IsPaused()) return;
     World::Step(FrameSeconds);
+    _window->Present();
 }
 
 Ref<GameObject> Driver::Show(const std::string& path) {
@@ -224,6 +246,24 @@ int Driver::Shoot(const std::string& name) {
     if (!_window) _window = std::make_unique<Window>(WindowMode::Offscreen);
     Files::Write(Path::Combine(_options.ShotsFolder, name + ".png"), _window->Screenshot()->EncodeToPng());
     return _window->DrawCalls();
+}
+
+void Driver::WorkDesktop(const std::string& words) const {
+    if (!_options.DesktopWindow) throw Error("only a journey played with --window has a window on the display");
+    // The title is the search's pattern, so it comes last.
+    List<std::string> arguments = Strings::Split("xdotool search --sync --all --limit 1 --pid", ' ');
+    arguments.AddRange(List<std::string>{std::to_string(getpid()), "--name", Application::ProductName()});
+    arguments.AddRange(Strings::Split(words, '\n'));
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawnp(&child, "xdotool", nullptr, nullptr, pointers.data(), environ) != 0)
+        throw Error("cannot run xdotool, which works the window from outside");
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw Error("xdotool failed on: " + Strings::Replace(words, "\n", " "));
 }
 
 }  // namespace Drive

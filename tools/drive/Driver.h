@@ -33,6 +33,8 @@ struct DriverOptions {
     std::string Scene = Program::FirstScene;
     std::string Template;
     bool Dump = false;
+    /// Plays in a window on the display, whose events it polls each frame, instead of without one.
+    bool DesktopWindow = false;
     /// Each is "name=number", for `Drive.Parameter`.
     std::vector<std::string> Parameters;
 };
@@ -59,6 +61,8 @@ private:
     Ref<GameObject> Show(const std::string& path);
     /// Gives the number of draw calls.
     int Shoot(const std::string& name);
+    /// Runs xdotool on the display with these words, after a search that makes "%1" the game's window.
+    void WorkDesktop(const std::string& words) const;
 
     DriverOptions _options;
     Handover _handover;
@@ -67,6 +71,7 @@ private:
     std::optional<TestServer> _server;
     std::optional<Program> _program;
     std::unique_ptr<Window> _window;
+    List<std::string> _openedUrls;
     Ref<LuaEnv> _lua;
     bool _hasStarted = false;
 };

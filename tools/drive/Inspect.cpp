@@ -93,6 +93,19 @@ Vector2 ScreenPointOf(const Ref<GameObject>& object) {
     return ToScreen(object, rect ? rect->GetRect().Center() : Vector2::Zero);
 }
 
+Vector2 LinkPointOf(const Ref<GameObject>& object, const std::string& id) {
+    const Ref<RichText> label = object->GetComponentInChildren<RichText>();
+    if (!label) throw Error(PathOf(object) + " shows no rich text");
+    const TextInfo& shown = label->GetTextInfo();
+    const int found = shown.Links.FindIndex([&](const TextLink& each) { return each.Id == id; });
+    if (found < 0 || shown.Links[found].CharacterCount == 0)
+        throw Error(PathOf(object) + " has no link \"" + id + "\"");
+    const TextLink& link = shown.Links[found];
+    const TextCharacter& middle = shown.Characters[link.FirstCharacter + link.CharacterCount / 2];
+    const TextLine& line = shown.Lines[middle.LineNumber];
+    return ToScreen(label->GetGameObject(), {(middle.Left + middle.Right) / 2, (line.Bottom + line.Top) / 2});
+}
+
 std::string ObstacleTo(const Ref<GameObject>& object) {
     const Vector2 point = ScreenPointOf(object);
     if (!Screen::SafeArea().Contains(point)) return "it is off the screen";

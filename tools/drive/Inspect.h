@@ -20,6 +20,8 @@ std::string TextOf(const Ref<GameObject>& object);
 
 /// The middle of the object, in screen pixels.
 Vector2 ScreenPointOf(const Ref<GameObject>& object);
+/// The middle of the first link with this id in the rich text at or below the object. Throws without one.
+Vector2 LinkPointOf(const Ref<GameObject>& object, const std::string& id);
 /// Why a tap on the middle of the object would not reach it; empty when it would.
 std::string ObstacleTo(const Ref<GameObject>& object);
 

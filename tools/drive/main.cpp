@@ -60,6 +60,7 @@ void DescribeFlags(CLI::App& flags, DriverOptions& options, std::vector<int>& si
         ->allow_extra_args(false)
         ->type_name("NAME=N");
     flags.add_flag("--dump", options.Dump, "Print the visible hierarchy at the end");
+    flags.add_flag("--window", options.DesktopWindow, "Play in a window on the display, and take its events");
     flags.add_flag("--verbose", options.Game.Verbose, "Show the whole log");
     flags.add_option(ResumeFlag, scratch)->group("");
 }
@@ -72,6 +73,10 @@ int main(int argc, char** argv) {
     std::string scratch;
     CLI::App flags("Plays Brannock without a display, as a Lua script directs.", "brannock-drive");
     DescribeFlags(flags, options, size, scratch);
+    // One line, as every other mistake of the one who starts it.
+    flags.failure_message([](const CLI::App* program, const CLI::Error& error) {
+        return program->get_name() + ": " + error.what() + " (see --help)\n";
+    });
     CLI11_PARSE(flags, argc, argv);
     if (options.Script.empty() && options.Template.empty()) return flags.exit(CLI::RequiredError("A script or --show"));
     Screen::FitWindow(size[0], size[1]);

@@ -163,4 +163,12 @@ int Window::DrawCalls() const {
     return static_cast<int>(_parts->Frame.Batches.size());
 }
 
+Vector2 Window::ToWindowPoint(Vector2 screenPoint) const {
+    Vector2Int size;
+    SDL_GetWindowSize(_parts->Surface.get(), &size.x, &size.y);
+    const Vector2Int drawn = Screen::WindowSize();
+    return {(screenPoint.x + float(Screen::Margin())) / float(drawn.x) * float(size.x),
+            (1 - screenPoint.y / float(drawn.y)) * float(size.y)};
+}
+
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "base/Vector.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -30,6 +31,10 @@ public:
     Ref<Texture> Screenshot();
     /// Of the frame that was drawn last.
     int DrawCalls() const;
+
+    /// Where a screen point lies in the desktop's coordinates of the window, from its top left: the inverse of the
+    /// pointer's transform.
+    Vector2 ToWindowPoint(Vector2 screenPoint) const;
 
 private:
     struct Parts;
