@@ -53,6 +53,7 @@ void InstallNotifications() {
     sink.Record(*service, "schedule", {"notification"});
     sink.Record(*service, "cancel", {"id"});
     sink.Record(*service, "cancelAll");
+    DefineConstant(*service, "requestPermission", true);
     // None is ever shown, so none opens the game.
     DefineConstant(*service, "getLastNotification", nullptr);
 }

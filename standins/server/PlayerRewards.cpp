@@ -56,6 +56,7 @@ void Player::Pay(const List<Ref<RewardItem>>& costs) {
 
 void Player::AddToBag(int itemId, int count) {
     Add({"Bag.contents", itemId}, count);
+    if (count > 0) Add({"Own.gained", itemId}, count);
 }
 
 void Player::Give(int itemId, int count) {

@@ -2,6 +2,7 @@
 -- A new account wins all five chapters by taps and drags, and levels its line-up on the way.
 local Battle = require "support/battle"
 local Login = require "support/login"
+local Tutorials = require "support/tutorials"
 
 local Chapters, MostBattles = 5, 30
 
@@ -38,8 +39,7 @@ for battle = 1, MostBattles do
     if done then return Drive.Shot("home") end
 
     Drive.Tap("HeroTab")
-    -- The screen takes no taps while it introduces the guardians.
-    Drive.Wait(3)
+    Tutorials.FollowGuardians()
     for _, heroId in ipairs(Native.DB.Hero.Appear:AsArray()) do
         if canLevelUp(heroId) then levelUp(heroId) end
     end

@@ -1,7 +1,10 @@
--- Gift packs: those that chapter 4 brings, the novice and chapter packs, a gem shortage across a restart, and a revive.
+-- Gift packs: those that chapter 4 brings, a star gift, the novice and chapter packs, the end of adverts, a gem
+-- shortage across a restart, a revive, a summoned hero and three defeats in a row.
 local Battle = require "support/battle"
 local Login = require "support/login"
-local Gems, Pouch, Hoard, Veteran = 1, 101, 102, 121
+local Tutorials = require "support/tutorials"
+local Gems, Pouch, Hoard, Veteran, Comeback, MorrowPack, Morrow = 1, 101, 102, 121, 131, 141, 108
+local StarGifts = {[6] = 151, [7] = 152}
 
 local function isOffered(giftId) return Native.DB.User.GiftShowTime:ContainsKey(giftId) end
 
@@ -18,6 +21,14 @@ local function buy(under)
     Drive.Tap {name = "ButtonBuy", under = under}
     Drive.Tap("ConfirmPurchase")
     closeRewards()
+end
+
+local function entranceOf(giftId)
+    for _, entrance in ipairs(Drive.FindAll("GiftEntrance")) do
+        local config = entrance:GetComponent(Native.GiftEntrance)._giftConfig
+        if config and config.Id == giftId then return {name = "Root", under = entrance} end
+    end
+    error("no entrance shows gift " .. giftId)
 end
 
 local function shot(name)
@@ -38,6 +49,16 @@ Drive.Launch(function()
     assert(not Native.GiftManager.Instance():CheckGetItemTriggerGift(Gems), "and only once")
     Drive.Tap("GiftEntry/Footer/CloseButton")
 
+    -- A star gift, bought at its entrance, is offered again once it is paid for.
+    local starGift = StarGifts[Native.DB.User.StarGiftSlot:GetOrDefault(1)]
+    assert(starGift and isOffered(starGift), "the star slot holds a gift on offer")
+    Drive.Tap(entranceOf(starGift))
+    shot("star")
+    buy("GiftCommonLayer")
+    Drive.Equal(Native.DB.User.GiftPurchaseCount:GetOrDefault(starGift), 1, "purchases of the star gift")
+    Drive.WaitUntil(function() return isOffered(starGift) end, 3, "the star gift again")
+    Drive.Tap("GiftCommonLayer/RootTrans/CloseButton")
+
     Drive.Tap("NovicePack/Root")
     shot("novice")
     buy("NovicePackLayer")
@@ -47,6 +68,15 @@ Drive.Launch(function()
     Drive.Tap("StoreTab")
     Drive.Tap("GiftsTab")
     shot("store")
+    -- The end of adverts: bought once, it leaves the page, and an advert claim needs no advert.
+    buy("GiftNoAds")
+    assert(Native.DB.User:IsNoAds(), "adverts are off")
+    Drive.WaitGone("GiftNoAds")
+    local skipped = #Drive.Reports("analytics", "Ads_Return_NoAds")
+    local rewarded = false
+    Native.AdManager.Instance():ShowRewardedVideo(function() rewarded = true end, nil, "Test")
+    assert(rewarded and not Drive.Find("FinishAdvert"), "the reward comes without an advert")
+    Drive.Equal(#Drive.Reports("analytics", "Ads_Return_NoAds"), skipped + 1, "adverts skipped")
     Drive.Tap("ObjButtonLeft")
     Drive.WaitFor {text = "Chapter 2 Pack"}
     buy("ChapterGift")
@@ -86,4 +116,37 @@ Drive.Launch(function()
     buy("GiftBanner")
     Drive.Tap("BtnBuy")
     Drive.WaitGone("GameResurrectionLayer")
+end)
+
+Drive.Launch(function()
+    Login.WithProgress {chapter = 5, items = {[Morrow] = 10}}
+    -- The battle of the run before is left unfinished.
+    Drive.Tap("MessageLayer/RootTrans/Body/Buttons/Cancel")
+    Battle.DismissPopups()
+
+    -- A hero of high quality, newly summoned, brings the pack that is made for it.
+    Drive.Tap("HeroTab")
+    Tutorials.FollowGuardians()
+    Drive.Tap("Hero" .. Morrow)
+    Drive.Tap("BtnHeroCompose")
+    Drive.WaitFor {contains = "Tap to continue"}
+    Drive.Tap {name = "ButtonClose", under = "GetHeroDialog"}
+    Drive.WaitUntil(function() return isOffered(MorrowPack) end, 3, "the pack of the new hero")
+    Drive.Tap {name = "CloseButton", under = "HeroDetailLayer"}
+
+    -- The third defeat in a row brings the comeback pack.
+    Native.DB.User:SetConsecutiveFailedTimes(2)
+    Drive.Tap("HomeTab")
+    Drive.Tap("StartGame")
+    Battle.WaitForMove()
+    Drive.Tap("PauseBtn")
+    Drive.Tap("HomeBtn")
+    Drive.WaitFor("GameFailureLayer")
+    Battle.GoHome()
+    Drive.Equal(Native.DB.User:ConsecutiveFailedTimes(), 3, "defeats in a row")
+    assert(isOffered(Comeback), "three defeats bring their pack")
+    Drive.Tap(entranceOf(Comeback))
+    shot("comeback")
+    buy("GiftCommonLayer")
+    Drive.Equal(Drive.Server.Player().User.giftPurchaseCount[tostring(Comeback)], 1, "the comeback pack, bought")
 end)

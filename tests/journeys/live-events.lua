@@ -1,4 +1,5 @@
--- Claims the first week's tasks and a chest, and the patrol in all its ways. The day's blessing joins a battle.
+-- Claims the first week's tasks and chests, the last among them, and the patrol in all its ways; the gold that the
+-- patrol brings counts towards a task at once. The day's blessing joins a battle.
 local Battle = require "support/battle"
 local Login = require "support/login"
 
@@ -7,21 +8,33 @@ local function takeRewards()
     Battle.DismissPopups()
 end
 
-Login.WithProgress {chapter = 3, ["Own.counts.wins"] = 2, ["Own.spent.2"] = 15}
+local GetGold = 22
+local week = Native.SevenDaysActivityManager.Instance()
+
+local function gainedGold() return Drive.Server.Player().Own.gained["0"] or 0 end
+
+Login.WithProgress {chapter = 3, ["Own.counts.wins"] = 2, ["Own.spent.2"] = 15, ["Own.week.score"] = 190}
 Battle.DismissPopups()
 Drive.Shot("home")
 Drive.Tap("SevenDays/Root")
 Drive.Wait(1)
 Drive.Shot("week")
-for _ = 1, 3 do
+Drive.Equal(week:GetTaskState(GetGold), 1, "the gold task before the patrol")
+for claim = 1, 3 do
     Drive.Tap {name = "ClaimButton", index = 1}
     takeRewards()
+    Drive.Wait(0.5)
+    Drive.Equal(Drive.Text("CurrentExp"), tostring(190 + claim * 10), "the score")
+    Drive.Equal(Drive.Find("AccumulativeReward/Last/RedDot") ~= nil, claim >= 2, "the last chest after claim " .. claim)
 end
+Drive.Shot("week-claimed")
+Drive.Tap("AccumulativeReward/Last")
+takeRewards()
 Drive.Tap("Chest1")
 takeRewards()
 Drive.Tap("Chest1")
 Drive.Wait(1)
-Drive.Equal(#Drive.Server.Requests("claimSevenDayTask"), 4, "claims")
+Drive.Equal(#Drive.Server.Requests("claimSevenDayTask"), 5, "claims")
 Drive.Tap("SevenDaysLayer/RootTrans/CloseButton")
 
 Drive.MoveClock(2 * 3600)
@@ -31,6 +44,10 @@ Drive.Wait(0.5)
 Drive.Shot("patrol")
 Drive.Tap("ButtonClaim")
 takeRewards()
+-- Gold counts from the replies, with no fetch between, until the task reaches its target.
+local fetches = #Drive.Server.Requests("getSevenDayActivityV2")
+Drive.Equal(week:GetTaskProgress(GetGold), gainedGold(), "gold gained, counted between fetches")
+Drive.Equal(week:GetTaskState(GetGold), 1, "the gold task short of its target")
 
 Drive.Tap("Patrol/Root")
 Drive.Tap("ButtonFastPatrol")
@@ -40,12 +57,22 @@ Drive.Tap("ButtonAds")
 Drive.Tap("FinishAdvert")
 takeRewards()
 Drive.Shot("fast-patrol")
+Drive.Equal(week:GetTaskState(GetGold), 2, "the gold task after the patrols")
 Drive.Equal(Drive.Text("ButtonBuy/Left") .. Drive.Text("ButtonAds/Left"), "11", "fast patrols left")
 for _, item in ipairs {0, 1, 5} do
     Drive.Equal(Native.BagManager.Instance():GetItemCount(item), Drive.Server.Count(item), "item " .. item)
 end
 Drive.Tap("FastPatrolLayer/RootTrans/CloseButton")
 Drive.Tap("PatrolRevenueLayer/RootTrans/CloseButton")
+
+Drive.Tap("SevenDays/Root")
+Drive.Wait(1)
+Drive.Equal(#Drive.Server.Requests("getSevenDayActivityV2"), fetches, "no fetch came between")
+Drive.Shot("week-gold")
+Drive.Tap {name = "ClaimButton", index = 1}
+takeRewards()
+Drive.Equal(week:GetTaskState(GetGold), 0, "the gold task once claimed")
+Drive.Tap("SevenDaysLayer/RootTrans/CloseButton")
 
 Drive.Tap("StartGame")
 Battle.WaitForMove()

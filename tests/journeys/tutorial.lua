@@ -1,4 +1,5 @@
 -- A new player follows the first tutorial; played again, it is skipped. Pausing the game schedules the reminders.
+-- Later, the hero screen takes taps at once when it has no guardians to introduce.
 local Battle = require "support/battle"
 local Login = require "support/login"
 
@@ -8,36 +9,52 @@ local function drag(from, to)
     Drive.Wait(0.5)
 end
 
-Login.Start()
-Drive.WaitFor {contains = "Line up three"}
-Drive.Wait(0.5)
-Drive.Shot("merge")
-local steps = Battle.Game():Step()
-drag({0, 0}, {1, 0})
-drag({3, 3}, {4, 3})
-Drive.Equal(Battle.Game():Step(), steps, "moves after drags that were not shown")
+Drive.Launch(function()
+    Login.Start()
+    Drive.WaitFor {contains = "Line up three"}
+    Drive.Wait(0.5)
+    Drive.Shot("merge")
+    local steps = Battle.Game():Step()
+    drag({0, 0}, {1, 0})
+    drag({3, 3}, {4, 3})
+    Drive.Equal(Battle.Game():Step(), steps, "moves after drags that were not shown")
 
-drag({3, 3}, {3, 2})
-for _, hint in ipairs {"call a hero", "costs a move", "fight by themselves"} do
-    Drive.WaitFor {contains = hint}
-    Drive.Shot((hint:gsub(" ", "-")))
-    Drive.Tap {270, 900}
-end
-Drive.WaitGone("TutorialsView")
-assert(Native.TutorialsManager.HasTutorial("Chapter1"), "the tutorial counts as done")
-assert(Drive.Find("GamePlayLayer/StepNode"), "what was lifted is back in its place")
+    drag({3, 3}, {3, 2})
+    for _, hint in ipairs {"call a hero", "costs a move", "fight by themselves"} do
+        Drive.WaitFor {contains = hint}
+        Drive.Shot((hint:gsub(" ", "-")))
+        Drive.Tap {270, 900}
+    end
+    Drive.WaitGone("TutorialsView")
+    assert(Native.TutorialsManager.HasTutorial("Chapter1"), "the tutorial counts as done")
+    assert(Drive.Find("GamePlayLayer/StepNode"), "what was lifted is back in its place")
 
-Drive.Minimize(60)
-local calls = {}
-for _, report in ipairs(Drive.Reports("notifications")) do calls[#calls + 1] = report.call end
-assert(table.concat(calls, " "):find("schedule schedule cancelAll"), "a pause schedules reminders, and the return cancels them")
+    Drive.Minimize(60)
+    local calls = {}
+    for _, report in ipairs(Drive.Reports("notifications")) do calls[#calls + 1] = report.call end
+    assert(table.concat(calls, " "):find("schedule schedule cancelAll"), "a pause schedules reminders, and the return cancels them")
 
-Native.TutorialsManager.ClearData()
-Native.GameManager.Instance():ExitGame()
-Drive.Tap("MessageLayer/RootTrans/Body/Buttons/Cancel")
-Drive.Tap("StartGame")
-Drive.WaitFor {contains = "Line up three"}
-Drive.Tap("TutorialsView/SkipButton")
-Battle.WaitForMove()
-Battle.Move()
-assert(Battle.Game():TotalConsumeStep() == 1, "the board is free after the skip")
+    Native.TutorialsManager.ClearData()
+    Native.GameManager.Instance():ExitGame()
+    Drive.Tap("MessageLayer/RootTrans/Body/Buttons/Cancel")
+    Drive.Tap("StartGame")
+    Drive.WaitFor {contains = "Line up three"}
+    Drive.Tap("TutorialsView/SkipButton")
+    Battle.WaitForMove()
+    Battle.Move()
+    assert(Battle.Game():TotalConsumeStep() == 1, "the board is free after the skip")
+end)
+
+Drive.Launch(function()
+    Login.WithProgress {chapter = 5}
+    -- The battle of the run before is left unfinished.
+    Drive.Tap("MessageLayer/RootTrans/Body/Buttons/Cancel")
+    Battle.DismissPopups()
+    -- The guardians are open by chapter, but the sample has none, so the hero screen has nothing to introduce.
+    Drive.Tap("HeroTab")
+    Drive.Wait(1)
+    assert(not Drive.Find("TutorialsView") and not Drive.Find("HeroBg/TabFormationButton"), "no introduction of nothing")
+    Drive.Tap("Hero101")
+    Drive.WaitFor {name = "ButtonInfo", under = "Hero101"}
+    Drive.Shot("heroes")
+end)

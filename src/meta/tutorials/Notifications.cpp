@@ -5,10 +5,11 @@
 #include "engine/host/PlatformBridge.h"
 #include "foundation/extend/ListExtend.h"
 #include "foundation/language/LanguageManager.h"
+#include "platform/notifications/GameNotificationsManager.h"
 
 namespace {
 
-constexpr const char* ReminderChannel = "notifications";
+const GameNotificationChannel ReminderChannel{"notifications", "Notifications", "Game notifications"};
 constexpr int DaysInWeek = 7;
 
 /// A device without notifications answers nothing.
@@ -39,8 +40,14 @@ Routine NotificationMessageManager::InitNotification() {
     if (_isInit) co_return;
     _cfgs = AllRows<NotificationConfigTable>();
     _msgs = AllRows<NotificationMessageConfigTable>();
+    const auto host = GameObject::Create("NotificationsManager");
+    host->KeepAcrossScenes();
+    _gameNotifications = host->AddComponent<GameNotificationsManager>();
     co_yield Wait::Frame();
-    RegisterChannel(ReminderChannel, "Notifications", "Game notifications");
+    co_yield _gameNotifications->Initialize({ReminderChannel});
+    // Nothing to do for either: the reminders only call the player back.
+    _gameNotifications->LocalNotificationDelivered = [](const Ref<PendingNotification>&) {};
+    _gameNotifications->LocalNotificationExpired = [](const Ref<PendingNotification>&) {};
     GetLastNotification();
     CleanNotification();
     _isInit = true;
@@ -54,15 +61,16 @@ void NotificationMessageManager::OnApplicationPause(bool paused) {
 }
 
 void NotificationMessageManager::GetLastNotification() {
-    const Json opener = CallCenter("getLastNotification");
-    const bool pushed = !opener.IsNull() && opener.ContainsKey("id");
-    sEnterType = pushed ? "push" : "app";
-    if (pushed) nNotificationId = opener["id"].AsInt();
+    sEnterType = "app";
+    const auto opener = _gameNotifications->GetLastNotification();
+    if (!opener) return;
+    nNotificationId = opener->Id;
+    if (opener->Id) sEnterType = "push";
 }
 
 void NotificationMessageManager::CleanNotification() {
     CancelAll();
-    StartRoutine(ClearAsync());
+    _gameNotifications->StartRoutine(ClearAsync());
 }
 
 Routine NotificationMessageManager::ClearAsync() {
@@ -72,7 +80,7 @@ Routine NotificationMessageManager::ClearAsync() {
 
 void NotificationMessageManager::CancelAll() {
     _isSetNotification = false;
-    CallCenter("cancelAll");
+    _gameNotifications->CancelAllNotifications();
 }
 
 Ref<NotificationMessageConfig> NotificationMessageManager::GetMsgByGroup(int groupId) const {
@@ -97,14 +105,16 @@ void NotificationMessageManager::SetAllNotificationMessage() {
         const auto time =
             daily ? NextTimeOfDay(reminder->Time) : FindNextPeriodDate(NextTimeOfDay(reminder->Time), reminder->Period);
         if (!message || !time) continue;
+        const auto notification = _gameNotifications->CreateNotification();
+        if (!notification) continue;
+        notification->Id = message->Id;
+        notification->Title = language->GetLanguage(message->Title);
+        notification->Body = language->GetLanguage(message->Message);
+        notification->BadgeNumber = 1;
+        notification->RepeatsDaily = daily;
         Log::Info("{0}{1}", daily ? " every day time: " : " week time: ", time->ToString());
-        CallCenter("schedule", JsonObject{{"id", message->Id},
-                                          {"channel", ReminderChannel},
-                                          {"title", language->GetLanguage(message->Title)},
-                                          {"text", language->GetLanguage(message->Message)},
-                                          {"badge", 1},
-                                          {"time", time->ToUnixSeconds()},
-                                          {"repeatDaily", daily}});
+        if (const auto pending = _gameNotifications->ScheduleNotification(notification, *time))
+            pending->Reschedule = true;
     }
 }
 

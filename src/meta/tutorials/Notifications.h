@@ -7,6 +7,7 @@
 
 class NotificationConfig;
 class NotificationMessageConfig;
+class GameNotificationsManager;
 
 /// Schedules them at each pause, and cancels them at each return. Here a `Period` with 0 means every day.
 class NotificationMessageManager : public MonoSingleton<NotificationMessageManager> {
@@ -32,6 +33,8 @@ private:
     Routine ClearAsync();
     void CancelAll();
 
+    /// On an object of its own, which outlives scene loads.
+    Ref<GameNotificationsManager> _gameNotifications;
     bool _isInit = false;
     bool _isSetNotification = false;
     List<Ref<NotificationConfig>> _cfgs;

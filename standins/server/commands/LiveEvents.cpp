@@ -8,8 +8,10 @@ namespace {
 constexpr int EventDays = 7;
 constexpr int HeroesAtLevel = 4;
 
-/// "spendEnergy", "HeroLevelMin", or the name of one of "Own.counts".
+/// "getGold", "getDiamond", "spendEnergy", "HeroLevelMin", or the name of one of "Own.counts".
 int ProgressOf(const Player& player, const SevenDaysTaskConfig& task) {
+    if (task.TaskType == "getGold") return player.Int({"Own.gained", Gold});
+    if (task.TaskType == "getDiamond") return player.Int({"Own.gained", Gems});
     if (task.TaskType == "spendEnergy") return player.Int({"Own.spent", Energy});
     if (task.TaskType != "HeroLevelMin") return player.Int("Own.counts." + task.TaskType);
     return player.Get("Hero.contents").AsObject().Values().CountIf([&](const Json& level) {

@@ -15,6 +15,7 @@ TEST_F(NotificationsTest, APauseSchedulesOnceAndTheReturnCancels) {
     Json opener;
     const auto center = New<PlatformObject>("center");
     center->DefineAction("registerChannel", [](const PlatformArguments&) {});
+    center->Define("requestPermission", [](const PlatformArguments&) { return PlatformValue(true); });
     center->DefineAction("schedule", [&](const PlatformArguments& args) { pending.Add(args[0].Data["id"].AsInt()); });
     center->DefineAction("cancelAll", [&](const PlatformArguments&) { pending.Clear(); });
     center->Define("getLastNotification", [&](const PlatformArguments&) { return PlatformValue(opener); });

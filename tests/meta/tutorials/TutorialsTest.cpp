@@ -3,8 +3,10 @@
 #include "battle/board/Board.h"
 #include "battle/board/BoardGuardian.h"
 #include "config/tables/GuidanceTables.h"
+#include "config/tables/HeroTables.h"
 #include "data/DB.h"
 #include "engine/render/Camera.h"
+#include "meta/progression/BagManager.h"
 #include "meta/store/StoreSwitchTargetEvent.h"
 #include "meta/tutorials/DialogEvents.h"
 #include "meta/tutorials/ModuleUnlockManager.h"
@@ -14,6 +16,7 @@
 #include "tests/support/Screens.h"
 #include "tests/support/Tables.h"
 #include "ui/home/HomeLayer.h"
+#include "ui/home/heroes/HeroItem.h"
 
 namespace App::Tutorials {
 
@@ -42,6 +45,11 @@ const std::map<std::string, std::string> StepLists{
         {"type": "RectHollowTarget", "target": ["Panel", "List"]},
         {"type": "GoHomePanel", "target": ["Panel", "Missing"], "panel": "Hero"},
         {"type": "Target", "target": ["Panel", "List"]}, {"type": "Tap"})"},
+    {"Heroes", R"({"type": "GetHeroItem", "target": ["Cells", "Grid"], "heroId": 102},
+        {"type": "GetHeroItemByIndex", "target": ["Cells", "Grid"], "index": -1, "child": "Use"},
+        {"type": "CheckHeroLevelCondition", "heroId": 101},
+        {"type": "GetHeroItemByIndex", "target": ["Cells", "Grid"], "index": 0, "child": "Face"},
+        {"type": "GoHomePanel", "target": ["Cells", "Grid"], "panel": "Hero"}, {"type": "Tap"})"},
     {"NoHero", R"({"type": "GetHeroItem", "target": ["Panel", "List"], "heroId": 101}, {"type": "Tap"})"},
     {"NoHeroAt", R"({"type": "GetHeroItemByIndex", "target": ["Panel", "List"], "index": 0}, {"type": "Tap"})"},
     {"NoHome", R"({"type": "CheckHomePanel", "target": ["Panel", "List"], "panel": "Hero"}, {"type": "Tap"})"},
@@ -123,6 +131,48 @@ TEST_F(TutorialsTest, ASkipPutsTheLiftedButtonBack) {
     EXPECT_TRUE(TutorialsManager::HasTutorial("Skipped"));
     EXPECT_EQ(second->Parent(), list);
     EXPECT_EQ(second->SiblingIndex(), 1);
+}
+
+TEST_F(TutorialsTest, HeroItemsAreFoundByHeroOrPlaceAndAHomeTabEndsItsStep) {
+    const auto cells = Spawn(R"(
+rect: 600 400
+TutorialsNodeRegister: {name: Cells}
+/Grid:
+  /A: {use: ui/hero/HeroItem}
+  /B: {use: ui/hero/HeroItem}
+)");
+    const auto grid = cells->GetTransform()->Find("Grid");
+    const auto heroes = ConfigManager::GetConfig<HeroConfigTable>();
+    for (const auto& [name, heroId] : {std::pair{"A", 101}, {"B", 102}}) {
+        DB::Hero->Contents.Set(heroId, 1);
+        grid->Find(name)->GetComponent<UI::Hero::HeroItem>()->FreshForLineUp(heroes->GetRowData(heroId), 1);
+    }
+    BagManager::Instance()->SetItemCount(101, 4, false);
+    BagManager::Instance()->SetItemCount(0, 100, false);
+    const auto lifted = [&](const char* item, const char* part) {
+        return !grid->Find(item)->Find(part) && !Click("MaskButton") && Click(part);
+    };
+
+    tutorials->Load("Heroes")->Play();
+    EXPECT_TRUE(lifted("B", "ImageNormalBg"));
+    EXPECT_EQ(StepType(), "GetHeroItemByIndex");
+    EXPECT_TRUE(lifted("B", "AnimatedButtonUse"));
+    EXPECT_EQ(StepType(), "GetHeroItemByIndex") << "the level check passes for a hero that can rise";
+    EXPECT_TRUE(lifted("A", "ImageNormalBg"));
+    EXPECT_EQ(StepType(), "GoHomePanel");
+    EXPECT_FALSE(Click("MaskButton"));
+
+    const auto tab = [this](const char* panel) {
+        return Spawn("{Toggle: {}, HomeNavigator: {panelType: " + std::string(panel) +
+                     ", panelPath: ui/hero/HomeHeroes, toggle: ., objRedDot: Dot}, /Dot: {}}")
+            ->GetComponent<UI::Home::HomeNavigator>();
+    };
+    DispatchEvent<UI::Home::HomeNavigatorSelectedEvent>(tab("Store"), 0);
+    EXPECT_EQ(StepType(), "GoHomePanel");
+    DispatchEvent<UI::Home::HomeNavigatorSelectedEvent>(tab("Hero"), 0);
+    EXPECT_EQ(StepType(), "Tap");
+    EXPECT_EQ(grid->Parent(), cells->GetTransform());
+    EXPECT_EQ(grid->Find("B/ButtonsNode/AnimatedButtonUse")->Parent()->Name(), "ButtonsNode");
 }
 
 TEST_F(TutorialsTest, ImmediateStepsRunThroughAndFailedChecksClose) {

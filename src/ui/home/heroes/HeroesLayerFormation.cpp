@@ -227,6 +227,8 @@ void HeroesLayer::ShowGuardianTutorial() {
     SetShown(_guardianTutorialMask, true);
     _sequence = Tweens::Sequence()->AppendInterval(TutorialDelay)->AppendCallback(BindWeak(this, [this] {
         SetShown(_guardianTutorialMask, false);
+        // Content without guardians hides the switch to them, and the tutorial would point at nothing.
+        if (!_tabFormationButton->GetGameObject()->ActiveInHierarchy()) return;
         TutorialsManager::Instance()->Load(GuardianTutorial, false)->Play(false);
     }));
 }
