@@ -1,6 +1,7 @@
 -- The home and hero screens in Chinese, each opened by taps and shot.
 local Battle = require "support/battle"
 local Login = require "support/login"
+local Tutorials = require "support/tutorials"
 
 -- Taps beside the rewards, where the dialog says to; also closes the level-ups that follow.
 local function closeRewards()
@@ -50,6 +51,7 @@ Drive.Launch(function()
     Drive.Tap("HomeTab")
 
     Drive.Tap("HeroTab")
+    Tutorials.FollowGuardians(shoot)
     shoot("collection")
     Drive.Tap("Hero101")
     shoot("hero-menu")

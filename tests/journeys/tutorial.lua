@@ -1,7 +1,8 @@
 -- A new player follows the first tutorial; played again, it is skipped. Pausing the game schedules the reminders.
--- Later, the hero screen takes taps at once when it has no guardians to introduce.
+-- Later, the hero screen introduces the guardians once.
 local Battle = require "support/battle"
 local Login = require "support/login"
+local Tutorials = require "support/tutorials"
 
 local function drag(from, to)
     local board = Battle.Game():Board()
@@ -50,11 +51,16 @@ Drive.Launch(function()
     -- The battle of the run before is left unfinished.
     Drive.Tap("MessageLayer/RootTrans/Body/Buttons/Cancel")
     Battle.DismissPopups()
-    -- The guardians are open by chapter, but the sample has none, so the hero screen has nothing to introduce.
+    Drive.Tap("HeroTab")
+    Tutorials.FollowGuardians(function(name) Drive.Shot(name) end)
+    assert(Native.TutorialsManager.HasTutorial("GuardianSystem2"), "the guardian tutorial counts as done")
+    assert(Drive.Find("HeroBg/TabFormationButton") and Drive.Find("BattleHeroNode"), "the line-up and its switch are back")
+    Drive.Shot("line-up")
+
+    Drive.Tap("HomeTab")
     Drive.Tap("HeroTab")
     Drive.Wait(1)
-    assert(not Drive.Find("TutorialsView") and not Drive.Find("HeroBg/TabFormationButton"), "no introduction of nothing")
+    assert(not Drive.Find("TutorialsView"), "it comes once")
     Drive.Tap("Hero101")
     Drive.WaitFor {name = "ButtonInfo", under = "Hero101"}
-    Drive.Shot("heroes")
 end)
