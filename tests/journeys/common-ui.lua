@@ -22,7 +22,7 @@ Drive.Launch(function()
     Drive.Tap("Cancel")
     Drive.Equal(answer, false, "the answer")
 
-    Native.RewardDialog.Create():ShowRewardStr("item:0:12345|item:1:5|item:101:2|item:9:1|item:10:3|item:21:4|item:23:1")
+    Native.RewardDialog.Create():ShowRewardStr("item:0:12345|item:1:5|item:101:2|item:31:1|item:10:3|item:21:4|item:23:1")
     Drive.WaitFor("RewardDialog/ButtonClose")
     Drive.Wait(0.3)
     Drive.Shot("rewards")

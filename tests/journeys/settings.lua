@@ -46,6 +46,7 @@ Drive.Launch(function()
     Drive.WaitFor("DeleteAccountDialog")
     Drive.Wait(0.4)
     Drive.Shot("delete")
+    Drive.Equal(Drive.Reports("analytics", "Account_Delete_Click")[1].properties.Max_Level_ID, 2, "the chapter reported")
     Drive.Tap("DeleteBtn")
     Drive.Wait(1)
     Drive.Equal(#Drive.Server.Requests("deleteUser"), 0, "deletions without the toggle")
@@ -92,4 +93,11 @@ Drive.Launch(function()
     Drive.Tap {name = "Logout", under = "SettingLogoutDialog"}
     Drive.WaitFor("LoginLayer")
     Drive.Equal(Native.LoginManager.Instance():Token(), "", "the token after a logout")
+    local logouts = Drive.Reports("analytics", "LogIn_Out")
+    Drive.Equal(logouts[#logouts].properties.LogInType, "Wechat", "the account type reported")
+    local opened = 0
+    for _, report in ipairs(Drive.Reports("analytics", "Home_Button_Click")) do
+        if report.properties.Type == "Set" then opened = opened + 1 end
+    end
+    Drive.Equal(opened, 2, "the settings opened, once for each account")
 end)

@@ -71,7 +71,8 @@ void SettingLayer::ClickCopyUID() {
 }
 
 void SettingLayer::ClickButtonLogout() {
-    LogEvent::I()->AccountLogoutClick(EnumName(LoginManager::Instance()->LoginType()));
+    const std::string type = EnumName(LoginManager::Instance()->LoginType());
+    LogEvent::I()->Track("LogIn_Out")->Add("LogInType", type)->IsNew()->Send();
     LoginManager::Instance()->Logout();
 }
 
