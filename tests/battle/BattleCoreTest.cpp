@@ -122,6 +122,26 @@ TEST_F(BattleCore, TakesTheBestHeroesIntoTheNextScene) {
     EXPECT_EQ(game->CurrentScene()->Id, 3);
 }
 
+TEST_F(BattleCore, ChangesSceneIntoTheFourthAndSeventhDayAfterTheFanfare) {
+    chapter->SceneDays = 3;
+    chapter->LastDay = 8;
+    StartBattle();
+    List<int> transferDays;
+    listener.Subscribe<GameSceneTransferEvent>([&] { transferDays.Add(game->Day()); }, game);
+    PlayDay();
+    PlayDay();
+    StartFight();
+    ASSERT_TRUE(StepUntil([&] { return !transferDays.IsEmpty(); }));
+    StepSeconds(1.25f);
+    EXPECT_EQ(game->CurrentScene()->Id, 1);
+    Settle();
+    EXPECT_EQ(game->CurrentScene()->Id, 2);
+    for (int day = 4; day <= 6; ++day) PlayDay();
+    EXPECT_EQ(game->Day(), 7);
+    EXPECT_EQ(game->CurrentScene()->Id, 3);
+    EXPECT_EQ(transferDays, (List<int>{4, 7}));
+}
+
 TEST_F(BattleCore, ResumesWhereItWasSaved) {
     chapter->PropertyList = {PropertyData::Parse("1:101:3:0.25")};
     StartBattle();
