@@ -1,13 +1,16 @@
 // The sample game's heroes, bosses, lord and skills, in real fights.
 #include "battle/FightGround.h"
 #include "battle/Game.h"
+#include "battle/GameEvents.h"
 #include "battle/GameManager.h"
 #include "battle/board/Board.h"
 #include "battle/board/BoardGuardian.h"
 #include "battle/board/TileSlot.h"
+#include "battle/board/items/SpriteTile.h"
 #include "battle/skills/SkillSet.h"
 #include "battle/units/enemies/Enemy.h"
 #include "battle/units/enemies/EnemyRefresher.h"
+#include "battle/units/heroes/Hero.h"
 #include "battle/units/lord/LordItem.h"
 #include "battle/units/tower/Tower.h"
 #include "data/DB.h"
@@ -142,6 +145,29 @@ TEST_F(SampleFightTest, AGuardianIsCalledByItsSkillAndDefendsTheWallAlone) {
     for (const auto& [id, damage] : game->HeroHitStatistics()) {
         if (id != Volt) EXPECT_EQ(damage, 0) << id;
     }
+}
+
+TEST_F(SampleFightTest, AFallenHeroLeavesTheBoardWhenTheFightEndsButAFallenGuardianStays) {
+    DB::Hero->Contents.Set(106, 3);
+    DB::Hero->Talents.Set(9106, 1);
+    chapter->Guardians = {DB::Hero->GetAppearGuardianHero(106)};
+    Prepare(101, ". A3 . . A3 .", Goblin, 2);
+    game->SkillSet()->LearnSkill(game->SkillSet()->GetSkillValueConfig(5060101), 1);
+    const Ref<Tiles::TileSlot> guardian = game->Board()->BoardGuardian()->ValidSlots().First();
+    std::string atTheEnd;
+    EventSubscriber listener;
+    listener.Subscribe<GameFightEndEvent>([&] { atTheEnd = RowText(0); }, game);
+
+    StartFight();
+    const auto unitOf = [](const Ref<Tiles::TileSlot>& slot) {
+        return slot->Item()->GetComponent<Tiles::Module::FighterTile>()->Hero();
+    };
+    unitOf(game->Board()->Item(1, 0))->Die(nullptr);
+    unitOf(guardian)->Die(nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !atTheEnd.empty(); }));
+    listener.Dispose();
+    EXPECT_EQ(atTheEnd, ". . . . A3 .");
+    EXPECT_FALSE(guardian->Vacant());
 }
 
 }  // namespace
