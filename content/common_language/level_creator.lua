@@ -8,6 +8,23 @@ local function getter(part)
     end
 end
 
+-- The player's tactical-order pages, which the battle reads as it is set up. The sample game has no screen to arrange
+-- them: each step of an order teaches the next of the order's skills, by id.
+local function placeOrderSkills()
+    local pages = {}
+    for id, row in pairs(Native.ConfigManager.GetConfig(Native.TacticalOrderSkillConfigTable):Rows()) do
+        pages[row.SkillType] = pages[row.SkillType] or {}
+        table.insert(pages[row.SkillType], id)
+    end
+    local orders = Native.TacticalOrderData.Instance()
+    for page, ids in pairs(pages) do
+        table.sort(ids)
+        for slot, id in ipairs(ids) do orders:SetTacticalOrderData(page, slot, id) end
+    end
+end
+
+placeOrderSkills()
+
 ChapterControllerGetter = getter("Controller")
 ChapterDataSourceGetter = getter("DataSource")
 ChapterWaveSourceGetter = getter("WaveSource")

@@ -30,6 +30,28 @@ Native.Patch(Chapter, "OpenAutoMerge", function() return true end)
 
 enter("ui/gameplay/GamePlayLayer")
 Drive.Shot("merge")
+
+-- A skill of the ward order reaches the order's first step, which teaches a skill of its own and holds the battle.
+local game = Battle.Game()
+local repair = Native.ConfigManager.GetConfig(Native.SkillValueConfigTable):GetRowData(601)
+game:SkillSet():AddSkillAsync(repair, repair.ValueMax, game:CancellationToken())
+Drive.WaitFor("OrderSkillLayer")
+Drive.Wait(0.5)
+Drive.Shot("order")
+Drive.Equal(game:SkillSet():GetLearnedSkillValueCount(701), 1, "the skill of the order's step")
+Drive.Tap("OrderSkillLayer/ButtonClose")
+Drive.WaitGone("OrderSkillLayer")
+
+-- The cards of skills that belong to an order count the order's progress.
+Native.GameManager.Instance():ShowSkillSelect(game, 2, function() end)
+Drive.WaitFor("SkillSelectLayer"):GetComponent(Native.SkillSelectLayer):LoadContent(game, function() end,
+                                                                                   {1010101, 1020201, 701})
+Drive.WaitFor {name = "TacticalOrderNumber", under = "SkillSelectLayer"}
+Drive.Wait(1)
+Drive.Shot("order-cards")
+Drive.Tap("SkillSelectLayer/Cards/Card1")
+Drive.WaitGone("SkillSelectLayer")
+Battle.WaitForMove()
 Drive.Tap("AutoMergeButton")
 Battle.PlayUntil(fighting, true)
 Drive.Equal(#Drive.Server.Requests("oneClickFormation"), 1, "automatic merges")
@@ -42,6 +64,28 @@ Drive.Tap("LordPanel/Body/Skill2")
 Drive.WaitUntil(function() return lord:Energy() < lord:MaxEnergy() end, 10, "the lord's skill")
 Drive.Tap("BtnShow")
 Drive.Shot("statistics")
+
+-- The lottery on the ring that a template may enable in place of the row: twenty skills, of which eighteen show.
+local screen = Native.RetainSkillsLayer.Create()
+local root = screen:GetTransform()
+root:Find("DriveLoopTrain"):GetComponent(Native.DriveLoopTrain):SetEnabled(false)
+root:Find("DriveLoopTrain"):GetGameObject():SetActive(false)
+root:Find("ImageArrow"):GetGameObject():SetActive(false)
+local ring = root:Find("DriveTrain"):GetComponent(Native.DriveTrain)
+ring:SetEnabled(true)
+ring:GetGameObject():SetActive(true)
+local candidates = {}
+for id, row in pairs(Native.ConfigManager.GetConfig(Native.SkillValueConfigTable):Rows()) do
+    if row.Grade == 2 and #candidates < 20 then candidates[#candidates + 1] = row end
+end
+screen:SetRetainSkills(candidates, function() end)
+Drive.Wait(0.5)
+Drive.Shot("lottery-ring")
+Drive.Tap("DriveTrain/ButtonStart")
+Drive.WaitFor("SkillSelectCard", 20)
+Drive.Wait(0.5)
+Drive.Shot("lottery-ring-result")
+Drive.WaitGone("RetainSkillsLayer", 5)
 leave()
 
 enter("ui/gameplay/BossChallengeGamePlayLayer")
@@ -69,7 +113,8 @@ leave()
 enter("ui/gameplay/LineupGamePlayLayer")
 Drive.Shot("lineup")
 Native.ConfigManager.GetConfig(Native.PVPArenaConst).ArrangeMinStep = 1
-Battle.Move()
+local steps = Battle.Game():Step()
+Battle.PlayUntil(function() return Battle.Game():Step() < steps end)
 Battle.WaitForMove()
 Drive.Tap("NextBtn")
 Drive.Tap("Confirm")

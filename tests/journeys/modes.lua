@@ -65,6 +65,19 @@ Drive.Launch(function()
     Drive.Shot("arena-skills")
     Drive.Equal(rival():Day(), 1, "the rival's day during the draw")
     Drive.WaitGone("SkillSlotMachine_Arena")
+    -- The reels that a script may spin in place of that draw: each side gets three more skills.
+    local function learned(game) return game:SkillSet():GetTotalLearnedSkillValueCount() end
+    local before = {learned(Battle.Game()), learned(rival())}
+    Native.Oxbow.UI.Layer.LayerManager.Instance():LoadContent(8, "ui/gameplay_pvp/SkillSlotMachine"):Roll()
+    Drive.Wait(0.6)
+    Drive.Shot("slot-machine")
+    Drive.WaitFor("SkillRoot", 10)
+    Drive.Wait(0.6)
+    Drive.Shot("slot-machine-result")
+    Drive.WaitGone("SkillSlotMachine", 10)
+    Drive.WaitUntil(function()
+        return learned(Battle.Game()) == before[1] + 3 and learned(rival()) == before[2] + 3
+    end, 10, "the skills of the reels")
     -- The pause screen stops nothing, and still answers after the player has thought better of leaving.
     Drive.Tap("PauseBtn")
     Drive.Tap("HomeBtn")

@@ -20,7 +20,7 @@ public:
     Map<int, float> EnemyWeaknessRatio() const override { return {}; }
     bool AppearBoss() const override { return Boss; }
     int TotalExp() const override { return Experience; }
-    List<IntPair> WaveSkillBoxes() const override { return {}; }
+    List<IntPair> WaveSkillBoxes() const override { return SkillBoxes; }
     List<App::GamePlay::EnemyGroupInfo> EnemyGroupInfos() const override { return Groups; }
     List<App::GamePlay::FixedEnemyInfo> FixedEnemyGroupInfos() const override { return FixedEnemies; }
 
@@ -28,6 +28,8 @@ public:
     int Steps = 5;
     int Experience = 0;
     bool Boss = false;
+    /// (box, weight)
+    List<IntPair> SkillBoxes;
     List<App::GamePlay::EnemyGroupInfo> Groups;
     List<App::GamePlay::FixedEnemyInfo> FixedEnemies;
 };

@@ -89,6 +89,18 @@ ContentTest::Sources SampleTrees() {
         {"Summon", TreeOfTasks("{CreateEnemyToTargetGameAction: {SummonId: 1001, SummonCount: 1, FirstEnemy: $out}}")},
         {"Flash", TreeOfTasks("{PlayVFX: {Prefab: test/fx, Duration: 2, ReturnInstantly: true, Output: $out}}")},
         {"Aura", TreeOfTasks("{PlayVFX: {Prefab: test/fx, Infinite: true, ReturnInstantly: true, Output: $out}}")},
+        {"Line", R"(
+variables: {out: ~, cells: ~}
+Sequence:
+  - FindHeroInLine: {Heros: $out, Tiles: $cells, CurrentLineType: Row}
+  - DamageHeroesPure: {Targets: $out, AttackDamage: 5}
+)"},
+        {"NoLine", R"(
+variables: {out: ~}
+Sequence: [{FindHeroTileIndexInLine: {Tiles: $out, Count: 3, MinGrade: 9, IsRow: true}}]
+)"},
+        {"Everyone", TreeOfTasks("{FindHeroAllByID: {IDs: [101], OutputHeros: $out, OutputHeroGameObjectList: $all}}")},
+        {"Sturdiest", TreeOfTasks("{GetTargetHeroMaxHp: {TargetHeroId: 101, Type: Max, StoreHero: $out}}")},
         {"Shoot", R"(
 variables: {out: ~}
 Sequence:
@@ -167,6 +179,38 @@ TEST_F(ActionTasksTest, ListsMayHoldPlaceholdersAndBeTheirOwnOutput) {
     EXPECT_EQ(second->Hp(), 1000 - 26);
     const auto weakest = Run("Weakest", first->GetGameObject())->GetVariable("all")->Value().Get<ListRef<HeroRef>>();
     EXPECT_TRUE(*weakest == (List<HeroRef>{second, first}));
+}
+
+TEST_F(ActionTasksTest, ALineKeepsItsEmptyCellsForTheTasksThatSkipThem) {
+    const auto tree = Run("Line", first->GetGameObject());
+    const auto heroes = tree->GetVariable("out")->Value().Get<ListRef<HeroRef>>();
+    const auto cells = tree->GetVariable("cells")->Value().Get<ListRef<Vector2Int>>();
+    ASSERT_EQ(cells->Count(), game->Board()->ColumnCount());
+    ASSERT_EQ(heroes->Count(), cells->Count());
+    int hurt = 0;
+    for (int i = 0; i < cells->Count(); ++i) {
+        const HeroRef& hero = (*heroes)[i];
+        if (!hero) continue;
+        EXPECT_EQ(hero->TileIndex(), (*cells)[i]);
+        EXPECT_EQ(hero->Hp(), 1000 - 5);
+        ++hurt;
+    }
+    EXPECT_LT(hurt, cells->Count());
+    EXPECT_TRUE(TakeErrors().IsEmpty());
+
+    EXPECT_TRUE(Output<ListRef<Vector2Int>>("NoLine", first)->IsEmpty());
+}
+
+TEST_F(ActionTasksTest, SearchesAndGettersStartAfreshOnEachRun) {
+    EXPECT_EQ(Output<ListRef<HeroRef>>("Everyone", first)->Count(), 3);
+    const auto again = Run("Everyone", first->GetGameObject());
+    EXPECT_EQ(again->GetVariable("out")->Value().Get<ListRef<HeroRef>>()->Count(), 3);
+    EXPECT_EQ(again->GetVariable("all")->Value().Get<ListRef<Ref<GameObject>>>()->Count(), 3);
+
+    first->AddMaxHp(500);
+    EXPECT_EQ(Output<HeroRef>("Sturdiest", second), first);
+    game->RemoveHero(first->TileIndex(), true);
+    EXPECT_NE(Output<HeroRef>("Sturdiest", second), first);
 }
 
 TEST_F(ActionTasksTest, FinalDamageRatiosScaleTheHit) {

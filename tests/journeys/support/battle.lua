@@ -72,6 +72,10 @@ end
 
 local turn, refused = 0, 0
 
+-- The tactical-order screens that were closed, and what to do before each closes.
+Battle.OrdersSeen = 0
+Battle.OnOrder = nil
+
 function Battle.Move()
     turn = turn + 1
     local game = Battle.Game()
@@ -90,6 +94,11 @@ function Battle.PlayUntil(condition, idle)
             Drive.Tap("TutorialsView/SkipButton")
         elseif skillIsOffered() then
             Drive.Tap("SkillSelectLayer/Cards/Card1")
+        elseif Drive.Find("OrderSkillLayer/ButtonClose") then
+            Battle.OrdersSeen = Battle.OrdersSeen + 1
+            if Battle.OnOrder then Battle.OnOrder() end
+            Drive.Tap("OrderSkillLayer/ButtonClose")
+            Drive.WaitGone("OrderSkillLayer")
         elseif Drive.Find("GameResurrectionLayer") then
             Drive.Tap("GameResurrectionLayer/RootTrans/CloseButton")
             Drive.WaitGone("GameResurrectionLayer")

@@ -1,0 +1,74 @@
+// The controllers and sources of the modes that need no script.
+#include "battle/LevelCreator.h"
+#include "battle/modes/ChapterControllers.h"
+#include "battle/modes/RewardSources.h"
+#include "battle/modes/WaveSources.h"
+#include "battle/skills/SkillSet.h"
+#include "config/tables/DailyChallengeTables.h"
+#include "config/tables/SkillTables.h"
+#include "data/DB.h"
+#include "tests/support/BattleTest.h"
+#include "tests/support/Tables.h"
+
+using namespace App::GamePlay;
+using namespace App::GamePlay::ChapterSource;
+
+namespace {
+
+constexpr int FirstChapter = 1;
+constexpr int Damage = 101;
+
+class ChapterControllersTest : public BattleTest {
+public:
+    ChapterControllersTest() : BattleTest(IdleFighters()) {}
+
+    /// The next battles are main chapters of `main`, on the fixture's days.
+    void PlayMainChapters(const Ref<MainChapterController>& main) {
+        LevelCreator::OverrideChapterSources(
+            [main, this](int, int, ListRef<int>) { return ChapterSources{main, main, chapter, chapter}; });
+    }
+};
+
+TEST_F(ChapterControllersTest, ARetainedSkillEntersOneMainChapterClampedAndWaitsThroughOtherModes) {
+    DB::User->RetainSkills.Set({{Damage, 5.f}});
+    const auto challenge = New<DailyChallengeChapterController>(FirstChapter, List<int>());
+    EXPECT_TRUE(challenge->RetainSkills().IsEmpty());
+
+    const auto main = New<MainChapterController>(FirstChapter);
+    ASSERT_EQ(main->RetainSkills().Count(), 1);
+    EXPECT_EQ(main->RetainSkills()[0].first->Id, Damage);
+    EXPECT_FLOAT_EQ(main->RetainSkills()[0].second, 0.1f);
+    EXPECT_EQ(DB::User->RetainSkills.Count(), 1);
+
+    PlayMainChapters(main);
+    StartBattle();
+    EXPECT_EQ(DB::User->RetainSkills.Count(), 0);
+    ASSERT_TRUE(StepUntil([&] { return game->SkillSet()->GetLearnedSkillValueCount(Damage) > 0; }, 10));
+    EXPECT_EQ(game->SkillSet()->GetLearnedSkillValueCount(Damage), 1);
+}
+
+TEST_F(ChapterControllersTest, ThereIsNoReviveWithoutARecordOfTheFirstChapter) {
+    const auto main = New<MainChapterController>(FirstChapter);
+    PlayMainChapters(main);
+    StartBattle();
+    EXPECT_FALSE(main->CheckRevivable(game));
+    DB::User->Chapters.Set(FirstChapter, 3);
+    EXPECT_TRUE(main->CheckRevivable(game));
+}
+
+TEST_F(ChapterControllersTest, TheChallengeScalesEachDayAndItsRewards) {
+    InstallTable<DailyChallengeRadioConfigTable>(
+        {Format("Id={0} EnemyHpRadio=1.5|2|3 RewardRadio=1.5", DB::User->SafeMaxChapter())});
+    const auto waves = New<DailyChallengeChapterWaveSource>(FirstChapter);
+    EXPECT_EQ(waves->GetChapterWave(2)->EnemyHpRatio(), 2);
+    EXPECT_EQ(waves->GetChapterWave(3)->EnemyHpRatio(), 3);
+
+    const auto plain = New<MainChapterRewardSource>(FirstChapter);
+    const auto scaled = New<DailyChallengeChapterRewardSource>(FirstChapter);
+    int day = 1;
+    while (day < 30 && plain->GetChapterRewards(day, true).first != 3) ++day;
+    ASSERT_EQ(plain->GetChapterRewards(day, true).first, 3) << "no day of the first chapter gives three cards";
+    EXPECT_EQ(scaled->GetChapterRewards(day, true).first, 4);
+}
+
+}  // namespace

@@ -1,0 +1,266 @@
+// The screens that draw, grant and keep skills, on their real templates.
+#include "battle/FightGround.h"
+#include "battle/GameData.h"
+#include "battle/skills/SkillSet.h"
+#include "config/sheets/GamePlayConst.h"
+#include "data/DB.h"
+#include "engine/ui/Image.h"
+#include "foundation/layers/LayerManager.h"
+#include "foundation/widgets/Button.h"
+#include "meta/progression/BagManager.h"
+#include "meta/progression/BattleInputs.h"
+#include "script/LuaManager.h"
+#include "tests/support/BattleTest.h"
+#include "tests/support/Screens.h"
+#include "ui/battle/skills/RetainSkillsLayer.h"
+#include "ui/battle/skills/SkillRows.h"
+#include "ui/battle/skills/SkillSelectLayer.h"
+#include "ui/battle/skills/SkillSlotMachines.h"
+#include "ui/common/WidgetParts.h"
+
+namespace {
+
+using namespace App::GamePlay;
+using namespace App::GamePlay::UI;
+using Screens::Find;
+using Screens::Tap;
+
+constexpr int WardOrder = 3;
+constexpr int WardFirstStep = 301;
+constexpr int Damage = 101;
+constexpr int Repair = 601;
+constexpr int Fortify = 701;
+constexpr int Gems = 1;
+
+Ref<SkillValueConfig> ValueRow(int id) {
+    return ConfigManager::GetConfig<SkillValueConfigTable>()->GetRowData(id);
+}
+
+/// The lowest row of each of `count` different skills.
+List<Ref<SkillValueConfig>> DifferentSkills(int count) {
+    List<Ref<SkillValueConfig>> rows;
+    for (const auto& row : ConfigManager::GetConfig<SkillValueConfigTable>()->Rows().Values()) {
+        if (rows.Count() < count && !rows.Any([&](const auto& other) { return other->SkillId == row->SkillId; }))
+            rows.Add(row);
+    }
+    return rows;
+}
+
+/// The skill whose icon the tile shows.
+bool Shows(const Ref<GameSkillSlotItem>& tile, const Ref<SkillValueConfig>& row) {
+    const auto icon = tile->GetTransform()->Find("Icon")->GetGameObject()->GetComponent<Image>();
+    return icon->GetSprite() == App::UI::LoadSprite(SkillOf(*row)->Icon);
+}
+
+/// Every skill that a battle learns, by value row, with its value.
+struct Learned {
+    explicit Learned(const Ref<Game>& battle) {
+        subscriber.Subscribe<SkillLearnedEvent>(
+            [this, battle](const SkillLearnedEvent& event) {
+                if (event.Game() == battle) skills.Add({event.Config()->Id, event.Value()});
+            },
+            battle);
+    }
+    ~Learned() { subscriber.Dispose(); }
+    Learned(const Learned&) = delete;
+    Learned& operator=(const Learned&) = delete;
+
+    List<int> Rows() const {
+        return skills.Select([](const auto& skill) { return skill.first; });
+    }
+
+    EventSubscriber subscriber;
+    List<std::pair<int, float>> skills;
+};
+
+struct SkillScreens : BattleTest {
+    SkillScreens() : BattleTest(IdleFighters()) { LuaManager::RunScript("env_init.lua", "SkillScreens"); }
+};
+
+TEST_F(SkillScreens, AReelComesToRestWithItsTargetInTheMiddle) {
+    const auto screen = LayerManager::Instance()->LoadContent(LayerId::Popup, "ui/gameplay_pvp/SkillSlotMachine");
+    const auto reel = screen->GetComponentInChildren<GameSkillSlotReel>();
+    const auto strip = DifferentSkills(10);
+    ASSERT_EQ(strip.Count(), 10);
+
+    reel->StartRoll(strip, 5);
+    StepSeconds(reel->SpeedUpDuration());
+    reel->StopRoll(0, Curve::EaseInOut(0, 0, 1, 1));
+    ASSERT_TRUE(StepUntil([&] { return reel->CurrentStatus() == GameSkillSlotReel::Status::Waiting; }));
+
+    // Five tiles, from the lowest up, around the middle one.
+    const auto& tiles = reel->Tiles();
+    ASSERT_EQ(tiles.Count(), 5);
+    EXPECT_FLOAT_EQ(tiles[2]->GetTransform()->LocalPosition().y, 0);
+    EXPECT_LT(tiles[1]->GetTransform()->LocalPosition().y, 0);
+    EXPECT_TRUE(Shows(tiles[2], strip[5]));
+    EXPECT_TRUE(Shows(tiles[1], strip[4]));
+    EXPECT_TRUE(Shows(tiles[3], strip[6]));
+}
+
+/// Full, and without a line that would merge, so that both boards wait for moves.
+Ref<GameData> QuietBoard() {
+    constexpr int cells = 36;
+    const auto board = New<GameData>();
+    for (int i = 0; i < cells; ++i) board->BoardItems.Add(GameData::HeroCell(i % 4, 1));
+    return board;
+}
+
+TEST_F(SkillScreens, BothSlotMachinesGrantEachSideItsOwnDrawAtItsHighestValue) {
+    chapter->Wave.SkillBoxes = {{1, 1}};
+    for (const std::string path : {"ui/gameplay_pvp/SkillSlotMachine", "ui/gameplay_pvp/SkillSlotMachine_Arena"}) {
+        const auto manager = GameManager::Instance();
+        // A controller of its own would draw skills after each fight.
+        manager->StartPVP(chapter, chapter, chapter, chapter, chapter, QuietBoard(), QuietBoard());
+        ASSERT_TRUE(StepUntil([&] { return manager->SelfGame()->Loaded() && manager->RivalGame()->Loaded(); })) << path;
+        const Learned own(manager->SelfGame());
+        const Learned rivals(manager->RivalGame());
+
+        const auto screen = LayerManager::Instance()->LoadContent(LayerId::Popup, path);
+        Step();
+        Task<> roll = path.ends_with("Arena") ? As<ArenaSkillSlotMachineLayer>(screen)->Roll()
+                                              : As<GameSkillSlotMachineLayer>(screen)->Roll();
+        ASSERT_TRUE(StepUntil([&] { return roll.IsCompleted(); })) << path;
+        EXPECT_FALSE(screen) << path;
+        for (const Learned* side : {&own, &rivals}) {
+            ASSERT_EQ(side->skills.Count(), 3) << path;
+            for (const auto& [id, value] : side->skills) EXPECT_EQ(value, ValueRow(id)->ValueMax) << path << " " << id;
+        }
+        manager->ExitGame();
+        Step(2);
+    }
+}
+
+TEST_F(SkillScreens, TheLastFreeRedrawLeadsToThePaidOneWhenNoAdvertIsLeft) {
+    DB::User->Chapters.Set(3, 0);
+    StartBattle();
+    game->SetSkillRefreshFreeTimes(1);
+    ConfigManager::GetConfig<GamePlayConst>()->SkillRefreshAdPlayCount = 0;
+    GameManager::Instance()->ShowSkillSelect(game, 1, [](Ref<SkillValueConfig>, float) {});
+    StepSeconds(1);
+    EXPECT_TRUE(Find("BtnRefreshFree"));
+    EXPECT_FALSE(Find("BtnRefresh") || Find("BtnRefreshDiamond"));
+
+    Tap("BtnRefreshFree");
+    EXPECT_FALSE(Find("BtnRefreshFree") || Find("BtnRefresh"));
+    ASSERT_TRUE(Find("BtnRefreshDiamond"));
+
+    // Redraws and revives are paid from one budget, and the settlement is told of both.
+    const int price = ConfigManager::GetConfig<GamePlayConst>()->RefreshSkillDiamondCost;
+    game->AddExtraDiamondCost("spent", 10);
+    BagManager::Instance()->SetItemCount(Gems, price + 9);
+    Tap("BtnRefreshDiamond");
+    EXPECT_EQ(game->SkillRefreshDiamondTimes(), 0);
+    BagManager::Instance()->SetItemCount(Gems, price + 10);
+    Tap("BtnRefreshDiamond");
+    EXPECT_EQ(game->SkillRefreshDiamondTimes(), 1);
+    EXPECT_EQ(Json(game->GetGameCost())["1"].AsInt(), price + 10);
+}
+
+TEST_F(SkillScreens, AFixedOfferAndTheRetainedSkillsOfferNoRedraw) {
+    DB::User->Chapters.Set(3, 0);
+    StartBattle();
+    game->SetSkillRefreshFreeTimes(2);
+    GameManager::Instance()->ShowSkillSelect(game, 1, [](Ref<SkillValueConfig>, float) {});
+    StepSeconds(1);
+    ASSERT_TRUE(Find("BtnRefreshFree"));
+    const auto screen = Find("SkillSelectLayer")->GetComponent<SkillSelectLayer>();
+    screen->LoadContent(game, [](Ref<SkillValueConfig>, float) {}, List<int>{Damage});
+    EXPECT_FALSE(Find("BtnRefreshFree") || Find("BtnRefresh") || Find("BtnRefreshDiamond"));
+
+    screen->LoadContent(game, 1, [](Ref<SkillValueConfig>, float) {});
+    ASSERT_TRUE(Find("BtnRefreshFree"));
+    List<SkillSelectLayer::Offer> kept = {{ValueRow(Damage), 0.1f}};
+    screen->LoadRetainSkill(kept, [] {}, game);
+    EXPECT_FALSE(Find("BtnRefreshFree") || Find("BtnRefresh") || Find("BtnRefreshDiamond"));
+}
+
+struct Lottery : SkillScreens {
+    /// Opens the lottery on `rows`, with the ring in place of the row when `grid`.
+    Ref<RetainSkillsLayer> Open(const List<Ref<SkillValueConfig>>& rows, bool grid) {
+        const auto screen = RetainSkillsLayer::Create();
+        if (grid) {
+            const auto row = screen->GetComponentInChildren<DriveLoopTrain>(true);
+            row->SetEnabled(false);
+            row->GetGameObject()->SetActive(false);
+            const auto ring = screen->GetComponentInChildren<DriveTrain>(true);
+            ring->SetEnabled(true);
+            ring->GetGameObject()->SetActive(true);
+        }
+        screen->SetRetainSkills(rows, [this] { ++closed; });
+        StepSeconds(0.5f);
+        return screen;
+    }
+
+    int closed = 0;
+};
+
+TEST_F(Lottery, TheRingShowsEighteenCandidatesAndKeepsTheOneItLandsOn) {
+    StartBattle();
+    DB::User->RetainSkills.Set({{1, 1.f}, {2, 1.f}});
+    const auto rows = DifferentSkills(20);
+    const auto screen = Open(rows, true);
+    const auto ring = screen->GetComponentInChildren<DriveTrain>();
+    ASSERT_EQ(ring->Items().Count(), RetainSkillsLayer::TotalCount);
+
+    const auto close = Find("ButtonClose")->GetComponent<Oxbow::UI::Button>();
+    ring->StartDraw();
+    EXPECT_FALSE(close->Interactable());
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(Find("SkillSelectCard")); }));
+    EXPECT_TRUE(close->Interactable());
+    ASSERT_EQ(DB::User->RetainSkills.Count(), 1);
+    const auto [id, value] = *DB::User->RetainSkills.AsDict().begin();
+    const auto row = rows.Find([id](const auto& candidate) { return candidate->Id == id; });
+    ASSERT_TRUE(row);
+    EXPECT_GE(value, row->ValueMin);
+    EXPECT_LE(value, row->ValueMax);
+
+    StepSeconds(1.9f);
+    EXPECT_EQ(closed, 0);
+    StepSeconds(0.2f);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(screen);
+}
+
+TEST_F(Lottery, TheRowLandsOnItsOnlyCandidateAndDrawsOnce) {
+    StartBattle();
+    const auto row = ValueRow(1010101);
+    const auto screen = Open({row}, false);
+    Tap("ButtonStart");
+    screen->GetComponentInChildren<DriveLoopTrain>()->StartDraw();
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(Find("SkillSelectCard")); }));
+    EXPECT_EQ(DB::User->RetainSkills.AsDict(), (Map<int, float>{{row->Id, row->ValueMin}}));
+    Find("ButtonClose")->GetComponent<Oxbow::UI::Button>()->ClickSelf();
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(SkillScreens, AnOrderTeachesItsStepAndHoldsTheBattleUntilItsScreenCloses) {
+    App::TacticalOrder::TacticalOrderData::Instance()->SetTacticalOrderData(WardOrder, 1, WardFirstStep);
+    DB::User->SetInternalChapter(1);
+    StartBattle();
+    const Learned learned(game);
+    const auto learn = [&](int row) {
+        return game->SkillSet()->AddSkillAsync(ValueRow(row), 1, game->CancellationToken());
+    };
+
+    // Damage skills belong to another order, which this step does not reach.
+    Task<> other = learn(Damage);
+    Step();
+    EXPECT_TRUE(other.IsCompleted());
+    EXPECT_FALSE(Find("OrderSkillLayer"));
+
+    Task<> ward = learn(Repair);
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(Find("OrderSkillLayer")); }));
+    EXPECT_EQ(game->GetGameIntRecord("OrderSkill3"), 1);
+    EXPECT_EQ(learned.Rows(), (List<int>{Damage, Repair, Fortify}));
+    EXPECT_TRUE(Screens::ShowsText("Order of the Ward: step 1 of 2"));
+    StepSeconds(3);
+    EXPECT_FALSE(ward.IsCompleted());
+
+    Tap("ButtonClose");
+    Step(2);
+    EXPECT_TRUE(ward.IsCompleted());
+    EXPECT_FALSE(Find("OrderSkillLayer"));
+}
+
+}  // namespace
