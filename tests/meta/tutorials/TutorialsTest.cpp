@@ -49,7 +49,8 @@ const std::map<std::string, std::string> StepLists{
         {"type": "GetHeroItemByIndex", "target": ["Cells", "Grid"], "index": -1, "child": "Use"},
         {"type": "CheckHeroLevelCondition", "heroId": 101},
         {"type": "GetHeroItemByIndex", "target": ["Cells", "Grid"], "index": 0, "child": "Face"},
-        {"type": "GoHomePanel", "target": ["Cells", "Grid"], "panel": "Hero"}, {"type": "Tap"})"},
+        {"type": "GoHomePanel", "target": ["Cells", "Grid"], "panel": "Hero"},
+        {"type": "CheckHomePanel", "target": ["Cells", "Home"], "panel": "Store"}, {"type": "Tap"})"},
     {"NoHero", R"({"type": "GetHeroItem", "target": ["Panel", "List"], "heroId": 101}, {"type": "Tap"})"},
     {"NoHeroAt", R"({"type": "GetHeroItemByIndex", "target": ["Panel", "List"], "index": 0}, {"type": "Tap"})"},
     {"NoHome", R"({"type": "CheckHomePanel", "target": ["Panel", "List"], "panel": "Hero"}, {"type": "Tap"})"},
@@ -133,13 +134,14 @@ TEST_F(TutorialsTest, ASkipPutsTheLiftedButtonBack) {
     EXPECT_EQ(second->SiblingIndex(), 1);
 }
 
-TEST_F(TutorialsTest, HeroItemsAreFoundByHeroOrPlaceAndAHomeTabEndsItsStep) {
+TEST_F(TutorialsTest, HeroItemsAreFoundByHeroOrPlaceAndHomeTabsEndTheirSteps) {
     const auto cells = Spawn(R"(
 rect: 600 400
 TutorialsNodeRegister: {name: Cells}
 /Grid:
   /A: {use: ui/hero/HeroItem}
   /B: {use: ui/hero/HeroItem}
+/Home: {active: false, HomeLayer: {}}
 )");
     const auto grid = cells->GetTransform()->Find("Grid");
     const auto heroes = ConfigManager::GetConfig<HeroConfigTable>();
@@ -170,6 +172,11 @@ TutorialsNodeRegister: {name: Cells}
     DispatchEvent<UI::Home::HomeNavigatorSelectedEvent>(tab("Store"), 0);
     EXPECT_EQ(StepType(), "GoHomePanel");
     DispatchEvent<UI::Home::HomeNavigatorSelectedEvent>(tab("Hero"), 0);
+    EXPECT_EQ(StepType(), "CheckHomePanel");
+    EXPECT_FALSE(Screens::Find("MaskImage")) << "the home screen shows through";
+    DispatchEvent<UI::Home::HomeNavigatorSelectedEvent>(tab("Hero"), 0);
+    EXPECT_EQ(StepType(), "CheckHomePanel");
+    DispatchEvent<UI::Home::HomeNavigatorSelectedEvent>(tab("Store"), 0);
     EXPECT_EQ(StepType(), "Tap");
     EXPECT_EQ(grid->Parent(), cells->GetTransform());
     EXPECT_EQ(grid->Find("B/ButtonsNode/AnimatedButtonUse")->Parent()->Name(), "ButtonsNode");
