@@ -1,12 +1,16 @@
 #include "config/ConfigManager.h"
 #include "config/sheets/ConstConfig.h"
 #include "data/DB.h"
+#include "engine/ui/Image.h"
+#include "foundation/widgets/Button.h"
 #include "meta/progression/energy/EnergyManager.h"
-#include "tests/support/GameTest.h"
+#include "meta/progression/energy/EnergyViews.h"
+#include "tests/support/ServerTest.h"
 
 namespace {
 
 using Energy = GameTest;
+using EnergyPurchase = ServerTest;
 
 TEST_F(Energy, ComesBackByWholePeriodsUpToItsCap) {
     ConfigManager::GetConfig<ConstConfig>()->EnergyRecoverMax = 30;
@@ -20,6 +24,32 @@ TEST_F(Energy, ComesBackByWholePeriodsUpToItsCap) {
         EXPECT_EQ(EnergyManager::Instance()->Energy(), each.CountAfter);
         EXPECT_EQ(EnergyManager::Instance()->ElapsedTime(), each.ElapsedAfter);
     }
+}
+
+// Where the rules sell energy for gold, the gem offer asks for gold instead.
+TEST_F(EnergyPurchase, IsSoldForGoldWhereTheRulesSaySo) {
+    const auto rules = ConfigManager::GetConfig<ConstConfig>();
+    rules->IsEnergyUseGold = true;
+    Arrange(R"({"items": {"0": 1500, "1": 0, "2": 0}})");
+    LogIn();
+    const auto popup = App::Energy::EnergyPurchaseLayer::Create();
+    Step(2);
+    const auto offer = popup->GetComponentInChildren<App::Energy::GemsPurchaseItem>();
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->GetTransform()->Find("ButtonBuy/Row/Icon")->GetComponent<Image>()->GetSprite()->Name(), "gold");
+    const auto buy = [&] { offer->GetTransform()->Find("ButtonBuy")->GetComponent<Oxbow::UI::Button>()->ClickSelf(); };
+
+    buy();
+    AwaitReplies();
+    EXPECT_EQ(Requests("buyEnergy").Last()["body"]["type"], 2);
+    EXPECT_EQ(OnServer("Bag.contents.0"), 1500 - rules->EnergyRecoverCostGold);
+    EXPECT_EQ(OnServer("Bag.contents.2"), rules->EnergyRecoverPurchase);
+    EXPECT_EQ(DB::User->PurchaseEnergyRecoverCount(), 1);
+
+    // Gold short of the price: the lack box, and no request.
+    buy();
+    AwaitReplies();
+    EXPECT_EQ(Requests("buyEnergy").Count(), 1);
 }
 
 }  // namespace

@@ -52,6 +52,14 @@ TEST_F(RecyclingViews, ALongListKeepsOneViewportOfCells) {
     EXPECT_LE(CellCount(), 10);
 }
 
+TEST_F(RecyclingViews, AnEmptyListStillLetsGoOfADrag) {
+    const auto list = Show<UIComplexListView>("LuaComplexListViewController", "UIComplexListView: {}", "{}");
+    list->OnBeginDrag({});
+    ASSERT_TRUE(list->IsDragging());
+    list->OnEndDrag({});
+    EXPECT_FALSE(list->IsDragging());
+}
+
 TEST_F(RecyclingViews, TheGridFillsTheLinesAroundItsCentreOneCellAFrame) {
     const auto grid =
         Show<UIGridView>("LuaGridViewController",
