@@ -41,6 +41,18 @@ TEST_F(ModelOperations, TheHighestChapterLeavesOutTheCapAndTheSafeOneIsInTheTabl
     EXPECT_EQ(DB::User->SafeMaxChapter(), 30);
 }
 
+TEST_F(ModelOperations, ANewPlayerOwnsTheDefaultHeroesAtLevelOneInTheirSlots) {
+    const List<int> defaults = ConfigManager::GetConfig<GamePlayConst>()->DefaultHeroIds;
+    ASSERT_EQ(defaults.Count(), 4);
+    for (const int id : defaults) EXPECT_EQ(DB::Hero->Contents[id], 1) << id;
+    EXPECT_EQ(DB::Hero->Contents.Count(), 4);
+    EXPECT_EQ(DB::Hero->Appear.AsArray(), defaults);
+    EXPECT_EQ(Preferences::GetString("Hero.appear"), DB::Hero->Appear.ToString());
+
+    DB::Hero->InitialDataSetting();
+    EXPECT_EQ(DB::Hero->Appear.AsArray(), defaults) << "a second run changes nothing";
+}
+
 TEST_F(ModelOperations, TripleGiftsRemoveTheirLastOccurrenceAndAddOnlyOnce) {
     DB::User->TripleGiftBuy.Set({7, 3, 7});
     DB::User->RemoveTripleGiftBuy(7);
