@@ -36,6 +36,14 @@ Drive.Wait(1)
 assert(Drive.PointOf("Task1")[2] > before[2] + 100, "the wheel scrolls the list")
 Drive.Shot("window")
 
+-- A wide window holds the screen upright in its middle, and the pointer still lands where it points.
+Drive.Desktop("windowsize", "--sync", "%1", 1000, 700)
+Drive.WaitUntil(function() return Drive.WindowSize()[1] == 1000 end, 5, "the window to take its new size")
+Drive.Equal(Drive.WindowSize()[2], 700, "the new height")
+click("Tab1")
+Drive.WaitFor("Tab1/WhenOn", 5)
+Drive.Shot("wide")
+
 Drive.Desktop("windowunmap", "--sync", "%1")
 Drive.WaitUntil(Drive.IsPaused, 5, "the minimised window to pause the game")
 local frame = Native.Engine.Time.FrameCount()
