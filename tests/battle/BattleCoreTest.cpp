@@ -7,6 +7,7 @@
 #include "battle/board/BoardFiller.h"
 #include "battle/skills/SkillSet.h"
 #include "battle/units/tower/Tower.h"
+#include "battle/view/SceneBackground.h"
 #include "config/sheets/GamePlayConst.h"
 #include "config/tables/ChapterTables.h"
 #include "config/tables/DailyChallengeTables.h"
@@ -140,6 +141,26 @@ TEST_F(BattleCore, ChangesSceneIntoTheFourthAndSeventhDayAfterTheFanfare) {
     EXPECT_EQ(game->Day(), 7);
     EXPECT_EQ(game->CurrentScene()->Id, 3);
     EXPECT_EQ(transferDays, (List<int>{4, 7}));
+}
+
+TEST_F(BattleCore, TheWallShowsItsShieldOnlyWhileItsOwnTowerHasOne) {
+    StartBattle();
+    const Ref<Transform> glow = game->SceneBackground()->GetTransform()->Find("ShieldEffect");
+    ASSERT_TRUE(glow);
+    EXPECT_FALSE(glow->GetGameObject()->ActiveSelf());
+    game->Tower()->SetShield(30);
+    EXPECT_TRUE(glow->GetGameObject()->ActiveSelf());
+    game->Tower()->SetShield(0);
+    EXPECT_FALSE(glow->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(BattleCore, AWaveWithoutExperienceSharesGivesOnlyTheFlatBonus) {
+    chapter->Wave.Experience = 100;
+    StartBattle();
+    ASSERT_EQ(game->CurrentExp(), 0);
+    game->AddExpAddedRatio(2);
+    game->AddExperience(5);
+    EXPECT_EQ(game->CurrentExp(), 2);
 }
 
 TEST_F(BattleCore, ResumesWhereItWasSaved) {
