@@ -2,6 +2,7 @@
 #include "base/Text.h"
 #include "battle/board/Board.h"
 #include "battle/board/TileFactory.h"
+#include "battle/buffs/hero/HeroAttributeBuffs.h"
 #include "battle/buffs/hero/HeroBuffSet.h"
 #include "battle/skills/SkillSet.h"
 #include "battle/units/UnitEvents.h"
@@ -75,6 +76,8 @@ ContentTest::Sources SampleTrees() {
         {"Hurt", TreeOfTasks("{DamageHeroesPure: {Target: $other, Targets: $all, AttackDamage: 12.1}}")},
         {"Strike", TreeOfTasks("{FindEnemyByID: {EnemyID: [1001], OutputEnemy: $out}}, {DamageEnemies: {Targets: $out, "
                                "AttackDamage: 99.1}}")},
+        {"LateStrike", TreeOfTasks("{FindEnemyByID: {EnemyID: [1001], OutputEnemy: $out}}, {Wait: 0.1}, "
+                                   "{DamageEnemies: {Targets: $out, AttackDamage: 99.1}}")},
         {"Interval", TreeOfTasks("{GetFinalAttackInterval: {AttackSpeedRatio: 3, AttackInterval: $out}}")},
         {"Field", TreeOfTasks("{GetSkillField: {FieldID: HeroSkillField1, FloatValue: $out}}")},
         {"Silence", TreeOfTasks("{AddHeroSilenceBuff: {Duration: 5}}")},
@@ -213,12 +216,26 @@ TEST_F(ActionTasksTest, SearchesAndGettersStartAfreshOnEachRun) {
     EXPECT_NE(Output<HeroRef>("Sturdiest", second), first);
 }
 
-TEST_F(ActionTasksTest, FinalDamageRatiosScaleTheHit) {
+TEST_F(ActionTasksTest, FinalDamageRatiosScaleTheHitWithTheBonusOfAnEnemysHealth) {
     const Ref<Enemy> enemy = DistantEnemy();
-    first->BuffSet()->ChangeAttribute(HeroAttributeField::FinalAttackDamageAddedRatio, 0.75f);
-    first->BuffSet()->ChangeAttribute(HeroAttributeField::FinalAttackDamageReducedRatio, 0.25f);
+    first->BuffSet()->ChangeAttribute(HeroAttributeField::FinalAttackDamageAddedRatio, 0.5f);
+    first->BuffSet()->ChangeAttribute(HeroAttributeField::FinalAttackDamageReducedRatio, 0.2f);
+    // For enemies with at least half of their hit points.
+    first->BuffSet()->AddBuff<Buff::HeroEnemyHpConditionAttributeBuff>(
+        {1000, HeroAttributeField::AttackDamageAddedRatio, 0.1f, 0.5f, true}, {}, first, 1,
+        Buff::HeroBuffType::EnemyHpCondition);
     Run("Strike", first->GetGameObject());
-    EXPECT_EQ(enemy->MaxHp() - enemy->Hp(), 150);
+    // (1 + 0.5 - 0.2) x (1 + 0.1) = 1.43, on 99.1 rounded up.
+    EXPECT_EQ(enemy->MaxHp() - enemy->Hp(), 143);
+}
+
+TEST_F(ActionTasksTest, AnEnemyOfAnotherBattleIsNeverHit) {
+    const Ref<Enemy> enemy = DistantEnemy();
+    Run("LateStrike", first->GetGameObject());
+    // Found in this battle, it belongs to none when the blow lands.
+    enemy->SetGame(nullptr);
+    StepSeconds(0.2f);
+    EXPECT_EQ(enemy->Hp(), enemy->MaxHp());
 }
 
 TEST_F(ActionTasksTest, EnemySearchesHeedTheirExclusionsAndTheMirroredBoard) {
@@ -246,7 +263,10 @@ TEST_F(ActionTasksTest, AShotKillsThroughItsTriggerAndAReusedOneServesItsNewCast
     DistantEnemy();
     Set<Ref<FireOut>> shots;
     for (const HeroRef& shooter : {first, second, third, first}) {
-        const Ref<Enemy> enemy = EnemyAt(shooter->GetTransform()->Position() + Vector3(0, -1));
+        // The second shoots as on a mirrored board, where enemies come from above.
+        game->ReverseY = shooter == second;
+        const float ahead = game->ReverseY ? 1 : -1;
+        const Ref<Enemy> enemy = EnemyAt(shooter->GetTransform()->Position() + Vector3(0, ahead));
         Step(2);
         const auto shot = Output<Ref<FireOut>>("Shoot", shooter);
         shots.Add(shot);

@@ -12,14 +12,17 @@
 #include "config/tables/GiftTables.h"
 #include "data/DB.h"
 #include "engine/host/PlatformBridge.h"
+#include "engine/text/WorldText.h"
 #include "engine/ui/Text.h"
 #include "foundation/widgets/Button.h"
 #include "meta/progression/BagManager.h"
 #include "platform/ads/AdvertisingProxy.h"
 #include "script/LuaManager.h"
+#include "startup/assets/AssetBundleManager.h"
 #include "tests/support/BattleTest.h"
 #include "tests/support/Screens.h"
 #include "tests/support/Tables.h"
+#include "ui/battle/EnemyHpProgress.h"
 #include "ui/battle/GameResultLayer.h"
 #include "ui/battle/GameResurrectionLayer.h"
 #include "ui/common/effects/UIGrayscaleImage.h"
@@ -136,6 +139,19 @@ TEST_F(BattleScreens, DamageBarsAreMeasuredAgainstTheStrongestHero) {
     Step();
     for (const auto& [row, width] : {std::pair{"Row1", 340}, {"Row2", 120}, {"Row3", 65}})
         EXPECT_FLOAT_EQ(Find(row)->GetTransform()->Find("Bar")->GetRectTransform()->Size().x, width);
+}
+
+TEST_F(BattleScreens, ABossBarCountsTheBarsStillToGo) {
+    const auto bar = Instantiate(Oxbow::AssetBundles::AssetBundleManager::Instance()->LoadAsset<GameObject>(
+                                     "ui/elementhpbar", "EnemyHpProgress"))
+                         ->GetComponent<App::GamePlay::UI::EnemyHpProgress>();
+    const auto count = bar->GetComponentInChildren<WorldText>(true);
+    List<std::string> shown;
+    for (int stage = 0; stage < 3; ++stage) {
+        bar->SetStage(stage, 3, {});
+        shown.Add(count->Text());
+    }
+    EXPECT_EQ(shown, (List<std::string>{"x3", "x2", ""}));
 }
 
 TEST_F(BattleScreens, TheResultCountsUpAndShowsAdvertItemsApart) {

@@ -1,0 +1,30 @@
+-- The same seed and the same moves give the same battle, to its result and statistics, in two runs of the game.
+-- A chapter that was won before changes no progress that a battle reads, and leaving from the result screen keeps no
+-- skill for the next battle.
+local Login = require "support/login"
+
+local function playPinned()
+    Login.WithProgress {chapter = 2}
+    local Battle = require "support/battle"
+    Battle.DismissPopups()
+    Native.Base.Random.Pin(7)
+    Native.GameManager.Instance():StartLevel(1, Native.LevelMode.Main)
+    Battle.WaitForMove()
+    Battle.PlayUntil(Battle.IsOver)
+    local game = Battle.Game()
+    local outcome = ("%s on day %d: %s"):format(game:Victory() and "won" or "lost", game:Day(),
+                                                game:GetGameResultCheckDataToJson())
+    Drive.WaitGone("WaitAnim")
+    Native.GameManager.Instance():ExitGame()
+    Battle.DismissPopups()
+    return outcome
+end
+
+Drive.Launch(function()
+    Drive.Kept.outcome = playPinned()
+    Drive.Print(Drive.Kept.outcome)
+end)
+
+Drive.Launch(function()
+    Drive.Equal(playPinned(), Drive.Kept.outcome, "the battle of that seed in the second run")
+end)
