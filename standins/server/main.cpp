@@ -89,10 +89,10 @@ void AwaitEnd(bool isChild, const sigset_t& signals) {
     Application::SetPackagedDataPath(flags.ContentFolder);
     httplib::Server listener;
     flags.Server.Url = Bind(listener, flags.Port);
+    // Connections queue up from here on, so the game need not wait for the database or the tables.
+    std::cout << flags.Server.Url << std::endl;
     std::optional<GameServer> server(flags.Server);
     TestControl control(*server);
-    // Connections queue up from here on, so the game need not wait for the tables.
-    std::cout << flags.Server.Url << std::endl;
     LoadTables();
 
     // Handles and tables are not made for threads: requests take turns.

@@ -13,6 +13,7 @@ end
 
 Drive.Print = function(line) host.write(line .. "\n") end
 Drive.ProcessorSeconds = host.processorSeconds
+Drive.WallSeconds = host.wallSeconds
 Drive.PeakMegabytes = host.peakMegabytes
 Drive.LiveObjects = host.liveObjects
 

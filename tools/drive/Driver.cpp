@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <ctime>
+#include <sstream>
 
 #include "base/Clock.h"
 #include "base/Files.h"
@@ -38,6 +39,21 @@ constexpr float RequestLimitSeconds = 60;
 constexpr const char* Library =
 #include "DriveLibrary.inc"
     ;
+
+/// Since the kernel made this process, so that loading the program counts too.
+double SecondsSinceStart() {
+    // The start is the 22nd field, after the name in parentheses, which may hold blanks.
+    const std::string stat = Files::Read("/proc/self/stat");
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    for (int index = 3; index < 22; ++index) fields >> field;
+    unsigned long long startTicks = 0;
+    fields >> startTicks;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 -
+           static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 template <class Signature, class Body>
 void Offer(const LuaTable& host, std::string_view name, Body body) {
@@ -196,6 +212,7 @@ void Driver::BindScene(const LuaTable& host) {
 
 void Driver::BindMeasures(const LuaTable& host) {
     Offer<double()>(host, "processorSeconds", [] { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; });
+    Offer<double()>(host, "wallSeconds", SecondsSinceStart);
     Offer<int()>(host, "liveObjects", [] { return static_cast<int>(Object::LiveCount()); });
     Offer<double()>(host, "peakMegabytes", [] {
         rusage usage{};

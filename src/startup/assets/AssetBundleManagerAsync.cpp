@@ -43,7 +43,8 @@ Routine AssetBundleManager::LoadBundleRoutine(Ref<LoadAssetBundleOperation> oper
             BindWeak(entry.Get(), [loading = entry.Get(), info, self = Weak<AssetBundleManager>(this)] {
                 if (self) loading->_requested = self->ReadBundle(*info);
             }));
-        StartRoutine(CompleteLoad(entry, info));
+        // Inside this routine rather than beside it, the handle ends in the frame in which the bundle arrives.
+        co_yield CompleteLoad(entry, info);
     } else {
         Log::Error("Asset bundle loading asynchronous error! Bundle info not found by name: " + name);
         co_return;
