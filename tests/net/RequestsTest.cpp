@@ -91,10 +91,17 @@ TEST_F(RequestsTest, WithoutAMaskEveryKindOfFailureIsReportedAsZero) {
         Fault(R"({"only": "getEnergy", "times": 1, )" + fault + "}");
         TakeReports();
         Send("getEnergy");
-        StepSeconds(12);
+        for (int half = 0; half < 24 && Outcomes.empty(); ++half) StepSeconds(0.5f);
         EXPECT_EQ(std::exchange(Outcomes, ""), "failed:0 ") << fault;
         EXPECT_EQ(TakeReportNames(), "Network_Error ") << fault;
+        EXPECT_TRUE(Screens::ShowsText("Something went wrong with the connection")) << fault;
+        StepSeconds(5);
     }
+    // One that must fail quietly says nothing.
+    Fault(R"({"only": "getEnergy", "times": 1, "status": 500})");
+    HttpHolderExtends::Send(HttpManager::Instance()->Command("getEnergy")->SetReconnectEnable(false));
+    StepSeconds(1);
+    EXPECT_FALSE(Screens::ShowsText("Something went wrong with the connection"));
 }
 
 TEST_F(RequestsTest, AnErrorCodeIsShownAndReportedWithoutSecrets) {

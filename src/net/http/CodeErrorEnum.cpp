@@ -105,7 +105,7 @@ std::string MessageKeyOf(int code) {
     for (const auto& [key, codes] : _codeMsg) {
         if (codes.Contains(static_cast<CodeErrorEnum>(code))) return key;
     }
-    return "tipText_NetworkError";
+    return NetworkErrorKey;
 }
 
 }  // namespace HttpLibrary

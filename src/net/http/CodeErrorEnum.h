@@ -138,6 +138,9 @@ enum class CodeErrorEnum {
     ErrGuildAlreadyInTeam,
 };
 
+/// Shown for a code without a text of its own, and for a failed connection.
+inline constexpr const char* NetworkErrorKey = "tipText_NetworkError";
+
 /// The key of the text that tells the player about an error code.
 std::string MessageKeyOf(int code);
 

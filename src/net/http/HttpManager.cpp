@@ -129,8 +129,10 @@ void HttpManager::OnResult(const ResultInfo& resultInfo) {
 
 void HttpManager::OnTransportFailure(const Ref<HttpHolder>& holder, const ResultInfo& resultInfo) {
     ReportNetworkError(*holder, resultInfo.Response);
-    if (!HttpHolderExtends::Reconnect(holder, Bind(this, [this, holder] { Reconnect(holder); })))
-        holder->OnFailure.InvokeSafe(0);
+    if (HttpHolderExtends::Reconnect(holder, Bind(this, [this, holder] { Reconnect(holder); }))) return;
+    // A request that asked for a retry but has no mask to show it on still tells the player; quiet ones stay quiet.
+    if (holder->EnableReconnect()) MessageTip::Create(HttpLibrary::NetworkErrorKey);
+    holder->OnFailure.InvokeSafe(0);
 }
 
 void HttpManager::CodeError(const Ref<HttpHolder>& holder, int code, const std::string& msg) {
