@@ -24,7 +24,8 @@ local function leave()
     Battle.DismissPopups()
 end
 
-Login.WithProgress {chapter = 2}
+-- Wren wears the skin whose arrows are of frost.
+Login.WithProgress {chapter = 2, ["Skin.bought"] = {list = {10102}}, ["Skin.used"] = {["101"] = 10102}}
 Battle.DismissPopups()
 Native.Patch(Chapter, "OpenAutoMerge", function() return true end)
 
@@ -55,6 +56,8 @@ Battle.WaitForMove()
 Drive.Tap("AutoMergeButton")
 Battle.PlayUntil(fighting, true)
 Drive.Equal(#Drive.Server.Requests("oneClickFormation"), 1, "automatic merges")
+Drive.WaitUntil(function() return Drive.Find("arrow_frost") end, 10, "the arrows of Wren's skin")
+assert(not Drive.Find("arrow"), "a skin's hero shoots the plain arrow")
 Drive.WaitFor {name = "Title", under = "EnemyInformTip"}
 Drive.Wait(0.5)
 Drive.Shot("enemy-tip")
