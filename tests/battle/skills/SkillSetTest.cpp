@@ -175,6 +175,8 @@ TEST_F(Skills, BoardEffects) {
 
 TEST_F(Skills, ACopyNeverReplacesAnotherItem) {
     SetBoard({"B1 A3"});
+    // The first fill may have opened a chest somewhere; without an open one nothing is copied.
+    skills->CurrentSkillBoxIndex = {-1, -1};
     skills->LearnSkill(Define(870), 1);
     EXPECT_EQ(RowText(0), "B1 A3 . . . .");
     skills->CurrentSkillBoxIndex = {3, 0};
