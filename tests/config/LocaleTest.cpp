@@ -19,6 +19,12 @@
 
 extern char** environ;
 
+/// Read by the leak checker of sanitized builds. The C library keeps, and never frees, the copy of the locale path that
+/// it takes from LOCPATH, which the test below sets when it builds its own locale.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:argz_add_sep\n";
+}
+
 namespace {
 
 constexpr const char* DecimalComma = "de_DE.UTF-8";
