@@ -13,6 +13,7 @@
 #include "net/CommonResponseDataHandle.h"
 #include "net/http/HttpManager.h"
 #include "net/http/HttpWaitingTip.h"
+#include "platform/analytics/LogEvent.h"
 #include "platform/identity/AntiAddictionManager.h"
 #include "ui/common/messages/MessageTip.h"
 #include "ui/common/rewards/RewardDialogs.h"
@@ -93,6 +94,7 @@ void IAPManager::CheckLimitAndPay(const std::string& productId, bool doubled, in
     const auto product = GetStoreConfig(productId);
     const auto pay = [=, this](bool allowed) {
         if (!allowed) return callback.InvokeSafe(false);
+        LogEvent::I()->ShoppingCommodityClick(productId, doubled, giftId);
         if (VoucherCount() >= std::max(1, product->VoucherCoin))
             return DoVoucherPurchase(productId, doubled, giftId, callback);
         DoNormalPurchase(productId, doubled, giftId);
@@ -138,6 +140,7 @@ void IAPManager::CancelPurchaseGift(int giftId, int inappId) {
 
 void IAPManager::DoNormalPurchase(const std::string& productId, bool doubled, int giftId) {
     const auto product = GetStoreConfig(productId);
+    LogEvent::I()->ShoppingCommodityBuy(productId, doubled, giftId);
     const auto service = Service();
     if (!service)
         return OnPurchaseEnded(product, giftId, JsonObject{{"state", InappServerResultState::InappStateFailed}});
@@ -155,7 +158,10 @@ void IAPManager::OnPurchaseEnded(const Ref<InappConfig>& config, int giftId, con
     response->GiftId = giftId;
     response->IsSandbox = result["sandbox"] == Json(true);
     response->FullData = result["data"];
-    PurchaseCallback.InvokeSafe(state, config->ProductID(), result["transactionId"].ToString(), response);
+    const std::string transactionId = result["transactionId"].ToString();
+    if (state == InappStateOK) LogEvent::I()->LogPurchasePaid(config->ProductID(), giftId, transactionId);
+    LogEvent::I()->ShoppingCommodityResult(config->ProductID(), transactionId, giftId, EnumName(state));
+    PurchaseCallback.InvokeSafe(state, config->ProductID(), transactionId, response);
 }
 
 void IAPManager::DoVoucherPurchase(const std::string& productId, bool doubled, int giftId,
