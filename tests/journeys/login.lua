@@ -7,6 +7,7 @@ Drive.Launch(function()
     Drive.Shot("loading")
     Drive.WaitFor("LoginLayer")
     assert(Drive.Text("TextVersion"):find("%.0001$"))
+    Drive.Equal(#Drive.Server.Requests("ping"), 1, "pings before a login")
     local steps = {}
     for _, report in ipairs(Drive.Reports("analytics", "Game_Loading_Step")) do
         steps[#steps + 1] = report.properties.Step_Name

@@ -9,6 +9,7 @@
 #include "startup/assets/StorageHost.h"
 #include "startup/assets/VersionConfig.h"
 #include "startup/loading/AssetBundleUpdateProcessor.h"
+#include "startup/screens/LoadingLayer.h"
 #include "tests/support/Content.h"
 
 using namespace App::Loading;
@@ -83,6 +84,9 @@ TEST_F(BundleUpdateTest, APatchComesSixAtATimeAndServesAtOnceAndAfterARestart) {
     EXPECT_EQ(Downloads, BundleCount);
     EXPECT_EQ(MostAtOnce, 6);
     EXPECT_EQ(Word(0), "new");
+    EXPECT_EQ(LoadingLayer::BundleVersionSuffix(AssetBundleManager::Instance()->VersionNumber()), ".0007");
+    EXPECT_EQ(LoadingLayer::BundleVersionSuffix(12345), ".2345");
+    EXPECT_EQ(LoadingLayer::BundleVersionSuffix(0), ".0000");
     Restart();
     EXPECT_EQ(Word(9), "new");
     EXPECT_EQ(Patch(), 7);

@@ -28,11 +28,16 @@ std::string Translate(const std::string& text) {
 }
 
 std::string VersionText() {
-    const std::string digits = ToText(AssetBundleManager::Instance()->VersionNumber(), "0000");
-    return Translate("版本号:") + Application::Version() + "." + digits.substr(digits.size() - VersionDigits);
+    return Translate("版本号:") + Application::Version() +
+           LoadingLayer::BundleVersionSuffix(AssetBundleManager::Instance()->VersionNumber());
 }
 
 }  // namespace
+
+std::string LoadingLayer::BundleVersionSuffix(int versionNumber) {
+    const std::string digits = ToText(versionNumber, "0000");
+    return "." + digits.substr(digits.size() - VersionDigits);
+}
 
 void LoadingLayer::OnEnable() {
     _textInfo->SetText("");

@@ -28,6 +28,9 @@ public:
     void ClickStartGame();
     void ClickTipsForChildren();
 
+    /// What follows the application's version on the screen: the last four digits of the bundles' version, ".0007".
+    static std::string BundleVersionSuffix(int versionNumber);
+
     /// What the start button does.
     Action<> LoadingCallBack;
 
