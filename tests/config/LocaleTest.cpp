@@ -103,6 +103,10 @@ TEST_F(LocaleTest, ADecimalCommaLocaleAndCrLfLineEndsChangeNothing) {
         for (const auto& [name, text] : texts) {
             changed.Add(name, Parsed(*FindType(name), Strings::Replace(text, "\n", "\r\n")));
         }
+        // What the game writes, to its stored data and its requests, keeps the point too.
+        EXPECT_EQ(Json(JsonArray{Json(0.5f), Json(2.5e-7)}).Write(), "[0.5,2.5e-07]");
+        EXPECT_EQ(Format("{0} {1:0.00}", 2.5f, 0.125), "2.5 0.13");
+        EXPECT_EQ(Json::Parse("[0.25]")[0].AsFloat(), 0.25f);
     }
     for (const auto& [name, json] : plain) EXPECT_EQ(changed[name].Write(), json.Write()) << name;
     EXPECT_EQ(reports.Take().Count(), 0);
