@@ -1,4 +1,5 @@
 -- A player without a verified age proves to be 14, is turned away on a Monday, and plays on Friday until 21:00.
+local Battle = require "support/battle"
 local Login = require "support/login"
 local Hour = 3600
 
@@ -38,7 +39,18 @@ Drive.Launch(function()
     Drive.Minimize(1700)
     Drive.Wait(1)
     assert(not Drive.Find("GameTimeEndLayer"))
-    Drive.Minimize(100)
+
+    -- A faster battle does not make the hour shorter.
+    Battle.DismissPopups()
+    Drive.Tap("StartGame")
+    Battle.WaitForMove()
+    Drive.Tap("BtnAccelerate")
+    Battle.PlayUntil(function() return Battle.Game():FightGround():Fighting() end)
+    assert(Native.Engine.Time.TimeScale() > 1, "the fight is faster")
+    Drive.MoveClock(Native.App.UI.AntiAddiction.AntiAddictionManager.Instance():GameDuration() - 8)
+    Drive.Wait(6)
+    assert(not Drive.Find("GameTimeEndLayer"), "the hour ended early")
+    Drive.WaitFor("GameTimeEndLayer", 5)
 
     Drive.Server.Fault {only = "logout", code = 2022006, times = 1}
     Drive.Tap("LogoutButton")
