@@ -30,7 +30,14 @@ local function fill(cell, skin)
     SetLabel(find("Buy/Row/Label"), tostring(skin.LockValue))
     find("Worn"):GetComponent(Native.Oxbow.UI.Button):SetInteractable(false)
     find("Wear"):GetComponent(Native.Oxbow.UI.Button):AddClick(function() skins():UseSkin(skin.Id) end)
-    find("Buy"):GetComponent(Native.Oxbow.UI.Button):AddClick(function() skins():BuySkin(skin.Id) end)
+    find("Buy"):GetComponent(Native.Oxbow.UI.Button):AddClick(function()
+        local currency = tonumber(skin.LockParam)
+        if Native.BagManager.Instance():GetItemCount(currency) < skin.LockValue then
+            Native.MessageLackLayer.Create(currency)
+        else
+            skins():BuySkin(skin.Id)
+        end
+    end)
 end
 
 function Initialized(id)
