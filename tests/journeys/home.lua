@@ -100,10 +100,23 @@ Drive.Launch(function()
     Drive.Tap("BtnAd")
     Drive.Tap("FinishAdvert")
     Drive.WaitUntil(function() return Native.DB.User:ChapterEnhance() end, 10, "the advert's bonus")
+    local DamageIncrease = 2
+    Native.GainManager.Instance():AddGain("journey", DamageIncrease, 0.25)
     Drive.Tap("StartGame")
     Drive.WaitGone("HomeLayer")
     Drive.WaitFor("GamePlayLayer")
     Drive.Equal(Native.DB.User:Chapter(), 2, "the chapter")
+
+    -- What the progression adds reaches the battle: a gain, and the lord with his level's attributes.
+    local game = Native.GameManager.Instance():SelfGame()
+    Drive.Equal(game:Gain()[DamageIncrease], 0.25, "the gain in the battle")
+    local lord = game:ChapterDataSource():Lord()
+    local expected = Native.LordUtility.GetLordData(Native.DB.Lords:CurLord(), 1, false)[1]
+    Drive.Equal(lord.ID, Native.DB.Lords:CurLord(), "the lord")
+    for key, value in pairs(expected.Attributes) do
+        Drive.Equal(lord.Attributes[key], value, "the lord's attribute " .. key)
+    end
+    assert(next(lord.Attributes), "the lord has no attributes")
     Drive.Equal(Native.GameManager.Instance():SelfGame():PlayWithAd(), true, "the bonus in this battle")
     Drive.Equal(Native.DB.User:ChapterEnhance(), false, "the bonus kept for another")
 end)
