@@ -14,7 +14,9 @@
 #include "battle/units/lord/LordItem.h"
 #include "battle/units/tower/Tower.h"
 #include "data/DB.h"
+#include "engine/render/Camera.h"
 #include "tests/support/BattleTest.h"
+#include "ui/common/adaptation/CameraFit.h"
 
 using namespace App::GamePlay;
 
@@ -139,6 +141,10 @@ TEST_F(SampleFightTest, AGuardianIsCalledByItsSkillAndDefendsTheWallAlone) {
     ASSERT_EQ(guardian.ValidSlots().Count(), 1);
     EXPECT_EQ(guardian.ValidSlots().First()->Index(), Vector2Int(-1, 0));
     EXPECT_FLOAT_EQ(game->SkillSet()->GetHeroFieldValue(Volt, 101), 0.3f);
+    // The merge view widens until the guardian is whole on the screen.
+    StepSeconds(0.5f);
+    const float halfWidth = Camera::Main()->GetComponent<CameraFit>()->VerticalSize() * Camera::Main()->Aspect();
+    EXPECT_GE(halfWidth, 4.0f);
 
     ExpectCleanVictory();
     EXPECT_GT(game->HeroHitStatistics().GetOrDefault(Volt), 0);

@@ -14,6 +14,7 @@ using ChapterSource::GuardianHeroData;
 namespace {
 
 constexpr Vector2 ArrivalOffset{0, 0.1f};
+constexpr float WideningSeconds = 0.4f;
 
 bool IsGuardianField(int fieldId) {
     return fieldId > static_cast<int>(SkillField::HeroGuardianFieldStart) &&
@@ -47,6 +48,7 @@ void BoardGuardian::LoadSlots() {
         slot->Load();
         if (!slot->Vacant()) slot->Place(slot->Item());
     }
+    if (!ValidSlots().IsEmpty()) FightGroundTransition::FitMergeView(Game(), 0);
 }
 
 void BoardGuardian::AddRow() {
@@ -79,7 +81,11 @@ void BoardGuardian::CreateHero(int slot) {
     if (!place->Vacant()) place->Item()->Recycle();
     place->Place(item);
     item->GetTransform()->SetPosition(place->Position() + ArrivalOffset);
-    if (_game->FightGround()->Fighting()) _game->FightGround()->CreateHeroInFighting(place);
+    if (_game->FightGround()->Fighting()) {
+        _game->FightGround()->CreateHeroInFighting(place);
+    } else {
+        FightGroundTransition::FitMergeView(Game(), WideningSeconds);
+    }
 }
 
 }  // namespace App::GamePlay
