@@ -3,6 +3,7 @@
 #include "battle/Game.h"
 #include "battle/GameEvents.h"
 #include "battle/GameManager.h"
+#include "battle/LevelCreator.h"
 #include "battle/board/Board.h"
 #include "battle/board/BoardGuardian.h"
 #include "battle/board/TileSlot.h"
@@ -151,6 +152,21 @@ TEST_F(SampleFightTest, AGuardianIsCalledByItsSkillAndDefendsTheWallAlone) {
     for (const auto& [id, damage] : game->HeroHitStatistics()) {
         if (id != Volt) EXPECT_EQ(damage, 0) << id;
     }
+}
+
+TEST_F(SampleFightTest, AResumedBattleBringsBackItsGuardianInView) {
+    DB::Hero->Contents.Set(106, 3);
+    DB::Hero->Talents.Set(9106, 1);
+    chapter->Guardians = {DB::Hero->GetAppearGuardianHero(106)};
+    Prepare(101, ". A3 . . A3 .", Goblin, 2);
+    game->SkillSet()->LearnSkill(game->SkillSet()->GetSkillValueConfig(5060101), 1);
+    LevelCreator::SaveGame(game, 0);
+    GameManager::Instance()->ExitGame();
+
+    ResumeBattle();
+    ASSERT_EQ(game->Board()->BoardGuardian()->ValidSlots().Count(), 1);
+    StepSeconds(0.2f);
+    EXPECT_GE(Camera::Main()->GetComponent<CameraFit>()->VerticalSize() * Camera::Main()->Aspect(), 4.0f);
 }
 
 TEST_F(SampleFightTest, AFallenHeroLeavesTheBoardWhenTheFightEndsButAFallenGuardianStays) {
