@@ -42,6 +42,7 @@ Drive.Launch(function()
     Drive.Tap {270, 60}
     Drive.Wait(1.2)
     Drive.Equal(Drive.Text(cards), "3/4", "the cards spent, on a screen that cannot be closed yet")
+    assert(Drive.Find("HeroLevelUpLayer") and not Drive.Find("ButtonClose/Hint"), "closable before its last step")
     closeCelebration("level-up")
     Drive.Equal(Drive.Server.Player().Hero.contents["101"], 2, "the level")
     Drive.Equal(Drive.Text("Top/Gold"), "12.3K")
