@@ -69,8 +69,15 @@ Drive.Tap("SevenDays/Root")
 Drive.Wait(1)
 Drive.Equal(#Drive.Server.Requests("getSevenDayActivityV2"), fetches, "no fetch came between")
 Drive.Shot("week-gold")
+-- A claim that the server refuses grants nothing and says why.
+Drive.Server.Fault {only = "claimSevenDayTask", code = 2022007, times = 1}
+Drive.Tap {name = "ClaimButton", index = 1}
+Drive.WaitFor("This reward cannot be claimed")
+Drive.Equal(week:GetTaskState(GetGold), 2, "the task whose claim was refused")
+Drive.Equal(Native.BagManager.Instance():GetItemCount(1), Drive.Server.Count(1), "gems after the refusal")
 Drive.Tap {name = "ClaimButton", index = 1}
 takeRewards()
+Drive.Equal(Native.BagManager.Instance():GetItemCount(1), Drive.Server.Count(1), "gems after the claim")
 Drive.Equal(week:GetTaskState(GetGold), 0, "the gold task once claimed")
 Drive.Tap("SevenDaysLayer/RootTrans/CloseButton")
 

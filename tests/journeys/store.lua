@@ -101,6 +101,7 @@ Drive.Launch(function()
     Drive.Tap("ButtonConfirm")
     Drive.Wait(1)
     Drive.Shot("gems")
+    assert(Drive.CanReach(Drive.Find("StorePurchaseGem/Heading")), "the lack of gems leads to the gems")
 
     Drive.Tap(inSection("StorePurchaseGem", "Buy", 2))
     Drive.Wait(0.5)
