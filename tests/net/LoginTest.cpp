@@ -1,5 +1,11 @@
+#include <filesystem>
+
+#include "base/Files.h"
+#include "battle/LevelCreator.h"
 #include "data/DB.h"
 #include "engine/assets/SceneManager.h"
+#include "engine/host/Application.h"
+#include "engine/host/Preferences.h"
 #include "foundation/time/TimeManager.h"
 #include "net/http/HttpManager.h"
 #include "net/http/NetConfigs.h"
@@ -88,12 +94,27 @@ TEST_F(LoginTest, ALogoutClearsThePlayerAndDropsOpenRequests) {
     const auto late = HttpManager::Instance()->Command("getEnergy");
     late->OnSucceed = [this](const Json&) { Outcomes += "late "; };
     HttpHolderExtends::Send(late);
+    Preferences::SetString(App::GamePlay::LevelCreator::RecordKey, "{}");
     LoginManager::Instance()->Logout();
     StepSeconds(2);
     EXPECT_EQ(Outcomes, "");
+    EXPECT_FALSE(Preferences::HasKey(App::GamePlay::LevelCreator::RecordKey)) << "the next account would resume it";
     EXPECT_EQ(NetConfigs::Token + LoginManager::Instance()->Token() + DB::User->Id(), "");
     EXPECT_FALSE(DB::Bag->Contents.ContainsKey(1));
     EXPECT_TRUE(Screens::Find("Restarted"));
+}
+
+TEST_F(LoginTest, TheSavedTokenIsForTheOwnersEyesOnly) {
+    const std::string path = Path::Combine(Application::TemporaryCachePath(), "owners-preferences");
+    Files::Delete(path);
+    Preferences::Open(path);
+    LogIn();
+    ASSERT_FALSE(LoginManager::Instance()->Token().empty());
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::Close();
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(path).permissions() & (perms::group_all | perms::others_all), perms::none);
+    Files::Delete(path);
 }
 
 TEST_F(LoginTest, AnAccountSwitchIsWholeOrNotAtAll) {

@@ -23,10 +23,11 @@ Task<Ref<HttpRequest>> Fetch(std::string url) {
     co_return request;
 }
 
-/// Empty for bytes that are no picture.
+/// Empty for bytes that are no picture, also when only their header is whole, as in a download that broke off.
 Ref<Texture> TryDecode(const std::string& bytes) {
     try {
-        return Texture::FromFile(bytes);
+        const Ref<Texture> texture = Texture::FromFile(bytes);
+        return texture->LoadImage(bytes) ? texture : nullptr;
     } catch (const Error&) {
         return nullptr;
     }

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "base/Crypto.h"
+#include "base/Files.h"
+#include "engine/host/Application.h"
+#include "engine/http/Http.h"
+#include "net/http/HttpGet.h"
+#include "tests/support/EngineTest.h"
+
+using HttpLibrary::HttpGet;
+
+namespace {
+
+/// Two hosts have a picture of the same file name; each is a square of its own size.
+class PicturesTest : public EngineTest {
+public:
+    static constexpr const char* First = "https://pictures.example/a/face.png";
+    static constexpr const char* Second = "https://other.example/b/face.png?size=4";
+
+    PicturesTest() {
+        Files::DeleteFolder(CacheFolder());
+        Http::SetResponder([this](Ref<HttpRequest> request) {
+            ++Downloads;
+            return New<HttpResponse>(200, Square(request->Url == First ? 2 : 4));
+        });
+    }
+
+    static std::string Square(int side) {
+        const auto texture = New<Texture>(side, side);
+        std::ranges::fill(texture->EditPixels(), 200);
+        return texture->EncodeToPng();
+    }
+
+    ~PicturesTest() override {
+        Http::SetResponder(nullptr);
+        Files::DeleteFolder(CacheFolder());
+        HttpGet::Instance()->Destroy();
+    }
+
+    static std::string CacheFolder() { return Path::Combine(Application::PersistentDataPath(), HttpGet::TextureDict); }
+
+    /// The side of the picture, or 0 for none.
+    int SideOf(const std::string& url) {
+        Ref<Sprite> shown;
+        bool answered = false;
+        HttpGet::Instance()->GetSprite(url, [&](Ref<Sprite> sprite) {
+            shown = sprite;
+            answered = true;
+        });
+        EXPECT_TRUE(StepUntil([&] { return answered; }, 5)) << url;
+        return shown ? shown->GetTexture()->Width() : 0;
+    }
+
+    static void Restart() { HttpGet::Instance()->Destroy(); }
+
+    int Downloads = 0;
+};
+
+TEST_F(PicturesTest, EachAddressKeepsItsOwnPictureOnDiskAndADamagedOneIsFetchedAgain) {
+    EXPECT_EQ(SideOf(First), 2);
+    EXPECT_EQ(SideOf(Second), 4);
+    EXPECT_EQ(SideOf(First), 2);
+    EXPECT_EQ(Downloads, 2);
+
+    Restart();
+    EXPECT_EQ(SideOf(Second), 4);
+    EXPECT_EQ(SideOf(First), 2);
+    EXPECT_EQ(Downloads, 2);
+
+    Restart();
+    const std::string stored = Path::Combine(CacheFolder(), Crypto::Sha256Hex(First));
+    const std::string whole = Files::Read(stored);
+    Files::Write(stored, whole.substr(0, whole.size() / 2));
+    EXPECT_EQ(SideOf(First), 2);
+    EXPECT_EQ(Downloads, 3);
+    EXPECT_EQ(Files::Read(stored), whole);
+}
+
+TEST_F(PicturesTest, AFailedDownloadGivesNothingAndKeepsNothing) {
+    Http::SetResponder([this](Ref<HttpRequest>) {
+        ++Downloads;
+        return New<HttpResponse>(200, "<html>not found</html>");
+    });
+    EXPECT_EQ(SideOf(First), 0);
+    TakeErrors();
+    EXPECT_FALSE(Files::Exists(Path::Combine(CacheFolder(), Crypto::Sha256Hex(First))));
+    EXPECT_EQ(SideOf(First), 0);
+    EXPECT_EQ(Downloads, 2);
+}
+
+}  // namespace
