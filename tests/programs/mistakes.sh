@@ -28,5 +28,6 @@ expect "$scratch/none.conf" "$bin/brannock" --data-dir "$scratch/data" --setting
 expect "--seed" "$bin/brannock" --seed many
 expect "--frobnicate" "$bin/brannock" --frobnicate
 expect "--size" "$bin/brannock-drive" --size 10x10000 "$0"
+expect "no display" "${without_display[@]}" "$bin/brannock-drive" --window --show ui/gallery/Gallery
 expect "$scratch/bad.conf:2" "$bin/brannock-drive" --settings "$scratch/bad.conf" --show ui/gallery/Gallery
 exit $failed
