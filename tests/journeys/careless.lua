@@ -28,8 +28,9 @@ local function lineThrough(cells, x, y)
     return 1 + math.max(run(1, 0) + run(-1, 0), run(0, 1) + run(0, -1))
 end
 
--- The swap that makes the shortest line of three, so that nothing grows; a swap of the turn when none does.
-local function worstSwap(board, turn)
+-- The swap that makes the shortest line of three, so that nothing grows; a swap of the turn when none does, or when
+-- the last one was refused, as those of a locked tile are.
+local function worstSwap(board, turn, refused)
     local cells, worst, shortest, any = kinds(board), nil, math.huge, {}
     for x = 0, board:ColumnCount() - 1 do
         for y = 0, board:RowCount() - 1 do
@@ -47,7 +48,7 @@ local function worstSwap(board, turn)
             end
         end
     end
-    return table.unpack(worst or any[turn % #any + 1])
+    return table.unpack((not refused and worst) or any[turn % #any + 1])
 end
 
 local LastChapter = 5
@@ -67,7 +68,7 @@ Battle.DismissPopups()
 Native.GameManager.Instance():StartLevel(LastChapter, Native.LevelMode.Main)
 Battle.WaitForMove()
 
-local turn = 0
+local turn, refused = 0, false
 for _ = 1, 3000 do
     if Battle.IsOver() then break end
     local card = Drive.Find("SkillSelectLayer/Cards/Card3")
@@ -83,9 +84,11 @@ for _ = 1, 3000 do
         Drive.Wait(0.5)
     elseif Battle.CanMove() then
         turn = turn + 1
-        local from, to = worstSwap(Battle.Game():Board(), turn)
+        local moves = Battle.Game():Step()
+        local from, to = worstSwap(Battle.Game():Board(), turn, refused)
         Drive.Drag(Battle.PointOf(from), Battle.PointOf(to), 0.1)
         Drive.Wait(0.2)
+        refused = Battle.Game():Step() == moves
     else
         Drive.Wait(0.2)
     end
