@@ -46,10 +46,10 @@ std::string ReadLine(int file) {
 
 }  // namespace
 
-LocalServer::LocalServer(const std::string& settingsFile, const List<std::string>& moreArguments) {
+LocalServer::LocalServer(const std::string& settingsFile, const List<std::string>& moreArguments, int port) {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("brannock-server");
     List<std::string> arguments{program,      "--child",
-                                "--port",     "0",
+                                "--port",     std::to_string(port),
                                 "--content",  Application::PackagedDataPath(),
                                 "--data-dir", Path::Combine(Application::PersistentDataPath(), "server")};
     if (!settingsFile.empty()) arguments.AddRange(List<std::string>{"--settings", settingsFile});

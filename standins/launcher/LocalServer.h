@@ -9,12 +9,13 @@
 
 namespace Launcher {
 
-/// The server keeps its files in the game's data folder and takes a free port. It ends with this object, and also
-/// when the game is killed.
+/// The server keeps its files in the game's data folder and takes a free port, unless it is given one. It ends with
+/// this object, and also when the game is killed.
 class LocalServer {
 public:
     /// Points the addresses of the settings at the server. Throws when it does not start.
-    explicit LocalServer(const std::string& settingsFile, const Base::List<std::string>& moreArguments = {});
+    explicit LocalServer(const std::string& settingsFile, const Base::List<std::string>& moreArguments = {},
+                         int port = 0);
     LocalServer(const LocalServer&) = delete;
     ~LocalServer();
 

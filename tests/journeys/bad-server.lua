@@ -6,9 +6,10 @@ local Login = require "support/login"
 local TICKET, TICKETS = 6, 20
 local Trouble = "Something went wrong with the connection"
 
--- Each spoils one reply. With `ran`, the command has run on the server all the same.
+-- Each spoils one reply, or with `stop` the server is not there at all. With `ran`, the command has run all the same.
 local faults = {
-    {name = "down", fault = {status = 503, body = "Service Unavailable"}},
+    {name = "down", stop = true},
+    {name = "unavailable", fault = {status = 503, body = "Service Unavailable"}},
     {name = "silent", fault = {silent = true}},
     {name = "lost", fault = {lost = true}, ran = true},
     {name = "slow", fault = {delay = 15}, ran = true},
@@ -16,10 +17,15 @@ local faults = {
     {name = "nonsense", fault = {body = "<html>Bad gateway</html>"}},
 }
 
-local function spoil(command, fault)
+local function spoil(command, case)
+    if case.stop then return Drive.Server.Stop() end
     local spoilt = {only = command, times = 1}
-    for key, value in pairs(fault) do spoilt[key] = value end
+    for key, value in pairs(case.fault) do spoilt[key] = value end
     Drive.Server.Fault(spoilt)
+end
+
+local function mend(case)
+    if case.stop then Drive.Server.Start() end
 end
 
 local function sweeps()
@@ -62,9 +68,10 @@ Drive.Launch(function()
 
     for _, case in ipairs(faults) do
         local before = sweeps()
-        spoil("wipeChapter", case.fault)
+        spoil("wipeChapter", case)
         Drive.Tap("WipeButton")
         Drive.WaitFor({contains = Trouble}, 15)
+        mend(case)
         if case.name == "cut" then
             Drive.Wait(0.4)
             Drive.Shot("sweep-failed")
@@ -87,8 +94,9 @@ Drive.Launch(function()
         local before = battles()
         Drive.Tap("StartGame")
         Battle.WaitForMove()
-        spoil("settleChapter", case.fault)
+        spoil("settleChapter", case)
         Battle.PlayUntil(function() return Drive.Find("ReconnectBtn") end)
+        mend(case)
         if case.name == "slow" then Drive.Shot("settlement-panel") end
         Drive.Equal(battles(), before + (case.ran and 1 or 0), case.name .. ": settlements before the retry")
         Drive.Tap("ReconnectBtn")

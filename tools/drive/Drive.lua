@@ -304,6 +304,8 @@ function Drive.Server.Fault(fault) operate("fault", fault) end
 function Drive.Server.Mend() operate("mend") end
 function Drive.Server.Requests(only) return operate("requests", {only = only}) end
 function Drive.Server.Publish(path, text) operate("publish", {path = path, text = text}) end
+function Drive.Server.Stop() operate("stop") end
+function Drive.Server.Start() operate("start") end
 
 function Drive.Reports(sink, event)
     local found = {}

@@ -224,6 +224,9 @@ void Driver::BindMeasures(const LuaTable& host) {
 void Driver::BindStandIns(const LuaTable& host) {
     Offer<std::string(std::string, std::string)>(host, "server", [this](std::string operation, std::string arguments) {
         if (!_server) throw Error("the settings ask for no local server");
+        if (operation == "stop") _server->Stop();
+        if (operation == "start") _server->Start();
+        if (operation == "stop" || operation == "start") return std::string("{}");
         return _server->Operate(operation, Json::Parse(arguments)).Write();
     });
     Offer<std::string()>(host, "openedUrls", [this] { return Strings::Join("\n", _openedUrls); });

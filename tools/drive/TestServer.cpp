@@ -1,6 +1,7 @@
 #include "tools/drive/TestServer.h"
 
 #include "base/Files.h"
+#include "base/Parse.h"
 #include "base/Text.h"
 #include "engine/host/Application.h"
 #include "standins/device/Device.h"
@@ -16,13 +17,27 @@ constexpr int TimeDigits = 20;
 
 }  // namespace
 
-TestServer::TestServer(const ProgramOptions& options) {
-    const std::string clockFile = Path::Combine(Application::TemporaryCachePath(), "test-clock");
-    _clock.open(clockFile);
+TestServer::TestServer(const ProgramOptions& options)
+    : _options(options), _clockFile(Path::Combine(Application::TemporaryCachePath(), "test-clock")) {
+    _clock.open(_clockFile);
     TellTime();
-    _server.emplace(options.SettingsFile,
-                    List<std::string>{"--test-clock", clockFile, "--seed", ToText(options.Seed.value_or(0))});
+    Launch(0);
+    _port = ParseInt(Strings::Split(Strings::TrimEnd(_server->Url(), "/"), ":").Last());
     Http::SetHold(&Server::IsStillOnItsWay);
+}
+
+void TestServer::Launch(int port) {
+    _server.emplace(_options.SettingsFile,
+                    List<std::string>{"--test-clock", _clockFile, "--seed", ToText(_options.Seed.value_or(0))}, port);
+}
+
+void TestServer::Stop() {
+    Http::WaitUntilIdle(AnswerLimitSeconds);
+    _server.reset();
+}
+
+void TestServer::Start() {
+    if (!_server) Launch(_port);
 }
 
 void TestServer::TellTime() {
@@ -32,6 +47,7 @@ void TestServer::TellTime() {
 Json TestServer::Operate(const std::string& operation, Json arguments) const {
     // What the game has sent comes first.
     Http::WaitUntilIdle(AnswerLimitSeconds);
+    if (!_server) throw Error("the local server is stopped");
     arguments.Set("account", Device::LocalAccount());
     httplib::Client client(Strings::TrimEnd(_server->Url(), "/"));
     client.set_read_timeout(AnswerLimitSeconds);

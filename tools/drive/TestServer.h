@@ -18,7 +18,17 @@ public:
     /// One of `TestControl`'s operations, on the local account. Throws when the server refuses it.
     Base::Json Operate(const std::string& operation, Base::Json arguments) const;
 
+    /// Ends the server's process, so that connections are refused; its faults and its log of requests go with it.
+    void Stop();
+    /// On the same port, with the players it kept.
+    void Start();
+
 private:
+    void Launch(int port);
+
+    Engine::ProgramOptions _options;
+    std::string _clockFile;
+    int _port = 0;
     std::ofstream _clock;
     std::optional<Launcher::LocalServer> _server;
 };
