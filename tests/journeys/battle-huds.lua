@@ -89,6 +89,16 @@ Drive.WaitFor("SkillSelectCard", 20)
 Drive.Wait(0.5)
 Drive.Shot("lottery-ring-result")
 Drive.WaitGone("RetainSkillsLayer", 5)
+
+-- And on the row that the template enables, with three candidates repeated to fill it.
+Native.RetainSkillsLayer.Create():SetRetainSkills({candidates[1], candidates[2], candidates[3]}, function() end)
+Drive.Wait(0.5)
+Drive.Shot("lottery-row")
+Drive.Tap("DriveLoopTrain/ButtonStart")
+Drive.WaitFor("SkillSelectCard", 20)
+Drive.Wait(0.5)
+Drive.Shot("lottery-row-result")
+Drive.WaitGone("RetainSkillsLayer", 5)
 leave()
 
 enter("ui/gameplay/BossChallengeGamePlayLayer")
