@@ -9,6 +9,7 @@
 #include "platform/analytics/LogEvent.h"
 #include "platform/analytics/LogEventLogin.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Screens.h"
 
 namespace {
 
@@ -54,7 +55,11 @@ struct Adverts : GameTest {
     Adverts() {
         const auto service = New<PlatformObject>("ads");
         for (const char* call : {"isReadyRewardAd", "isReadyInterstitial"}) {
-            service->Define(call, [this](const PlatformArguments&) { return PlatformValue(ready); });
+            service->Define(call, [this](const PlatformArguments&) {
+                const bool answer = ready;
+                if (readyOnce) ready = false;
+                return PlatformValue(answer);
+            });
         }
         for (const char* call : {"showRewardAds", "showInterstitialAds"}) {
             service->DefineAction(call, [this](const PlatformArguments& args) { seen += args[0].AsText() + " "; });
@@ -64,6 +69,8 @@ struct Adverts : GameTest {
     }
 
     bool ready = true;
+    /// Ready only for the first question.
+    bool readyOnce = false;
     std::string seen;
     AdManager::Answer note = [this](const std::string& answer) { seen += answer + " "; };
 };
@@ -96,6 +103,27 @@ TEST_F(Adverts, RewardsComeOnceAndOnlyWhenWatched) {
         Step();
     }
     EXPECT_EQ(seen, "AdPower reward AdPower cancel AdPower fail ");
+}
+
+TEST_F(Adverts, AnAdvertLostBeforeItIsShownFailsAndFreesTheScreen) {
+    readyOnce = true;
+    AdManager::Instance()->ShowRewardedVideo([&] { seen += "reward "; }, note, REWARD_PLACE::AdRevive);
+    Step();
+    EXPECT_EQ(seen, "fail ");
+    EXPECT_FALSE(Screens::Find("HttpWaitingTip")) << "the screen stays blocked";
+}
+
+TEST_F(Adverts, UnreadableReportsAreIgnoredAndAnUnreadableCloseFails) {
+    ConfigManager::GetConfig<AdsConst>()->InterstitialUnlock = 0;
+    DB::Track->SetPlayDays(2);
+    AdManager::Instance()->ShowInterstitial(note, INTER_PLACE::AdGameOverInterstitial);
+    PlatformBridge::SendMessage("AdvertisingProxy", "OnInterstitialAdClose", "nonsense");
+    TakeReports();
+    PlatformBridge::SendMessage("AdvertisingProxy", "OnRewardAdImpression", "nonsense");
+    PlatformBridge::SendMessage("AdvertisingProxy", "OnInterstitialAdImpression", "{");
+    Step();
+    EXPECT_EQ(seen, "AdGameOverInterstitial fail ");
+    EXPECT_EQ(TakeReportNames(), "");
 }
 
 TEST_F(Adverts, TheFourthImpressionReportsTheAverageValuesReached) {

@@ -67,12 +67,18 @@ void AdManager::ShowRewardedVideo(Action<> onSuccess, Answer onFailure, const st
         return LogEvent::I()->Ads_Return_NoAds(place);
     }
     LogEvent::I()->Ads_RewardVideoClick(place);
-    if (!bRewardedVideoOk()) {
+    const auto notReady = [&] {
         onFailure.Invoke(AdResponseConfig::Failed);
-        return MessageTip::Create(ConfigManager::GetConfig<TipsConst>()->AdLoadingFailed);
-    }
+        MessageTip::Create(ConfigManager::GetConfig<TipsConst>()->AdLoadingFailed);
+    };
+    if (!bRewardedVideoOk()) return notReady();
 
     HttpWaitingTip::Open(HttpWaitingTip::Never, AdvertStartSeconds);
+    // The platform can lose the advert in between; a caller such as the revive dialog waits for an answer.
+    if (!bRewardedVideoOk()) {
+        HttpWaitingTip::Close();
+        return notReady();
+    }
     const auto onClosed = [onSuccess, onFailure, place](const std::string& status) {
         HttpWaitingTip::Close();
         if (status != AdResponseConfig::Succeeded) return onFailure.InvokeSafe(status);
