@@ -282,8 +282,14 @@ TEST_F(ActionTasksTest, AShotKillsThroughItsTriggerAndAReusedOneServesItsNewCast
 }
 
 TEST_F(ActionTasksTest, BoardEditsSpareCoinsAndHeroesThatHaveLeft) {
+    DistantEnemy();
     Run("Raise", first->GetGameObject());
-    EXPECT_EQ(HeroesOnBoard(*game->Board())[1]->Grade(), 3);
+    // Made anew in the fight, it stays on the field.
+    const HeroRef raised = HeroesOnBoard(*game->Board())[1];
+    EXPECT_EQ(raised->Grade(), 3);
+    Step(2);
+    EXPECT_TRUE(raised->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(raised->Dead());
     EXPECT_EQ(Run("Raise", first->GetGameObject())->ExecutionStatus(), TreeStatus::Failure);
 
     game->Board()->AddItem(TileFactory::CreateCoin(), {1, 0}, true);
