@@ -110,7 +110,10 @@ void Preferences::DeleteAll() {
 bool Preferences::Save() {
     Store& store = TheStore();
     if (store.Path.empty() || !store.Changed) return true;
-    std::string contents = WithHeader(Json(store.Values).Write());
+    const std::string body = Json(store.Values).Write();
+    // Always in the log file: the kill test finds there what each start must find.
+    Log::WriteDirect(LogType::Log, Format("Saving the preferences, checksum {0:x8}", Crypto::Crc32(body)));
+    std::string contents = WithHeader(body);
     try {
         Files::WriteAtomic(store.Path + BackupEnding, store.LastGood.empty() ? contents : store.LastGood,
                            Files::Access::OwnerOnly);

@@ -232,17 +232,21 @@ bool PushChildScope(lua_State* state, const Scope& parent) {
 int IndexScope(lua_State* state) {
     const Scope& scope = *ScopeAt(state, 1);
     // Scopes and helpers never change, so each is looked up once.
+    // The key is read as text first, and then used as it stands on the stack, where it may hold a NUL.
+    const std::string_view name = TextAt(state, 2);
     lua_getiuservalue(state, 1, 1);
-    if (lua_getfield(state, 3, TextAt(state, 2).data()) != LUA_TNIL) return 1;
-    if (const Enumerator* item = scope.Named ? scope.Named->FindEnumerator(TextAt(state, 2)) : nullptr) {
+    lua_pushvalue(state, 2);
+    if (lua_gettable(state, 3) != LUA_TNIL) return 1;
+    if (const Enumerator* item = scope.Named ? scope.Named->FindEnumerator(name) : nullptr) {
         lua_pushinteger(state, item->Value);
         return 1;
     }
     const bool isClass = scope.Named && scope.Named->Kind() == TypeKind::Class;
     if (isClass && PushMember(state, *scope.Named, {})) return 1;
     if (PushChildScope(state, scope)) {
-        lua_pushvalue(state, -1);
-        lua_setfield(state, 3, TextAt(state, 2).data());
+        lua_pushvalue(state, 2);
+        lua_pushvalue(state, -2);
+        lua_settable(state, 3);
         return 1;
     }
     if (!scope.Named || !PushMember(state, *scope.Named, {}))

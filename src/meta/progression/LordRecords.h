@@ -9,7 +9,8 @@ namespace App::Lord {
 class Lord : public Base::Object {
 public:
     Lord() = default;
-    Lord(int star, int lv, Base::List<int> equips) : _lordEquips(std::move(equips)), _star(star), _level(lv) {}
+    // Copied: a script's patch of the constructor still gets the list.
+    Lord(int star, int lv, Base::List<int> equips) : _lordEquips(equips), _star(star), _level(lv) {}
 
     /// The unique ids of what the lord wears.
     const Base::List<int>& LordEquips() const { return _lordEquips; }

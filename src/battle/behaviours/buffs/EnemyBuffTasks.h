@@ -129,6 +129,7 @@ public:
     SharedBool AddBuffSuccess;
     bool AlwaysDot = false;
 
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): its row comes with the buff, so there is no BuffID to read.
     void OnAwake() override { ElementAction::OnAwake(); }
     TreeStatus OnUpdate() override;
 

@@ -63,7 +63,9 @@ void DriveLoopTrain::CreateItem(int index) {
 }
 
 Vector3 DriveLoopTrain::GetPosition(int index) const {
-    return {(index - LoopCount / 2) * (_size.x + _gap.x), 0, 0};
+    // The middle cell of the loop stands at the centre.
+    const int fromMiddle = index - LoopCount / 2;
+    return {fromMiddle * (_size.x + _gap.x), 0, 0};
 }
 
 void DriveLoopTrain::StartDraw() {

@@ -150,8 +150,8 @@ Ref<SpecialRewardDialog> SpecialRewardDialog::TryCreate(const Ref<UpdateDataResp
 void SpecialRewardDialog::Initialize(const Ref<UpdateDataResponseData>& updateData, const Map<int, int>& specialItems) {
     RewardIcons gains = RewardIcons::Of(updateData);
     gains.SkinsBeforeBubbles = true;
-    if (updateData && updateData->lords)
-        gains.Equips = updateData->lords->equips.Values().Select([](const auto& equip) { return equip.confId; });
+    if (const auto* lords = updateData ? &updateData->lords : nullptr; lords && *lords)
+        gains.Equips = (*lords)->equips.Values().Select([](const auto& equip) { return equip.confId; });
     ShowGains(gains, BubbleAwardDialog, specialItems);
 }
 
