@@ -1,11 +1,10 @@
 // Colours and gradients.
 #include "base/Color.h"
 
-#include <strings.h>
-
 #include <charconv>
 
 #include "base/Format.h"
+#include "base/Text.h"
 
 namespace Base {
 
@@ -45,7 +44,7 @@ Value Sample(const List<Key>& keys, Value Key::* value, GradientMode mode, float
 std::optional<Color> Color::TryParseHtml(std::string_view text) {
     if (text.starts_with('#')) return ParseHex(text.substr(1));
     for (const auto& [name, color] : NamedColors) {
-        if (name.size() == text.size() && strncasecmp(name.data(), text.data(), name.size()) == 0) return color;
+        if (Strings::EqualsIgnoreCase(name, text)) return color;
     }
     return std::nullopt;
 }

@@ -137,7 +137,7 @@ std::string WriteNumber(T value, std::string_view format) {
     const int decimals = precision.value_or(2);
     const int letter = std::toupper(format[0]);
     if (letter == 'R') return fmt::format("{}", value);
-    if (letter == 'G') return WriteGeneral(number, precision > 0 ? *precision : significant);
+    if (letter == 'G') return WriteGeneral(number, precision.value_or(0) > 0 ? precision.value_or(0) : significant);
     if (letter == 'F' || letter == 'N') return WriteFixed(number, {1, decimals, decimals, letter == 'N'});
     if (letter == 'P') {
         number.Point += 2;

@@ -23,6 +23,7 @@ void WriteString(std::string& text, std::string_view value) {
     constexpr std::string_view escapes = "\"\\bfnrt";
     text += '"';
     for (std::size_t at = 0; at < value.size();) {
+        const std::size_t start = at;
         const char32_t letter = Strings::NextCodePoint(value, at);
         const std::size_t escape = letter < 0x80 ? special.find(static_cast<char>(letter)) : special.npos;
         if (escape != special.npos) {
@@ -30,7 +31,8 @@ void WriteString(std::string& text, std::string_view value) {
         } else if (letter < ' ') {
             text += Format("\\u{0:x4}", letter);
         } else {
-            Strings::AppendCodePoint(text, letter);
+            // As it came, also when it is no UTF-8: what was read must be written back the same.
+            text += value.substr(start, at - start);
         }
     }
     text += '"';

@@ -96,7 +96,7 @@ private:
             const char* last = _rest.data() + std::min(escapeSize, _rest.size());
             if (_rest.size() < escapeSize || std::from_chars(_rest.data() + 2, last, unit, 16).ptr != last)
                 Fail("four hexadecimal digits");
-            units += unit;
+            units += static_cast<char16_t>(unit);
         }
         return Strings::FromUtf16(units);
     }

@@ -19,12 +19,13 @@ std::errc Read(std::string_view text, T& value) {
     if (body == text.size() || !(Strings::IsDigit(text[body]) || text[body] == '.')) return std::errc::invalid_argument;
     if (text.starts_with('+')) text.remove_prefix(1);
 
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, value);
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [end, error] = std::from_chars(first, last, value);
     if (end != last) return std::errc::invalid_argument;
     if constexpr (std::is_floating_point_v<T>) {
         long double wide = 1;
-        if (error != std::errc()) std::from_chars(text.data(), last, wide);
+        if (error != std::errc()) std::from_chars(first, last, wide);
         if (wide > -1 && wide < 1) {
             value = static_cast<T>(wide);
             return {};

@@ -21,7 +21,6 @@
 namespace App::GamePlay {
 
 using Tiles::TileItem;
-using Tiles::TileSlot;
 
 namespace {
 

@@ -159,14 +159,14 @@ Ref<UpdateDataResponseData> CommonResponseDataHandle::UpdateDataResponse(const J
     MergeBag(record->bag);
     MergeHeroes(record->hero);
     if (const Json& user = data["User"]; !user.IsNull()) MergeUser(user, record->bag);
-    if (record->lords) NoteNewEquips(*record->lords);
+    if (auto& lords = record->lords) NoteNewEquips(*lords);
     if (const Json& lords = update["Lords"]; !lords.IsNull()) DB::Lords->UpdateInfo(lords);
-    if (record->bonusBox) MergeBonusBoxes(*record->bonusBox);
+    if (auto& boxes = record->bonusBox) MergeBonusBoxes(*boxes);
     BagManager::Instance()->NotifyConsumableChanged(record->bag);
     if (const Json& power = update["Power"]; !power.IsNull()) BattlePowerManager::Instance()->UpdateData(power);
-    if (record->UserInfo) MergeProfile(*record->UserInfo);
-    if (record->dailyReset) MergeDailyCounters(*record->dailyReset);
-    if (record->skin) MergeSkins(*record->skin);
+    if (auto& profile = record->UserInfo) MergeProfile(*profile);
+    if (auto& counters = record->dailyReset) MergeDailyCounters(*counters);
+    if (auto& skins = record->skin) MergeSkins(*skins);
     UpdateDataHandlers->InvokeSafe(update);
     return record;
 }

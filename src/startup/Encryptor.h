@@ -10,7 +10,8 @@ namespace App::Utility {
 class Encryptor : public Object {
 public:
     /// Both are bytes: 16, 24 or 32 of the key and 16 of the vector.
-    Encryptor(std::string key, std::string iv) : _key(std::move(key)), _iv(std::move(iv)) {}
+    // Copied, not moved: a script that patches the constructor is handed the same arguments.
+    Encryptor(std::string key, std::string iv) : _key(key), _iv(iv) {}
 
     /// The present player's; empty before the start button is tapped.
     static Ref<Encryptor> Shared() { return *_shared; }

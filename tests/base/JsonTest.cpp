@@ -15,6 +15,8 @@ TEST(Json, KeepsOrderAndExactNumbers) {
     EXPECT_EQ(Json::Parse(R"( "\ud83d\ude00 \/ " )").AsString(), "😀 / ");
     EXPECT_EQ(Json::Parse(Json(-INFINITY).Write()).AsFloat(), -INFINITY);
     EXPECT_EQ(Json::Parse("0.1"), Json(0.1f));
+    const std::string noUtf8 = "\"\xFF\xC0\x80 \xE8\xAE\"";
+    EXPECT_EQ(Json::Parse(noUtf8).Write(), noUtf8);
 }
 
 TEST(Json, ConvertsLooselyButNeverSilentlyLoses) {

@@ -1,4 +1,6 @@
 // The stored preferences file, as a damaged or altered disk would give it back.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <iostream>
 #include <limits>
@@ -15,6 +17,7 @@ namespace {
 using namespace Engine;
 
 constexpr const char* WrittenKey = "Fuzz.Written";
+constexpr const char* MemoryFolder = "/dev/shm";
 
 std::string folder;
 
@@ -39,7 +42,11 @@ std::string Everything() {
 
 void SetUp(const std::string& seeds) {
     Log::SetConsoleEnabled(false);
-    folder = Files::CreateTemporaryFolder();
+    // In memory where there is such a folder, since each save waits for the disk.
+    folder = Files::FolderExists(MemoryFolder) ? Path::Combine(MemoryFolder, Format("brannock-fuzz-{0}", getpid()))
+                                               : Files::CreateTemporaryFolder();
+    Files::CreateFolder(folder);
+    std::atexit([] { Files::DeleteFolder(folder); });
     Preferences::Open(PathOf());
     Preferences::SetInt("User.Level", 12);
     Preferences::SetFloat("Settings.Music", 0.75f);
@@ -47,7 +54,9 @@ void SetUp(const std::string& seeds) {
     Preferences::SetString("User.Name", "\xE4\xB8\xAD name \"quoted\"");
     Preferences::SetString("User.LevelRecord", R"({"_day":2,"_board":{"_slots":[[{"Type":1}]]}})");
     Preferences::Save();
-    Fuzz::WriteSeed(seeds, "game", *Files::TryRead(PathOf()));
+    const std::string file = Files::Read(PathOf());
+    Fuzz::WriteSeed(seeds, "whole", "W" + file);
+    Fuzz::WriteSeed(seeds, "body", "B" + file.substr(file.find('\n') + 1));
     Preferences::Close();
 }
 

@@ -40,6 +40,7 @@ void Run(std::string_view input) {
         table->ParseConfigure(input.substr(lineEnd + 1));
     } catch (const Error&) {
         // The parser's way of refusing a bad number or a repeated key.
+        return Fuzz::Forget(Fuzz::Environment<GameTest>());
     }
     Fuzz::Forget(Fuzz::Environment<GameTest>());
 }

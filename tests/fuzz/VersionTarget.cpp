@@ -58,15 +58,19 @@ void SetUp(const std::string& seeds) {
     });
 }
 
+std::optional<Ref<VersionConfig>> TryParse(const std::string& listing) {
+    try {
+        return VersionConfig::Parse(listing);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
 /// A listing that reads must read the same after it was written back.
 void CheckRoundTrip(const std::string& listing) {
-    Ref<VersionConfig> config;
-    try {
-        config = VersionConfig::Parse(listing);
-    } catch (const Error&) {
-        return;
-    }
-    const std::string text = config->ToText();
+    const std::optional<Ref<VersionConfig>> config = TryParse(listing);
+    if (!config) return;
+    const std::string text = (*config)->ToText();
     if (VersionConfig::Parse(text)->ToText() != text) {
         std::cerr << "the version file reads differently after it was written:\n" << text << '\n';
         std::abort();

@@ -8,7 +8,8 @@ namespace App::GamePlay::Rules {
 /// Chests stand on the first board. Each holds one of the skill boxes `ids`, or without any a drawn one.
 class GameStartCreateBoxRule : public GameStartRule {
 public:
-    GameStartCreateBoxRule(int grade, int count, List<int> ids) : _grade(grade), _count(count), _ids(std::move(ids)) {}
+    // Copied, not moved: a script that patches the constructor is handed the same arguments.
+    GameStartCreateBoxRule(int grade, int count, List<int> ids) : _grade(grade), _count(count), _ids(ids) {}
 
     void OnGameWillStart() override;
 

@@ -58,8 +58,9 @@ private:
 
 class HeroAttributeModifyByHeroIDRule : public HeroCreatedRule {
 public:
+    // Copied, not moved: a script that patches the constructor is handed the same arguments.
     HeroAttributeModifyByHeroIDRule(Buff::HeroAttributeField field, float value, List<int> heroIDs)
-        : _field(field), _value(value), _heroIDs(std::move(heroIDs)) {}
+        : _field(field), _value(value), _heroIDs(heroIDs) {}
 
     void OnHeroCreated(const Tiles::Module::HeroCreatedEvent& evt) override;
 

@@ -88,8 +88,9 @@ private:
 
 class EnemyDeadHealHeroHpRule : public EnemyDeadProcessRule {
 public:
+    // Copied, not moved: a script that patches the constructor is handed the same arguments.
     EnemyDeadHealHeroHpRule(int enemyType, List<int> excludeEnemyIDs, float healRatio)
-        : _enemyType(enemyType), _excludeEnemyIDs(std::move(excludeEnemyIDs)), _healRatio(healRatio) {}
+        : _enemyType(enemyType), _excludeEnemyIDs(excludeEnemyIDs), _healRatio(healRatio) {}
 
     void Process(const EnemyDeadEvent& evt) override;
 

@@ -31,7 +31,8 @@ template <class T>
 T ReadRaw(std::string_view bytes) {
     if (bytes.size() < sizeof(T)) throw FormatError("the WAV data is cut short");
     T value;
-    std::memcpy(&value, bytes.data(), sizeof value);
+    const char* first = bytes.data();
+    std::memcpy(&value, first, sizeof value);
     return value;
 }
 

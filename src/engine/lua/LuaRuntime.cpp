@@ -28,9 +28,11 @@ int DoWork(lua_State* state) {
 
 /// Replaces the error value at the top of `state` by its text with the traceback of `failed`.
 void AddTraceback(lua_State* state, lua_State* failed) {
-    const std::string_view message = luaL_tolstring(state, -1, nullptr);
+    // Lua's own text, which ends in a NUL.
+    const char* text = luaL_tolstring(state, -1, nullptr);
+    const std::string_view message = text;
     if (message == CancelledMessage || message.find(TracebackHeading) != message.npos) return;
-    luaL_traceback(state, failed, message.data(), state == failed ? 1 : 0);
+    luaL_traceback(state, failed, text, state == failed ? 1 : 0);
 }
 
 int OnError(lua_State* state) {

@@ -155,7 +155,7 @@ private:
         Type*& type = _byKey[key];
         if (!type) {
             type = new Type();
-            SetName(*type, Demangle(key.data()));
+            SetName(*type, Demangle(std::string(key).c_str()));
         }
         return *type;
     }

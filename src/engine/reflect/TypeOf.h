@@ -29,12 +29,12 @@ template <class T>
 void* RunValue(int operation, void* self, void* const* arguments, void*) {
     switch (static_cast<Operation>(operation)) {
         case Operation::Construct:
-            if constexpr (std::is_default_constructible_v<T>) return new (self) T();
+            if constexpr (std::is_default_constructible_v<T>) return static_cast<void*>(new (self) T());
             break;
-        case Operation::CopyConstruct: return new (self) T(*static_cast<const T*>(arguments[0]));
+        case Operation::CopyConstruct: return static_cast<void*>(new (self) T(*static_cast<const T*>(arguments[0])));
         case Operation::Assign:
             if constexpr (std::is_move_assignable_v<T>) {
-                return &(*static_cast<T*>(self) = T(*static_cast<const T*>(arguments[0])));
+                return static_cast<void*>(&(*static_cast<T*>(self) = T(*static_cast<const T*>(arguments[0]))));
             }
             break;
         case Operation::Destroy: static_cast<T*>(self)->~T(); return nullptr;
@@ -135,7 +135,10 @@ void* RunTask(int operation, void* self, void* const* arguments, void* result) {
             if constexpr (std::is_default_constructible_v<T>) return new (self) Task<T>();
             [[fallthrough]];
         case Operation::ConstructPending: return new (self) Task<T>(Base::New<TaskResult<T>>());
-        case Operation::Target: return core()->Value ? &*core()->Value : nullptr;
+        case Operation::Target: {
+            auto& value = core()->Value;
+            return value ? &*value : nullptr;
+        }
         case Operation::Add: core()->SetResult(*static_cast<const T*>(arguments[0])); return nullptr;
         default: return RunValue<Base::Ref<Base::Object>>(operation, self, arguments, result);
     }

@@ -25,7 +25,7 @@ static_assert(sizeof(AnyWeak) == sizeof(Weak<Object>));
 template <class T>
 T Load(const void* address) {
     T value;
-    std::memcpy(&value, address, sizeof(T));
+    std::memcpy(static_cast<void*>(&value), address, sizeof(T));
     return value;
 }
 

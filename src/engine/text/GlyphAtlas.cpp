@@ -55,7 +55,7 @@ void CoverageToField(std::vector<std::uint8_t>& pixels, int width, int height) {
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         const float outside = pixels[i] < 128 ? ink[i] : -paper[i];
         pixels[i] =
-            std::uint8_t(std::clamp(GlyphAtlas::ValueAt(outside / GlyphAtlas::EmSize), 0.0f, 1.0f) * 255 + 0.5f);
+            std::uint8_t(std::lround(std::clamp(GlyphAtlas::ValueAt(outside / GlyphAtlas::EmSize), 0.0f, 1.0f) * 255));
     }
 }
 

@@ -104,7 +104,9 @@ public:
 
     TextInfo Place(Rect box) {
         TextInfo info{.Links = _text.Links, .Size = Size(), .FontSize = _fontSize};
-        const float top = box.YMax() - (box.height - info.Size.y) * float(int(_style.Alignment) / 3) / 2;
+        // The alignments go by rows of three: top, middle, bottom.
+        const int row = int(_style.Alignment) / 3;
+        const float top = box.YMax() - (box.height - info.Size.y) * float(row) / 2;
         for (TextLine line : _lines) {
             const float alignment =
                 line.CharacterCount > 0 ? At(line.FirstCharacter).Alignment : float(int(_style.Alignment) % 3) / 2;

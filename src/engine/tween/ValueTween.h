@@ -15,11 +15,13 @@ public:
 
 private:
     void Begin() override {
-        if (_reversed) return;
+        // Released, its target is gone.
+        if (_reversed || !_access) return;
         _start = _access->first();
         if (_relative) _end = _start + _end;
     }
     void MakeFrom() override {
+        if (!_access) return;
         const T present = _access->first();
         _start = _relative ? present + _end : _end;
         _end = present;

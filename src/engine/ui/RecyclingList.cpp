@@ -49,7 +49,8 @@ void RecyclingList::ResetItems(int count, bool keepVelocity) {
 void RecyclingList::ScrollTo(int index) {
     Init();
     StopMovement();
-    ScrollToDistance(static_cast<float>(index / CellsPerLine()) * LinePitch());
+    const int line = index / CellsPerLine();
+    ScrollToDistance(static_cast<float>(line) * LinePitch());
     ShowVisibleItems(false);
 }
 
@@ -137,7 +138,8 @@ void RecyclingList::PlaceCell(const CellHolder& cell) const {
                         (static_cast<float>(perLine) * pitchAcross - Spacing[across]);
 
     Vector2 corner = Vector2Int{Padding.Left, Padding.Top};
-    corner[along] += static_cast<float>(cell.ItemIndex / perLine) * LinePitch();
+    const int line = cell.ItemIndex / perLine;
+    corner[along] += static_cast<float>(line) * LinePitch();
     corner[across] += spare / 2 + static_cast<float>(cell.ItemIndex % perLine) * pitchAcross;
 
     RectTransform& rect = *cell.Root;

@@ -48,7 +48,9 @@ bool TextFilter::IsComboCode(const std::string& text) {
     std::size_t found = 0;
     for (const char character : text) {
         if (character == '\n') found = 0;
-        if (character == Marks[found] && ++found == Marks.size()) return true;
+        if (character != Marks[found]) continue;
+        ++found;
+        if (found == Marks.size()) return true;
     }
     return false;
 }

@@ -9,7 +9,7 @@ namespace App::Lord {
 class Lord : public Base::Object {
 public:
     Lord() = default;
-    // Copied: a script's patch of the constructor still gets the list.
+    // Copied, not moved: a script that patches the constructor is handed the same arguments.
     Lord(int star, int lv, Base::List<int> equips) : _lordEquips(equips), _star(star), _level(lv) {}
 
     /// The unique ids of what the lord wears.

@@ -42,7 +42,8 @@ void ReportNetworkError(const HttpHolder& holder, const Ref<HttpResponse>& respo
 
 std::optional<RequestData> RequestData::TryParse(const std::string& body) {
     const std::optional<Json> reply = Json::TryParse(body);
-    const Json* code = reply ? reply->FindIgnoreCase("code") : nullptr;
+    if (!reply) return std::nullopt;
+    const Json* code = reply->FindIgnoreCase("code");
     if (!code) return std::nullopt;
     try {
         const Json* msg = reply->FindIgnoreCase("msg");
@@ -90,7 +91,9 @@ bool HttpManager::Logined() const {
 }
 
 void HttpManager::LateUpdate() {
-    if (Logined() && (_pingTimer += Time::DeltaTime()) > NetConfigs::PingTimer) Ping();
+    if (!Logined()) return;
+    _pingTimer += Time::DeltaTime();
+    if (_pingTimer > NetConfigs::PingTimer) Ping();
 }
 
 void HttpManager::Ping() {

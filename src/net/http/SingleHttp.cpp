@@ -87,7 +87,7 @@ void SingleHttp::ForceAbort() {
 }
 
 void SingleHttp::CancelAbortInvoke() {
-    if (_abortInvokeId) TimeManager::CancelInvoke(*std::exchange(_abortInvokeId, std::nullopt));
+    if (const std::optional<int> id = std::exchange(_abortInvokeId, std::nullopt)) TimeManager::CancelInvoke(*id);
 }
 
 void SingleHttp::Report(RequestState state, Ref<HttpResponse> response) {

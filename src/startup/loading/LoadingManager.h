@@ -24,7 +24,8 @@ public:
     /// Runs its steps in order, each with an equal share of the progress.
     class LoadingProcessor : public Object {
     public:
-        explicit LoadingProcessor(List<Routine> loaders) : _loaders(std::move(loaders)) {}
+        // Copied, not moved: a script that patches the constructor is handed the same arguments.
+        explicit LoadingProcessor(List<Routine> loaders) : _loaders(loaders) {}
 
         bool MoveNext();
         float Current() const { return _currentProgress; }

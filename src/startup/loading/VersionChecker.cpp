@@ -33,7 +33,7 @@ Routine VersionChecker::CheckVersion(Ref<LoadStepWatch> watch) {
     const auto pass = std::make_shared<std::optional<bool>>();
     check(_request->Text(), [pass](bool answer) { *pass = answer; });
     while (!pass->has_value()) co_yield 0.8f;
-    if (!**pass) Application::Quit();
+    if (!pass->value_or(true)) Application::Quit();
     script.Dispose();
     co_yield 1.0f;
 }

@@ -75,6 +75,7 @@ public:
     SharedFloat DotDuration;
     SharedFloat DotInterval;
 
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): it has no effect of its own to read.
     void OnAwake() override { ElementAction::OnAwake(); }
 
 protected:

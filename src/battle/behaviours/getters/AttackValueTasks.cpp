@@ -75,7 +75,9 @@ void AttackSpeedTask::OnStart() {
 
 float AttackSpeedTask::GradeTotalRatio() const {
     const float perStep = Game()->SkillSet()->GetGlobalFieldValue(SkillField::GlobalTalentAttackSpeedAddedByTotalGrade);
-    return static_cast<float>(_totalGrade / GradesPerSpeedStep) * perStep;
+    // Only whole steps count.
+    const int steps = _totalGrade / GradesPerSpeedStep;
+    return static_cast<float>(steps) * perStep;
 }
 
 float AttackSpeedTask::GainRatio() const {

@@ -53,7 +53,7 @@ void ActivityChapterManager::StartSyncTimeCount() {
     if (DataEmpty()) return;
     float delay = std::numeric_limits<float>::max();
     for (const auto& record : _data) delay = Math::Min(delay, Window(record->id).SecondsToNextChange());
-    if (*refreshCall) TimeManager::CancelInvoke(**refreshCall);
+    if (const std::optional<int>& call = *refreshCall) TimeManager::CancelInvoke(*call);
     *refreshCall = TimeManager::SetupInvoke(delay, [] { Instance()->SyncActivityData(); });
 }
 

@@ -49,7 +49,7 @@ void DailyChallengeChapterManager::SyncActivityData(Action<Ref<ChallengeData>> o
 
 void DailyChallengeChapterManager::StartSyncTimeCount() {
     if (!_data) return;
-    if (*refreshCall) TimeManager::CancelInvoke(**refreshCall);
+    if (const std::optional<int>& call = *refreshCall) TimeManager::CancelInvoke(*call);
     *refreshCall = TimeManager::SetupInvoke(Window().SecondsToNextChange(), [] { Instance()->SyncActivityData(); });
 }
 

@@ -75,7 +75,7 @@ void DrawCardDialog::Initialize(const Ref<UpdateDataResponseData>& updateData,
 
 void DrawCardDialog::ShowCardsLeft() {
     SetShown(_textRewardCount->GetTransform()->Parent(), true);
-    _textRewardCount->SetText(ToText(_rewardItems->Count() - _haveShowCount));
+    _textRewardCount->SetText(ToText((_rewardItems ? _rewardItems->Count() : 0) - _haveShowCount));
 }
 
 void DrawCardDialog::RevealNext() {
@@ -108,6 +108,7 @@ void DrawCardDialog::CardSLightEffect() {
 }
 
 void DrawCardDialog::ShowReward() {
+    if (!_rewardItems) return;
     const ItemModel card = (*_rewardItems)[_haveShowCount++];
     SetShown(_contentNode, true);
     SetShown(_drawCardItem, true);

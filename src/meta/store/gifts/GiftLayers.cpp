@@ -185,6 +185,7 @@ void GiftReviveLayer::BecomeBanner() {
 }
 
 void GiftReviveLayer::OnClose() {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): over the revival screen it closes without the popup's fade.
     GameResurrectionLayer() ? LayerContent::OnClose() : PopupLayerContent::OnClose();
 }
 

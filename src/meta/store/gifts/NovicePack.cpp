@@ -85,7 +85,9 @@ void NovicePackEntrance::Initialize() {
     SetShown(_root, false);
     if (HaveRequestBuyTime() > 0) return;
     if (DB::User->NovicePackActiveTime() == 0) DB::User->SetNovicePackActiveTime(TimeUtil::GetTimeStamp());
-    const int64_t seconds = SecondsLeft(NoviceTerms()->Seconds);
+    const std::optional<Terms> terms = NoviceTerms();
+    if (!terms) return;
+    const int64_t seconds = SecondsLeft(terms->Seconds);
     if (seconds < 0) return;
 
     CountDown(_textRemainingTime, static_cast<int>(seconds),
@@ -95,7 +97,9 @@ void NovicePackEntrance::Initialize() {
 
 void NovicePackEntrance::OnClick() {
     LogEvent::I()->HomeButtonClick("NoviceSpecialPack");
-    const Terms terms = *NoviceTerms();
+    const std::optional<Terms> offer = NoviceTerms();
+    if (!offer) return;
+    const Terms terms = *offer;
     NovicePackLayer::Create(terms.PackId, terms.Seconds)->OnTimeFinish = [root = _root] {
         SetShown(root, false);
         DB::User->SetNovicePackActiveTime(OfferEnded);

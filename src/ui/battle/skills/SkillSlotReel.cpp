@@ -48,7 +48,8 @@ int GameSkillSlotReel::NextCenter() const {
 }
 
 Vector2 GameSkillSlotReel::GetTilePosition(int tileIndex) const {
-    return {0, (tileIndex - _tileCount / 2 - _offset) * _tileSize.y};
+    const int middle = _tileCount / 2;
+    return {0, (tileIndex - middle - _offset) * _tileSize.y};
 }
 
 Ref<SkillValueConfig> GameSkillSlotReel::GetTileSkillValueConfig(int tileIndex) const {

@@ -64,7 +64,7 @@ void UIGradient::OnPopulateMesh(MeshData& mesh) {
 }
 
 void UIGradient::AddVertexPair(MeshData& mesh, float positionTime, float colorTime, Rect rect) const {
-    const Color color = _gradient->Evaluate(colorTime) * _color;
+    const Color color = (_gradient ? _gradient->Evaluate(colorTime) : Color::White) * _color;
     for (const float across : {0.0f, 1.0f}) {
         const Vector2 uv =
             _gradientDir == GradientDir::Horizontal ? Vector2(positionTime, across) : Vector2(across, positionTime);

@@ -23,7 +23,8 @@ void ItemInfo::FitInto(Vector2 viewport, ItemAdpter adapter) {
 Vector2 ItemInfo::PlaceOf(int index) const {
     Vector2 place(Padding.Left, Padding.Top);
     place[Along()] += (ItemSize + Spacing)[Along()] * (index % ConstraintCount);
-    place[Across()] += (ItemSize + Spacing)[Across()] * (index / ConstraintCount);
+    const int line = index / ConstraintCount;
+    place[Across()] += (ItemSize + Spacing)[Across()] * line;
     return place;
 }
 

@@ -16,14 +16,15 @@ List<int> IdsOf(const std::optional<Map<int, int64_t>>& entries) {
 RewardIcons RewardIcons::Of(const Ref<UpdateDataResponseData>& updateData) {
     if (!updateData) return {};
     RewardIcons gains{.Items = updateData->bag, .NewHeroes = Bag::RewardUtility::GetNewHeroItems(updateData)};
-    if (const auto& profile = updateData->UserInfo) {
+    // A copy, which the calls below cannot change.
+    if (const auto profile = updateData->UserInfo) {
         gains.Avatars = IdsOf(profile->avatars);
         gains.Frames = IdsOf(profile->frames);
         gains.Bubbles = IdsOf(profile->bubbles);
     }
-    if (updateData->skin) gains.Skins = updateData->skin->newSkinList;
-    if (updateData->lords) gains.Equips = updateData->lords->newEquips;
-    if (updateData->bonusBox) gains.Bonus = updateData->bonusBox->newBonus;
+    if (const auto& skins = updateData->skin) gains.Skins = skins->newSkinList;
+    if (const auto& lords = updateData->lords) gains.Equips = lords->newEquips;
+    if (const auto& boxes = updateData->bonusBox) gains.Bonus = boxes->newBonus;
     return gains;
 }
 
