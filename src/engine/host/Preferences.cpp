@@ -60,15 +60,22 @@ void Put(const std::string& key, Json value) {
 
 }  // namespace
 
+// A value that no setter wrote, as an altered file may hold, reads as one of another type.
+
 int Preferences::GetInt(const std::string& key, int fallback) {
     const Json* value = FindAs(key, Json::Form::Integer);
-    return value ? value->AsInt() : fallback;
+    return value && std::in_range<int>(value->AsInt64()) ? value->AsInt() : fallback;
 }
 
 float Preferences::GetFloat(const std::string& key, float fallback) {
     // In an array of one, since JSON can hold an infinity only as text.
     const Json* value = FindAs(key, Json::Form::Array);
-    return value ? (*value)[0].AsFloat() : fallback;
+    if (!value || value->Count() != 1) return fallback;
+    try {
+        return (*value)[0].AsFloat();
+    } catch (const Error&) {
+        return fallback;
+    }
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& fallback) {

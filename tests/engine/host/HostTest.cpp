@@ -5,6 +5,7 @@
 
 #include <csignal>
 
+#include "base/Crypto.h"
 #include "base/Files.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/host/Application.h"
@@ -75,6 +76,17 @@ TEST_F(Host, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
     EXPECT_EQ(Preferences::GetInt("gold"), 111);
     EXPECT_THAT(TakeErrors().First(), HasSubstr(File));
     EXPECT_EQ(Files::Read(File + ".damaged"), contents);
+}
+
+TEST_F(Host, AValueThatNoSetterWroteReadsAsTheFallback) {
+    const std::string body = R"({"big":3000000000,"none":[],"two":[1,2],"word":["Infiniry"],"nested":[[1]]})";
+    Files::Write(File, Format("brannock-preferences 1 {0:x8}\n{1}", Crypto::Crc32(body), body));
+    Preferences::Open(File);
+    for (const char* key : {"big", "none", "two", "word", "nested"}) {
+        EXPECT_EQ(Preferences::GetInt(key, -1), -1) << key;
+        EXPECT_EQ(Preferences::GetFloat(key, -1), -1) << key;
+        EXPECT_EQ(Preferences::GetString(key, "-"), "-") << key;
+    }
 }
 
 TEST_F(Host, AFailedSaveIsReportedAndLosesNothing) {
