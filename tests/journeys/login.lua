@@ -55,6 +55,14 @@ Drive.Launch(function()
     Drive.Server.Publish("release/patch/android/" .. Native.Engine.Application.Version() .. "/version.txt", "2")
     Drive.Minimize(60)
     Drive.WaitFor {contains = "An update is ready"}
+    Drive.Shot("update-ready")
+    Drive.Tap {text = "Cancel"}
+    Drive.WaitGone {contains = "An update is ready"}
+    assert(not Drive.HasQuit(), "a declined update quits")
+    Drive.Minimize(60)
+    -- The game quits within the tap, which then finds no frame to run.
+    pcall(Drive.Tap, {text = "OK"})
+    assert(Drive.HasQuit(), "the game to quit for its update")
 end)
 
 -- With the storage host down and the token refused, the player can still log in.
