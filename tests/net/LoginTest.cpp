@@ -7,6 +7,7 @@
 #include "engine/host/Application.h"
 #include "engine/host/Preferences.h"
 #include "foundation/time/TimeManager.h"
+#include "meta/tutorials/TutorialsManager.h"
 #include "net/http/HttpManager.h"
 #include "net/http/NetConfigs.h"
 #include "net/login/LoginManager.h"
@@ -95,10 +96,13 @@ TEST_F(LoginTest, ALogoutClearsThePlayerAndDropsOpenRequests) {
     late->OnSucceed = [this](const Json&) { Outcomes += "late "; };
     HttpHolderExtends::Send(late);
     Preferences::SetString(App::GamePlay::LevelCreator::RecordKey, "{}");
+    Preferences::SetInt("Tutorials.Chapter1", 1);
+    ASSERT_TRUE(App::Tutorials::TutorialsManager::HasTutorial("Chapter1"));
     LoginManager::Instance()->Logout();
     StepSeconds(2);
     EXPECT_EQ(Outcomes, "");
     EXPECT_FALSE(Preferences::HasKey(App::GamePlay::LevelCreator::RecordKey)) << "the next account would resume it";
+    EXPECT_FALSE(App::Tutorials::TutorialsManager::HasTutorial("Chapter1"));
     EXPECT_EQ(NetConfigs::Token + LoginManager::Instance()->Token() + DB::User->Id(), "");
     EXPECT_FALSE(DB::Bag->Contents.ContainsKey(1));
     EXPECT_TRUE(Screens::Find("Restarted"));
