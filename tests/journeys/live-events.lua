@@ -1,5 +1,5 @@
 -- Claims the first week's tasks and chests, the last among them, and the patrol in all its ways; the gold that the
--- patrol brings counts towards a task at once. The day's blessing joins a battle.
+-- patrol brings counts towards a task at once. The day's blessing and the lord join a battle.
 local Battle = require "support/battle"
 local Login = require "support/login"
 
@@ -84,3 +84,6 @@ Drive.Tap("SevenDaysLayer/RootTrans/CloseButton")
 Drive.Tap("StartGame")
 Battle.WaitForMove()
 Drive.Equal(Battle.Game():ChapterDataSource():Rules()[1], 100 + Native.DailyBlessingManager.Instance():DailyBlessingId(), "the rule")
+local lord = Battle.Game():ChapterDataSource():Lord()
+assert(lord.ID > 0 and #lord.Skills > 0, "a lord with its skills joins the battle")
+Drive.Equal(lord.ID, Native.DB.Lords:CurLord(), "the lord that joins the battle")
