@@ -23,7 +23,7 @@ std::int64_t Now() {
 
 Call ParseCall(const std::string& body) {
     std::optional<Json> parsed = Json::TryParse(body.empty() ? "{}" : body);
-    Require(parsed && parsed->IsObject(), "the body is no JSON object", Code::ParamError);
+    if (!parsed || !parsed->IsObject()) throw Refusal("the body is no JSON object", Code::ParamError);
     return Call(std::move(*parsed));
 }
 
@@ -145,7 +145,7 @@ Json GameServer::RunOnce(const std::string& name, const Request& request, Call& 
     }
 
     const std::optional<std::int64_t> playerId = PlayerOfToken(token);
-    Require(playerId.has_value(), "the token is unknown", Code::TokenVerifyFailure);
+    if (!playerId) throw Refusal("the token is unknown", Code::TokenVerifyFailure);
     Require(!id.empty(), "the request has no id", Code::ParamError);
     Run(name, *playerId, token, call);
     _database.Run("INSERT INTO replies (request, content, player, data) VALUES (?, ?, ?, ?)",

@@ -96,7 +96,9 @@ TEST_F(IndexesTest, JoinsTalentsWithTheirLevels) {
     EXPECT_EQ(talents.GetTalentGroup(7)->GetLevelConfig(1)->Id, 2);
     EXPECT_FALSE(talents.GetTalentGroup(7)->GetLevelConfig(3));
     EXPECT_EQ(talents.GetHeroTalentGroups(101).Count(), 2);
-    EXPECT_EQ(talents.GetAwakeTalent(101).value().Level, 2);
+    const auto awake = talents.GetAwakeTalent(101);
+    if (!awake) FAIL() << "no awakening";
+    EXPECT_EQ(awake->Level, 2);
     EXPECT_FALSE(talents.GetAwakeTalent(102));
     for (const char* bad : {"Id=2 TalentId=9", "Id=2 TalentId=7 TalentLevel=2", "Id=2 TalentId=8 LooksAwake=True"}) {
         EXPECT_THROW(build(bad), Error) << bad;

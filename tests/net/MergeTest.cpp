@@ -53,9 +53,13 @@ TEST_F(UpdateMergeTest, EveryPartIsMergedInOrderAndAllButBonusAndPowerAreSaved) 
             "hero": [{"id": 105, "level": 1, "isNew": true}], "bag": [{"id": 0, "count": 650}]}})"));
     EXPECT_EQ(Events, "hero chapter lord item skin ");
     EXPECT_EQ(record->bag[0].oldCount, 500);
-    EXPECT_EQ(record->lords->newEquips, List<int>{70});
-    EXPECT_EQ(record->bonusBox->newBonus[4], 5);
-    EXPECT_EQ(record->skin->newSkinList, List<int>{10102});
+    const auto lords = record->lords;
+    const auto boxes = record->bonusBox;
+    const auto skins = record->skin;
+    if (!lords || !boxes || !skins) FAIL() << "the record lacks a part";
+    EXPECT_EQ(lords->newEquips, List<int>{70});
+    EXPECT_EQ(boxes->newBonus[4], 5);
+    EXPECT_EQ(skins->newSkinList, List<int>{10102});
     EXPECT_EQ(DB::BonusBox->Bonus[4], 5);
     EXPECT_EQ(DB::Power->Rune(), 6);
 

@@ -45,7 +45,7 @@ Ref<GameObject> UiTest::Box(Vector2 size, Vector2 position, const Ref<GameObject
 }
 
 Vector2 UiTest::OnScreen(Vector2 point) {
-    return point + Vector2::One * (CanvasSide / 2);
+    return point + Vector2::One * (static_cast<float>(CanvasSide) / 2);
 }
 
 Ref<GameObject> UiTest::HitAt(Vector2 point) {

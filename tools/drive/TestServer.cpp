@@ -22,6 +22,7 @@ TestServer::TestServer(const ProgramOptions& options)
     _clock.open(_clockFile);
     TellTime();
     Launch(0);
+    if (!_server) throw Error("the local server did not start");
     _port = ParseInt(Strings::Split(Strings::TrimEnd(_server->Url(), "/"), ":").Last());
     Http::SetHold(&Server::IsStillOnItsWay);
 }

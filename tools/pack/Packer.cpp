@@ -78,8 +78,13 @@ Packer::Packer(const SourceFiles& sources) {
     Attempt(SettingsFile, [&] { AddLanguageFiles(); });
 }
 
+Expander& Packer::TheExpander() {
+    if (!_expander) throw InvalidOperationError("the pack's settings and constants could not be read");
+    return *_expander;
+}
+
 DataNode Packer::ExpandTemplate(const std::string& yaml, const std::string& file) {
-    return _expander.value().ExpandTemplate(ParseYaml(yaml, file));
+    return TheExpander().ExpandTemplate(ParseYaml(yaml, file));
 }
 
 void Packer::Attempt(const std::string& file, const std::function<void()>& step) {
@@ -118,11 +123,12 @@ void Packer::AddAsset(const std::string& file, const std::string& bytes) {
     if (!kind) throw FormatError("no kind of asset has this file's ending");
     if (bundle.empty()) throw FormatError("an asset must lie in a folder, which is its bundle");
     if (!kind->IsYaml()) {
-        return AddFile(bundle, fileName, file.ends_with(PictureEnding) ? _expander->ExpandText(bytes, file) : bytes);
+        return AddFile(bundle, fileName, file.ends_with(PictureEnding) ? TheExpander().ExpandText(bytes, file) : bytes);
     }
     if (!_parsed.contains(file)) return;
     const bool isTree = kind->Ending() == TemplateEnding || kind->Ending() == SceneEnding;
-    const DataNode expanded = isTree ? _expander->ExpandTemplate(Parsed(file)) : _expander->ExpandData(Parsed(file));
+    Expander& expander = TheExpander();
+    const DataNode expanded = isTree ? expander.ExpandTemplate(Parsed(file)) : expander.ExpandData(Parsed(file));
     AddFile(bundle, fileName, expanded.Serialize());
 }
 

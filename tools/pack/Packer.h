@@ -35,6 +35,9 @@ public:
 private:
     friend class Checker;
 
+    /// Throws when the settings or the constants could not be read.
+    Expander& TheExpander();
+
     struct Bundle {
         DataNode Files;
         std::set<std::string> References;

@@ -151,7 +151,9 @@ TEST_F(RenderTest, CameraConversionsAreInversesUnderEveryProjection) {
         const Vector3 point{1, -2, 0}, onScreen = _camera->WorldToScreenPoint(point);
         EXPECT_LT(Vector3::Distance(_camera->ScreenToWorldPoint(onScreen), point), 1e-3f);
         const Ray ray = _camera->ScreenPointToRay(onScreen);
-        EXPECT_LT(Vector3::Distance(ray.GetPoint(Plane{Vector3::Back, {}}.Raycast(ray).value()), point), 1e-3f);
+        const auto distance = Plane{Vector3::Back, {}}.Raycast(ray);
+        if (!distance) FAIL() << "the ray misses the plane";
+        EXPECT_LT(Vector3::Distance(ray.GetPoint(*distance), point), 1e-3f);
     }
 }
 

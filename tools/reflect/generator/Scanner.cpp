@@ -305,32 +305,38 @@ public:
         for (const auto& [header, declarations] : _declarations) {
             const std::string folder = std::filesystem::path(header).parent_path();
             _program[folder].Includes.insert(header);
-            UnitReader& reader = readers.try_emplace(folder, *_speller, _program[folder]).first->second;
+            UnitReader& reader = readers.try_emplace(folder, Speller(), _program[folder]).first->second;
             for (NamedDecl* declaration : declarations) Read(*declaration, reader);
         }
         for (auto& [folder, reader] : readers) reader.Finish();
     }
 
 private:
+    /// Made when the compiler's semantic analysis starts, before any unit is read.
+    TypeSpeller& Speller() {
+        if (!_speller) throw std::logic_error("the headers are read before the compiler has started");
+        return *_speller;
+    }
+
     void Collect(const DeclContext& scope) {
         for (Decl* declaration : scope.decls()) {
             auto* named = dyn_cast<NamedDecl>(declaration);
-            if (!named || named->isImplicit() || _speller->HeaderOf(*named).empty()) continue;
-            if (!_speller->IsNameable(*named) || named->isTemplated()) continue;
+            if (!named || named->isImplicit() || Speller().HeaderOf(*named).empty()) continue;
+            if (!Speller().IsNameable(*named) || named->isTemplated()) continue;
             if (const auto* space = dyn_cast<NamespaceDecl>(named)) {
                 if (space->getQualifiedNameAsString() != "Engine::Tables") Collect(*space);
             } else if (auto* tag = dyn_cast<TagDecl>(named)) {
                 if (!tag->isThisDeclarationADefinition() || tag->isUnion() || IsBuiltIn(*tag)) continue;
-                _declarations[_speller->HeaderOf(*tag)].push_back(tag);
+                _declarations[Speller().HeaderOf(*tag)].push_back(tag);
                 Collect(*tag);
             } else if (named->getDeclContext()->isFileContext()) {
-                _declarations[_speller->HeaderOf(*named)].push_back(named);
+                _declarations[Speller().HeaderOf(*named)].push_back(named);
             }
         }
     }
 
     bool IsBuiltIn(const TagDecl& tag) {
-        const std::string name = _speller->Print(tag);
+        const std::string name = Speller().Print(tag);
         return name == "Engine::Value" || name.starts_with("Engine::Task<");
     }
 
@@ -395,8 +401,9 @@ private:
 Program Scan(const std::vector<std::string>& headers, std::vector<std::string> compilerFlags) {
     std::string source;
     for (const std::string& header : headers) source += "#include \"" + header + "\"\n";
-    compilerFlags.insert(compilerFlags.end(), {"-std=c++20", "-w", "-ferror-limit=0", "-DBRANNOCK_REFLECTING",
-                                               "-resource-dir=" BRANNOCK_CLANG_RESOURCES});
+    const std::string resources = std::string("-resource-dir=") + BRANNOCK_CLANG_RESOURCES;
+    compilerFlags.insert(compilerFlags.end(),
+                         {"-std=c++20", "-w", "-ferror-limit=0", "-DBRANNOCK_REFLECTING", resources});
     Program program;
     if (!tooling::runToolOnCodeWithArgs(std::make_unique<ScanAction>(headers, program), source, compilerFlags)) {
         throw std::runtime_error("clang could not read the headers");
