@@ -11,6 +11,7 @@
 #include "battle/units/enemies/ai/EnemyAIBase.h"
 #include "battle/units/heroes/BoardHeroes.h"
 #include "battle/units/projectiles/FireOut.h"
+#include "battle/units/tower/Tower.h"
 #include "config/sheets/GamePlayConst.h"
 #include "tests/support/HeroFightTest.h"
 
@@ -102,6 +103,31 @@ Sequence:
 variables: {out: ~}
 Sequence: [{FindHeroTileIndexInLine: {Tiles: $out, Count: 3, MinGrade: 9, IsRow: true}}]
 )"},
+        {"Volley", R"(
+variables: {slow: ~, fast: ~, near: ~, boxed: ~}
+Sequence:
+  - ShootBullet: {FireOutPrefab: test/arrow, Velocity: [0, 1], StoreFireOut: $slow}
+  - ShootBullet: {FireOutPrefab: test/arrow, Velocity: [0, 3], StoreFireOut: $fast}
+  - Repeat:
+      Count: 2
+      Do:
+        - FindFireOutInCircle: {Radius: 9, Result: $near}
+        - FindFireOutInRectangle: {RectangleSize: [9, 9], Result: $boxed}
+)"},
+        {"Speed", R"(
+variables: {shot: ~, way: ~}
+Sequence: [{GetFireOutMoveStatistics: {InputFireOut: $shot, OutputVelocity: $way}}]
+)"},
+        {"Walked", R"(
+variables: {walker: ~, out: ~}
+Sequence: [{CalculateEnemyMoveDistance: {InputEnemy: $walker, OutputDistance: $out}}]
+)"},
+        {"Nearest", R"(
+variables: {out: ~, sorted: ~}
+Sequence:
+  - FindEnemyNearestTower: {target: $out, Result: $sorted}
+  - SortEnemyList: {EnemyList: $sorted, OperationType: FarToCastle}
+)"},
         {"Everyone", TreeOfTasks("{FindHeroAllByID: {IDs: [101], OutputHeros: $out, OutputHeroGameObjectList: $all}}")},
         {"Sturdiest", TreeOfTasks("{GetTargetHeroMaxHp: {TargetHeroId: 101, Type: Max, StoreHero: $out}}")},
         {"Shoot", R"(
@@ -154,6 +180,11 @@ protected:
     }
     /// The fight lasts while it lives.
     Ref<Enemy> DistantEnemy() { return EnemyAt({50, -3}); }
+    /// Starts the same tree again, with the tasks it already has.
+    static void Rerun(const TreeRef& tree) {
+        tree->EnableBehavior();
+        Trees::BehaviorManager::Tick();
+    }
 };
 
 TEST_F(ActionTasksTest, EveryTaskBearsHavingNoParameters) {
@@ -327,6 +358,78 @@ TEST_F(ActionTasksTest, EffectsEndWithTheirTimeOrWithTheFight) {
     enemy->Die(true, nullptr, false);
     Settle();
     EXPECT_FALSE(aura->ActiveSelf());
+}
+
+TEST_F(ActionTasksTest, ProjectileSearchesAndStatisticsStartAfreshOnEachRun) {
+    DistantEnemy();
+    const TreeRef volley = Run("Volley", first->GetGameObject());
+    const auto slow = volley->GetVariable("slow")->Value().Get<Ref<FireOut>>();
+    const auto fast = volley->GetVariable("fast")->Value().Get<Ref<FireOut>>();
+    ASSERT_TRUE(slow && fast && slow != fast);
+    // Both searches ran twice in the run.
+    for (const char* found : {"near", "boxed"}) {
+        const auto shots = volley->GetVariable(found)->Value().Get<ListRef<Ref<FireOut>>>();
+        EXPECT_EQ(shots->Count(), 2) << found;
+        EXPECT_TRUE(shots->Contains(slow) && shots->Contains(fast)) << found;
+    }
+
+    // The hero itself is no projectile.
+    const TreeRef speed = Run("Speed", first->GetGameObject());
+    EXPECT_EQ(speed->ExecutionStatus(), TreeStatus::Failure);
+    for (const auto& [shot, velocity] :
+         {std::pair(slow, Vector2(0, 1)), {fast, Vector2(0, 3)}, {slow, Vector2(0, 1)}}) {
+        speed->SetVariableValue("shot", shot);
+        Rerun(speed);
+        EXPECT_EQ(speed->ExecutionStatus(), TreeStatus::Success);
+        EXPECT_EQ(speed->GetVariable("way")->Value().Get<Vector2>(), velocity);
+    }
+}
+
+TEST_F(ActionTasksTest, TheMirroredRivalBoardIsSearchedAroundItsOwnRoot) {
+    DistantEnemy();
+    // Where the rival's board stands in a match on two boards.
+    game->Root()->SetPosition({0, 10, 0});
+    game->ReverseY = true;
+    const float line = game->Tower()->Y();
+    // Enemies come up from below; both lie outside a box around the world origin.
+    const Ref<Enemy> near = EnemyAt({1, line - 1});
+    const Ref<Enemy> far = EnemyAt({-1, line - 3});
+    ASSERT_GT(far->GetTransform()->Position().y, 7.5f);
+    ASSERT_LT(near->GetTransform()->Position().y, 17.5f);
+
+    const TreeRef tree = Run("Nearest", first->GetGameObject());
+    EXPECT_EQ(tree->GetVariable("out")->Value().Get<Ref<GameObject>>(), near->GetGameObject());
+    EXPECT_TRUE(*tree->GetVariable("sorted")->Value().Get<ListRef<Ref<Enemy>>>() == (List<Ref<Enemy>>{far, near}));
+    EXPECT_EQ(Output<ListRef<Ref<Enemy>>>("ByTower", first)->First(), near);
+}
+
+TEST_F(ActionTasksTest, AWalkIsMeasuredFromTheFirstPositionSeen) {
+    const Ref<Enemy> walker = EnemyAt({3, 4});
+    const TreeRef tree = Run("Walked", first->GetGameObject());
+    tree->SetVariableValue("out", 0.0f);
+    tree->SetVariableValue("walker", walker);
+    const auto walked = [&] { return tree->GetVariable("out")->Value().Get<float>(); };
+    Rerun(tree);
+    EXPECT_EQ(walked(), 0);
+    walker->GetTransform()->SetPosition({3, 2});
+    Rerun(tree);
+    EXPECT_FLOAT_EQ(walked(), 2);
+    walker->GetTransform()->SetPosition({6, 6});
+    Rerun(tree);
+    EXPECT_FLOAT_EQ(walked(), 7);
+}
+
+TEST_F(ActionTasksTest, ADelayedSwapSparesAHeroThatHasLeft) {
+    DistantEnemy();
+    AddHeroes({{1, 0}, {3, 0}}, 3);
+    Run("Swap", first->GetGameObject());
+    Step(2);
+    ASSERT_TRUE(RowText(0).starts_with("A3 A2 A2 A3 A2")) << RowText(0);
+    // One hero of the second pair leaves before its turn.
+    game->RemoveHero({3, 0}, true);
+    StepSeconds(0.1f);
+    EXPECT_TRUE(RowText(0).starts_with("A3 A2 A2 . A2")) << RowText(0);
+    EXPECT_TRUE(TakeErrors().IsEmpty());
 }
 
 }  // namespace

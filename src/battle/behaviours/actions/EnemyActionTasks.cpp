@@ -30,11 +30,6 @@ constexpr Color HealColor{0, 1, 0, 1};
 
 }  // namespace
 
-void CalculateEnemyMoveDistance::OnAwake() {
-    ElementAction::OnAwake();
-    _hasSample = false;
-}
-
 TreeStatus CalculateEnemyMoveDistance::OnUpdate() {
     if (!InputEnemy) return TreeStatus::Success;
     const Vector2 position = WorldPointOf(InputEnemy);

@@ -6,13 +6,13 @@
 
 namespace App::GamePlay::Behaviors {
 
-/// Adds the way that the enemy has walked since the last run.
+/// Adds the way that the enemy has walked since the last run. The position seen last is kept from run to run, and
+/// the first one seen only starts the measure.
 class CalculateEnemyMoveDistance : public ElementAction {
 public:
     SharedEnemy InputEnemy;
     SharedFloat OutputDistance;
 
-    void OnAwake() override;
     TreeStatus OnUpdate() override;
 
 private:
