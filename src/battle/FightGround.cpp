@@ -113,8 +113,9 @@ Task<> FightGround::FightAsync(CancellationToken token) {
             game->EnemyRefresher()->RecycleDeadEnemies();
             co_await EndOfFrame();
         }
+        // A wave that failed to come is no wave cleared, and what came of it leaves with the fight.
+        if (run.Status() == TaskState::Faulted) game->EnemyRefresher()->KillAll();
         co_await EndFight(token);
-        // A wave that failed to come is no wave cleared.
         run.ThrowIfUnsuccessful();
 
         game->ChapterController()->ProcessFightEnd(game);

@@ -6,6 +6,8 @@
 #include "battle/board/Board.h"
 #include "battle/board/BoardFiller.h"
 #include "battle/skills/SkillSet.h"
+#include "battle/units/enemies/Enemy.h"
+#include "battle/units/enemies/EnemyRefresher.h"
 #include "battle/units/tower/Tower.h"
 #include "battle/view/SceneBackground.h"
 #include "config/sheets/GamePlayConst.h"
@@ -13,6 +15,7 @@
 #include "config/tables/DailyChallengeTables.h"
 #include "data/DB.h"
 #include "data/store/PlayerPrefsOperator.h"
+#include "engine/tween/Tweens.h"
 #include "foundation/time/TimeManager.h"
 #include "tests/support/BattleTest.h"
 #include "tests/support/Tables.h"
@@ -20,6 +23,8 @@
 using namespace App::GamePlay;
 
 namespace {
+
+constexpr int Goblin = 1002;
 
 class BattleCore : public BattleTest {
 public:
@@ -88,6 +93,25 @@ TEST_F(BattleCore, UsesTheSpeedGearOnlyWhileFighting) {
     EXPECT_EQ(Time::TimeScale(), 1);
 }
 
+TEST_F(BattleCore, APauseHoldsBackTheWaveAndEveryTweenOfTheBattle) {
+    chapter->Wave.Groups = {{.ID = Goblin, .Count = 1}, {.ID = Goblin, .Delay = 3, .Count = 1}};
+    StartBattle();
+    StartFight();
+    const auto enemies = [this] { return game->EnemyRefresher()->AliveEnemyList().Count(); };
+    ASSERT_TRUE(StepUntil([&] { return enemies() == 1; }, 3));
+    float swept = 0;
+    Tweens::Float(0, 1, 1, [&swept](float value) { swept = value; })->SetTarget(game->Root());
+
+    GameManager::Instance()->GamePause();
+    StepSeconds(5);
+    EXPECT_EQ(enemies(), 1);
+    EXPECT_EQ(swept, 0);
+
+    GameManager::Instance()->GameResume();
+    EXPECT_TRUE(StepUntil([&] { return enemies() == 2; }, 4));
+    EXPECT_EQ(swept, 1);
+}
+
 TEST_F(BattleCore, ReplaysABossDayAfterARevive) {
     chapter->Wave.Boss = true;
     chapter->SceneDays = 3;
@@ -101,6 +125,57 @@ TEST_F(BattleCore, ReplaysABossDayAfterARevive) {
     EXPECT_EQ(heard, "");
     PlayDay();
     EXPECT_EQ(game->Day(), 2);
+}
+
+/// A day whose third enemy cannot be made.
+class UnmadeWave : public TestWave {
+public:
+    explicit UnmadeWave(const TestWave& day) : TestWave(day) {}
+    float EnemyHpRatio() const override {
+        if (++_made > 2) throw InvalidOperationError("the wave has no strength");
+        return 1;
+    }
+
+private:
+    mutable int _made = 0;
+};
+
+class UnmadeWaveChapter : public TestChapter {
+public:
+    Ref<ChapterSource::IChapterWave> GetChapterWave(int day) override {
+        const auto wave = New<UnmadeWave>(Wave);
+        wave->Number = day;
+        return wave;
+    }
+};
+
+TEST_F(BattleCore, AWaveThatFailsToComeEndsTheFightWithoutClearingTheDay) {
+    chapter = New<UnmadeWaveChapter>();
+    chapter->Wave.Groups = {
+        {.ID = Goblin, .Count = 2}, {.ID = Goblin, .Delay = 2, .Count = 1}, {.ID = Goblin, .Delay = 20, .Count = 1}};
+    StartBattle();
+    Note<GameFightStartedEvent>("started");
+    Note<GameFightRealStartedEvent>("real");
+    Note<GameFightFinishedEvent>("finished");
+    Note<GameDayPassedEvent>("day");
+    Note<GameStoppedEvent>("stopped");
+    DB::User->SetBattleSpeedGear(9);
+    StartFight();
+    ASSERT_TRUE(StepUntil([this] { return game->EnemyRefresher()->AliveEnemyList().Count() == 2; }, 3));
+    const auto came = game->EnemyRefresher()->AliveEnemyList();
+
+    // The rest of the wave would come 20 s later.
+    EXPECT_TRUE(StepUntil([this] { return !game->FightGround()->Fighting(); }, 5));
+    Step(30);
+    for (const auto& enemy : came) EXPECT_FALSE(enemy->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(heard, "started real ");
+    EXPECT_EQ(game->Day(), 1);
+    EXPECT_FALSE(game->GameOver);
+    EXPECT_EQ(chapter->PostFightCount, 0);
+    EXPECT_EQ(Time::TimeScale(), 1);
+    const auto errors = TakeErrors();
+    EXPECT_TRUE(errors.Any(
+        [](const std::string& error) { return error.find("the wave has no strength") != std::string::npos; }));
 }
 
 TEST_F(BattleCore, TakesTheBestHeroesIntoTheNextScene) {

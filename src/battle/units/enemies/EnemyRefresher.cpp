@@ -136,19 +136,39 @@ Task<> EnemyRefresher::SummonEnemiesAsync(CancellationToken cancellation) {
     Map<float, List<WaveInfo>> batches;
     for (const WaveInfo& entry : _enemyCreateInfos) batches.GetOrAdd(entry.Delay).Add(entry);
 
+    // A batch that cannot be made fails the wave at once, and the later ones no longer come.
+    const TaskSource<> summoned;
+    const auto guarded = [summoned](Action<> step) {
+        return [summoned, step = std::move(step)] {
+            if (!summoned.GetTask().IsPending()) return;
+            try {
+                step();
+            } catch (...) {
+                summoned.SetError(std::current_exception());
+            }
+        };
+    };
+
     const float portalDuration = ViewConst().EnemyAppearEffectDuration;
     const SequenceRef timeline = Tweens::Sequence()->SetTarget(_game->Root())->AppendInterval(LeadInSeconds);
     float previous = 0;
     for (const auto& [delay, batch] : batches) {
         const float wait = delay - portalDuration - previous;
         if (wait > 0) timeline->AppendInterval(wait);
-        timeline->AppendCallback(BindWeak(this, [this, batch] { Spawn(batch); }))
+        timeline->AppendCallback(guarded(BindWeak(this, [this, batch] { Spawn(batch); })))
             ->AppendInterval(portalDuration)
-            ->AppendCallback(BindWeak(this, &EnemyRefresher::ActivateCreated));
+            ->AppendCallback(guarded(BindWeak(this, &EnemyRefresher::ActivateCreated)));
         previous = delay;
     }
     if (_game->Pause()) Tweens::Pause(_game->Root());
-    return timeline->Wait(cancellation);
+    timeline->Wait(cancellation).OnCompleted([summoned, cancellation] {
+        if (cancellation.IsCancellationRequested()) {
+            summoned.SetCancelled();
+        } else {
+            summoned.SetResult();
+        }
+    });
+    return summoned.GetTask();
 }
 
 void EnemyRefresher::Spawn(const List<WaveInfo>& batch) {

@@ -78,7 +78,8 @@ public:
     void Init(const Ref<ChapterSource::IChapterWave>& chapterWave);
     /// Replaces the day's entries by texts of the form "id:column:delay".
     void CustomEnemies(const List<std::string>& texts);
-    /// Ends when the last batch is active, or when `KillAll` has stopped the summoning.
+    /// Ends when the last batch is active, or when `KillAll` has stopped the summoning; fails with the first batch that
+    /// cannot be made.
     Task<> SummonEnemiesAsync(CancellationToken cancellation);
     /// The caller places and activates the enemy. Empty for an unknown id.
     Ref<Enemy> CreateEnemy(int id, const Ref<Enemy>& creator = nullptr);
