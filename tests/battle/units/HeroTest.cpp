@@ -4,10 +4,17 @@
 #include "battle/board/Board.h"
 #include "battle/board/TileSlot.h"
 #include "battle/board/items/TileItemHero.h"
+#include "battle/buffs/enemy/EnemyCurseBuffs.h"
 #include "battle/buffs/hero/HeroBuffSet.h"
 #include "battle/buffs/hero/HeroShieldBuffs.h"
 #include "battle/skills/SkillSet.h"
+#include "battle/units/DeathMonitors.h"
+#include "battle/units/UnitEvents.h"
+#include "battle/units/enemies/Enemy.h"
+#include "battle/units/enemies/EnemyRefresher.h"
 #include "battle/units/heroes/HeroBehaviorSkill.h"
+#include "battle/units/heroes/HeroGrowth.h"
+#include "battle/units/projectiles/FireOut.h"
 #include "config/tables/HeroTables.h"
 #include "engine/behaviour/BehaviorTree.h"
 #include "tests/support/BattleTest.h"
@@ -120,6 +127,76 @@ TEST_F(HeroTest, PausesOfATreeNest) {
     EXPECT_TRUE(_skill->Behavior()->IsPaused());
     _skill->ResumeFight();
     EXPECT_TRUE(_skill->Behavior()->IsRunning() && !_skill->Behavior()->IsPaused());
+}
+
+/// A unit of the pool comes back on the rival's board.
+class PooledHeroTest : public HeroTest {
+protected:
+    PooledHeroTest() { rival->SetIsRival(true); }
+
+    Ref<Enemy> EnemyOf(const Ref<Game>& battle) const {
+        const auto enemy = game->EnemyRefresher()->CreateEnemy(1002);
+        enemy->SetGame(battle);
+        return enemy;
+    }
+
+    void MoveToRival(const List<Ref<GameObject>>& objects) {
+        for (const auto& object : objects) object->SetActive(false);
+        _hero->SetGame(rival);
+        for (const auto& object : objects) object->SetActive(true);
+    }
+
+    Ref<Game> rival = New<Game>();
+};
+
+TEST_F(PooledHeroTest, AGrowthStartsEachLifeAfreshAndHearsOnlyItsHerosBattle) {
+    const auto grow = _hero->GetGameObject()->AddComponent<HeroPermaGrow>();
+    const auto attack = [this] { return _hero->BuffSet()->GetAttribute(HeroAttributeField::AttackDamageAddedRatio); };
+    const auto kill = [this](const Ref<Game>& battle) {
+        battle->DispatchEvent<Buff::MadnessMarkEnemyDiedEvent>(_hero, EnemyOf(battle), 5);
+    };
+    kill(game);
+    kill(game);
+    kill(rival);
+    EXPECT_FLOAT_EQ(grow->PermanentAttackBonus(), 0.02f);
+    EXPECT_FLOAT_EQ(attack(), 0.02f);
+
+    MoveToRival({_hero->GetGameObject()});
+    EXPECT_EQ(grow->PermanentAttackBonus(), 0);
+    const float before = attack();
+    kill(game);
+    EXPECT_EQ(grow->PermanentAttackBonus(), 0);
+    kill(rival);
+    EXPECT_FLOAT_EQ(grow->PermanentAttackBonus(), 0.01f);
+    EXPECT_FLOAT_EQ(attack() - before, 0.01f);
+}
+
+TEST_F(PooledHeroTest, EnemyDeathMonitorsHearOnlyTheirUnitsBattleWhileActiveAndStartEachLifeEmpty) {
+    const auto shot = GameObject::Create("Shot")->AddComponent<FireOut>();
+    shot->Init(_hero);
+    const Ref<DeathMonitor> onHero = _hero->GetGameObject()->AddComponent<HeroEnemyDeadMonitor>();
+    const Ref<DeathMonitor> onShot = shot->GetGameObject()->AddComponent<FireoutEnemyDeadMonitor>();
+    Step();
+    const auto die = [this](const Ref<Game>& battle) { battle->DispatchEvent<EnemyDeadEvent>(EnemyOf(battle), _hero); };
+    const auto heard = [&] {
+        return Format("{0}/{1} {2}/{3}", onHero->EnemyDeadPositions->Count(), onHero->KillEnemyCount,
+                      onShot->EnemyDeadPositions->Count(), onShot->KillEnemyCount);
+    };
+    die(game);
+    die(rival);
+    EXPECT_EQ(heard(), "1/1 1/0");
+
+    for (const auto& object : {_hero->GetGameObject(), shot->GetGameObject()}) object->SetActive(false);
+    die(game);
+    EXPECT_EQ(heard(), "1/1 1/0");
+
+    MoveToRival({_hero->GetGameObject(), shot->GetGameObject()});
+    shot->Init(_hero);
+    EXPECT_EQ(heard(), "0/0 0/0");
+    die(game);
+    EXPECT_EQ(heard(), "0/0 0/0");
+    die(rival);
+    EXPECT_EQ(heard(), "1/1 1/0");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "battle/units/enemies/ai/EnemyAILine.h"
 #include "battle/units/enemies/ai/EnemyMovers.h"
 #include "battle/units/enemies/ai/EnemyTemporaryMoves.h"
+#include "battle/units/heroes/HeroBarrack.h"
 #include "battle/units/tower/Tower.h"
 #include "tests/support/EnemyTest.h"
 #include "tests/support/Tables.h"
@@ -155,6 +156,14 @@ TEST_F(EnemyBehaviourTest, ALoopOfInstantStepsMakesOneLapAFrame) {
     enemy->GetComponent<AI::EnemyAILineElement>()->OnEnd += [&] { ++laps; };
     Step(5);
     EXPECT_EQ(laps, 5);
+}
+
+TEST_F(EnemyBehaviourTest, ABarrackWithoutARivalSendsNothingOut) {
+    const auto enemy = Summon(Still);
+    const auto barrack = enemy->GetGameObject()->AddComponent<AI::HeroBarrack>();
+    barrack->OnStartFight(Battle());
+    StepSeconds(2);
+    EXPECT_EQ(Spawner().AliveEnemies().Count(), 1);
 }
 
 }  // namespace
