@@ -1,4 +1,5 @@
 -- From a won chapter to home: a box, every kind of sweep, the language, and the next chapter.
+local Battle = require "support/battle"
 local Login = require "support/login"
 
 local function sweptBy()
@@ -119,4 +120,21 @@ Drive.Launch(function()
     assert(next(lord.Attributes), "the lord has no attributes")
     Drive.Equal(Native.GameManager.Instance():SelfGame():PlayWithAd(), true, "the bonus in this battle")
     Drive.Equal(Native.DB.User:ChapterEnhance(), false, "the bonus kept for another")
+
+    -- Back home, no tap arrives for a second, though the home check's requests are answered sooner.
+    Battle.WaitForMove()
+    Drive.Tap("PauseBtn")
+    Drive.Tap("HomeBtn")
+    Drive.WaitFor("GameFailureLayer")
+    Drive.WaitGone("WaitAnim")
+    Drive.Tap("CloseBtn")
+    Drive.WaitFor("HomeLayer")
+    local arrived = Native.Engine.Time.UnscaledSeconds()
+    local settings = Drive.WaitFor("Settings")
+    assert(not Drive.CanReach(settings), "a tap arrives at once")
+    Drive.WaitUntil(function() return Drive.CanReach(settings) end, 5, "a tap to arrive at home")
+    local blocked = Native.Engine.Time.UnscaledSeconds() - arrived
+    assert(blocked > 0.95 and blocked < 1.05, "touches were blocked for " .. blocked .. " s")
+    Drive.Tap("Settings")
+    Drive.WaitFor("SettingLayer")
 end)

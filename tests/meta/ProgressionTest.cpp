@@ -1,14 +1,24 @@
+#include "battle/Game.h"
+#include "battle/LevelCreator.h"
+#include "battle/LevelMode.h"
+#include "battle/PropertyCollectionCenter.h"
+#include "battle/rules/RuleCenter.h"
+#include "battle/skills/SkillSet.h"
 #include "config/sheets/GamePlayConst.h"
+#include "config/tables/AttributeTables.h"
 #include "config/tables/HeroTables.h"
 #include "config/tables/LordEquipTables.h"
 #include "config/tables/LordTables.h"
 #include "config/tables/RuleTables.h"
+#include "config/tables/TalentTables.h"
+#include "config/tables/TreasureTables.h"
 #include "data/DB.h"
 #include "foundation/time/TimeManager.h"
 #include "meta/progression/BagManager.h"
 #include "meta/progression/BattleInputs.h"
 #include "meta/progression/HeroManager.h"
 #include "meta/progression/LordUtility.h"
+#include "meta/progression/SkinManager.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Tables.h"
 
@@ -78,6 +88,66 @@ TEST_F(Progression, GainsAreReplacedWithinASourceAndSummedAcrossThem) {
     EXPECT_EQ(gains->GetGain(2), 0.75f);
     gains->RemoveGain("pass");
     EXPECT_EQ(gains->GetGain(2), 0.5f);
+}
+
+TEST_F(Progression, TheTalentsAndTreasuresThatThePlayerOwnsReachTheBattle) {
+    using namespace App::GamePlay;
+    using ChapterSource::PropertyField;
+    constexpr int Wren = 101, Ember = 102, WrenDamage = 101, TalentRule = 1, OtherRule = 2;
+    InstallTable<LordTalentConfigTable>({"Id=1 Type=1 LordTalent=1:40|2:500", "Id=2 Type=2 Rule=1",
+                                         "Id=3 Type=1 LordTalent=1:1000", "Id=4 Type=2 Rule=2"});
+    InstallTable<TreasureConfigTable>({"Id=5 ExtraAttributeConfigId=6 StarAttributeValue=1:0.1|2:0.25"});
+    InstallTable<ExtraAttributeConfigTable>({"Id=6 FilterType=1 FilterParam=101 AttributeField=1"});
+    // The first applies the damage of a wren's first grade; the second is not for main chapters.
+    InstallTable<GlobalTalentValueConfigTable>(
+        {"Id=7 TalentType=2 SkillValueId=1010101 ForbidMode=4", "Id=8 TalentType=2 SkillValueId=1010102 ForbidMode=1"});
+    ConfigManager::Instance()->BuildRefs();
+    DB::Lords->UpdateInfo(Json::Parse(R"({"curLord": 1, "lords": {"1": {"star": 1, "lv": 1, "equips": []}}})"));
+    const auto before = LevelCreator::CreateBase(1, LevelMode::Main, nullptr);
+
+    DB::Lords->UpdateInfo(Json::Parse(R"({"talent": {"normal": 1, "skill": 2}})"));
+    App::Treasure::TreasureWarpData::Instance()->SetTreasure(5, 2);
+    for (const int valueId : {7, 8}) App::GlobalTalent::GlobalTalentData::Instance()->AddGlobalTalentValue(valueId);
+    const auto game = LevelCreator::CreateBase(1, LevelMode::Main, nullptr);
+
+    const auto lordBefore = before->ChapterDataSource()->Lord(), lord = game->ChapterDataSource()->Lord();
+    ASSERT_EQ(lord.ID, 1);
+    EXPECT_EQ(lord.Attributes.GetOrDefault(1), lordBefore.Attributes.GetOrDefault(1) + 40);
+    EXPECT_EQ(lord.Attributes.GetOrDefault(2), lordBefore.Attributes.GetOrDefault(2) + 500);
+    EXPECT_TRUE(game->RuleCenter()->GetRuleIds().Contains(TalentRule));
+    EXPECT_FALSE(before->RuleCenter()->GetRuleIds().Contains(TalentRule));
+    EXPECT_FALSE(game->RuleCenter()->GetRuleIds().Contains(OtherRule));
+
+    const auto properties = game->PropertyCollectionCenter();
+    EXPECT_FLOAT_EQ(properties->GetFieldValueForHero(PropertyField::AttackDamageAddRatio, Wren, 0), 0.25f);
+    EXPECT_FLOAT_EQ(properties->GetFieldValueForHero(PropertyField::AttackDamageAddRatio, Ember, 0), 0);
+    EXPECT_FLOAT_EQ(
+        game->SkillSet()->GetGlobalFieldValue(WrenDamage) - before->SkillSet()->GetGlobalFieldValue(WrenDamage), 0.3f);
+}
+
+TEST_F(Progression, EachPreloadLoadsTheSkinsWornInItsOwnBattlesAlone) {
+    const auto wearing = [](int skinId) {
+        const auto game = New<App::GamePlay::Game>();
+        game->InitHeroData({{101, 1, skinId}});
+        return game;
+    };
+    constexpr int Plain = 10101, Frost = 10102;
+    const auto skins = App::Hero::SkinManager::Instance();
+    const auto arrow = [&](bool rival) {
+        const auto resource = skins->GetSkinResrouce("arrow", rival);
+        if (!resource) return std::string("none");
+        const auto object = As<GameObject>(resource);
+        return object ? object->Name() : std::string("not an object");
+    };
+    EXPECT_TRUE(skins->PreloadHeroSkinResource(wearing(Plain), wearing(Frost), {}).IsCompleted());
+    EXPECT_EQ(arrow(false), "none");
+    EXPECT_EQ(arrow(true), "arrow_frost");
+
+    skins->PreloadHeroSkinResource(wearing(Frost), wearing(Plain), {});
+    EXPECT_EQ(arrow(false), "arrow_frost");
+    EXPECT_EQ(arrow(true), "none") << "the later rival wears the earlier one's arrows";
+    skins->PreloadHeroSkinResource(wearing(Plain), nullptr, {});
+    EXPECT_EQ(arrow(false), "none");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "net/http/HttpManager.h"
 #include "net/http/HttpRequester.h"
+#include "net/http/HttpWaitingTip.h"
 #include "net/http/NetConfigs.h"
 #include "script/LuaBridges.h"
 #include "tests/support/Screens.h"
@@ -82,6 +83,26 @@ TEST_F(RequestsTest, ThePanelOutlastsOtherRepliesAndItsAnswerReachesEveryRequest
     Screens::Tap("CloseBtn");
     EXPECT_EQ(Outcomes, "finishAdTask closed closed ");
     EXPECT_FALSE(BlocksTouches());
+}
+
+TEST_F(RequestsTest, AGuardBlocksTouchesForItsTimeThoughARequestEndsMeanwhile) {
+    LogIn();
+    const float start = Time::GameSeconds();
+    HttpLibrary::UI::HttpWaitingTip::Guard(1);
+    Send("getEnergy", true);
+    AwaitReplies();
+    EXPECT_EQ(Outcomes, "getEnergy ");
+    ASSERT_LT(Time::GameSeconds() - start, 0.8f);
+    EXPECT_TRUE(BlocksTouches());
+    EXPECT_FALSE(Screens::Find("WaitObj"));
+    StepSeconds(0.9f - (Time::GameSeconds() - start));
+    EXPECT_TRUE(BlocksTouches());
+    StepSeconds(0.2f);
+    EXPECT_FALSE(BlocksTouches());
+
+    HttpLibrary::UI::HttpWaitingTip::Open(HttpLibrary::UI::HttpWaitingTip::Never, 1);
+    HttpLibrary::UI::HttpWaitingTip::Close();
+    EXPECT_FALSE(BlocksTouches()) << "only a guard outlasts a close";
 }
 
 TEST_F(RequestsTest, WithoutAMaskEveryKindOfFailureIsReportedAsZero) {

@@ -21,6 +21,8 @@ public:
 
     /// Blocks touches at once, shows the waiting sign after `showDelay`, and closes `destroyDelay` after that.
     static Ref<HttpWaitingTip> Open(float showDelay, float destroyDelay);
+    /// Blocks touches for this long without a sign, also when a request that ends meanwhile closes the tip.
+    static void Guard(float seconds);
     static void Close();
     /// The answer reaches every caller that waits on the panel.
     static void Reconnect(const Action<>& reconnectCallback, const Action<>& closeCallback);
@@ -41,6 +43,8 @@ private:
     void InitReconnect();
     bool ShowsPanel() const { return _reconnectObj->ActiveSelf(); }
     void Hide();
+    /// Hides the sign and keeps blocking touches until the time that an `Open` asked for.
+    void HideUntilGuardEnds();
     void Dim();
     void StopAnimations();
     void ClickReconnect();
@@ -58,6 +62,8 @@ private:
     float _showDelay = 0;
     float _destroyDelay = Never;
     float _reconnectDelay = 0;
+    /// In game seconds; touches stay blocked until then.
+    double _guardEnd = 0;
 };
 
 }  // namespace HttpLibrary::UI

@@ -49,6 +49,26 @@ TEST_F(HeroCollectionTest, ANewOrderDuringASwapBringsTheOtherCellsBack) {
     EXPECT_FLOAT_EQ(Cell(106)->GetTransform()->LocalPosition().y, -146);
 }
 
+// The line-up [7, 30, 12, 4] with 9 swapped for 12, in sample heroes: 7 is 107, 30 is 103, 12 is 102, 4 is 104
+// and 9 is 106.
+TEST_F(HeroCollectionTest, ASwapPutsTheCandidateInTheSlotOfTheHeroTapped) {
+    for (const int heroId : {102, 103, 104, 106, 107}) DB::Hero->Contents.Set(heroId, 1);
+    DB::Hero->Appear.Set({107, 103, 102, 104});
+    Open();
+    TakeReports();
+    Cell(106)->UseForBattle();
+    Cell(102)->ChooseHeroItem();
+
+    EXPECT_EQ(DB::Hero->Appear.AsArray(), List<int>({107, 103, 106, 104}));
+    EXPECT_EQ(PlaceOf(106), "BattleHeroNode");
+    EXPECT_EQ(PlaceOf(102), "HaveHeroNode");
+    const auto reports = TakeReports().Where([](const Report& report) { return report.Name == "Hero_Choose"; });
+    ASSERT_EQ(reports.Count(), 1);
+    for (const auto& [property, value] :
+         {std::pair{"Hero_ID", 106}, {"Hero_Lv", 1}, {"DownHero_ID", 102}, {"DownHero_Lv", 1}})
+        EXPECT_EQ(reports[0].Properties[property].AsInt(), value) << property;
+}
+
 TEST_F(HeroCollectionTest, ADemonKingTakesTheCellOfItsOrigin) {
     InstallTable<HeroDemonKingConfigTable>({"Id=108 Requirement=107:1 DemonHeroId=108"});
     ConfigManager::Instance()->BuildRefs();

@@ -2,11 +2,11 @@
 
 #include "engine/scene/Instantiate.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/language/LanguageManager.h"
 #include "meta/store/gifts/GiftLayers.h"
 #include "meta/store/gifts/GiftManager.h"
 #include "meta/store/gifts/GiftSupport.h"
 #include "startup/assets/AssetRef.h"
+#include "ui/home/HomeWidgets.h"
 
 namespace App::Gifts {
 
@@ -44,8 +44,7 @@ void GiftEntrance::SetData(const Ref<GiftConfig>& giftConfig, int giftTime, int 
     _giftTime = giftTime;
     _type = type;
     _endTime = endTime;
-    const std::string name = LanguageManager::Instance()->GetLanguage(giftConfig->Name, giftConfig->Name);
-    SetText(_textTime, Format(name, giftConfig->Name));
+    UI::ShowInEveryLanguage(_textTime, giftConfig->Name, {FormatArg(giftConfig->Name)});
     if (_nodeSpine) SetPicture(_nodeSpine->GetComponent<Image>(), giftConfig->Entrance);
 }
 

@@ -1,9 +1,14 @@
-// What a gift's popup shows of the rewards that its row lists.
+// What a gift's popup and its entrance at home show.
 #include "config/ItemType.h"
 #include "config/tables/GiftTables.h"
 #include "config/tables/ItemTables.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/Text.h"
+#include "foundation/language/LanguageManager.h"
+#include "meta/store/gifts/GiftEntrances.h"
 #include "meta/store/gifts/GiftLayers.h"
 #include "script/LuaManager.h"
+#include "startup/assets/AssetBundleManager.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Tables.h"
 #include "ui/common/rewards/HeroCardItems.h"
@@ -39,6 +44,22 @@ TEST_F(GiftPopupTest, EntriesWithoutARewardAreSkippedAndTheArrowFindsTheRandomRe
     EXPECT_TRUE(arrow->GetGameObject()->ActiveSelf());
     EXPECT_FLOAT_EQ(arrow->Position().x, cells[1]->GetTransform()->Position().x);
     EXPECT_NE(cells[0]->GetTransform()->Position().x, cells[1]->GetTransform()->Position().x);
+}
+
+TEST_F(GiftPopupTest, AnEntranceNamesItsGiftInTheLanguageChosenSinceItWasShown) {
+    constexpr int Veteran = 121;
+    const auto entrance = Instantiate(Oxbow::AssetBundles::AssetBundleManager::Instance()->LoadAsset<GameObject>(
+                                          "ui/gifts", "GiftEntrance"))
+                              ->GetComponent<GiftEntrance>();
+    entrance->SetData(ConfigManager::GetConfig<GiftConfigTable>()->GetRowData(Veteran), 60, 1, 0);
+    const auto name = entrance->GetComponentInChildren<Text>();
+    EXPECT_EQ(name->GetText(), "Veteran");
+
+    LanguageManager::Instance()->SetLanguage("ChineseSimplified");
+    EXPECT_EQ(name->GetText(), "老兵礼包");
+    entrance->SetData(ConfigManager::GetConfig<GiftConfigTable>()->GetRowData(152), 60, 1, 0);
+    LanguageManager::Instance()->SetLanguage("English");
+    EXPECT_EQ(name->GetText(), "Key Star") << "a reused entrance follows its new gift";
 }
 
 }  // namespace
