@@ -1,5 +1,6 @@
 -- long
--- A new account wins all five chapters by taps and drags, and levels its line-up on the way.
+-- A new account wins all five chapters by taps and drags, and levels its line-up on the way. The swaps that it
+-- tries are those a player sees free: a chained cell shows its lock and is left alone, so the board refuses none.
 local Battle = require "support/battle"
 local Login = require "support/login"
 local Tutorials = require "support/tutorials"
@@ -13,6 +14,14 @@ local function canLevelUp(heroId)
         if not Native.BagManager.Instance():CheckItemEnough(item, count) then return false end
     end
     return true
+end
+
+local function levelSum()
+    local sum = 0
+    for _, heroId in ipairs(Native.DB.Hero.Appear:AsArray()) do
+        sum = sum + Native.HeroManager.Instance():GetHeroLevel(heroId)
+    end
+    return sum
 end
 
 local function levelUp(heroId)
@@ -29,20 +38,31 @@ local function levelUp(heroId)
 end
 
 Login.AsNewPlayer()
+local won, grown = {}, levelSum()
 for battle = 1, MostBattles do
     Battle.PlayUntil(Battle.IsOver)
     local game = Battle.Game()
-    print(("battle %d: chapter %d, %s on day %d with %d left of the wall"):format(
+    Drive.Print(("battle %d: chapter %d, %s on day %d with %d left of the wall"):format(
         battle, game:ChapterID(), game:Victory() and "won" or "lost", game:Day(), game:Tower():Hp()))
-    local done = game:Victory() and game:ChapterID() == Chapters
+    local victory = game:Victory()
+    if victory then won[#won + 1] = game:ChapterID() end
     Battle.GoHome()
-    if done then return Drive.Shot("home") end
+    if #won == Chapters then
+        Drive.Equal(table.concat(won, " "), "1 2 3 4 5", "the chapters won, in order")
+        Drive.Equal(Battle.Refused, 0, "the swaps that the board refused")
+        return Drive.Shot("home")
+    end
 
     Drive.Tap("HeroTab")
     Tutorials.FollowGuardians()
+    local levels = {}
     for _, heroId in ipairs(Native.DB.Hero.Appear:AsArray()) do
         if canLevelUp(heroId) then levelUp(heroId) end
+        levels[#levels + 1] = heroId .. ":" .. Native.HeroManager.Instance():GetHeroLevel(heroId)
     end
+    Drive.Print("levels " .. table.concat(levels, " "))
+    assert(not victory or levelSum() > grown, "the line-up grows after each chapter won")
+    grown = levelSum()
     Drive.Tap("HomeTab")
     -- A rest, for the energy.
     Drive.Minimize(1800)

@@ -11,17 +11,20 @@ function Battle.PointOf(slot)
     return {point.x, point.y}
 end
 
--- What each cell merges with, by "x,y"; nil where nothing can.
+-- What each cell merges with, by "x,y"; nil where nothing can. A swap needs both cells free to move and to fill:
+-- a chained cell, which shows its lock, is neither.
 local function readBoard(board)
-    local kinds = {}
+    local kinds, movable = {}, {}
     for x = 0, board:ColumnCount() - 1 do
         for y = 0, board:RowCount() - 1 do
-            local item = board:Item(x, y):Item()
+            local slot = board:Item(x, y)
+            local item = slot:Item()
             local face = item and item:GetComponent(Native.IMerge)
             if face and face:CanMerge() then kinds[x .. "," .. y] = face:MergeID() end
+            movable[x .. "," .. y] = item and slot:Interactable() and slot:CanFill()
         end
     end
-    return kinds
+    return kinds, movable
 end
 
 local function lineThrough(kinds, x, y)
@@ -33,18 +36,18 @@ local function lineThrough(kinds, x, y)
     return 1 + math.max(run(1, 0) + run(-1, 0), run(0, 1) + run(0, -1))
 end
 
--- `turn` varies the choice among equally good swaps, so that a refused one is not tried for ever.
--- With `any`, every swap is as good as another: the best may all be refused, as those of a locked tile are.
-local function bestSwap(board, turn, any)
-    local kinds, best, longest = readBoard(board), {}, 0
+-- `turn` varies the choice among equally good swaps.
+local function bestSwap(board, turn)
+    local kinds, movable = readBoard(board)
+    local best, longest = {}, 0
     for x = 0, board:ColumnCount() - 1 do
         for y = 0, board:RowCount() - 1 do
             for _, step in ipairs {{1, 0}, {0, 1}} do
                 local toX, toY = x + step[1], y + step[2]
                 local from, to = x .. "," .. y, toX .. "," .. toY
-                if kinds[from] and kinds[to] and kinds[from] ~= kinds[to] then
+                if kinds[from] and kinds[to] and kinds[from] ~= kinds[to] and movable[from] and movable[to] then
                     kinds[from], kinds[to] = kinds[to], kinds[from]
-                    local length = any and 1 or math.max(lineThrough(kinds, x, y), lineThrough(kinds, toX, toY))
+                    local length = math.max(lineThrough(kinds, x, y), lineThrough(kinds, toX, toY))
                     kinds[from], kinds[to] = kinds[to], kinds[from]
                     if length > longest then best, longest = {}, length end
                     if length == longest then best[#best + 1] = {board:Item(x, y), board:Item(toX, toY)} end
@@ -52,6 +55,7 @@ local function bestSwap(board, turn, any)
             end
         end
     end
+    if #best == 0 then error("no swap is left on the board") end
     return table.unpack(best[turn % #best + 1])
 end
 
@@ -70,7 +74,10 @@ function Battle.IsOver()
     return Drive.Find("GameVictoryLayer") or Drive.Find("GameFailureLayer")
 end
 
-local turn, refused = 0, 0
+local turn = 0
+
+-- The swaps that the board refused, each with the board's picture.
+Battle.Refused = 0
 
 -- The tactical-order screens that were closed, and what to do before each closes.
 Battle.OrdersSeen = 0
@@ -79,11 +86,15 @@ Battle.OnOrder = nil
 function Battle.Move()
     turn = turn + 1
     local game = Battle.Game()
-    local moves = game:Step()
-    local from, to = bestSwap(game:Board(), turn, refused >= 3)
+    local from, to = bestSwap(game:Board(), turn)
+    local items = {from:Item(), to:Item()}
     Drive.Drag(Battle.PointOf(from), Battle.PointOf(to), 0.1)
     Drive.Wait(0.2)
-    refused = game:Step() == moves and refused + 1 or 0
+    -- A refused item springs back, and both cells hold what they held.
+    if from:Item() == items[1] and to:Item() == items[2] then
+        Battle.Refused = Battle.Refused + 1
+        Drive.Shot("refused-" .. Battle.Refused)
+    end
 end
 
 -- Moves and picks skills until `condition` holds. With `idle`, it only picks.
