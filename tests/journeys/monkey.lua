@@ -82,9 +82,13 @@ local function makeGesture()
     end
 end
 
+-- Each screen is shot when it is first met, for a look at what the monkey left it in.
 local function noteScreens(met)
     for _, object in ipairs(Drive.FindAll {}) do
-        if object:GetComponent(Native.LayerContent) then met[object:Name()] = true end
+        if object:GetComponent(Native.LayerContent) and not met[object:Name()] and not Drive.HasQuit() then
+            met[object:Name()] = true
+            Drive.Shot(object:Name())
+        end
     end
 end
 

@@ -109,9 +109,12 @@ Vector2 LinkPointOf(const Ref<GameObject>& object, const std::string& id) {
 std::string ObstacleTo(const Ref<GameObject>& object) {
     const Vector2 point = ScreenPointOf(object);
     if (!Screen::SafeArea().Contains(point)) return "it is off the screen";
-    // Objects of the world are worked through whatever surface lies over them.
-    if (!object->GetComponentInParent<Canvas>()) return "";
     const Ref<GameObject> hit = PointerSystem::HitTest(point).Target;
+    // Objects of the world are worked through whatever part of the world takes the pointer there, but a screen over
+    // them, such as a waiting mask or an advert, holds it.
+    if (!object->GetComponentInParent<Canvas>()) {
+        return hit && hit->GetComponentInParent<Canvas>() ? "it is covered by " + PathOf(hit) : "";
+    }
     if (!hit) return "nothing there takes the pointer";
     const Ref<Transform>& target = object->GetTransform();
     const auto control = As<Component>(hit->GetComponentInParent<IPointerClickHandler>());

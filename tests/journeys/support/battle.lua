@@ -64,10 +64,15 @@ local function skillIsOffered()
     return card and card:GetComponent(Native.Oxbow.UI.Button):Interactable()
 end
 
+-- A screen over the board holds its touches: an advert, or the waiting mask, unseen for the first seconds of a battle.
 function Battle.CanMove()
     local game = Battle.Game()
-    return game and game:Loaded() and not game:Pause() and game:Step() > 0 and game:OperationFinished()
-        and not Drive.Find("TransitionLayer") and not Drive.Find("TutorialsView")
+    if not (game and game:Loaded() and not game:Pause() and game:Step() > 0 and game:OperationFinished()) then
+        return false
+    end
+    local board = game:Board()
+    local middle = board:Item(board:ColumnCount() // 2, board:RowCount() // 2)
+    return not Drive.Find("TransitionLayer") and not Drive.Find("TutorialsView") and Drive.CanReach(middle:GetGameObject())
 end
 
 function Battle.IsOver()
