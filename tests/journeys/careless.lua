@@ -2,6 +2,7 @@
 -- shortest line there is, throws the rest of each day's moves away with the skip button and never looks at a skill
 -- loses it.
 -- long
+-- disabled: with the battle bot that now waits for the board to take its touches, either player may win or lose
 local Battle = require "support/battle"
 local Login = require "support/login"
 
