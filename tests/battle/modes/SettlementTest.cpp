@@ -1,9 +1,12 @@
 // How a main chapter is settled with the server, and what becomes of its saved level.
 #include "battle/Game.h"
 #include "battle/GameManager.h"
+#include "battle/GameResultEvents.h"
 #include "battle/LevelCreator.h"
 #include "battle/LevelMode.h"
+#include "data/DB.h"
 #include "data/store/PlayerPrefsOperator.h"
+#include "foundation/events/EventSubscriber.h"
 #include "foundation/widgets/Button.h"
 #include "script/LuaManager.h"
 #include "tests/support/Screens.h"
@@ -85,6 +88,25 @@ TEST_F(SettlementTest, ARefusedSettlementClearsTheSavedLevel) {
     ASSERT_TRUE(StepUntil([&] { return Settlements().Count() == 1; }, 10));
     AwaitReplies();
     Step(2);
+    EXPECT_FALSE(PlayerPrefsOperator::IsHave(LevelCreator::RecordKey));
+}
+
+TEST_F(SettlementTest, ANullExpansionOrUserIsReadAsNone) {
+    const auto game = Start();
+    DB::User->SetChapterEnhanceCount(4);
+    Fault(R"({"only": "settleChapter", "body": {"code": 0, "msg": "", "data": {"Expand": null, "User": null}}})");
+    List<std::pair<bool, int>> announced;
+    EventSubscriber subscriber;
+    subscriber.Subscribe<GamePlayResultReceivedEvent>([&](const GamePlayResultReceivedEvent& event) {
+        announced.Add({event.ResultSucceed(), event.AdItems().Count()});
+    });
+    game->Win();
+    ASSERT_TRUE(StepUntil([&] { return Settlements().Count() == 1; }, 10));
+    AwaitReplies();
+    Step(2);
+    subscriber.Dispose();
+    EXPECT_EQ(announced, (List<std::pair<bool, int>>{{true, 0}}));
+    EXPECT_EQ(DB::User->ChapterEnhanceCount(), 4);
     EXPECT_FALSE(PlayerPrefsOperator::IsHave(LevelCreator::RecordKey));
 }
 

@@ -4,6 +4,8 @@
 #include "battle/GameResultEvents.h"
 #include "battle/GoalCenter.h"
 #include "battle/modes/MergedEvents.h"
+#include "battle/units/enemies/Enemy.h"
+#include "battle/units/enemies/EnemyRefresher.h"
 #include "battle/units/tower/Tower.h"
 #include "config/ConfigManager.h"
 #include "config/sheets/GamePlayConst.h"
@@ -25,6 +27,7 @@
 #include "ui/battle/EnemyHpProgress.h"
 #include "ui/battle/GameResultLayer.h"
 #include "ui/battle/GameResurrectionLayer.h"
+#include "ui/common/GameObjectLayout.h"
 #include "ui/common/effects/UIGrayscaleImage.h"
 #include "ui/common/rewards/CommonItem.h"
 
@@ -152,6 +155,21 @@ TEST_F(BattleScreens, ABossBarCountsTheBarsStillToGo) {
         shown.Add(count->Text());
     }
     EXPECT_EQ(shown, (List<std::string>{"x3", "x2", ""}));
+}
+
+TEST_F(BattleScreens, AReusedBossBarShowsOnlyItsNewBossesResistances) {
+    Start();
+    const auto bar = Instantiate(Oxbow::AssetBundles::AssetBundleManager::Instance()->LoadAsset<GameObject>(
+                                     "ui/elementhpbar", "EnemyHpProgress"))
+                         ->GetComponent<App::GamePlay::UI::EnemyHpProgress>();
+    const auto icons = bar->GetComponentInChildren<App::UI::Common::GameObjectLayout>(true)->GetTransform();
+    // Each resists two kinds of buff.
+    for (const int boss : {2001, 2002}) {
+        bar->Init(game->EnemyRefresher()->CreateEnemy(boss));
+        EXPECT_EQ(icons->ChildCount(), 2) << boss;
+    }
+    bar->Init(nullptr);
+    EXPECT_EQ(icons->ChildCount(), 0);
 }
 
 TEST_F(BattleScreens, TheResultCountsUpAndShowsAdvertItemsApart) {

@@ -1,6 +1,7 @@
 // The screens that draw, grant and keep skills, on their real templates.
 #include "battle/FightGround.h"
 #include "battle/GameData.h"
+#include "battle/modes/ChapterSteps.h"
 #include "battle/skills/SkillSet.h"
 #include "config/sheets/GamePlayConst.h"
 #include "data/DB.h"
@@ -129,6 +130,16 @@ TEST_F(SkillScreens, BothSlotMachinesGrantEachSideItsOwnDrawAtItsHighestValue) {
         manager->ExitGame();
         Step(2);
     }
+}
+
+TEST_F(SkillScreens, ABoxOfNoWeightIsNeverDrawnAfterAFight) {
+    // Box 0 has no row, and box 1 has offers.
+    chapter->Wave.SkillBoxes = {{0, 0}, {1, 1}};
+    StartBattle();
+    const Task<> draw = ChapterSource::ChapterSteps::TryAddSkill(game, game->CancellationToken());
+    StepSeconds(1);
+    EXPECT_TRUE(Find("SkillSelectLayer"));
+    EXPECT_FALSE(draw.IsCompleted());
 }
 
 TEST_F(SkillScreens, TheLastFreeRedrawLeadsToThePaidOneWhenNoAdvertIsLeft) {

@@ -3,6 +3,7 @@
 #include "battle/units/lord/LordItem.h"
 #include "battle/view/VisualHelpers.h"
 #include "config/tables/LordTables.h"
+#include "startup/assets/AssetBundleManager.h"
 #include "tests/support/Tables.h"
 #include "tests/support/TreeTaskTest.h"
 #include "ui/battle/SkillStatusBar.h"
@@ -19,6 +20,14 @@ protected:
 SkillStatusBar: {enableSkillList: [a, a, a], disabledSkillList: [b, b, b]}
 /a: {}
 /b: {})"},
+              {"test/Slots.yaml", R"(
+SkillStatusBar: {enableSkillList: [a0, a1, a2], disabledSkillList: [b0, b1, b2]}
+/a0: {}
+/a1: {}
+/a2: {}
+/b0: {}
+/b1: {}
+/b2: {})"},
               {"test/Glow.yaml", R"(
 VFXController: {vfxList: [{Level: 1, ShowObject: low}, {Level: 2, ShowObject: high}]}
 /low: {}
@@ -69,6 +78,27 @@ TEST_F(LordAndVisualTasksTest, ASecondRunReusesTheVisualsOfTheFirst) {
     const auto glow = unit->GetComponentInChildren<VFXController>()->GetTransform();
     EXPECT_FALSE(glow->Find("low")->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(glow->Find("high")->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(LordAndVisualTasksTest, ABarOfFewerSlotsHidesTheOverlaysOfTheOthers) {
+    const auto bar =
+        Instantiate(Oxbow::AssetBundles::AssetBundleManager::Instance()->LoadAsset<GameObject>("test", "Slots"))
+            ->GetComponent<SkillStatusBar>();
+    const auto shown = [&] {
+        std::string text;
+        for (const char* name : {"a0", "a1", "a2", "b0", "b1", "b2"})
+            text += bar->GetTransform()->Find(name)->GetGameObject()->ActiveSelf() ? '+' : '.';
+        return text;
+    };
+    bar->SetCurrentShowCount(3);
+    bar->SetCurrentEnableCount(1);
+    // Slot 0 is lit, slots 1 and 2 are dimmed.
+    EXPECT_EQ(shown(), "+++.++");
+    bar->SetCurrentShowCount(1);
+    EXPECT_EQ(shown(), "+.....");
+    bar->SetCurrentShowCount(2);
+    bar->SetCurrentEnableCount(0);
+    EXPECT_EQ(shown(), "++.++.");
 }
 
 }  // namespace
