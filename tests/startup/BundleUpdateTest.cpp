@@ -39,6 +39,8 @@ public:
             return name == "vc.bytes" ? New<HttpResponse>(200, Remote->ToText()) : New<HttpResponse>(404, "");
         });
     }
+    // The responder holds this fixture; a later test's request must not reach it.
+    ~BundleUpdateTest() override { Http::SetResponder(nullptr); }
 
     static Sources Saying(const std::string& word) {
         Sources files;
