@@ -28,14 +28,7 @@ local function expectTypes(properties, types, event)
     end
 end
 
-local function closeRewards()
-    Drive.WaitFor("ButtonClose/Hint")
-    repeat
-        Drive.Wait(0.3)
-        Drive.Tap(Drive.PointOf("ButtonClose/Hint"))
-        Drive.Wait(0.5)
-    until not Drive.Find("ButtonClose/Hint")
-end
+local closeRewards = require("support/rewards").Close
 
 local function openGems()
     local events, event = Native.Oxbow.EventSystem, Native.StoreSwitchTargetEvent()

@@ -42,15 +42,7 @@ local function sameBags(when)
     end
 end
 
--- Also closes the level-ups that follow.
-local function closeRewards()
-    repeat
-        Drive.WaitFor("ButtonClose/Hint")
-        Drive.Wait(0.3)
-        Drive.Tap(Drive.PointOf("ButtonClose/Hint"))
-        Drive.Wait(0.5)
-    until not Drive.Find("ButtonClose")
-end
+local function closeRewards() require("support/rewards").Close(true) end
 
 -- A sweep waits for nothing: a failed one is a message, and the reply that was lost comes with the next login.
 Drive.Launch(function()

@@ -81,24 +81,21 @@ local candidates = {}
 for id, row in pairs(Native.ConfigManager.GetConfig(Native.SkillValueConfigTable):Rows()) do
     if row.Grade == 2 and #candidates < 20 then candidates[#candidates + 1] = row end
 end
-screen:SetRetainSkills(candidates, function() end)
-Drive.Wait(0.5)
-Drive.Shot("lottery-ring")
-Drive.Tap("DriveTrain/ButtonStart")
-Drive.WaitFor("SkillSelectCard", 20)
-Drive.Wait(0.5)
-Drive.Shot("lottery-ring-result")
-Drive.WaitGone("RetainSkillsLayer", 5)
+-- Offers the candidates, starts the train and waits for the card that it stops on, which closes the screen.
+local function draw(lottery, offered, train, name)
+    lottery:SetRetainSkills(offered, function() end)
+    Drive.Wait(0.5)
+    Drive.Shot(name)
+    Drive.Tap(train .. "/ButtonStart")
+    Drive.WaitFor("SkillSelectCard", 20)
+    Drive.Wait(0.5)
+    Drive.Shot(name .. "-result")
+    Drive.WaitGone("RetainSkillsLayer", 5)
+end
+draw(screen, candidates, "DriveTrain", "lottery-ring")
 
 -- And on the row that the template enables, with three candidates repeated to fill it.
-Native.RetainSkillsLayer.Create():SetRetainSkills({candidates[1], candidates[2], candidates[3]}, function() end)
-Drive.Wait(0.5)
-Drive.Shot("lottery-row")
-Drive.Tap("DriveLoopTrain/ButtonStart")
-Drive.WaitFor("SkillSelectCard", 20)
-Drive.Wait(0.5)
-Drive.Shot("lottery-row-result")
-Drive.WaitGone("RetainSkillsLayer", 5)
+draw(Native.RetainSkillsLayer.Create(), {candidates[1], candidates[2], candidates[3]}, "DriveLoopTrain", "lottery-row")
 leave()
 
 enter("ui/gameplay/BossChallengeGamePlayLayer")

@@ -10,6 +10,18 @@ local function dismissRewards()
     Drive.WaitGone("RewardDialog")
 end
 
+-- The dialogs of a new hero and of a player level, each shot and closed; `suffix` ends the shots' names.
+local function showNewHeroAndLevelUp(suffix)
+    Native.NewHeroUnlockDialog.Create(1, function() end)
+    Drive.Wait(0.3)
+    Drive.Shot("new-hero" .. suffix)
+    Drive.Tap("NewHeroUnlockDialog/ButtonClose")
+    Native.PlayerManager.Instance():ShowLevelUpDialog(2, 1, function() end)
+    Drive.Wait(0.5)
+    Drive.Shot("level-up" .. suffix)
+    Drive.Tap("UserLevelUpRewardDialog/ButtonClose")
+end
+
 Drive.Launch(function()
     Login.WithProgress {items = {[Gems] = 60, [Energy] = 4}}
     require("support/battle").DismissPopups()
@@ -54,14 +66,7 @@ Drive.Launch(function()
     end
     dismissRewards()
 
-    Native.NewHeroUnlockDialog.Create(1, function() end)
-    Drive.Wait(0.3)
-    Drive.Shot("new-hero")
-    Drive.Tap("NewHeroUnlockDialog/ButtonClose")
-    Native.PlayerManager.Instance():ShowLevelUpDialog(2, 1, function() end)
-    Drive.Wait(0.5)
-    Drive.Shot("level-up")
-    Drive.Tap("UserLevelUpRewardDialog/ButtonClose")
+    showNewHeroAndLevelUp("")
 
     Native.ConfirmLayer.ShowConfirmLayer(0, 500, Gems, 20, function(text) answer = text end)
     Drive.Wait(0.3)
@@ -137,14 +142,7 @@ Drive.Launch(function()
     Drive.Tap("LordEquipInfoBox/RootTrans/CloseButton")
     dismissRewards()
 
-    Native.NewHeroUnlockDialog.Create(1, function() end)
-    Drive.Wait(0.3)
-    Drive.Shot("new-hero-chinese")
-    Drive.Tap("NewHeroUnlockDialog/ButtonClose")
-    Native.PlayerManager.Instance():ShowLevelUpDialog(2, 1, function() end)
-    Drive.Wait(0.5)
-    Drive.Shot("level-up-chinese")
-    Drive.Tap("UserLevelUpRewardDialog/ButtonClose")
+    showNewHeroAndLevelUp("-chinese")
 
     Native.ConfirmLayer.ShowConfirmLayer(0, 500, Gems, 20, function() end)
     Drive.Wait(0.3)

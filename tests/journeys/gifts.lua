@@ -8,14 +8,7 @@ local StarGifts = {[6] = 151, [7] = 152}
 
 local function isOffered(giftId) return Native.DB.User.GiftShowTime:ContainsKey(giftId) end
 
-local function closeRewards()
-    Drive.WaitFor("ButtonClose/Hint")
-    repeat
-        Drive.Wait(0.3)
-        Drive.Tap(Drive.PointOf("ButtonClose/Hint"))
-        Drive.Wait(0.5)
-    until not Drive.Find("ButtonClose/Hint")
-end
+local closeRewards = require("support/rewards").Close
 
 local function buy(under)
     Drive.Tap {name = "ButtonBuy", under = under}

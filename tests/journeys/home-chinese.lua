@@ -3,15 +3,7 @@ local Battle = require "support/battle"
 local Login = require "support/login"
 local Tutorials = require "support/tutorials"
 
--- Taps beside the rewards, where the dialog says to; also closes the level-ups that follow.
-local function closeRewards()
-    repeat
-        Drive.WaitFor("ButtonClose/Hint")
-        Drive.Wait(0.3)
-        Drive.Tap(Drive.PointOf("ButtonClose/Hint"))
-        Drive.Wait(0.5)
-    until not Drive.Find("ButtonClose")
-end
+local function closeRewards() require("support/rewards").Close(true) end
 
 local function shoot(name, query)
     if query then Drive.WaitFor(query) end

@@ -7,15 +7,7 @@ local function sweptBy()
     return requests[#requests].body.wipeType, #requests
 end
 
--- Also closes the level-ups that follow.
-local function closeRewards()
-    repeat
-        Drive.WaitFor("ButtonClose/Hint")
-        Drive.Wait(0.3)
-        Drive.Tap(Drive.PointOf("ButtonClose/Hint"))
-        Drive.Wait(0.5)
-    until not Drive.Find("ButtonClose")
-end
+local function closeRewards() require("support/rewards").Close(true) end
 
 Drive.Launch(function()
     Login.WithProgress {chapter = 2, items = {[1] = 500, [2] = 100, [6] = 1}}

@@ -5,23 +5,9 @@ local Login = require "support/login"
 local GESTURES = Drive.Parameter("gestures", 600)
 local SEED = Drive.Parameter("seed", 1)
 local LAUNCHES = math.max(3, GESTURES // 1000)
-local WIDTH, HEIGHT = 540, 1170
 
-local function anyPoint()
-    return {math.random(WIDTH - 1), math.random(HEIGHT - 1)}
-end
-
--- The middle of a control that a finger reaches; any point when there is none.
-local function anyControl()
-    local objects = Drive.FindAll {}
-    while #objects > 0 do
-        local object = table.remove(objects, math.random(#objects))
-        if object:GetComponent(Native.Engine.IPointerClickHandler) and Drive.CanReach(object) then
-            return Drive.PointOf(object)
-        end
-    end
-    return anyPoint()
-end
+local Gestures = require "support/gestures"
+local anyPoint, anyControl = Gestures.AnyPoint, Gestures.AnyControl
 
 local function tap(point)
     Drive.Press(point)

@@ -4,14 +4,7 @@ local Login = require "support/login"
 local Gold, Gems, Key, Voucher = 0, 1, 8, 20
 local count = Drive.Server.Count
 
-local function closeRewards()
-    Drive.WaitFor("ButtonClose/Hint")
-    repeat
-        Drive.Wait(0.3)
-        Drive.Tap(Drive.PointOf("ButtonClose/Hint"))
-        Drive.Wait(0.5)
-    until not Drive.Find("ButtonClose/Hint")
-end
+local closeRewards = require("support/rewards").Close
 
 local function scrollTo(section)
     local events, event = Native.Oxbow.EventSystem, Native.StoreSwitchTargetEvent()

@@ -2,23 +2,10 @@
 -- preferences, until it is killed. With check=1 it ends at the home screen, and a logged error fails it.
 local RUN = Drive.Parameter("run", 1)
 local IS_CHECK = Drive.Parameter("check", 0) == 1
-local WIDTH, HEIGHT = 540, 1170
 math.randomseed(RUN)
 
-local function anyPoint()
-    return {math.random(WIDTH - 1), math.random(HEIGHT - 1)}
-end
-
-local function anyControl()
-    local objects = Drive.FindAll {}
-    while #objects > 0 do
-        local object = table.remove(objects, math.random(#objects))
-        if object:GetComponent(Native.Engine.IPointerClickHandler) and Drive.CanReach(object) then
-            return Drive.PointOf(object)
-        end
-    end
-    return anyPoint()
-end
+local Gestures = require "../journeys/support/gestures"
+local anyPoint, anyControl = Gestures.AnyPoint, Gestures.AnyControl
 
 local function frames(count)
     for _ = 1, count do
