@@ -1,8 +1,11 @@
 // The tasks that add, read and purge buffs on heroes and battles, run from tree files.
 #include "battle/buffs/GameBuffSet.h"
+#include "battle/buffs/hero/HeroListenerBuffs.h"
 #include "battle/buffs/hero/HeroShieldBuffs.h"
+#include "battle/units/enemies/Enemy.h"
 #include "battle/units/projectiles/FireOut.h"
 #include "battle/units/tower/Tower.h"
+#include "config/tables/EnemyTables.h"
 #include "tests/support/HeroFightTest.h"
 
 using namespace App::GamePlay;
@@ -86,6 +89,8 @@ Sequence:
         {"RivalBuff", "AddGameAttributeBuff: {Flag: Rival}"},
         {"TowerShields", "[AddTowerCountShield: {Shield: 1}, AddTowerExtraShield: {Shield: 9.9}]"},
         {"TowerHp", "AddTowerTempMaxHp: {AddHpFloat: 0.5, AddHp: 10, AddHpRatio: 0.1}"},
+        {"Trigger",
+         "{variables: {other: ~}, AddHeroTriggerBuff: {Hero: $other, Key: Burst, Duration: 2, DistinctID: 4}}"},
     };
     for (std::size_t i = 0; i < AddingTasks.size(); ++i) {
         const AddingTask& row = AddingTasks[i];
@@ -186,6 +191,22 @@ TEST_F(HeroBuffTasksTest, AProjectileCastsABattleBuffForItsHero) {
     EXPECT_EQ(game->GameBuffSet()->GetAttribute(GameBuffAttributeField::TowerRecoverHpAddRatio), 0.5f);
     EXPECT_EQ(As<Hero>(game->GameBuffSet()->GetBuff(GameBuffType::None, 0)->Caster()), second);
     EXPECT_EQ(Run("RivalBuff")->ExecutionStatus(), TreeStatus::Failure);
+}
+
+TEST_F(HeroBuffTasksTest, OnlyAnEnemyLaysATriggerAndInItsOwnName) {
+    const auto row = New<EnemyConfig>();
+    row->Hp = {1000};
+    const auto enemy = GameObject::Create("enemy")->AddComponent<Enemy>();
+    enemy->Init(row, game);
+
+    Run("Trigger");
+    EXPECT_EQ(second->BuffSet()->GetBuffCount(), 0);
+    HeroFightTest::Run("Trigger", enemy->GetGameObject());
+    const auto trigger = Cast<HeroTriggerBuff>(second->BuffSet()->GetBuff(Trigger, 4));
+    EXPECT_EQ(As<Enemy>(trigger->Caster()), enemy);
+    EXPECT_EQ(trigger->CasterID(), enemy->GetHeroBuffCasterID());
+    EXPECT_EQ(trigger->BuffData().Key, "Burst");
+    EXPECT_EQ(trigger->Duration(), 2);
 }
 
 TEST_F(HeroBuffTasksTest, TowerShieldsLastUntilSpentAndTodaysMaximumGrows) {
