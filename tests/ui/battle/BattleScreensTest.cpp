@@ -3,7 +3,10 @@
 #include "battle/GameData.h"
 #include "battle/GameResultEvents.h"
 #include "battle/GoalCenter.h"
+#include "battle/LevelCreator.h"
 #include "battle/modes/MergedEvents.h"
+#include "battle/modes/RewardSources.h"
+#include "battle/skills/SkillSet.h"
 #include "battle/units/enemies/Enemy.h"
 #include "battle/units/enemies/EnemyRefresher.h"
 #include "battle/units/tower/Tower.h"
@@ -25,8 +28,10 @@
 #include "tests/support/Screens.h"
 #include "tests/support/Tables.h"
 #include "ui/battle/EnemyHpProgress.h"
+#include "ui/battle/GamePauseLayer.h"
 #include "ui/battle/GameResultLayer.h"
 #include "ui/battle/GameResurrectionLayer.h"
+#include "ui/battle/skills/SkillItem.h"
 #include "ui/common/GameObjectLayout.h"
 #include "ui/common/effects/UIGrayscaleImage.h"
 #include "ui/common/rewards/CommonItem.h"
@@ -36,6 +41,7 @@ namespace {
 using namespace App::GamePlay;
 using App::Activity::DailyChallenge::CoinMergedEvent;
 using App::Activity::DailyChallenge::HeroMergedEvent;
+using App::GamePlay::UI::GamePauseLayer;
 using App::GamePlay::UI::GameResultLayer;
 using App::GamePlay::UI::GameResurrectionLayer;
 using Screens::Find;
@@ -87,6 +93,11 @@ TEST_F(BattleScreens, SpeedCyclesAndTheAdvertAddsAGearThatOnlyFightsUse) {
     EXPECT_FALSE(Find("BtnAdSpeed"));
 
     Tap("BtnAccelerate");
+    EXPECT_EQ(TextOf("BtnAccelerate"), "X2");
+    Tap("BtnAdSpeed");
+    CloseAdvert("cancel");
+    EXPECT_EQ(TextOf("BtnAccelerate"), "X2");
+    EXPECT_TRUE(Find("BtnAdSpeed"));
     Tap("BtnAdSpeed");
     CloseAdvert("succ");
     EXPECT_EQ(TextOf("BtnAccelerate"), "X3");
@@ -96,6 +107,16 @@ TEST_F(BattleScreens, SpeedCyclesAndTheAdvertAddsAGearThatOnlyFightsUse) {
 
     StartFight();
     EXPECT_EQ(Time::TimeScale(), 3);
+    Settle();
+    EXPECT_EQ(Time::TimeScale(), 1);
+
+    // The advert's gear lasts one battle: the next one comes down to the highest free gear, and goes round X1, X2.
+    GameManager::Instance()->ExitGame();
+    LevelCreator::ClearSavedGame();
+    Step(3);
+    Start();
+    EXPECT_EQ(TextOf("BtnAccelerate"), "X2");
+    EXPECT_TRUE(Find("BtnAdSpeed"));
     Tap("BtnAccelerate");
     EXPECT_EQ(TextOf("BtnAccelerate"), "X1");
 }
@@ -203,6 +224,49 @@ TEST_F(BattleScreens, ARefusedSettlementEndsTheWait) {
     Settled(false);
     EXPECT_FALSE(Find("WaitAnim"));
     EXPECT_FALSE(Find("RewardNode"));
+}
+
+TEST_F(BattleScreens, ThePauseListsTheSkillsOfEachHeroAndGuardianAndTheRewardsUpToYesterday) {
+    constexpr int Guardian = 106;
+    chapter->Guardians = {{}, {.ID = Guardian, .Level = 1}};
+    LevelCreator::OverrideChapterSources([this](int, int, ListRef<int>) {
+        return ChapterSource::ChapterSources{chapter, chapter, chapter,
+                                             New<ChapterSource::MainChapterRewardSource>(chapter->ChapterRow)};
+    });
+    Start();
+    PlayDay();
+    PlayDay();
+    ASSERT_EQ(game->Day(), 3);
+    // Two grades of Wren's damage, one of Ember's, two of the wall's repair, which is nobody's, and the guardian's own.
+    const auto values = ConfigManager::GetConfig<SkillValueConfigTable>();
+    for (const int row : {1010101, 601, 1020101, 1010102, 602, 5060101})
+        game->SkillSet()->MarkLearned(values->GetRowData(row));
+    GamePauseLayer::Create("ui/gameplay/GamePauseMainChapterLayer");
+    StepSeconds(0.5f);
+
+    // Skill by skill, with the count shown from a second copy on.
+    const auto skills = [](const std::string& holder) {
+        std::string shown;
+        for (const auto& item : Find(holder)->GetComponentsInChildren<App::GamePlay::UI::SkillItem>()) {
+            shown += Format("{0}:{1} ", item->SkillValueConfig()->SkillId,
+                            item->GetTransform()->Find("TextCount")->GetGameObject()->GetComponent<Text>()->GetText());
+        }
+        return shown;
+    };
+    EXPECT_EQ(skills("Hero1"), "10101:2 ");
+    EXPECT_EQ(skills("Hero2"), "10201: ");
+    EXPECT_EQ(skills("Hero3"), "");
+    EXPECT_EQ(skills("Content"), "6:2 ");
+    EXPECT_FALSE(Find("Guardian1"));
+    EXPECT_EQ(skills("Guardian2"), "50601: ");
+    EXPECT_FALSE(Find("Guardian3"));
+
+    // Days 1 and 2 of the chapter's waves: one card and then two, 40 and 50 gold, and 10 and 10 experience.
+    std::string rewards;
+    for (const auto& label : Find("RewardNode")->GetComponentsInChildren<Text>()) {
+        if (!label->GetText().empty()) rewards += label->GetText() + " ";
+    }
+    EXPECT_EQ(rewards, "3 90 20 ");
 }
 
 TEST_F(BattleScreens, TheReviveCountdownStandsStillOnlyForTheAdvert) {
