@@ -24,8 +24,11 @@ local function leave()
     Battle.DismissPopups()
 end
 
--- Wren wears the skin whose arrows are of frost.
-Login.WithProgress {chapter = 2, ["Skin.bought"] = {list = {10102}}, ["Skin.used"] = {["101"] = 10102}}
+local Volt = 106
+
+-- Wren wears the skin whose arrows are of frost. Volt can guard, once a battle asks for him.
+Login.WithProgress {chapter = 2, ["Skin.bought"] = {list = {10102}}, ["Skin.used"] = {["101"] = 10102},
+    heroes = {[101] = 3, [102] = 3, [103] = 3, [104] = 3, [Volt] = 3}, ["Hero.talents"] = {["9106"] = 1}}
 Battle.DismissPopups()
 Native.Patch(Chapter, "OpenAutoMerge", function() return true end)
 
@@ -130,3 +133,42 @@ Drive.Tap("NextBtn")
 Drive.Tap("Confirm")
 Drive.WaitUntil(function() return #Drive.Server.Requests("clientCostItems") == 1 end, 10, "the report of costs")
 Drive.WaitFor("HomeLayer")
+
+-- With a guardian the pause screen has his row, and on the first day no rewards yet.
+Native.DB.Hero:SetGuardianHero(Volt, 0)
+enter("ui/gameplay/GamePlayLayer")
+game = Battle.Game()
+local skills = game:SkillSet()
+for _, row in ipairs {5060101, 601, 602, 1010101} do skills:LearnSkill(skills:GetSkillValueConfig(row), 1) end
+Drive.Tap("PauseBtn")
+Drive.WaitFor("GamePauseMainChapterLayer")
+Drive.Wait(0.5)
+Drive.Shot("pause-guardian")
+Drive.Tap("ContinueBtn")
+Drive.WaitGone("GamePauseMainChapterLayer")
+Native.ChapterCompleterLayer.Create(3)
+Drive.Wait(1)
+Drive.Shot("chapter-unlock")
+Drive.WaitGone("ChapterCompleterLayer", 3)
+
+-- In the fight: the damage so far, then a fallen tower is offered a revive, and giving it up loses the battle.
+game:ClearStep()
+Battle.PlayUntil(fighting, true)
+Drive.Wait(4)
+Native.DamageStatisticsShow.Create()
+Drive.WaitFor("DamageStatisticsDialog")
+Drive.Wait(0.7)
+Drive.Shot("statistics-dialog")
+Drive.Tap("DamageStatisticsDialog/RootTrans/CloseButton")
+Drive.WaitGone("DamageStatisticsDialog")
+game:Tower():SetHp(0)
+Native.GameResurrectionLayer.Create()
+Drive.WaitFor("CloseButton", 4)
+Drive.Wait(0.5)
+Drive.Shot("revive")
+Drive.Tap("CloseButton")
+Drive.WaitFor("GameFailureLayer")
+Drive.WaitFor("NoRewardHint")
+Drive.Wait(0.5)
+Drive.Shot("defeat")
+leave()

@@ -83,6 +83,7 @@ void GamePauseLayer::ShowRewards() {
     for (const auto& [itemId, count] : items) {
         if (count >= 1) Instantiate(_commonItem, _rewardNode)->FreshItemUI(itemId, count);
     }
+    SetShown(_noRewardHint, _rewardNode->ChildCount() == 0);
 }
 
 void GamePauseLayer::ShowGains() {

@@ -38,6 +38,8 @@ private:
     Ref<ScrollView> _scrollRect;
     Ref<SkillItem> _skillItem;
     Ref<Transform> _rewardNode;
+    /// Shown in place of the rewards while there are none; may be absent.
+    Ref<GameObject> _noRewardHint;
     Ref<App::UI::Common::CommonItem> _commonItem;
     /// Holds the gains and the skills of no hero.
     Ref<Transform> _gainNode;

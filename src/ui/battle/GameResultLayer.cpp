@@ -168,6 +168,7 @@ Ref<CommonItem> GameResultLayer::AddReward(int itemId, int count) {
 
 void GameResultLayer::ShowReward() {
     SetShown(_rewardNode->Parent(), true);
+    SetShown(_noRewardHint, _rewardNode->ChildCount() == 0);
     StopWaiting();
 }
 

@@ -213,6 +213,7 @@ TEST_F(BattleScreens, TheResultCountsUpAndShowsAdvertItemsApart) {
     }
     EXPECT_EQ(shown, "0:100 0:30 1:5 ");
     EXPECT_FALSE(Find("WaitAnim"));
+    EXPECT_FALSE(Find("NoRewardHint"));
 }
 
 TEST_F(BattleScreens, ARefusedSettlementEndsTheWait) {
@@ -224,6 +225,16 @@ TEST_F(BattleScreens, ARefusedSettlementEndsTheWait) {
     Settled(false);
     EXPECT_FALSE(Find("WaitAnim"));
     EXPECT_FALSE(Find("RewardNode"));
+}
+
+TEST_F(BattleScreens, ASettlementThatEarnedNothingSaysSo) {
+    Start();
+    game->Defeat();
+    GameResultLayer::Create(game);
+    Step();
+    Settled(true, {{Gold, 20, 20}});
+    EXPECT_TRUE(Find("RewardNode"));
+    EXPECT_TRUE(Find("NoRewardHint"));
 }
 
 TEST_F(BattleScreens, ThePauseListsTheSkillsOfEachHeroAndGuardianAndTheRewardsUpToYesterday) {
@@ -267,6 +278,7 @@ TEST_F(BattleScreens, ThePauseListsTheSkillsOfEachHeroAndGuardianAndTheRewardsUp
         if (!label->GetText().empty()) rewards += label->GetText() + " ";
     }
     EXPECT_EQ(rewards, "3 90 20 ");
+    EXPECT_FALSE(Find("NoRewardHint"));
 }
 
 TEST_F(BattleScreens, TheReviveCountdownStandsStillOnlyForTheAdvert) {
