@@ -107,6 +107,28 @@ TEST_F(Skills, ADrawFallsBackOnLowerGradesSharesItsLuckAndTopsUp) {
     Base::Random::SetSource({});
 }
 
+TEST_F(Skills, TalentsIntensifyTheValuesOnOffer) {
+    struct Case {
+        int Field;
+        float Base;
+        int Talent;
+        float TalentValue;
+        float Expected;
+    };
+    const Case cases[] = {
+        {1, 0.1f, 801, 0.05f, 0.15f}, {16, 1, 805, 2, 3},
+        {31, 100, 806, 0.5f, 150},    {41, 0.1f, 809, 0.1f, 0.2f},
+        {43, 10, 810, 1, 20},         {850, 0.3f, 811, 0, 0.3f},
+        {850, 0.3f, 811, 0.5f, 0.5f}, {858, 0.2f, 819, 0.4f, 0.4f},
+        {859, 1, 819, 5, 1},          {5, 1, 801, 5, 1},
+    };
+    for (const Case& test : cases) {
+        skills->AddGlobalFieldValue(test.Talent, test.TalentValue);
+        EXPECT_FLOAT_EQ(skills->GetIntensifySkillValue(test.Field, test.Base), test.Expected) << test.Field;
+        skills->AddGlobalFieldValue(test.Talent, -test.TalentValue);
+    }
+}
+
 TEST_F(Skills, BoxesTakeTurnsAndAnEmptyOneShowsNoScreen) {
     const auto first = skills->AddSkill(1, game->CancellationToken());
     const auto second = skills->AddSkill(1, game->CancellationToken());

@@ -129,6 +129,33 @@ TEST_F(HeroTest, PausesOfATreeNest) {
     EXPECT_TRUE(_skill->Behavior()->IsRunning() && !_skill->Behavior()->IsPaused());
 }
 
+TEST_F(HeroTest, ItsOwnListenerHearsWhatAHitCostAndTheBattlesListenerAlsoHitsOfNothing) {
+    const auto unit =
+        Spawn("{active: false, Hero: {}, HeroDamagedListener: {}, HeroDamagedEventListener: {}, BehaviorTree: {}}");
+    const auto hero = unit->GetComponent<Hero>();
+    hero->Init(_hero->HeroConfig(), _hero->GradeConfig(), _hero->LevelConfig(), _hero->TileItem());
+    unit->SetActive(true);
+    Step();
+    std::string heard;
+    const auto tree = unit->GetComponent<Trees::BehaviorTree>();
+    tree->RegisterEvent<AttackContext, int>(
+        "OnHeroDamaged", [&](const AttackContext&, int damage) { heard += Format("own {0}, ", damage); });
+    tree->RegisterEvent<Trees::TreeValue, Trees::TreeValue>(
+        "OnHeroDamaged", [&](const Trees::TreeValue& damaged, const Trees::TreeValue& damage) {
+            heard += Format("{0} {1}, ", damaged.Get<Ref<Hero>>() == hero ? "this" : "other", damage.Get<int>());
+        });
+
+    const auto hit = [](const Ref<Hero>& target, float coefficient) {
+        target->Damage({.Damage = 10, .Coefficient = coefficient});
+    };
+    hit(hero, 1);
+    hit(hero, 0);
+    hit(_hero, 1);
+    hero->BuffSet()->AddBuff<Buff::HeroInvincibleBuff>({.Duration = 1}, {}, hero, 1, HeroBuffType::Invincible);
+    hit(hero, 1);
+    EXPECT_EQ(heard, "own 10, this 10, this 0, other 10, ");
+}
+
 /// A unit of the pool comes back on the rival's board.
 class PooledHeroTest : public HeroTest {
 protected:

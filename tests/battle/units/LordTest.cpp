@@ -4,6 +4,9 @@
 #include "battle/board/Board.h"
 #include "battle/board/TileSlot.h"
 #include "battle/board/items/TileItemHero.h"
+#include "battle/units/UnitEvents.h"
+#include "battle/units/enemies/Enemy.h"
+#include "battle/units/enemies/EnemyRefresher.h"
 #include "battle/units/heroes/Hero.h"
 #include "battle/units/lord/LordAI.h"
 #include "battle/units/lord/LordItem.h"
@@ -32,21 +35,30 @@ LordSkillBehavior#2: {skillSlotIndex: 2, effectPhase: InGame, externalBehaviorTr
 LordSkillBehavior#3: {skillSlotIndex: 3, effectPhase: InGame, externalBehaviorTree: Slow}
 LordSkillBehavior#4: {skillSlotIndex: 4, externalBehaviorTree: Slow}
 Lord917PreventHeroDead: {field: TowerHpValue, cd: 2, preventCountPerHero: 1}
-LordPassiveBehavior: {effectPhase: Merge, externalBehaviorTree: Idle})"}}) {
+LordPassiveBehavior: {effectPhase: Merge, externalBehaviorTree: Idle}
+LordEnemyDeadMonitor: {enemyFilterIds: [1002]}
+LordHeroDamagedEventListener: {attackerType: Enemy}
+BehaviorTree: {})"}}) {
         InstallTable<LordConfigTable>(
             {"Id=1 Quality=1 LordCamp=1 FightBehavior=test/Unit AiQueue=2:5:3|2:1|2:1:1|1:0:3"});
         InstallTable<LordSkillConfigTable>(
             {"Id=1 ActiveSkillSlot=1", "Id=2 ActiveSkillSlot=2", "Id=3 ActiveSkillSlot=3", "Id=4 ActiveSkillSlot=4"});
-        InstallTable<LordSkillValueConfigTable>({"Id=11 SkillId=1 SkillField=101 EnergyConsumption=20 CoolDown=2",
-                                                 "Id=12 SkillId=2 SkillField=102 EnergyConsumption=5",
-                                                 "Id=13 SkillId=3 SkillField=103 EnergyConsumption=20",
-                                                 "Id=14 SkillId=4 SkillField=104 EnergyConsumption=5"});
+        InstallTable<LordSkillValueConfigTable>(
+            {"Id=11 SkillId=1 SkillField=101 Param=2 EnergyConsumption=20 CoolDown=2",
+             "Id=12 SkillId=2 SkillField=102 EnergyConsumption=5",
+             "Id=13 SkillId=3 SkillField=103 EnergyConsumption=20",
+             "Id=14 SkillId=4 SkillField=104 EnergyConsumption=5"});
         chapter->BattleLord = {.ID = 1, .Skills = {11, 12, 13, 14}};
         for (const auto& [field, value] : {std::pair{Field::TowerHpValue, 500.0f},
                                            {Field::EnergyCountValue, 100},
                                            {Field::InitEnergyValue, 30},
                                            {Field::EnergyRechargeAddRatio, 0.5f},
-                                           {Field::DailyEnergyRechargeAddValue, 2}}) {
+                                           {Field::DailyEnergyRechargeAddValue, 2},
+                                           {Field::DamageValue, 100},
+                                           {Field::SameHeroAttackAttributeEnergyMaxAddValue, 10},
+                                           {Field::SameHeroAttackAttributeDamageAddValue, 10},
+                                           {Field::SameHeroAttackAttributeBaseDamageAddRatio, 0.1f},
+                                           {Field::SkillField1, 7}}) {
             chapter->BattleLord.Attributes.Add(static_cast<int>(field), value);
         }
         StartBattle();
@@ -55,6 +67,42 @@ LordPassiveBehavior: {effectPhase: Merge, externalBehaviorTree: Idle})"}}) {
 
     Ref<LordItem> _lord;
 };
+
+TEST_F(LordTest, HeroesOfItsElementRaiseItsEnergyAndDamageAndSkillsTheirFields) {
+    // One hero of the line-up shares the lord's element: +10 energy, +10 damage, then 10 % of the 110.
+    EXPECT_EQ(_lord->MaxEnergy(), 110);
+    EXPECT_FLOAT_EQ(_lord->GetAttribute(Field::DamageValue), 121);
+    // A skill's key is taken from the skill alone, not from the chapter's record of the lord.
+    EXPECT_EQ(_lord->GetAttribute(Field::SkillField1), 2);
+}
+
+TEST_F(LordTest, MonitorsPassOnlyTheDeathsAndHitsTheyAreSetFor) {
+    std::string heard;
+    const auto unit = _lord->Lord()->GetGameObject();
+    using Trees::TreeValue;
+    _lord->Lord()->SkillsBehavior()[0]->Behavior()->RegisterEvent<TreeValue, TreeValue, TreeValue>(
+        "EnemyDeadEvent", [&](const TreeValue& enemy, const TreeValue&, const TreeValue&) {
+            heard += Format("dead {0}, ", enemy.Get<Ref<Enemy>>()->ID());
+        });
+    unit->GetComponent<Trees::BehaviorTree>()->RegisterEvent<TreeValue, TreeValue, TreeValue>(
+        "OnHeroDamaged", [&](const TreeValue&, const TreeValue& damage, const TreeValue&) {
+            heard += Format("hit {0}, ", damage.Get<int>());
+        });
+    for (const int id : {1002, 1003}) {
+        const auto enemy = game->EnemyRefresher()->CreateEnemy(id);
+        game->DispatchEvent<EnemyDeadEvent>(enemy, _lord->Lord());
+    }
+    SetBoard({"A2"});
+    const auto slot = game->Board()->Item(0, 0);
+    const auto tile = slot->GetComponent<Tiles::Module::TileItemHero>();
+    const auto hero = Spawn("Hero: {}")->GetComponent<Hero>();
+    hero->Init(tile->HeroConfig(), tile->GradeConfig(), tile->LevelConfig(), slot->Item());
+    const auto enemy = game->EnemyRefresher()->CreateEnemy(1002);
+    for (const Ref<IAttacker>& attacker : List<Ref<IAttacker>>{enemy, hero, _lord->Lord()}) {
+        hero->Damage({.Damage = 3, .Coefficient = 1, .Attacker = attacker});
+    }
+    EXPECT_EQ(heard, "dead 1002, hit 3, ");
+}
 
 TEST_F(LordTest, GainsEnergyEachDayAndForTheFirstStepsOfIt) {
     game->SetDay(2);
