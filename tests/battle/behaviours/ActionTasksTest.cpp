@@ -1,5 +1,6 @@
 // The searches, getters and actions of a tree, run from tree files inside a battle.
 #include "base/Text.h"
+#include "battle/GameManager.h"
 #include "battle/board/Board.h"
 #include "battle/board/TileFactory.h"
 #include "battle/buffs/hero/HeroAttributeBuffs.h"
@@ -13,6 +14,7 @@
 #include "battle/units/projectiles/FireOut.h"
 #include "battle/units/tower/Tower.h"
 #include "config/sheets/GamePlayConst.h"
+#include "engine/tween/Tweens.h"
 #include "tests/support/HeroFightTest.h"
 
 using namespace App::GamePlay;
@@ -159,7 +161,7 @@ ContentTest::Sources Templates() {
 
 class ActionTasksTest : public HeroFightTest {
 protected:
-    ActionTasksTest() : HeroFightTest(SampleTrees(), Templates()) {}
+    explicit ActionTasksTest(const ContentTest::Sources& files = Templates()) : HeroFightTest(SampleTrees(), files) {}
 
     template <class T>
     T Output(const std::string& tree, const HeroRef& hero) {
@@ -430,6 +432,57 @@ TEST_F(ActionTasksTest, ADelayedSwapSparesAHeroThatHasLeft) {
     StepSeconds(0.1f);
     EXPECT_TRUE(RowText(0).starts_with("A3 A2 A2 . A2")) << RowText(0);
     EXPECT_TRUE(TakeErrors().IsEmpty());
+}
+
+TEST_F(ActionTasksTest, DelayedSwapsEndWithTheBattle) {
+    DistantEnemy();
+    AddHeroes({{1, 0}, {3, 0}}, 3);
+    const int idle = Tweens::ActiveCount();
+    Run("Swap", first->GetGameObject());
+    EXPECT_EQ(Tweens::ActiveCount(), idle + 1);
+    Step(2);
+    ASSERT_TRUE(RowText(0).starts_with("A3 A2 A2 A3 A2")) << RowText(0);
+    // The second pair is due 0.1 s after the first. Only the battle is unloaded, not every tween killed.
+    GameManager::Instance()->ClearGame();
+    // Well before the second pair is due, nothing of the battle is tweening any more.
+    Step(2);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(TakeErrors().IsEmpty());
+}
+
+/// Heroes of grade 3 are those of the sample game, which fight with their own trees.
+ContentTest::Sources WithSampleArchers() {
+    ContentTest::Sources files = Templates();
+    // The third grade takes after the second, which idles here.
+    files["battle/heroes/wren_3.yaml"] = "use: HeroUnit\ntree: battle/trees/wren";
+    return files;
+}
+
+class SampleHeroTasksTest : public ActionTasksTest {
+protected:
+    SampleHeroTasksTest() : ActionTasksTest(WithSampleArchers()) {}
+};
+
+TEST_F(SampleHeroTasksTest, AHeroRaisedInTheFightFightsOnWithItsTree) {
+    DistantEnemy();
+    Run("Raise", first->GetGameObject());
+    const HeroRef raised = HeroesOnBoard(*game->Board())[1];
+    ASSERT_EQ(raised->Grade(), 3);
+    ASSERT_NE(raised, second);
+
+    // The other two idle, so only the raised hero can hit it.
+    const Ref<Enemy> enemy = game->EnemyRefresher()->CreateEnemy(Slime);
+    enemy->GetTransform()->SetPosition(raised->GetTransform()->Position() + Vector3(0, -2));
+    enemy->GetGameObject()->SetActive(true);
+    Set<Ref<IAttacker>> attackers;
+    EventSubscriber subscriber;
+    subscriber.Subscribe<EnemyDamageEvent>([&](const EnemyDamageEvent& event) { attackers.Add(event.Attacker()); },
+                                           game);
+    EXPECT_TRUE(StepUntil([&] { return enemy->Dead(); }, 10));
+    subscriber.Dispose();
+    EXPECT_EQ(attackers.Count(), 1);
+    EXPECT_TRUE(attackers.Contains(raised));
 }
 
 }  // namespace

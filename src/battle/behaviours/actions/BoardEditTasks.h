@@ -114,7 +114,8 @@ public:
 
     SharedInt Count;
     Direction Dir = Direction::Horizontal;
-    Behaviors::GameFlag GameFlag = Behaviors::GameFlag::Self;
+    /// 0 chooses the own battle, as `Self` does.
+    Behaviors::GameFlag GameFlag{};
     /// The cell with the lower index of each pair, and its position.
     SharedVector2IntList SelectedPairs;
     SharedVector2List SelectedPosList;

@@ -19,7 +19,8 @@ public:
 /// The battle's root. Fails unless it is fighting.
 class GetBoardGameObject : public ElementAction {
 public:
-    Behaviors::GameFlag GameFlag = Behaviors::GameFlag::Self;
+    /// 0 chooses the own battle, as `Self` does.
+    Behaviors::GameFlag GameFlag{};
     SharedGameObject Output;
 
     TreeStatus OnUpdate() override;
@@ -50,7 +51,8 @@ public:
 /// Fails when there is no such battle.
 class GetRandomTileSlot : public ElementAction {
 public:
-    GameFlag Flag = GameFlag::Self;
+    /// 0 chooses the own battle, as `Self` does.
+    GameFlag Flag{};
     SharedVector2Int OutIndex;
     SharedVector2 OutPosition;
     SharedVector3 OutPosition3;

@@ -115,7 +115,8 @@ public:
 /// How many enemies the day's wave brings; 0 when there is no such battle.
 class GetTodayEnemyCount : public ElementAction {
 public:
-    Behaviors::GameFlag GameFlag = Behaviors::GameFlag::Self;
+    /// 0 chooses the own battle, as `Self` does.
+    Behaviors::GameFlag GameFlag{};
     SharedInt Count;
 
     TreeStatus OnUpdate() override;

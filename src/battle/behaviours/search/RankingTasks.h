@@ -26,8 +26,11 @@ public:
     TreeStatus OnUpdate() override;
 };
 
+/// Its `GameFlag` starts at 0, which chooses the own battle as `Self` does.
 class SortHeroList : public SortUnitsTask {
 public:
+    SortHeroList() { GameFlag = {}; }
+
     SharedHeroList HeroList;
 
     TreeStatus OnUpdate() override;
