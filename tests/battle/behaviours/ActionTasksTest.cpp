@@ -139,6 +139,13 @@ Sequence:
   - GetShootDirection: {Target: $enemy, OutputDirection: $way}
   - ShootBullet: {FireOutPrefab: test/arrow, Velocity: $way, StoreFireOut: $out}
 )"},
+        {"Bolt", "Sequence: [{ShootBullet: {FireOutPrefab: test/bolt, Velocity: [0, 0]}}]"},
+        {"Zap", R"(
+variables: {near: ~}
+Sequence:
+  - ElementFindHeroInRectangle: {Heros: $near, RectangleSize: [199, 199]}
+  - DamageHeroesPure: {Targets: $near, AttackDamage: 7}
+)"},
         {"Arrow", R"(
 Sequence:
   - GetTriggerEnteredEnemies: {ReturnUntilFound: true, ClearList: true, Enemies: $hit}
@@ -156,6 +163,7 @@ ContentTest::Sources Templates() {
     files["test/arrow.yaml"] =
         "{CircleCollider2D: {radius: 0.2, isTrigger: true}, EnemyTriggerEnter2D: {}, FireOut: {}, FireOutAutoMove: {},"
         " BehaviorTree: {}, FireOutBehaviorSkill: {externalBehaviorTree: test/Arrow}}";
+    files["test/bolt.yaml"] = "{FireOut: {}, BehaviorTree: {}, FireOutBehaviorSkill: {externalBehaviorTree: test/Zap}}";
     return files;
 }
 
@@ -312,6 +320,19 @@ TEST_F(ActionTasksTest, AShotKillsThroughItsTriggerAndAReusedOneServesItsNewCast
         EXPECT_FALSE(shot->GetGameObject()->ActiveSelf());
     }
     EXPECT_LT(shots.Count(), 4);
+}
+
+TEST_F(ActionTasksTest, AProjectileHurtsHeroesInTheNameOfItsCaster) {
+    const Ref<Enemy> caster = DistantEnemy();
+    List<Ref<IAttacker>> attackers;
+    EventSubscriber subscriber;
+    subscriber.Subscribe<HeroDamagedEvent>(
+        [&](const HeroDamagedEvent& event) { attackers.Add(event.AttackContext().Attacker); }, game);
+    Run("Bolt", caster->GetGameObject());
+    Step(2);
+    subscriber.Dispose();
+    EXPECT_EQ(attackers, (List<Ref<IAttacker>>{caster, caster, caster}));
+    for (const HeroRef& hero : {first, second, third}) EXPECT_EQ(hero->Hp(), 1000 - 7);
 }
 
 TEST_F(ActionTasksTest, BoardEditsSpareCoinsAndHeroesThatHaveLeft) {
