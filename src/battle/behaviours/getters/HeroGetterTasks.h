@@ -114,7 +114,8 @@ public:
 /// The hero on one cell of a battle that is fighting.
 class GetBoardHero : public ElementAction {
 public:
-    Behaviors::GameFlag GameFlag = Behaviors::GameFlag::Self;
+    /// 0 chooses the own battle, as `Self` does.
+    Behaviors::GameFlag GameFlag{};
     SharedVector2Int TargetIndex;
     SharedBool NullReturnFalse;
     SharedHero Hero;
