@@ -83,7 +83,9 @@ private:
 /// Both hit rules ignore what an enemy does to itself, which includes the ticks of their own buffs.
 class EnemyDamageAddAttributeBuffRule : public EnemyDamageProcessRule {
 public:
-    EnemyDamageAddAttributeBuffRule(int typeParam, float value, int buffId, float duration)
+    /// The rows also give a stack limit and a stack value, which the buff is not given.
+    EnemyDamageAddAttributeBuffRule(int typeParam, float value, int buffId, float duration,
+                                    [[maybe_unused]] int maxSuperposition, [[maybe_unused]] int superpositionValue)
         : _heroAttackAttributeFilter(typeParam), _value(value), _buffId(buffId), _duration(duration) {}
 
     void Process(const EnemyDamageEvent& evt) override;

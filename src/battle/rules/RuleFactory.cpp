@@ -91,7 +91,8 @@ Ref<RuleBase> CreateEnemyRule(RuleType type, Row& row) {
             return New<TargetGameEnemySpeedModifierByAppearRule>(row.Param, row.Value);
         case RuleType::EnemyAttribute: return New<CreatedEnemyChangeAttributeRule>(row.Param, row.Value, row.Whole(0));
         case RuleType::EnemyDamageAddAttributeBuffToEnemy:
-            return New<EnemyDamageAddAttributeBuffRule>(row.Param, row.Value, row.Whole(0), row.Extra(1));
+            return New<EnemyDamageAddAttributeBuffRule>(row.Param, row.Value, row.Whole(0), row.Extra(1), row.Whole(2),
+                                                        row.Whole(3));
         case RuleType::EnemyDamageAddDotBuffToEnemy:
             return New<EnemyDamageAddDotBuffRule>(row.Param, row.Count(), row.Extra(0), row.Extra(1), row.Whole(2),
                                                   row.Whole(3), row.Whole(4));

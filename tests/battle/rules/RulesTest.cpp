@@ -78,8 +78,10 @@ TEST_F(BattleRules, TheFactoryKnows64TypesAndRefusesShortRows) {
     for (int type = 0; type < 1000; ++type) made += RuleFactory::CreateRule(type, 0, 0, extras) ? 1 : 0;
     EXPECT_EQ(made, 64);
     for (const int type : {200, 601, 607}) EXPECT_FALSE(RuleFactory::CreateRule(type, 0, 0, extras));
-    EXPECT_FALSE(RuleFactory::CreateRule(609, 0, 0, {1, 2, 3, 4, 5}));
-    EXPECT_EQ(TakeErrors().Count(), 1);
+    for (const auto& [type, count] : {std::pair{609, 5}, {710, 3}, {711, 4}, {400, 2}}) {
+        EXPECT_FALSE(RuleFactory::CreateRule(type, 0, 0, List<float>(count, 1))) << type;
+    }
+    EXPECT_EQ(TakeErrors().Count(), 4);
 }
 
 TEST_F(BattleRules, StartRulesActOnceButCoinsStayAwayAfterARestore) {

@@ -14,11 +14,16 @@ namespace {
 /// Stands in for the frame time while time is stopped.
 constexpr float NominalFrameTime = 1.0f / 60;
 
+/// Below this a return point counts as never set.
+constexpr float UnsetPointSqrMagnitude = 1e-10f;
+
 /// Takes the place, and the return point, of a detour of the same kind.
 template <class Detour>
 void StartDetour(Enemy& enemy, const Ref<Detour>& detour) {
     const Ref<Detour> previous = enemy.GetComponent<Detour>();
-    detour->FromPosition = previous ? previous->FromPosition : enemy.GetTransform()->Position().XY();
+    const Vector2 taken = previous ? previous->FromPosition : Vector2::Zero;
+    detour->FromPosition =
+        taken.SqrMagnitude() < UnsetPointSqrMagnitude ? enemy.GetTransform()->Position().XY() : taken;
     DestroyImmediate(previous);
     enemy.GetGameObject()->Attach(detour);
 }

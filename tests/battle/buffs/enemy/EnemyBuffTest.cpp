@@ -158,6 +158,16 @@ TEST_F(EnemyBuffTest, DreadAndTauntLeadBackToWhereTheFirstFoundTheEnemy) {
     EXPECT_LT(At(dreaded).y, start.y);
 }
 
+TEST_F(EnemyBuffTest, AWanderWithoutAReturnPointEndsWhereTheDreadFoundTheEnemy) {
+    const auto enemy = Summon(Walker);
+    const Vector2 start = At(enemy);
+    ASSERT_GT(start.SqrMagnitude(), 1);
+    enemy->GetGameObject()->Attach(New<AI::EnemyRandomMove>());
+    Add<EnemyDreadBuff>(enemy, {0.5f, 0.2f, 0.2f, 1}, Row(1));
+    ASSERT_TRUE(StepUntil([&] { return !enemy->GetComponent<AI::EnemyDetourBase>(); }));
+    EXPECT_EQ(At(enemy), start);
+}
+
 TEST_F(EnemyBuffTest, ChaosCirclesAndStandsStillInAPause) {
     const auto enemy = Summon(Still);
     const Vector2 start = At(enemy);
