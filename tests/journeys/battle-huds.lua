@@ -129,10 +129,13 @@ Native.ConfigManager.GetConfig(Native.PVPArenaConst).ArrangeMinStep = 1
 local steps = Battle.Game():Step()
 Battle.PlayUntil(function() return Battle.Game():Step() < steps end)
 Battle.WaitForMove()
+-- A mode that leaves the battle as soon as it is won still has the gems reported that the battle spent.
+Native.Patch(Chapter, "ProcessGameResult", function() Native.GameManager.Instance():ExitGame() end)
 Drive.Tap("NextBtn")
 Drive.Tap("Confirm")
 Drive.WaitUntil(function() return #Drive.Server.Requests("clientCostItems") == 1 end, 10, "the report of costs")
 Drive.WaitFor("HomeLayer")
+Native.Patch(Chapter, "ProcessGameResult")
 
 -- With a guardian the pause screen has his row, and on the first day no rewards yet.
 Native.DB.Hero:SetGuardianHero(Volt, 0)

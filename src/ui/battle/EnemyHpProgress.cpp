@@ -43,7 +43,7 @@ void EnemyHpProgress::SetStage(int stageIndex, int stageCount, const List<int>& 
 }
 
 void EnemyHpProgress::SetHpProgress(float progress) {
-    _spriteRenderer->GetMaterial()->SetFloat("_Progress", progress);
+    if (const auto material = _spriteRenderer->GetMaterial()) material->SetFloat("_Progress", progress);
     SetShield();
 }
 

@@ -138,11 +138,11 @@ void LineupGamePlayLayer::OnClickSave() {
 }
 
 void LineupGamePlayLayer::SaveAndLeave() {
-    Screens::SelfGame()->Win();
-    // A mode may leave the battle as soon as it is won.
-    if (!Screens::SelfGame()) return;
-    GameInfoSettle();
-    GameManager::Instance()->ExitGame();
+    const Ref<Game> game = Screens::SelfGame();
+    game->Win();
+    // A mode may leave the battle as soon as it is won; the gems it spent are reported all the same.
+    ReportCost(*game);
+    if (Screens::SelfGame() == game) GameManager::Instance()->ExitGame();
 }
 
 void LineupGamePlayLayer::OnClickExit() {
@@ -150,7 +150,11 @@ void LineupGamePlayLayer::OnClickExit() {
 }
 
 void LineupGamePlayLayer::GameInfoSettle() {
-    const JsonObject body{{"cost", Screens::SelfGame()->GetInGameCost()}};
+    ReportCost(*Screens::SelfGame());
+}
+
+void LineupGamePlayLayer::ReportCost(const Game& game) {
+    const JsonObject body{{"cost", game.GetInGameCost()}};
     const auto request = HttpManager::Instance()->Command("clientCostItems", body)->SetMaskEnable(true);
     request->OnSucceed = [](const Json& data) { CommonResponseDataHandle::ReceiveAward(data); };
     HttpHolderExtends::Send(request);

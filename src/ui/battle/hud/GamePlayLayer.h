@@ -53,6 +53,7 @@ private:
     void OnLeftStepChanged(const GameLeftStepChangedEvent& event);
     void OnGameStopped(const GameStoppedEvent& event);
     void SaveAndLeave();
+    static void ReportCost(const Game& game);
     void Confirm(const std::string& question, Action<> onConfirmed);
 
     Ref<Image> _pauseIcon;
