@@ -22,7 +22,7 @@ protected:
     EnemyBuffTasksTest() : TreeTaskTest(trees) {
         InstallTable<EnemyBuffConfigTable>({"Id=1 Type=9 AttributeField=1 Label=7", "Id=2 Type=6 RefreshTime=true",
                                             "Id=3 Type=24", "Id=4 Type=2 AttributeField=1 BuffCooldown=9",
-                                            "Id=5 Type=23"});
+                                            "Id=5 Type=23", "Id=6 Type=9"});
     }
 
     Ref<EnemyBuffBase> BuffOf(int id) const { return enemy->BuffSet()->GetBuff(id); }
@@ -86,6 +86,30 @@ TEST_F(EnemyBuffTasksTest, AMissStillWearsTheResistanceDown) {
     EXPECT_FALSE(Lands(Stun, first));
     EXPECT_TRUE(Lands(Stun, second));
     EXPECT_EQ(BuffOf(1)->Duration(), 3);
+}
+
+const auto Shield = trees.Add(R"({AddShieldBuff: {BuffID: 1, Enemy: $enemy, Duration: 4, IsPercentage: true,
+  SrcEnemy: $enemy, Percentage: $share, AddBuffSuccess: $landed}})");
+const auto Taunt = trees.Add(R"({AddTauntBuff: {BuffID: 6, Enemy: $enemy, Duration: 4, ForbbidenBuffTypes: [Stun],
+  AddBuffSuccess: $landed}}, {GetEnemyBuffResistantDuration: {Enemy: $enemy, BuffType: Stun, OriginalDuration: 4,
+  Duration: $left}})");
+
+TEST_F(EnemyBuffTasksTest, ATooSmallShieldAndAForbiddenTauntAddNothing) {
+    const auto shieldOf = [&](float share) {
+        const bool landed = Read<bool>(Start(Shield, first, {{"enemy", enemy}, {"share", share}}), "landed");
+        const auto shield = As<EnemyShieldBuff>(BuffOf(1));
+        return landed && shield ? shield->BuffData().Value : 0;
+    };
+    EXPECT_EQ(shieldOf(0.0001f), 0);
+    EXPECT_FALSE(BuffOf(1));
+    EXPECT_EQ(shieldOf(0.15f), 150);
+
+    enemy = Summon();
+    ASSERT_TRUE(Lands(Stun, first));
+    const auto tree = Start(Taunt, first, {{"enemy", enemy}});
+    EXPECT_FALSE(Read<bool>(tree, "landed"));
+    EXPECT_FALSE(BuffOf(6));
+    EXPECT_EQ(Read<float>(tree, "left"), 3);
 }
 
 const auto Combine = trees.Add(R"({AddCombineEnemyAttributeBuff: {BuffID: 3, Enemy: $enemy, Duration: 9, HashID: $hash,

@@ -80,6 +80,11 @@ Sequence:
 - AddHeroAttributeBuffDuration: {Hero: $other, BuffType: ShieldHp, DistinctID: 1, Duration: -5}
 - AddHeroAttributeBuffDuration: {Hero: $other, BuffType: ShieldHp, DistinctID: 2, Duration: 5}
 )"},
+        {"Lengthen",
+         "{variables: {other: ~}, AddHeroAttributeBuffDuration: {Hero: $other, BuffType: ShieldHp, DistinctID: 1, "
+         "Duration: 2}}"},
+        {"Toughen", "ChangeHeroBuffAttribute: {Field: DamageToHero, Value: 0.1}"},
+        {"Shielded", "{variables: {count: 1}, GetBoardBuffCount: {Type: ShieldHp, OutPutCount: $count}}"},
         {"RemoveById", "RemoveHeroBuff: {BuffType: ShieldHp, DistinctID: 2}"},
         {"RemoveByType", "RemoveHeroBuffByType: {BuffTypes: [Stun, ShieldHp], Count: 1}"},
         {"RemoveMultiple",
@@ -88,6 +93,7 @@ Sequence:
         {"GameBuff", "AddGameAttributeBuff: {Duration: 1, EffectField: TowerRecoverHpAddRatio, EffectValue: 0.5}"},
         {"RivalBuff", "AddGameAttributeBuff: {Flag: Rival}"},
         {"TowerShields", "[AddTowerCountShield: {Shield: 1}, AddTowerExtraShield: {Shield: 9.9}]"},
+        {"PushShield", "AddPushForceTowerShield: {Shield: 99.9}"},
         {"TowerHp", "AddTowerTempMaxHp: {AddHpFloat: 0.5, AddHp: 10, AddHpRatio: 0.1}"},
         {"Trigger",
          "{variables: {other: ~}, AddHeroTriggerBuff: {Hero: $other, Key: Burst, Duration: 2, DistinctID: 4}}"},
@@ -169,6 +175,32 @@ TEST_F(HeroBuffTasksTest, AChangedDurationNeverCrossesIntoOrOutOfEndless) {
     EXPECT_EQ(endless->Duration(), -1);
 }
 
+TEST_F(HeroBuffTasksTest, ALengthenedBuffCountsItsTimeFromItsStart) {
+    const auto shield = AddShield(second, 1, 1);
+    Tick(second, 2.5f);
+    Run("Lengthen");
+    Tick(second, 2.25f);
+    EXPECT_FALSE(shield->Ended());
+    Tick(second, 0.25f);
+    EXPECT_TRUE(shield->Ended());
+}
+
+TEST_F(HeroBuffTasksTest, AnAttributeChangeOutlastsTheBuffs) {
+    AddShield(first, 1, 1, 1);
+    Run("Toughen");
+    Run("Toughen");
+    Tick(first, 2);
+    EXPECT_EQ(first->BuffSet()->GetBuffCount(), 0);
+    EXPECT_EQ(first->BuffSet()->GetAttribute(HeroAttributeField::DamageToHero), 0.2f);
+}
+
+TEST_F(HeroBuffTasksTest, ACountOverTheBoardAddsToWhatItHeld) {
+    AddShield(first, 1, 1);
+    AddShield(third, 1, 1);
+    const TreeRef tree = Run("Shielded");
+    EXPECT_EQ(tree->GetVariable("count")->Value().Get<int>(), 3);
+}
+
 TEST_F(HeroBuffTasksTest, PurgesNeedNoListAndKeepToTheirLimits) {
     for (const auto& [tree, expected] : {std::pair{"RemoveById", ".x."},
                                          {"RemoveByType", "x.."},
@@ -221,6 +253,10 @@ TEST_F(HeroBuffTasksTest, TowerShieldsLastUntilSpentAndTodaysMaximumGrows) {
     Run("TowerHp");
     EXPECT_EQ(tower->Hp(), 79);
     EXPECT_GE(tower->MaxHp(), 120);
+
+    Run("PushShield");
+    game->Damage(100, second);
+    EXPECT_EQ(tower->Hp(), 78);
 }
 
 }  // namespace

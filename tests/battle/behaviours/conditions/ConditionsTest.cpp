@@ -1,5 +1,6 @@
 // The conditions on events, units and the battle.
 #include "battle/board/Board.h"
+#include "battle/buffs/hero/HeroAttributeBuffs.h"
 #include "battle/buffs/hero/HeroBuffSet.h"
 #include "battle/skills/SkillSet.h"
 #include "battle/units/DeathMonitors.h"
@@ -52,6 +53,19 @@ TEST_F(ConditionsTest, AnEventBetweenRunsCountsOnceAndOnlyStrictlyInside) {
     EXPECT_TRUE(hears(0));
 }
 
+const auto AroundMe = Watch("OnEnemyDeadInCircle: {Radius: 1}");
+
+TEST_F(ConditionsTest, WithoutACentreAHeroMeasuresFromItselfAndAnEnemyFromTheOrigin) {
+    first->GetTransform()->SetPosition({5, 5, 0});
+    for (const auto& [unit, centre] : {std::pair<Ref<Component>, Vector3>{first, {5, 5, 0}}, {enemy, Vector3::Zero}}) {
+        const auto tree = Start(AroundMe, unit);
+        for (const auto& [offset, counts] : {std::pair{Vector3(0.9f, 0, 0), true}, {Vector3(0, -1, 0), false}}) {
+            tree->SendEvent("OnEnemyDeadInCircle", centre + offset, {}, {});
+            EXPECT_EQ(Fires(tree), counts) << unit->Name() << " " << offset.y;
+        }
+    }
+}
+
 const auto SendOne = trees.Add(R"({ElementList2GameObjectList: {HeroList: $heroes, OutPut: $objects}},
   {SendEventToMany: {targetGameObjects: $objects, eventName: OnEnemyDeadInCircle, argument1: $enemy}},
   {IsEnemyValid: $enemy})");
@@ -63,6 +77,34 @@ TEST_F(ConditionsTest, AnEventReachesOnlyHandlersOfItsForm) {
     Start(SendOne, second, {{"heroes", List<HeroRef>{nullptr, first}}, {"enemy", enemy}});
     EXPECT_TRUE(Fires(tree));
     EXPECT_EQ(Read<EnemyRef>(tree, "enemy"), enemy);
+}
+
+const auto SendSecondOnly = trees.Add(R"({ElementList2GameObjectList: {HeroList: $heroes, OutPut: $objects}},
+  {SendEventToMany: {targetGameObjects: $objects, eventName: Ping, argument2: $enemy}},
+  {SendEventToMany: {targetGameObjects: $objects, eventName: Ping, argument1: $enemy, argument3: $enemy}})");
+
+TEST_F(ConditionsTest, ASendStopsAtItsFirstArgumentLeftOut) {
+    const auto none = Listen<>(first, "Ping");
+    const auto one = Listen<Trees::TreeValue>(first, "Ping");
+    const auto two = Listen<Trees::TreeValue, Trees::TreeValue>(first, "Ping");
+    Start(SendSecondOnly, second, {{"heroes", List<HeroRef>{first}}, {"enemy", enemy}});
+    EXPECT_EQ(none->Count(), 1);
+    EXPECT_EQ(one->Count(), 1);
+    EXPECT_EQ(two->Count(), 0);
+}
+
+const auto DiedInCustomBuff = Watch("OnHeroDeadWithCustomerBuff: {CustomerFieldIndex: 3}");
+
+TEST_F(ConditionsTest, ACustomFieldIsCountedFromItsOwnStart) {
+    const auto tree = Start(DiedInCustomBuff, first);
+    for (const auto& [field, counts] : {std::pair{103, true}, {3, false}}) {
+        const auto attribute = static_cast<Buff::HeroAttributeField>(field);
+        second->BuffSet()->AddBuff<Buff::HeroAttributeBuff>({9, attribute, 1}, {}, first, field,
+                                                            Buff::HeroBuffType::Attribute);
+        tree->SendEvent("OnHeroDeadWithBuff", second->BuffSet()->GetBuff(Buff::HeroBuffType::Attribute, field),
+                        Vector3());
+        EXPECT_EQ(Fires(tree), counts) << field;
+    }
 }
 
 const auto Slow = trees.Add("{AddAttributeBuff: {BuffID: 5, Enemy: $enemy, Duration: 9, MaxSuperpositionCount: 5}}");
@@ -145,10 +187,37 @@ const auto Silence = trees.Add("{AddHeroSilenceBuff: {Duration: 9}}");
 TEST_F(ConditionsTest, ASilencedHeroReadsZeroFromItsOwnSkillFields) {
     game->SkillSet()->AddGlobalFieldValue(1, 1);
     for (const int field : {101, 120, 121}) game->SkillSet()->AddFieldValue(first->ID(), field, 1.0000005f);
+    game->SkillSet()->AddFieldValue(first->ID(), 119, 1.000002f);
+    EXPECT_FALSE(Passes(FieldIsSet, second, {{"field", 119}}));
     Start(Silence, first);
     for (const int field : {1, 101, 120, 121}) {
         EXPECT_TRUE(Passes(FieldIsSet, second, {{"field", field}})) << field;
         EXPECT_EQ(Passes(FieldIsSet, first, {{"field", field}}), field == 1 || field == 121) << field;
+    }
+}
+
+const auto InBoard = trees.Add("{IsIndexInBoard: $cell}");
+const auto Beside = trees.Add("{CheckTargetDistance: {Type: yAxis, Target2: $other, MaxDistance: 1}}");
+const auto HalfTower = trees.Add("{OnTowerHpCompared: {operation: LessThanOrEqualToProportion, CompProportion: 0.5}}");
+
+TEST_F(ConditionsTest, CellsDistancesAndSharesIncludeTheirBounds) {
+    const Vector2Int last(game->Board()->ColumnCount() - 1, game->Board()->RowCount() - 1);
+    for (const auto& [cell, inside] : {std::pair{Vector2Int(-1, 0), false},
+                                       {Vector2Int(last.x + 1, 0), false},
+                                       {Vector2Int(0, last.y + 1), false},
+                                       {last, true}}) {
+        EXPECT_EQ(Passes(InBoard, first, {{"cell", cell}}), inside) << cell.x << ", " << cell.y;
+    }
+
+    const auto other = GameObject::Create("other");
+    for (const auto& [gap, near] : {std::pair{1.0f, true}, {1.1f, false}}) {
+        other->GetTransform()->SetPosition(first->GetTransform()->Position() + Vector3(7, gap, 0));
+        EXPECT_EQ(Passes(Beside, first, {{"other", other}}), near) << gap;
+    }
+
+    for (const auto& [hp, below] : {std::pair{50, true}, {51, false}}) {
+        game->Tower()->SetHp(hp);
+        EXPECT_EQ(Passes(HalfTower, first), below) << hp;
     }
 }
 

@@ -75,6 +75,18 @@ TEST_F(ValueTasksTest, AMirroredBattleFlipsAboutItsFirstCell) {
     EXPECT_EQ(Read<Vector2>(tree, "at"), cell + Vector2(1, -2));
 }
 
+const auto Tools = trees.Add(R"({AddPercent: {Type: Decrease, Input: 200, Ratio: 0.25, Output: $less}},
+  {GetRandomPosition: {OutPutPos: $kept}}, {Not: {ElementComparition: {Enemy1: $enemy}}},
+  {ChangeHeroMaxHp: {Hero: $hero, IsPercentage: true, Percentage: -0.1}})");
+
+TEST_F(ValueTasksTest, ToolsThatAreOffLeaveTheirOutputs) {
+    const auto tree = Start(Tools, first, {{"kept", Vector2(7, 7)}, {"enemy", enemy}, {"hero", second}});
+    EXPECT_EQ(tree->ExecutionStatus(), Status::Success);
+    EXPECT_EQ(Read<float>(tree, "less"), 150);
+    EXPECT_EQ(Read<Vector2>(tree, "kept"), Vector2(7, 7));
+    EXPECT_EQ(second->MaxHp(), 900);
+}
+
 const auto SlowWait = trees.Add("{WaitByEnemySpeedRate: 2}");
 
 TEST_F(ValueTasksTest, ASlowedEnemyWaitsLongerAndAPauseHoldsTheWait) {
