@@ -13,6 +13,7 @@
 #include "battle/units/enemies/Enemy.h"
 #include "battle/units/enemies/EnemyRefresher.h"
 #include "battle/units/heroes/HeroBehaviorSkill.h"
+#include "battle/units/heroes/HeroGlobal.h"
 #include "battle/units/heroes/HeroGrowth.h"
 #include "battle/units/projectiles/FireOut.h"
 #include "config/tables/HeroTables.h"
@@ -154,6 +155,36 @@ TEST_F(HeroTest, ItsOwnListenerHearsWhatAHitCostAndTheBattlesListenerAlsoHitsOfN
     hero->BuffSet()->AddBuff<Buff::HeroInvincibleBuff>({.Duration = 1}, {}, hero, 1, HeroBuffType::Invincible);
     hit(hero, 1);
     EXPECT_EQ(heard, "own 10, this 10, this 0, other 10, ");
+}
+
+TEST_F(HeroTest, AShotShowsTheLastLookThatItsHerosGradeReaches) {
+    const Ref<GameObject> original = Template(R"(
+FireOutLooks: {listLooks: [{heroGameLevel: 0, showObject: A}, {heroGameLevel: 2, showObject: B},
+                           {heroGameLevel: 5, showObject: C}]}
+/A: {}
+/B: {}
+/C: {})");
+    const auto shown = [](const Ref<FireOut>& shot) {
+        std::string names;
+        for (const char* name : {"A", "B", "C"}) {
+            if (shot->GetTransform()->Find(name)->GetGameObject()->ActiveSelf()) names += name;
+        }
+        return names;
+    };
+    const auto fire = [&](const Ref<FightElement>& caster) {
+        const Ref<FireOut> shot = game->FireOutFactory()->Create(original, {});
+        shot->Init(caster);
+        shot->GetGameObject()->SetActive(true);
+        return shot;
+    };
+    const Ref<FireOut> byHero = fire(_hero);
+    EXPECT_EQ(shown(byHero), "B");
+    byHero->GetGameObject()->SetActive(false);
+    EXPECT_EQ(shown(byHero), "");
+
+    const auto global = GameObject::Create("Global")->AddComponent<HeroGlobal>();
+    global->Initialize(_hero->HeroConfig(), game);
+    EXPECT_EQ(shown(fire(global)), "A");
 }
 
 /// A unit of the pool comes back on the rival's board.
