@@ -112,17 +112,18 @@ void Home::ModuleUnlock() {
     };
     using enum ModuleUnlockEnum;
     modules->Pause = true;
-    modules->onFinish = &Home::OnUnlocksFinished;
     modules->Unlock(Tutorial_HeroLevelUp);
     if (DB::User->DrawCardCount() == 0 && max >= rules->DrawCardUnlockedCondition) modules->Unlock(Tutorial_DrawCard);
     if (max >= rules->BattlePowerGuideUnlockChapter) modules->Unlock(BattlePower);
     if (max > rules->ChapterGiftUnlockedCondition) modules->Unlock(ChapterGift);
     if (max > rules->PatrolRevenueUnlockedCondition) modules->Unlock(PatrolRevenue);
-    if (max >= rules->TravelingMerchantUnlockCondition) modules->Unlock(TravelingMerchant);
+    // These two wait for the server, and join the presentations when it answers.
     if (max >= modes->ChallengeUnlockChapterId)
         DailyChallengeChapterManager::Instance()->SyncActivityData(unlock(ModuleUnlockEnum::DailyChallenge));
     if (max >= modes->ActivityUnlockChapterId)
         ActivityChapterManager::Instance()->SyncActivityData(unlock(ModuleUnlockEnum::ActivityLevel));
+    if (max >= rules->TravelingMerchantUnlockCondition) modules->Unlock(TravelingMerchant);
+    modules->onFinish = &Home::OnUnlocksFinished;
 }
 
 void Home::OnUnlocksFinished(bool) {

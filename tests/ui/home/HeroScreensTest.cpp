@@ -2,6 +2,10 @@
 
 #include "config/tables/HeroBondTables.h"
 #include "config/tables/HeroUpgradeTables.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/Text.h"
+#include "foundation/language/LanguageManager.h"
+#include "startup/assets/AssetBundleManager.h"
 #include "tests/support/ServerTest.h"
 #include "tests/support/Tables.h"
 #include "ui/home/BattlePowerManager.h"
@@ -122,6 +126,29 @@ TEST_F(HeroCollectionTest, TheFilterReachesTheListOnlyWhenConfirmed) {
     EXPECT_EQ(PlaceOf(108), "LockHeroNode");
     EXPECT_EQ(PlaceOf(101), "BattleHeroNode");
     EXPECT_EQ(New<Home::HeroFilterLuaSetter>(nullptr)->SortTag(), 1);
+}
+
+using HomeLineUpTest = GameTest;
+
+TEST_F(HomeLineUpTest, FollowsAChangeOfLanguageWhileItIsShown) {
+    const auto view = Instantiate(
+        Oxbow::AssetBundles::AssetBundleManager::Instance()->LoadAsset<GameObject>("ui/hero", "HomeHeroes"));
+    Step(1);
+    const auto level = view->GetTransform()
+                           ->Find("HeroNode")
+                           ->GetChild(0)
+                           ->GetComponentsInChildren<Text>()
+                           .Find([](const Ref<Text>& label) { return label->GetGameObject()->Name() == "TextLevel"; });
+    ASSERT_TRUE(level);
+    const auto levelText = [] { return FormatList(LanguageManager::Instance()->GetLanguage("hero_level_text"), {1}); };
+    EXPECT_EQ(level->GetText(), levelText());
+
+    LanguageManager::Instance()->SetLanguage("ChineseSimplified");
+    const std::string chinese = levelText();
+    EXPECT_EQ(level->GetText(), chinese);
+    LanguageManager::Instance()->SetLanguage("English");
+    EXPECT_EQ(level->GetText(), levelText());
+    EXPECT_NE(levelText(), chinese);
 }
 
 using BattlePowerTest = GameTest;

@@ -8,6 +8,7 @@
 #include "data/DB.h"
 #include "engine/animation/SkeletonGraphic.h"
 #include "engine/ui/Controls.h"
+#include "foundation/extend/DictionaryExtend.h"
 #include "foundation/extend/EngineExtend.h"
 #include "foundation/layers/LayerManager.h"
 #include "net/CommonResponseDataHandle.h"
@@ -129,9 +130,11 @@ void ChapterBoxDetail::Initialize(const std::string& rewardStr, bool showBoxItem
 void ChapterBoxDetail::Initialize(const List<Ref<RewardItem>>& rewardItems, bool showBoxItem) {
     for (const auto& reward : rewardItems) {
         if (!reward) continue;
-        const auto box = showBoxItem && reward->Type == RewardType::Box
-                             ? ConfigManager::GetConfig<DrawCardsConfigTable>()->Rows().GetOrDefault(reward->Id)
-                             : nullptr;
+        // A box without a draw-card row is shown as the box itself; the lookup warns of it.
+        const auto box =
+            showBoxItem && reward->Type == RewardType::Box
+                ? DictionaryExtend::Get(ConfigManager::GetConfig<DrawCardsConfigTable>()->Rows(), reward->Id)
+                : nullptr;
         if (box) {
             Initialize(box->ShowItem, false);
         } else {

@@ -44,46 +44,56 @@ void HeroLevelUpLayer::Awake() {
 }
 
 void HeroLevelUpLayer::OnDestroy() {
+    Tweens::Kill(_textGradeProgress);
+    Tweens::Kill(_imageProgress);
     Tweens::Kill(GetTransform());
+    if (_skillItem) Tweens::Kill(_skillItem->GetTransform()->Parent());
     PopupLayerContent::OnDestroy();
 }
 
 void HeroLevelUpLayer::SetData(int id, int level, const Ref<HeroConfig>& config) {
     _heroAttributes->HideAttributeNodes();
     if (level < 1) return;
-    const auto& levels = ConfigManager::Instance()->HeroLevelRef();
-    const int maxLevel = levels->GetHeroMaxLevel(id);
-    const auto row = levels->Item(id, level);
-    const int cost = row->Costs.GetOrDefault(config->LevelUpItemId);
-    const int left = CardsOf(*config);
-    const bool shines = config->Quality == HighestQuality;
-
     SetShown(_progressNode, true);
     SetTextKey(_textName, config->Name);
     _heroItem->RefreshUI(id, level, false);
-    _imageProgress->SetFillAmount(CardShare(left + cost, cost));
-    SetText(_textGradeProgress, CardsText(left + cost, cost));
+
+    const auto& levels = ConfigManager::Instance()->HeroLevelRef();
+    const int heroMaxLevel = levels->GetHeroMaxLevel(id);
+    const auto heroLevelConfig = levels->Item(id, level);
+    const int costCount = heroLevelConfig->Costs.GetOrDefault(config->LevelUpItemId);
+    const int count = CardsOf(*config);
+    const int beforeLevelupCount = count + costCount;
+    const int newLevel = level + 1;
+    const auto heroNextLevelConfig = newLevel <= heroMaxLevel ? levels->Item(id, newLevel) : nullptr;
+    const bool shines = config->Quality == HighestQuality;
+    const auto particle1 = shines ? _itemParticle3 : _itemParticle;
+    const auto particle2 = shines ? _itemParticle4 : _itemParticle2;
+
+    _imageProgress->SetFillAmount(CardShare(beforeLevelupCount, costCount));
+    SetText(_textGradeProgress, CardsText(beforeLevelupCount, costCount));
     ShowReady(true);
     _itemAnimator->Play("Hero-upgrade");
-    if (const auto effect = shines ? _itemParticle3 : _itemParticle) effect->Play();
+    if (particle1) particle1->Play();
 
     Tweens::Sequence()
         ->SetTarget(GetTransform())
         ->Insert(0, Tweens::Scale(_nodeUpgradeProgressArrow->GetTransform(), ArrowScale, ArrowSeconds))
-        ->InsertCallback(SpendAt, BindWeak(this, [=, this] { SpendCards(left, cost); }))
+        ->InsertCallback(SpendAt, BindWeak(this, [=, this] { SpendCards(count, costCount); }))
         ->InsertCallback(NewLevelAt, BindWeak(this,
                                               [=, this] {
-                                                  if (const auto effect = shines ? _itemParticle4 : _itemParticle2)
-                                                      effect->Play();
-                                                  ShowNewLevel(*config, level + 1, left);
+                                                  if (particle2) particle2->Play();
+                                                  ShowNewLevel(*config, newLevel, heroNextLevelConfig, count);
                                                   SetDemonKingUI(id);
                                               }))
-        ->InsertCallback(AttributesAt,
-                         BindWeak(this, [=, this] { _heroAttributes->SetAttribute(id, level, maxLevel, config, row); }))
+        ->InsertCallback(
+            AttributesAt,
+            BindWeak(this,
+                     [=, this] { _heroAttributes->SetAttribute(id, level, heroMaxLevel, config, heroLevelConfig); }))
         ->InsertCallback(SkillAt, BindWeak(this, [=, this] {
                              _buttonClose->SetInteractable(true);
                              SetShown(_nodeCloseTip, true);
-                             ShowNewSkill(*config, level + 1);
+                             ShowNewSkill(*config, newLevel);
                          }));
     SetDemonKingUI(id);
 }
@@ -94,41 +104,39 @@ void HeroLevelUpLayer::ShowReady(bool ready) {
     SetShown(_nodeFragment, !ready);
 }
 
-void HeroLevelUpLayer::SpendCards(int left, int cost) {
+void HeroLevelUpLayer::SpendCards(int count, int costCount) {
     _nodeUpgradeProgressArrow->GetTransform()->SetLocalScale({1, 1, 1});
     ShowReady(false);
-    TweenShortcuts::Counter(_textGradeProgress, left + cost, left, SpendSeconds,
-                            [cost](int count) { return CardsText(count, cost); });
+    TweenShortcuts::Counter(_textGradeProgress, count + costCount, count, SpendSeconds,
+                            [costCount](int shown) { return CardsText(shown, costCount); });
     _imageProgress->SetFillAmount(1);
     Tweens::Fill(_imageProgress, 0, SpendSeconds)->SetEase(Ease::Linear);
 }
 
-void HeroLevelUpLayer::ShowNewLevel(const HeroConfig& hero, int level, int cards) {
-    const auto& levels = ConfigManager::Instance()->HeroLevelRef();
-    const int maxLevel = levels->GetHeroMaxLevel(hero.Id);
+void HeroLevelUpLayer::ShowNewLevel(const HeroConfig& hero, int newLevel,
+                                    const Ref<HeroLevelConfig>& heroNextLevelConfig, int count) {
     // After a slow frame the countdown may still be running.
     Tweens::Kill(_textGradeProgress, true);
     Tweens::Kill(_imageProgress, true);
-    _heroItem->RefreshUI(hero.Id, level, false);
-    if (level > maxLevel) {
+    _heroItem->RefreshUI(hero.Id, newLevel, false);
+    if (!heroNextLevelConfig) {
         SetText(_textGradeProgress, "");
         SetShown(_nodeUpgradeProgress, true);
-    } else if (level == maxLevel) {
-        SetText(_textMax_Count, ToText(cards));
+    } else if (newLevel == ConfigManager::Instance()->HeroLevelRef()->GetHeroMaxLevel(hero.Id)) {
+        SetText(_textMax_Count, ToText(count));
         SetParentShown(_imageProgress, false);
         SetShown(_nodeMaxProgress, true);
         ShowReady(false);
     } else {
-        const int needed = levels->Item(hero.Id, level)->Costs.GetOrDefault(hero.LevelUpItemId);
-        SetText(_textGradeProgress, CardsText(cards, needed));
-        if (cards < needed)
-            Tweens::Fill(_imageProgress, CardShare(cards, needed), RefillSeconds)->SetDelay(RefillSeconds);
-        ShowReady(cards >= needed);
+        const int next = heroNextLevelConfig->Costs.GetOrDefault(hero.LevelUpItemId);
+        SetText(_textGradeProgress, CardsText(count, next));
+        if (count < next) Tweens::Fill(_imageProgress, CardShare(count, next), RefillSeconds)->SetDelay(RefillSeconds);
+        ShowReady(count >= next);
     }
 }
 
-void HeroLevelUpLayer::ShowNewSkill(const HeroConfig& hero, int level) {
-    const int* skillId = hero.Skills.Find(level);
+void HeroLevelUpLayer::ShowNewSkill(const HeroConfig& hero, int newLevel) {
+    const int* skillId = hero.Skills.Find(newLevel);
     if (!skillId) return;
     const auto value = ConfigManager::GetConfig<SkillValueConfigTable>()->Rows().Values().Find(
         [skillId](const Ref<SkillValueConfig>& row) { return row->SkillId == *skillId; });

@@ -30,9 +30,11 @@ protected:
 
 private:
     void ShowReady(bool ready);
-    void SpendCards(int left, int cost);
-    void ShowNewLevel(const HeroConfig& hero, int level, int cards);
-    void ShowNewSkill(const HeroConfig& hero, int level);
+    /// `count` is what is left after spending `costCount`.
+    void SpendCards(int count, int costCount);
+    /// Without `heroNextLevelConfig` the hero is past its last level.
+    void ShowNewLevel(const HeroConfig& hero, int newLevel, const Ref<HeroLevelConfig>& heroNextLevelConfig, int count);
+    void ShowNewSkill(const HeroConfig& hero, int newLevel);
 
     Ref<Text> _textName;
     Ref<Oxbow::UI::Button> _buttonClose;

@@ -24,13 +24,6 @@ struct Placement {
 constexpr Placement WithoutBlessing{-652, -686, -865};
 constexpr Placement WithBlessing{-866, -900, -1078};
 
-/// The purple and the orange fragment, and the item that transfers a hero.
-List<int> CountedItems() {
-    const auto fragments = ConfigManager::GetConfig<FragmentExchangeConst>();
-    return {fragments->UniversalCVRPurpleItem->Id, fragments->UniversalCVROrangeItem->Id,
-            ConfigManager::GetConfig<ConstConfig>()->DemonKingTransferItemID};
-}
-
 void ShowCounter(const Ref<Image>& icon, const Ref<Text>& count, int itemId) {
     ShowItemIcon(icon, itemId);
     SetText(count, StringUtils::FormatCurrency(BagManager::Instance()->GetItemCount(itemId)));
@@ -159,6 +152,13 @@ void HeroesLayer::AdaptLayout() {
     _lineNodeRect->SetAnchoredPosition({_lineNodeRect->AnchoredPosition().x, placement.LineY});
     _buttonNodeRect->SetAnchoredPosition({_buttonNodeRect->AnchoredPosition().x, placement.ButtonsY});
     _scrollNodeRect->SetSizeDelta({0, placement.ScrollInset});
+}
+
+List<int> HeroesLayer::CountedItems() {
+    if (!_fragmentConst) _fragmentConst = ConfigManager::GetConfig<FragmentExchangeConst>();
+    if (!_constConfig) _constConfig = ConfigManager::GetConfig<ConstConfig>();
+    return {_fragmentConst->UniversalCVRPurpleItem->Id, _fragmentConst->UniversalCVROrangeItem->Id,
+            _constConfig->DemonKingTransferItemID};
 }
 
 void HeroesLayer::RefreshCounters() {

@@ -4,6 +4,8 @@
 #include "ui/home/heroes/HeroFilter.h"
 #include "ui/home/heroes/HeroItem.h"
 
+class ConstConfig;
+class FragmentExchangeConst;
 namespace Engine {
 class ScrollView;
 class TweenSequence;
@@ -57,6 +59,8 @@ private:
     void LoadGuardianCell(const Cell& cell);
     void SwitchFormation();
     void AdaptLayout();
+    /// The purple and the orange fragment, and the item that transfers a hero.
+    List<int> CountedItems();
     void RefreshCounters();
     void OnItemUpdated(int itemId);
     void OnHeroUpgrade(const HeroUpgradeEvent& evt);
@@ -143,6 +147,9 @@ private:
     Ref<HeroItem> _currentClickHeroItem;
     /// The cell that waits for a place.
     Ref<HeroItem> _swapHeroItemUse;
+    // Fetched on first use.
+    Ref<FragmentExchangeConst> _fragmentConst;
+    Ref<ConstConfig> _constConfig;
     bool _onNormalFormation = true;
     bool _guardianInit = false;
     /// A tap on a guardian slot is awaited.

@@ -1,4 +1,7 @@
 // Which heroes have a cell, and the order, the filter and the geometry of the two grids.
+#include "engine/tasks/Routine.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "ui/home/heroes/HeroScreenSupport.h"
 #include "ui/home/heroes/HeroesLayer.h"
 
@@ -23,6 +26,12 @@ int UnlockChapter(const HeroConfig& hero) {
 
 bool IsOn(const Ref<HeroItem>& cell) {
     return cell->GetGameObject()->ActiveSelf();
+}
+
+/// The grids have their new heights by the next frame, and the scroll range follows them then.
+Routine RebuildNextFrame(Ref<RectTransform> content) {
+    co_yield nullptr;
+    if (content) LayoutRebuilder::ForceRebuildLayoutImmediate(content);
 }
 
 }  // namespace
@@ -167,6 +176,8 @@ void HeroesLayer::SetHeroLayout() {
     SetShown(_haveHeroNode, any);
     SetShown(_nodeHaveTitle, any);
     if (!_onNormalFormation) UpdateGuardianFormationState();
+    // Runs on the layer manager, so that it still comes when this screen has been switched off meanwhile.
+    LayerManager::Instance()->StartRoutine(RebuildNextFrame(_scrollRect->Content()));
 }
 
 void HeroesLayer::RefreshGrids() {

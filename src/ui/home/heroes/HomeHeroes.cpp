@@ -29,6 +29,7 @@ void HomeHeroes::Awake() {
     InitItemList();
     _subscriber.Subscribe<Power::TotalBattlePowerChanged>(
         Bind(this, [this](const Power::TotalBattlePowerChanged&) { ShowHeroes(true); }));
+    LanguageManager::Instance()->AddEventHandler(BindWeak(this, &HomeHeroes::OnLanguageChanged));
 }
 
 void HomeHeroes::OnEnable() {
@@ -44,6 +45,8 @@ void HomeHeroes::Start() {
 void HomeHeroes::OnDestroy() {
     if (_sequence) _sequence->Kill();
     _subscriber.Dispose();
+    if (LanguageManager::HasInstance())
+        LanguageManager::Instance()->RemoveEventHandler(BindWeak(this, &HomeHeroes::OnLanguageChanged));
 }
 
 void HomeHeroes::InitItemList() {

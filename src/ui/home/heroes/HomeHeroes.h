@@ -28,6 +28,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The cards write their texts once, so they are drawn again in the new language.
+    void OnLanguageChanged() { ShowHeroes(true); }
     void InitItemList();
     int HeroInSlot(int slot) const;
     void FlipOut();
