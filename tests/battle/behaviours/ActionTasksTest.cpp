@@ -15,6 +15,8 @@
 #include "battle/units/tower/Tower.h"
 #include "config/sheets/GamePlayConst.h"
 #include "engine/tween/Tweens.h"
+#include "startup/assets/AssetBundleManager.h"
+#include "startup/pools/GameObjectPool.h"
 #include "tests/support/HeroFightTest.h"
 
 using namespace App::GamePlay;
@@ -95,6 +97,8 @@ ContentTest::Sources SampleTrees() {
         {"Summon", TreeOfTasks("{CreateEnemyToTargetGameAction: {SummonId: 1001, SummonCount: 1, FirstEnemy: $out}}")},
         {"Flash", TreeOfTasks("{PlayVFX: {Prefab: test/fx, Duration: 2, ReturnInstantly: true, Output: $out}}")},
         {"Aura", TreeOfTasks("{PlayVFX: {Prefab: test/fx, Infinite: true, ReturnInstantly: true, Output: $out}}")},
+        {"Blessing", TreeOfTasks("{SapphireLinkBlessingEffectAction: {LinkEffect: test/fx, HeroEffect: test/fx, "
+                                 "StartHero: $other, EndHero: $other, FlyTime: 10, RecycleTime: 1}}")},
         {"Line", R"(
 variables: {out: ~, cells: ~}
 Sequence:
@@ -381,6 +385,23 @@ TEST_F(ActionTasksTest, EffectsEndWithTheirTimeOrWithTheFight) {
     enemy->Die(true, nullptr, false);
     Settle();
     EXPECT_FALSE(aura->ActiveSelf());
+}
+
+TEST_F(ActionTasksTest, SparksCutShortByTheEndOfTheFightLeaveTheirEffectsToOthers) {
+    const Ref<Enemy> enemy = DistantEnemy();
+    Run("Blessing", first->GetGameObject());
+    StepSeconds(0.3f);
+    enemy->Die(true, nullptr, false);
+    Settle();
+    // The two sparks and the two glows are back in the pool, and whoever takes them next keeps them.
+    const auto original = Oxbow::AssetBundles::AssetBundleManager::Instance()->LoadAsset<GameObject>("test", "fx");
+    List<Ref<GameObject>> taken;
+    for (int i = 0; i < 3; ++i) {
+        taken.Add(GameManager::Instance()->GameObjectPool()->Get(original));
+        taken.Last()->SetActive(true);
+    }
+    StepSeconds(11);
+    for (const Ref<GameObject>& effect : taken) EXPECT_TRUE(effect->ActiveSelf());
 }
 
 TEST_F(ActionTasksTest, ProjectileSearchesAndStatisticsStartAfreshOnEachRun) {

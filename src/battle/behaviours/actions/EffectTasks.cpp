@@ -142,10 +142,13 @@ void SapphireLinkBlessingEffectAction::SendSpark(Vector3 from, Vector3 to, const
     const auto giveUp = [waiting] {
         while (!waiting->IsEmpty()) UnitEffects::Recycle(waiting->TakeFirst());
     };
-    Tweens::Move(spark->GetTransform(), to + SparkHeight, FlyTime)
-        ->SetEase(Ease::Linear)
-        ->OnComplete(arrive)
-        ->OnKill(giveUp);
+    const TweenRef flight = Tweens::Move(spark->GetTransform(), to + SparkHeight, FlyTime);
+    // A spark that the end of the fight took back may soon serve someone else: it is no longer this flight's.
+    const auto stopWhenTakenBack = [spark, flight = Weak<Tween>(flight)] {
+        const TweenRef held = flight.Lock();
+        if (held && !spark->ActiveSelf()) held->Kill();
+    };
+    flight->SetEase(Ease::Linear)->OnUpdate(stopWhenTakenBack)->OnComplete(arrive)->OnKill(giveUp);
 }
 
 Ref<GameObject> SapphireLinkBlessingEffectAction::TakeAt(const Ref<GameObject>& original, Vector3 position) const {
