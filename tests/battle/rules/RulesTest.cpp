@@ -4,6 +4,7 @@
 #include "battle/board/items/TileItemHero.h"
 #include "battle/buffs/enemy/EnemyBuffSet.h"
 #include "battle/buffs/hero/HeroBuffSet.h"
+#include "battle/rules/GameStartRules.h"
 #include "battle/rules/RuleBase.h"
 #include "battle/skills/SkillSet.h"
 #include "battle/units/enemies/Enemy.h"
@@ -82,6 +83,29 @@ TEST_F(BattleRules, TheFactoryKnows64TypesAndRefusesShortRows) {
         EXPECT_FALSE(RuleFactory::CreateRule(type, 0, 0, List<float>(count, 1))) << type;
     }
     EXPECT_EQ(TakeErrors().Count(), 4);
+}
+
+TEST_F(BattleRules, TheCentreRecordsEveryIdAndItsRulesReactInOrderUntilCleared) {
+    Start({"Type=707 Value=5", "Type=200", "Type=301 Value=1", "Type=707 Value=7"});
+    const auto centre = game->RuleCenter();
+    centre->AddRule(404);
+    EXPECT_EQ(centre->GetRuleIds(), (List<int>{1, 2, 3, 4, 404}));
+    const auto steps = centre->GetRules<GameStepAddedOnTransferEndRule>();
+    ASSERT_EQ(steps.Count(), 3);
+    EXPECT_TRUE(steps[0] && !steps[1] && steps[2]);
+    EXPECT_EQ(centre->GetRule(707), steps[0]);
+    EXPECT_FALSE(centre->HasRule(200));
+
+    const auto transfer = [&] {
+        const int before = game->Step();
+        game->DispatchEvent<GameSceneTransferEndEvent>(game);
+        return game->Step() - before;
+    };
+    EXPECT_EQ(transfer(), 12);
+    centre->Clear();
+    EXPECT_EQ(transfer(), 0);
+    EXPECT_FALSE(centre->HasRule(707));
+    EXPECT_EQ(centre->GetRuleIds().Count(), 5);
 }
 
 TEST_F(BattleRules, StartRulesActOnceButCoinsStayAwayAfterARestore) {

@@ -178,6 +178,16 @@ TEST_F(HeroBuffTest, DeathInsideATickTellsTheCasterAndLeavesNoFollowUp) {
     EXPECT_EQ(Sum(FieldB), 0);
 }
 
+TEST_F(HeroBuffTest, DeathTellsTheCastersOfLivingBuffsOnly) {
+    const auto deaths = Listen<TreeValue, TreeValue>(third, "OnHeroDeadWithBuff");
+    Add<HeroAttributeBuff>({9, FieldA, 1});
+    Add<HeroAttributeBuff>({9, FieldB, 1}, HeroBuffType::Attribute, 2);
+    first->BuffSet()->RemoveBuff(HeroBuffType::Attribute, 2);
+    Hit(first, 1000, second);
+    ASSERT_TRUE(first->Dead());
+    EXPECT_EQ(deaths->Count(), 1);
+}
+
 TEST_F(HeroBuffTest, StepsGrowThenHandOverToBothFollowUps) {
     Add<HeroStepBuff>({99, FieldA, 1, FieldB, 10, 2, 1, 2, FieldB, 5, FieldC, 7});
     for (const float steps : {1.0f, 2.0f, 3.0f}) {
