@@ -1,5 +1,7 @@
 // The tasks that add, read and purge buffs on heroes and battles, run from tree files.
+#include "battle/Game.h"
 #include "battle/buffs/GameBuffSet.h"
+#include "battle/buffs/hero/HeroAttributeBuffs.h"
 #include "battle/buffs/hero/HeroListenerBuffs.h"
 #include "battle/buffs/hero/HeroShieldBuffs.h"
 #include "battle/units/enemies/Enemy.h"
@@ -85,6 +87,8 @@ Sequence:
          "Duration: 2}}"},
         {"Toughen", "ChangeHeroBuffAttribute: {Field: DamageToHero, Value: 0.1}"},
         {"Shielded", "{variables: {count: 1}, GetBoardBuffCount: {Type: ShieldHp, OutPutCount: $count}}"},
+        {"Harvest", R"({variables: {total: ~, heroes: ~}, CountAndClearHeroMadnessMark: {DistinctID: 7,
+          ClearVfxPrefab: test/fx, TotalStackCount: $total, HeroCount: $heroes}})"},
         {"RemoveById", "RemoveHeroBuff: {BuffType: ShieldHp, DistinctID: 2}"},
         {"RemoveByType", "RemoveHeroBuffByType: {BuffTypes: [Stun, ShieldHp], Count: 1}"},
         {"RemoveMultiple",
@@ -199,6 +203,30 @@ TEST_F(HeroBuffTasksTest, ACountOverTheBoardAddsToWhatItHeld) {
     AddShield(third, 1, 1);
     const TreeRef tree = Run("Shielded");
     EXPECT_EQ(tree->GetVariable("count")->Value().Get<int>(), 3);
+}
+
+TEST_F(HeroBuffTasksTest, MadnessMarksOfOneIdAreCountedAndClearedOnTheOtherBoard) {
+    const auto mark = [&](const HeroRef& hero, int distinctID, int stacks) {
+        for (int i = 0; i < stacks; ++i) {
+            hero->BuffSet()->AddBuff<HeroMadnessMarkBuff>({9, 5}, {}, third, distinctID, Attribute);
+        }
+        return hero->BuffSet()->GetBuff(Attribute, distinctID);
+    };
+    const List<Ref<HeroBuffBase>> counted = {mark(first, 7, 2), mark(second, 7, 3)};
+    const Ref<HeroBuffBase> other = mark(third, 8, 4);
+
+    // A unit of the other battle of the pair.
+    const auto projectile = GameObject::Create("shot")->AddComponent<FireOut>();
+    projectile->Init(second);
+    projectile->SetGame(New<Game>());
+    const TreeRef tree = HeroFightTest::Run("Harvest", projectile->GetGameObject());
+    EXPECT_EQ(tree->GetVariable("total")->Value().Get<int>(), 5);
+    EXPECT_EQ(tree->GetVariable("heroes")->Value().Get<int>(), 2);
+    EXPECT_TRUE(counted.All([](const Ref<HeroBuffBase>& buff) { return buff->Ended(); }));
+    EXPECT_FALSE(other->Ended());
+
+    // This battle's own board is not the other one.
+    EXPECT_EQ(Run("Harvest")->GetVariable("total")->Value().Get<int>(), 0);
 }
 
 TEST_F(HeroBuffTasksTest, PurgesNeedNoListAndKeepToTheirLimits) {
