@@ -132,9 +132,10 @@ void Http::Update() {
     List<TransferPointer>& transfers = TheClient().Transfers;
     if (transfers.IsEmpty()) return;
     Pump();
-    // A completion may send and abort requests; one that it sends ends in a later frame.
+    // A request that this frame sent ends in a later one, so that the frame in which a reply is handled does not
+    // depend on how fast it came; the completions below may send more.
     for (const TransferPointer& transfer : List(transfers)) {
-        if (!transfers.Contains(transfer)) continue;
+        if (!transfers.Contains(transfer) || transfer->SentFrame == Time::FrameCount()) continue;
         if (!transfer->IsOnNetwork() && !transfer->HasEnded()) AskResponder(*transfer);
         const Ref<HttpRequest>& request = transfer->Request;
         request->_progress = transfer->Progress();

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "engine/host/Time.h"
 #include "engine/http/Http.h"
 
 namespace Engine::HttpDetail {
@@ -31,6 +32,8 @@ public:
     Ref<HttpResponse> Response = New<HttpResponse>();
     HttpState State = HttpState::Processing;
     std::string ErrorText;
+    /// A request ends in a frame after the one that sent it, however quickly the reply comes.
+    const int SentFrame = Time::FrameCount();
 
 private:
     static std::size_t OnHeader(char* bytes, std::size_t, std::size_t count, void* self);

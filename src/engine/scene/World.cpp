@@ -168,6 +168,7 @@ void World::UnloadScene() {
         if (root && !root->SurvivesSceneLoad()) DestroyImmediate(root);
     }
     FinishDestruction();
+    TheState().UnsteppedSeconds = 0;
 }
 
 void World::Broadcast(const Action<Component&>& notice) {

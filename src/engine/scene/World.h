@@ -31,7 +31,8 @@ public:
     static bool AddStep(FramePhase phase, void (*step)());
 
     static const List<Ref<GameObject>>& Roots();
-    /// Destroys at once every root that is not kept across scenes.
+    /// Destroys at once every root that is not kept across scenes, and starts the fixed steps afresh: the next scene
+    /// meets its fixed steps on the same frames, whenever it is loaded.
     static void UnloadScene();
 
     static void NotifyPause(bool paused);
