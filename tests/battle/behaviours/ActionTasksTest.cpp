@@ -1,4 +1,5 @@
 // The searches, getters and actions of a tree, run from tree files inside a battle.
+#include "base/Random.h"
 #include "base/Text.h"
 #include "battle/GameManager.h"
 #include "battle/board/Board.h"
@@ -93,6 +94,7 @@ ContentTest::Sources SampleTrees() {
         {"Raise", TreeOfTasks("{AddHeroGrade: {TargetHero: $other, AddValue: 1}}")},
         {"RaiseAll", TreeOfTasks("{AddHeroGrade: {UseList: true, TargetHeros: $all, AddValue: 1}}")},
         {"EditCoin", TreeOfTasks("{ChangeHero: {TargetIndex: [1, 0]}}, {RemoveHero: {TargetIndex: [1, 0]}}")},
+        {"Change", TreeOfTasks("{ChangeHero: {TargetIndex: [0, 0]}}")},
         {"Swap", TreeOfTasks("{FindHeroAll: {OutputHeros: $out}}, {SwapHerosLocation: {Heros: $out}}")},
         {"Summon", TreeOfTasks("{CreateEnemyToTargetGameAction: {SummonId: 1001, SummonCount: 1, FirstEnemy: $out}}")},
         {"Flash", TreeOfTasks("{PlayVFX: {Prefab: test/fx, Duration: 2, ReturnInstantly: true, Output: $out}}")},
@@ -354,6 +356,17 @@ TEST_F(ActionTasksTest, BoardEditsSpareCoinsAndHeroesThatHaveLeft) {
     EXPECT_EQ(Run("EditCoin", first->GetGameObject())->ExecutionStatus(), TreeStatus::Failure);
     Run("RaiseAll", first->GetGameObject());
     EXPECT_TRUE(RowText(0).starts_with("A3 $ A3 . A3")) << RowText(0);
+}
+
+TEST_F(ActionTasksTest, AHeroBecomesAnotherOfTheLineUpByTheBattlesOwnDraw) {
+    DistantEnemy();
+    for (const auto& [draw, row] : {std::pair(0.0, "B2 . A2 . A2"), std::pair(0.99, "D2 . A2 . A2")}) {
+        Random::SetSource([draw] { return draw; });
+        Run("Change", HeroesOnBoard(*game->Board())[0]->GetGameObject());
+        Random::SetSource({});
+        EXPECT_TRUE(RowText(0).starts_with(row)) << draw << ": " << RowText(0);
+        SetBoard({"A2 . A2 . A2"});
+    }
 }
 
 TEST_F(ActionTasksTest, FiveHeroesSwapInTwoPairsOneAfterTheOther) {

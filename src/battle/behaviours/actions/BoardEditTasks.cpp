@@ -1,7 +1,6 @@
 // The tasks that change a board in the middle of a fight.
 #include "battle/behaviours/actions/BoardEditTasks.h"
 
-#include "base/Clock.h"
 #include "base/Random.h"
 #include "battle/Game.h"
 #include "battle/behaviours/BehaviorGameUtility.h"
@@ -21,7 +20,6 @@ namespace App::GamePlay::Behaviors {
 namespace {
 
 constexpr float SwapInterval = 0.1f;
-constexpr int MillisecondsPerSecond = 1000;
 
 Ref<Hero> HeroAt(const Ref<Game>& game, Vector2Int index) {
     return game ? HeroAtIndex(*game->Board(), index) : nullptr;
@@ -78,7 +76,8 @@ TreeStatus ChangeHero::OnUpdate() {
         if (id != hero->ID()) others.Add(id);
     }
     if (others.IsEmpty()) return TreeStatus::Success;
-    const int id = others[RandomGenerator(Clock::UtcMilliseconds() % MillisecondsPerSecond).Next(others.Count())];
+    // From the battle's own draws, not from a generator seeded by the clock, so that a replay changes the same hero.
+    const int id = Random::Pick(others);
     Recreate(*game, TargetIndex, id, Math::Clamp(hero->Grade(), 1, BoardSupport::MaxGradeOf(id)));
     return TreeStatus::Success;
 }
