@@ -1,8 +1,7 @@
--- The last chapter, with the heroes at their first level: a sensible player wins it; one who spends a few moves on the
--- shortest line there is, throws the rest of each day's moves away with the skip button and never looks at a skill
--- loses it.
+-- The last chapter, with the heroes at their first level: a sensible player wins it; one who spends the few moves that
+-- the skip button asks for on swaps that line nothing up, throws the rest of each day's moves away with that button and
+-- never looks at a skill loses it.
 -- long
--- disabled: with the battle bot that now waits for the board to take its touches, either player may win or lose
 local Battle = require "support/battle"
 local Login = require "support/login"
 
@@ -29,8 +28,8 @@ local function lineThrough(cells, x, y)
     return 1 + math.max(run(1, 0) + run(-1, 0), run(0, 1) + run(0, -1))
 end
 
--- The swap that makes the shortest line of three, so that nothing grows; a swap of the turn when none does, or when
--- the last one was refused, as those of a locked tile are.
+-- The swap that makes the shortest line, none at all if it can, so that nothing grows; a swap of the turn when the last
+-- one was refused, as those of a locked tile are.
 local function worstSwap(board, turn, refused)
     local cells, worst, shortest, any = kinds(board), nil, math.huge, {}
     for x = 0, board:ColumnCount() - 1 do
@@ -44,7 +43,7 @@ local function worstSwap(board, turn, refused)
                     cells[from], cells[to] = cells[to], cells[from]
                     local swap = {board:Item(x, y), board:Item(toX, toY)}
                     any[#any + 1] = swap
-                    if length >= 3 and length < shortest then worst, shortest = swap, length end
+                    if length < shortest then worst, shortest = swap, length end
                 end
             end
         end
