@@ -69,6 +69,7 @@ lord:RestoreEnergy(lord:MaxEnergy(), "")
 Drive.Tap("LordPanel/Body/Skill2")
 Drive.WaitUntil(function() return lord:Energy() < lord:MaxEnergy() end, 10, "the lord's skill")
 Drive.Tap("BtnShow")
+Drive.WaitUntil(function() return not Drive.Find {name = "Title", under = "EnemyInformTip"} end, 10, "the enemy's card to go")
 Drive.Shot("statistics")
 
 -- The lottery on the ring that a template may enable in place of the row: twenty skills, of which eighteen show.

@@ -16,8 +16,9 @@ void RichTextClickableLinks::OnPointerClick(const PointerEvent& event) {
     if (!canvas || !canvas->WorldCamera) return Log::Warning("无法获取相机，链接点击功能不可用。{0}", _label->Name());
 
     const int index = _label->FindLink(event.Position);
-    if (index < 0) return;
-    const std::string id = _label->GetTextInfo().Links[index].Id;
+    const auto& links = _label->GetTextInfo().Links;
+    if (!links.HasIndex(index)) return;
+    const std::string id = links[index].Id;
     if (id.starts_with("http://") || id.starts_with("https://")) {
         Application::OpenUrl(id);
     } else if (!id.empty()) {
