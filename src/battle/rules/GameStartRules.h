@@ -24,6 +24,9 @@ private:
 /// No coins enter the board. The record does not hold that, so it acts on a restored battle too.
 class GameStartCancelGold : public GameStartRule {
 public:
+    /// The row's parameter and count change nothing.
+    GameStartCancelGold([[maybe_unused]] int typeParam, [[maybe_unused]] int count) {}
+
     void Init() override;
     void OnGameWillStart() override;
 

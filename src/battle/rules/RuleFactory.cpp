@@ -119,7 +119,7 @@ Ref<RuleBase> CreateStartRule(RuleType type, Row& row) {
         case RuleType::GameStartCreateBox:
             return New<GameStartCreateBoxRule>(row.Param, row.Count(), row.ExtraValues.Select(Math::ToInt));
         case RuleType::GameStartHeroTurning: return New<GameStartHeroTurning>(row.Param, row.Count());
-        case RuleType::GameStartCancelGold: return New<GameStartCancelGold>();
+        case RuleType::GameStartCancelGold: return New<GameStartCancelGold>(row.Param, row.Count());
         case RuleType::GameStartStepAdded: return New<GameStepAddedRule>(row.Count());
         case RuleType::GameStartAttributeGlobalSkillField:
             return New<GameStartGlobalSkillFieldRule>(row.Whole(0), row.Value);
