@@ -519,25 +519,29 @@ protected:
     SampleHeroTasksTest() : ActionTasksTest(WithSampleArchers()) {}
 };
 
-TEST_F(SampleHeroTasksTest, AHeroRaisedInTheFightFightsOnWithItsTree) {
+TEST_F(SampleHeroTasksTest, AHeroRaisedInTheFightFightsOnWithItsTreeOnEitherBoard) {
     DistantEnemy();
     Run("Raise", first->GetGameObject());
     const HeroRef raised = HeroesOnBoard(*game->Board())[1];
     ASSERT_EQ(raised->Grade(), 3);
     ASSERT_NE(raised, second);
 
-    // The other two idle, so only the raised hero can hit it.
-    const Ref<Enemy> enemy = game->EnemyRefresher()->CreateEnemy(Slime);
-    enemy->GetTransform()->SetPosition(raised->GetTransform()->Position() + Vector3(0, -2));
-    enemy->GetGameObject()->SetActive(true);
-    Set<Ref<IAttacker>> attackers;
-    EventSubscriber subscriber;
-    subscriber.Subscribe<EnemyDamageEvent>([&](const EnemyDamageEvent& event) { attackers.Add(event.Attacker()); },
-                                           game);
-    EXPECT_TRUE(StepUntil([&] { return enemy->Dead(); }, 10));
-    subscriber.Dispose();
-    EXPECT_EQ(attackers.Count(), 1);
-    EXPECT_TRUE(attackers.Contains(raised));
+    // The other two idle, so only the raised hero can hit. On the mirrored board enemies come up from below.
+    for (const bool mirrored : {false, true}) {
+        game->ReverseY = mirrored;
+        const Ref<Enemy> enemy = game->EnemyRefresher()->CreateEnemy(Slime);
+        const float line = game->Tower()->Y();
+        enemy->GetTransform()->SetPosition({raised->GetTransform()->Position().x, mirrored ? line - 4 : line + 4});
+        enemy->GetGameObject()->SetActive(true);
+        Set<Ref<IAttacker>> attackers;
+        EventSubscriber subscriber;
+        subscriber.Subscribe<EnemyDamageEvent>([&](const EnemyDamageEvent& event) { attackers.Add(event.Attacker()); },
+                                               game);
+        EXPECT_TRUE(StepUntil([&] { return enemy->Dead(); }, 10)) << mirrored;
+        subscriber.Dispose();
+        EXPECT_EQ(attackers.Count(), 1) << mirrored;
+        EXPECT_TRUE(attackers.Contains(raised)) << mirrored;
+    }
 }
 
 }  // namespace
