@@ -5,11 +5,13 @@
 #include "battle/skills/SkillSet.h"
 #include "config/sheets/GamePlayConst.h"
 #include "data/DB.h"
+#include "engine/host/PlatformBridge.h"
 #include "engine/ui/Image.h"
 #include "foundation/layers/LayerManager.h"
 #include "foundation/widgets/Button.h"
 #include "meta/progression/BagManager.h"
 #include "meta/progression/BattleInputs.h"
+#include "platform/ads/AdvertisingProxy.h"
 #include "script/LuaManager.h"
 #include "tests/support/BattleTest.h"
 #include "tests/support/Screens.h"
@@ -166,6 +168,46 @@ TEST_F(SkillScreens, TheLastFreeRedrawLeadsToThePaidOneWhenNoAdvertIsLeft) {
     Tap("BtnRefreshDiamond");
     EXPECT_EQ(game->SkillRefreshDiamondTimes(), 1);
     EXPECT_EQ(Json(game->GetGameCost())["1"].AsInt(), price + 10);
+}
+
+TEST_F(SkillScreens, RedrawsGoFreeThenForAdvertsThenForGems) {
+    const auto adverts = New<PlatformObject>("ads");
+    adverts->Define("isReadyRewardAd", [](const PlatformArguments&) { return PlatformValue(true); });
+    adverts->DefineAction("showRewardAds", [](const PlatformArguments&) {});
+    PlatformBridge::DefineClass(AdvertisingProxy::AdvertisingProxyAndroid)
+        ->Define("getInstance", [adverts](const PlatformArguments&) { return PlatformValue(adverts); });
+    const auto closeAdvert = [](const std::string& status) {
+        PlatformBridge::SendMessage("AdvertisingProxy", "OnRewardAdClose", R"({"Status":")" + status + "\"}");
+        Step(2);
+    };
+    const auto rules = ConfigManager::GetConfig<GamePlayConst>();
+    rules->SkillRefreshAdPlayCount = 2;
+    rules->RefreshSkillDiamondCostCount = 1;
+    DB::User->Chapters.Set(3, 0);
+    StartBattle();
+    BagManager::Instance()->SetItemCount(Gems, 1000);
+    game->SetSkillRefreshFreeTimes(1);
+    GameManager::Instance()->ShowSkillSelect(game, 1, [](Ref<SkillValueConfig>, float) {});
+    StepSeconds(1);
+
+    // Free, advert and gems, as shown after each redraw.
+    const auto buttons = [] {
+        return std::string(Find("BtnRefreshFree") ? "F" : "-") + (Find("BtnRefresh") ? "A" : "-") +
+               (Find("BtnRefreshDiamond") ? "G" : "-");
+    };
+    List<std::string> shown{buttons()};
+    Tap("BtnRefreshFree");
+    shown.Add(buttons());
+    for (const char* advert : {"succ", "cancel", "succ"}) {
+        Tap("BtnRefresh");
+        closeAdvert(advert);
+        shown.Add(buttons());
+    }
+    Tap("BtnRefreshDiamond");
+    shown.Add(buttons());
+    EXPECT_EQ(shown, (List<std::string>{"F--", "-A-", "-A-", "-A-", "--G", "---"}));
+    EXPECT_EQ(game->SkillRefreshAdPlayTimes(), 2);
+    EXPECT_EQ(game->SkillRefreshDiamondTimes(), 1);
 }
 
 TEST_F(SkillScreens, AFixedOfferAndTheRetainedSkillsOfferNoRedraw) {
