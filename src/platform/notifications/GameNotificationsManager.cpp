@@ -69,6 +69,22 @@ private:
     std::size_t _at = 0;
 };
 
+/// A notification has its id and delivery time from the moment it is scheduled or read back from the queue file.
+int IdOf(const GameNotification& notification) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): set when scheduled or read back
+    return *notification.Id;
+}
+
+const DateTime& DeliveryOf(const GameNotification& notification) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): set when scheduled or read back
+    return *notification.DeliveryTime;
+}
+
+DateTime& DeliveryOf(GameNotification& notification) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): set when scheduled or read back
+    return *notification.DeliveryTime;
+}
+
 }  // namespace
 
 Routine GameNotificationsManager::Initialize(List<GameNotificationChannel> channels) {
@@ -95,8 +111,9 @@ Ref<GameNotification> GameNotificationsManager::CreateNotification() const {
 Ref<PendingNotification> GameNotificationsManager::ScheduleNotification(const Ref<GameNotification>& notification,
                                                                         DateTime deliveryTime) {
     if (!_initialized || !notification || notification->Channel.empty()) return nullptr;
-    if (!notification->Id) notification->Id = ++_lastId;
-    _lastId = std::max(_lastId, *notification->Id);
+    const int id = notification->Id.value_or(_lastId + 1);
+    notification->Id = id;
+    _lastId = std::max(_lastId, id);
     notification->DeliveryTime = deliveryTime;
     const auto pending = New<PendingNotification>(notification);
     if (!Has(OperatingMode::Queue)) {
@@ -139,13 +156,14 @@ void GameNotificationsManager::OnApplicationPause(bool paused) {
 }
 
 void GameNotificationsManager::Send(const Ref<GameNotification>& notification) const {
-    Json sent = JsonObject{{"id", *notification->Id},
-                           {"channel", notification->Channel},
-                           {"title", notification->Title},
-                           {"text", notification->Body},
-                           {"time", notification->DeliveryTime->ToUnixSeconds()},
-                           {"repeatDaily", notification->RepeatsDaily}};
-    if (notification->BadgeNumber) sent.Set("badge", *notification->BadgeNumber);
+    auto& item = *notification;
+    Json sent = JsonObject{{"id", IdOf(item)},
+                           {"channel", item.Channel},
+                           {"title", item.Title},
+                           {"text", item.Body},
+                           {"time", DeliveryOf(item).ToUnixSeconds()},
+                           {"repeatDaily", item.RepeatsDaily}};
+    if (item.BadgeNumber) sent.Set("badge", *item.BadgeNumber);
     CallCenter("schedule", sent);
 }
 
@@ -153,7 +171,7 @@ void GameNotificationsManager::HandOverQueue() {
     if (!Has(OperatingMode::Queue)) return;
     auto inOrder = _queue;
     inOrder.Sort([](const Ref<PendingNotification>& a, const Ref<PendingNotification>& b) {
-        return *a->Notification->DeliveryTime < *b->Notification->DeliveryTime;
+        return DeliveryOf(*a->Notification) < DeliveryOf(*b->Notification);
     });
     int badge = 0;
     for (const auto& pending : inOrder) {
@@ -176,9 +194,9 @@ void GameNotificationsManager::ClearForForeground() {
 
 void GameNotificationsManager::SettlePassed(const Action<Ref<PendingNotification>>& report) {
     const DateTime now = DateTime::Now();
-    for (const auto& pending : _queue.Where(
-             [now](const Ref<PendingNotification>& each) { return *each->Notification->DeliveryTime <= now; })) {
-        auto& time = *pending->Notification->DeliveryTime;
+    for (const auto& pending :
+         _queue.Where([now](const Ref<PendingNotification>& each) { return DeliveryOf(*each->Notification) <= now; })) {
+        auto& time = DeliveryOf(*pending->Notification);
         if (pending->Notification->RepeatsDaily) {
             while (time <= now) time = time.AddDays(1);
         } else {
@@ -198,9 +216,9 @@ void GameNotificationsManager::SaveQueue() const {
     file.Number(static_cast<std::uint32_t>(_queue.Count()));
     for (const auto& pending : _queue) {
         const auto& notification = *pending->Notification;
-        file.Number(static_cast<std::int32_t>(*notification.Id));
+        file.Number(static_cast<std::int32_t>(IdOf(notification)));
         file.Number(static_cast<std::int32_t>(notification.BadgeNumber.value_or(NoBadge)));
-        file.Number(notification.DeliveryTime->ToUnixSeconds());
+        file.Number(DeliveryOf(notification).ToUnixSeconds());
         file.Number(static_cast<std::uint8_t>((notification.RepeatsDaily ? RepeatsDailyFlag : 0) |
                                               (pending->Reschedule ? RescheduleFlag : 0)));
         file.Text(notification.Channel);
@@ -226,7 +244,8 @@ void GameNotificationsManager::LoadQueue() {
         if (count > MostEntries) throw FormatError("it holds too many");
         for (std::uint32_t i = 0; i < count; ++i) {
             const auto notification = New<GameNotification>();
-            notification->Id = file.Number<std::int32_t>();
+            const int id = file.Number<std::int32_t>();
+            notification->Id = id;
             if (const auto badge = file.Number<std::int32_t>(); badge != NoBadge) notification->BadgeNumber = badge;
             notification->DeliveryTime = DateTime::FromUnixSeconds(file.Number<std::int64_t>()).ToLocalTime();
             const auto flags = file.Number<std::uint8_t>();
@@ -237,7 +256,7 @@ void GameNotificationsManager::LoadQueue() {
             const auto pending = New<PendingNotification>(notification);
             loaded.Add(pending);
             pending->Reschedule = (flags & RescheduleFlag) != 0;
-            _lastId = std::max(_lastId, *notification->Id);
+            _lastId = std::max(_lastId, id);
         }
         if (!file.AtEnd()) throw FormatError("it goes on after its last entry");
     } catch (const FormatError& error) {
