@@ -59,6 +59,29 @@ TEST_F(EnemyBuffTest, TwoCastersShareOneEffectAndCoolDownApart) {
     EXPECT_FALSE(add(second, 1));
 }
 
+TEST_F(EnemyBuffTest, AMergeRestartsTheTimerOnlyWhenTheRowSaysSoAndNeverRevivesAFinishedBuff) {
+    const auto enemy = Summon(Still);
+    for (const bool refresh : {false, true}) {
+        const auto row = Row(refresh ? 2 : 1);
+        row->RefreshTime = refresh;
+        ASSERT_TRUE(Add<EnemyMarkBuff>(enemy, {1}, row));
+        Tick(enemy, 0.75f);
+        ASSERT_TRUE(Add<EnemyMarkBuff>(enemy, {1}, row));
+        Tick(enemy, 0.5f);
+        EXPECT_EQ(enemy->BuffSet()->HasBuffDistinctById(row->Id), refresh) << refresh;
+    }
+
+    // Ended in this frame: only the queries that count finished buffs see it, and it takes no add until it is gone.
+    const auto row = Row(3);
+    Add<EnemyMarkBuff>(enemy, {-1}, row, EnemyBuffType::Stun);
+    enemy->BuffSet()->RemoveBuff(EnemyBuffType::Stun);
+    EXPECT_FALSE(enemy->BuffSet()->HasBuffType(EnemyBuffType::Stun));
+    EXPECT_TRUE(enemy->BuffSet()->HasBuffType(EnemyBuffType::Stun, true));
+    EXPECT_FALSE(Add<EnemyMarkBuff>(enemy, {-1}, row, EnemyBuffType::Stun));
+    Tick(enemy, 0.25f);
+    EXPECT_TRUE(Add<EnemyMarkBuff>(enemy, {-1}, row, EnemyBuffType::Stun));
+}
+
 TEST_F(EnemyBuffTest, BleedFollowsTheBattlesRatiosAndStopsWhenPurged) {
     Battle()->SkillSet()->AddGlobalFieldValue(SkillField::BleedBuffDamageRatio, 0.5f);
     Battle()->SkillSet()->AddGlobalFieldValue(SkillField::BleedBuffDurationRatio, 1);
