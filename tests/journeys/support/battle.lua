@@ -79,7 +79,8 @@ function Battle.IsOver()
     return Drive.Find("GameVictoryLayer") or Drive.Find("GameFailureLayer")
 end
 
-local turn = 0
+-- Counted for each battle, so that the same seed and the same board give the same moves in every battle of a run.
+local turn, turnBattle = 0, nil
 
 -- The swaps that the board refused, each with the board's picture.
 Battle.Refused = 0
@@ -89,8 +90,9 @@ Battle.OrdersSeen = 0
 Battle.OnOrder = nil
 
 function Battle.Move()
-    turn = turn + 1
     local game = Battle.Game()
+    if game:GetGameUniqueID() ~= turnBattle then turn, turnBattle = 0, game:GetGameUniqueID() end
+    turn = turn + 1
     local from, to = bestSwap(game:Board(), turn)
     local items = {from:Item(), to:Item()}
     Drive.Drag(Battle.PointOf(from), Battle.PointOf(to), 0.1)
