@@ -152,6 +152,12 @@ Sequence:
   - ElementFindHeroInRectangle: {Heros: $near, RectangleSize: [199, 199]}
   - DamageHeroesPure: {Targets: $near, AttackDamage: 7}
 )"},
+        {"Frost", R"(
+variables: {shot: ~, out: ~}
+Sequence:
+  - ShootBullet: {FireOutPrefab: battle/projectiles/arrow, Velocity: [0, 1], StoreFireOut: $shot}
+  - PlayVFX: {Prefab: effects/arrow, Duration: 1, Output: $out}
+)"},
         {"Arrow", R"(
 Sequence:
   - GetTriggerEnteredEnemies: {ReturnUntilFound: true, ClearList: true, Enemies: $hit}
@@ -169,6 +175,8 @@ ContentTest::Sources Templates() {
     files["test/arrow.yaml"] =
         "{CircleCollider2D: {radius: 0.2, isTrigger: true}, EnemyTriggerEnter2D: {}, FireOut: {}, FireOutAutoMove: {},"
         " BehaviorTree: {}, FireOutBehaviorSkill: {externalBehaviorTree: test/Arrow}}";
+    // An effect that a skin can replace by its name.
+    files["effects/arrow.yaml"] = "{}";
     files["test/bolt.yaml"] = "{FireOut: {}, BehaviorTree: {}, FireOutBehaviorSkill: {externalBehaviorTree: test/Zap}}";
     return files;
 }
@@ -541,6 +549,27 @@ TEST_F(SampleHeroTasksTest, AHeroRaisedInTheFightFightsOnWithItsTreeOnEitherBoar
         subscriber.Dispose();
         EXPECT_EQ(attackers.Count(), 1) << mirrored;
         EXPECT_TRUE(attackers.Contains(raised)) << mirrored;
+    }
+}
+
+constexpr int FrostSkin = 10102;
+
+/// Every hero wears the skin that replaces whatever is named "arrow".
+class SkinnedHeroTasksTest : public ActionTasksTest {
+protected:
+    void SetUp() override {
+        for (auto& hero : chapter->Heroes) hero.SkinID = FrostSkin;
+        ActionTasksTest::SetUp();
+    }
+};
+
+TEST_F(SkinnedHeroTasksTest, AHerosSkinReplacesItsProjectilesAndEffects) {
+    ASSERT_EQ(first->ID(), 101);
+    for (const auto& [caster, name] :
+         {std::pair(first->GetGameObject(), "arrow_frost"), {DistantEnemy()->GetGameObject(), "arrow"}}) {
+        const TreeRef tree = Run("Frost", caster);
+        EXPECT_EQ(tree->GetVariable("shot")->Value().Get<Ref<FireOut>>()->GetGameObject()->Name(), name);
+        EXPECT_EQ(tree->GetVariable("out")->Value().Get<Ref<GameObject>>()->Name(), name);
     }
 }
 
