@@ -87,6 +87,10 @@ ContentTest::Sources SampleTrees() {
         {"Interval", TreeOfTasks("{GetFinalAttackInterval: {AttackSpeedRatio: 3, AttackInterval: $out}}")},
         {"Field", TreeOfTasks("{GetSkillField: {FieldID: HeroSkillField1, FloatValue: $out}}")},
         {"Silence", TreeOfTasks("{AddHeroSilenceBuff: {Duration: 5}}")},
+        {"AnyField", R"(
+variables: {field: ~, out: ~}
+Sequence: [{GetSkillField: {UseInputValue: true, InputFieldID: $field, FloatValue: $out}}]
+)"},
         {"ByTower", TreeOfTasks("{FindEnemyByID: {EnemyID: [1001], OutputEnemy: $out}}, {SortEnemyList: {EnemyList: "
                                 "$out, OperationType: NearToCastle}}")},
         {"Another", TreeOfTasks("{FindEnemiesInCircle: {Radius: 9, FirstEnemy: $out}}, {FindRandomEnemiesInRectangle: "
@@ -312,6 +316,16 @@ TEST_F(ActionTasksTest, TheSpeedRatioIsCappedAndSilenceHidesSkillFields) {
     Run("Silence", first->GetGameObject());
     EXPECT_EQ(Output<float>("Field", first), 0);
     EXPECT_EQ(Output<float>("Field", second), 2.5f);
+
+    // Only the hero's own skill fields, 101 to 120, fall silent.
+    game->SkillSet()->AddGlobalFieldValue(100, 1);
+    for (const int field : {120, 121}) game->SkillSet()->AddFieldValue(first->ID(), field, 1);
+    const TreeRef tree = Run("AnyField", first->GetGameObject());
+    for (const auto& [field, value] : {std::pair(100, 1.0f), {101, 0.0f}, {120, 0.0f}, {121, 1.0f}}) {
+        tree->SetVariableValue("field", field);
+        Rerun(tree);
+        EXPECT_EQ(tree->GetVariable("out")->Value().Get<float>(), value) << field;
+    }
 }
 
 TEST_F(ActionTasksTest, AShotKillsThroughItsTriggerAndAReusedOneServesItsNewCaster) {
