@@ -18,6 +18,13 @@ Drive.Launch(function()
     Drive.Shot("unlock")
     closeRewards()
     Drive.Shot("home")
+    -- A box of a day not yet reached shows what it holds.
+    Drive.Tap {name = "SkeletonGraphic", under = "ChapterBox", index = 1}
+    Drive.WaitFor("ChapterBoxDetail")
+    Drive.Wait(0.3)
+    Drive.Shot("box-contents")
+    Drive.Tap {270, 1120}
+    Drive.WaitGone("ChapterBoxDetail")
 
     Drive.Tap("PreviousChapter")
     Drive.Tap {name = "SkeletonGraphic", under = "ChapterBox", index = 1}
