@@ -112,6 +112,12 @@ enter("ui/gameplay_pvp/PvpGamePlayLayer")
 Native.PVPUtility.SendPlayerInfo(Battle.Game(), true, 0, 0, "Aldric")
 Drive.WaitFor {text = "Aldric"}
 Drive.Shot("arena")
+Native.GamePauseLayer.Create("ui/gameplay/PvpGamePauseLayer")
+Drive.WaitFor("PvpGamePauseLayer")
+Drive.Wait(0.5)
+Drive.Shot("arena-pause")
+Drive.Tap("ContinueBtn")
+Drive.WaitGone("PvpGamePauseLayer")
 leave()
 
 Native.Patch(Chapter, "Rules", function() return {1, 101} end)

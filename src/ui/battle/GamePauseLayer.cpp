@@ -42,6 +42,7 @@ void GamePauseLayer::Start() {
     ShowRewards();
     ShowGains();
     ShowGlobalSkills();
+    SetShown(_noSharedHint, _gainNode->ChildCount() == 0);
 }
 
 void GamePauseLayer::OnDestroy() {

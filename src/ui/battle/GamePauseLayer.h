@@ -43,6 +43,8 @@ private:
     Ref<App::UI::Common::CommonItem> _commonItem;
     /// Holds the gains and the skills of no hero.
     Ref<Transform> _gainNode;
+    /// Shown in their place while there are none; may be absent.
+    Ref<GameObject> _noSharedHint;
     Ref<Transform> _heroSkillNode;
     /// May be absent.
     Ref<Transform> _guardianItemNode;

@@ -268,6 +268,7 @@ TEST_F(BattleScreens, ThePauseListsTheSkillsOfEachHeroAndGuardianAndTheRewardsUp
     EXPECT_EQ(skills("Hero2"), "10201: ");
     EXPECT_EQ(skills("Hero3"), "");
     EXPECT_EQ(skills("Content"), "6:2 ");
+    EXPECT_FALSE(Find("NoSharedHint"));
     EXPECT_FALSE(Find("Guardian1"));
     EXPECT_EQ(skills("Guardian2"), "50601: ");
     EXPECT_FALSE(Find("Guardian3"));
