@@ -196,8 +196,7 @@ Task<> SceneTransfer::ChangeScene(CancellationToken token) {
     co_await TransitionLayer::Enter(token);
     co_await game->LoadScene(token);
     for (const auto& slot : *game->Board()) slot->RefreshTileBackground();
-    co_await App::UI::Common::TransitionLayer::Exit(token);
-    token.ThrowIfCancellationRequested();
+    // The exit uncovers the screen also when it is cancelled, so the transfer stops only after it.
     co_await TransitionLayer::Exit(token);
     token.ThrowIfCancellationRequested();
     game->Board()->CheckTerrain(false);

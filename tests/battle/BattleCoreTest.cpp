@@ -16,11 +16,15 @@
 #include "data/DB.h"
 #include "data/store/PlayerPrefsOperator.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/layers/LayerManager.h"
 #include "foundation/time/TimeManager.h"
 #include "tests/support/BattleTest.h"
 #include "tests/support/Tables.h"
+#include "ui/common/TransitionLayer.h"
 
 using namespace App::GamePlay;
+using App::UI::Common::TransitionLayer;
 
 namespace {
 
@@ -196,6 +200,23 @@ TEST_F(BattleCore, TakesTheBestHeroesIntoTheNextScene) {
     PlayDay();
     PlayDay();
     EXPECT_EQ(game->CurrentScene()->Id, 3);
+}
+
+TEST_F(BattleCore, UncoversTheNewSceneOnceBeforeTheHeroesArrive) {
+    chapter->SceneDays = 2;
+    chapter->LastDay = 9;
+    StartBattle();
+    PlayDay();
+    listener.Subscribe<GameSceneTransferEvent>([this] { SetBoard({"A4"}); }, game);
+    game->ClearStep();
+    ASSERT_TRUE(StepUntil([this] { return game->CurrentScene()->Id == 2; }));
+    const float changed = Time::GameSeconds();
+    const auto cover = LayerManager::Instance()->RootCanvas()->GetComponentInChildren<TransitionLayer>();
+    ASSERT_TRUE(cover);
+    ASSERT_GT(cover->GetExitDuration(), 0.1f);
+
+    ASSERT_TRUE(StepUntil([this] { return !game->Board()->Item(0, 0)->Vacant(); }));
+    EXPECT_NEAR(Time::GameSeconds() - changed, cover->GetExitDuration(), 0.1f);
 }
 
 TEST_F(BattleCore, ChangesSceneIntoTheFourthAndSeventhDayAfterTheFanfare) {
