@@ -3,6 +3,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneManager.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/widgets/Button.h"
@@ -249,6 +250,27 @@ TEST_F(TemplateTest, AScenesObjectsReplaceTheOthersAtTheEndOfTheFrame) {
     EXPECT_EQ(TakeErrors().Count(), 1);
     EXPECT_EQ(Resources::Load<TextAsset>("Language/Note")->Text(), "hi");
     EXPECT_FALSE(Resources::Load<TextAsset>("Other/Note"));
+}
+
+TEST_F(TemplateTest, ASceneMeetsItsFixedStepsOnTheSameFramesWheneverItIsLoaded) {
+    static int fixedSteps = 0;
+    [[maybe_unused]] static const bool counting = World::AddStep(FramePhase::Physics, [] { ++fixedSteps; });
+    UseContent({{"builtin/Main.scene.yaml", "{/First: {}}"}});
+    // At 60 frames a second, five frames in six have a fixed step.
+    const auto stepsAfterLoad = [](int framesBefore) {
+        Step(framesBefore);
+        SceneManager::LoadScene("Main");
+        Step();
+        List<int> perFrame;
+        for (int frame = 0; frame < 6; ++frame) {
+            const int before = fixedSteps;
+            Step();
+            perFrame.Add(fixedSteps - before);
+        }
+        return perFrame;
+    };
+    const List<int> first = stepsAfterLoad(0);
+    for (int later = 1; later < 6; ++later) EXPECT_EQ(stepsAfterLoad(later), first) << later << " frames later";
 }
 
 }  // namespace

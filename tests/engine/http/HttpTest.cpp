@@ -7,6 +7,7 @@
 
 #include "base/Files.h"
 #include "base/Format.h"
+#include "engine/assets/AsyncOperation.h"
 #include "tests/support/EngineTest.h"
 
 using namespace Engine;
@@ -129,6 +130,19 @@ TEST_F(HttpClient, ACompletionMayAbortAnotherRequestAndSendItsOwnAgain) {
     EXPECT_FALSE(first->IsDone());
     Step();
     EXPECT_TRUE(first->IsSuccess());
+    Http::SetResponder(nullptr);
+}
+
+TEST_F(HttpClient, ARequestThatAHostMessageSendsIsAnsweredInTheNextFrameHoweverFastTheReply) {
+    Http::SetResponder([](Ref<HttpRequest>) { return New<HttpResponse>(200, "ok"); });
+    Ref<HttpRequest> request;
+    // A finished load is a host message, handed over before the replies of its frame are read.
+    AsyncOperation::Start([&] { request = HttpRequest::Get(Root); });
+    Step();
+    ASSERT_TRUE(request);
+    EXPECT_FALSE(request->IsDone());
+    Step();
+    EXPECT_TRUE(request->IsSuccess());
     Http::SetResponder(nullptr);
 }
 
