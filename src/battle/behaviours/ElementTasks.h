@@ -40,16 +40,19 @@ private:
 class ElementAction : public ActionTask, public ElementBinding {
 public:
     void OnAwake() override { BindTo(GetGameObject()); }
+    TreeStatus OnUpdate() override = 0;
 };
 
 class ElementConditional : public ConditionalTask, public ElementBinding {
 public:
     void OnAwake() override { BindTo(GetGameObject()); }
+    TreeStatus OnUpdate() override = 0;
 };
 
 class EnemyConditional : public ConditionalTask {
 public:
     void OnAwake() override;
+    TreeStatus OnUpdate() override = 0;
 
 protected:
     /// Empty on any other tree, also that of an enemy's projectile.

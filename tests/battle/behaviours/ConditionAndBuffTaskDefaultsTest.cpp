@@ -2,7 +2,8 @@
 // parameter out.
 #include "engine/behaviour/TreeTask.h"
 #include "engine/reflect/TypeOf.h"
-#include "gtest/gtest.h"
+#include "gmock/gmock.h"
+#include "tests/support/Content.h"
 
 using namespace Engine;
 
@@ -278,6 +279,17 @@ TEST(ConditionAndBuffTaskDefaultsTest, EachParameterStartsAtTheDefaultOfItsTask)
                 EXPECT_TRUE(IsZero(OwnValueOf(value))) << field->Name() << " is not zero";
             }
         }
+    }
+}
+
+TEST(ConditionAndBuffTaskDefaultsTest, TheBasesThatTasksShareCannotBeNamedInATree) {
+    for (const std::string base :
+         {"ElementAction", "ElementConditional", "EnemyConditional", "AddBuffBase", "EnemyBuffTask", "EnemyMarkerTask",
+          "HeroBuffTask", "HeroBuffQueryTask", "EventConditional", "BattleConditional", "DropConditional",
+          "TriggerConditional", "FireOutSetter", "AddVisualTask"}) {
+        const List<std::string> errors = ContentTest::PackErrors({{"ai/Base.tree.yaml", base + ": {}"}});
+        ASSERT_EQ(errors.Count(), 1) << base;
+        EXPECT_THAT(errors[0], testing::HasSubstr("only a base")) << base;
     }
 }
 

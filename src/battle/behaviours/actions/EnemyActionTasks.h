@@ -154,6 +154,8 @@ public:
 class HideEnemy : public ElementAction {
 public:
     SharedEnemy Enemy;
+
+    TreeStatus OnUpdate() override { return TreeStatus::Success; }
 };
 
 /// Destroys the enemy's `EnemySummon`; fails when it has none.

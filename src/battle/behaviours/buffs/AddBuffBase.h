@@ -15,6 +15,7 @@ public:
     SharedEnemyList Enemies;
 
     void OnAwake() override;
+    TreeStatus OnUpdate() override = 0;
 
     /// That of the row, once the tree has started.
     Buff::EnemyBuffType BuffType() const { return _buffType; }

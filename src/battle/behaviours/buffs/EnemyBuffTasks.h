@@ -14,6 +14,8 @@ public:
     /// The outcome for the last enemy.
     SharedBool AddBuffSuccess;
 
+    TreeStatus OnUpdate() override = 0;
+
 protected:
     template <class Add>
     TreeStatus Report(Add add) {

@@ -13,6 +13,8 @@ public:
     /// The outcome for the last enemy.
     SharedBool AddBuffSuccess;
 
+    TreeStatus OnUpdate() override = 0;
+
 protected:
     template <class T>
     TreeStatus Mark(const typename T::Data& data) {

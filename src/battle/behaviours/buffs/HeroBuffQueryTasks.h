@@ -11,6 +11,8 @@ class HeroBuffQueryTask : public ElementAction {
 public:
     SharedHero Hero;
 
+    TreeStatus OnUpdate() override = 0;
+
 protected:
     /// `Hero`, else the tree's own hero; may be empty.
     Ref<GamePlay::Hero> Target() const { return Hero ? Hero.Value() : _hero; }

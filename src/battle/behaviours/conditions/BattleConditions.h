@@ -13,6 +13,8 @@ namespace App::GamePlay::Behaviors {
 /// For conditions that need a battle but no unit.
 class BattleConditional : public ConditionalTask {
 public:
+    TreeStatus OnUpdate() override = 0;
+
     /// The battle of the tree's object; empty when it belongs to none.
     Ref<GamePlay::Game> Game() const;
 

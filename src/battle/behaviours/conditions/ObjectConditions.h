@@ -15,6 +15,8 @@ public:
     void OnAwake() override;
     TreeStatus OnUpdate() override { return SuccessIf(_enteredTrigger); }
     void OnEnd() override { _enteredTrigger = false; }
+    /// Sets `_enteredTrigger` for a contact that counts.
+    void OnTriggerEnter2D(Ref<Collider2D> other) override = 0;
 
 protected:
     bool _enteredTrigger = false;

@@ -16,6 +16,8 @@ public:
     /// When empty, the tree's own projectile.
     SharedFireOut FireOut;
 
+    TreeStatus OnUpdate() override = 0;
+
 protected:
     template <class Mover, class Change>
     TreeStatus WithMover(Change change) const;

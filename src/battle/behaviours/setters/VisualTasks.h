@@ -12,6 +12,8 @@ public:
     /// Local.
     SharedVector3 Position;
 
+    TreeStatus OnUpdate() override = 0;
+
 protected:
     // Both place the visual, and are empty when there is none to be had.
     template <class T>
