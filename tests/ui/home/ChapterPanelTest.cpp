@@ -1,9 +1,12 @@
 #include "config/tables/ChapterTables.h"
 #include "data/DB.h"
 #include "data/models/User.h"
+#include "engine/host/Log.h"
 #include "engine/ui/Controls.h"
+#include "foundation/layers/LayerManager.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Tables.h"
+#include "ui/common/rewards/CommonItem.h"
 #include "ui/home/chapter/ChapterBox.h"
 
 namespace App::UI::Home {
@@ -44,6 +47,22 @@ TEST_F(ChapterBoxes, ShareTheBarEquallyWhateverTheirDays) {
 
     row->UpdateChapterBox(8);
     EXPECT_FALSE(row->GetGameObject()->ActiveSelf());
+}
+
+// A box reward stands for what its draw shows; one that no draw knows is shown as it is, with a warning.
+TEST_F(ChapterBoxes, ShowWhatABoxRewardHolds) {
+    List<std::string> warnings;
+    const int listener = Log::AddListener([&](LogType type, const std::string& line) {
+        if (type == LogType::Warning) warnings.Add(line);
+    });
+    const auto detail =
+        LayerManager::Instance()->LoadContent<ChapterBoxDetail>(LayerId::Screen, ChapterBoxDetail::Path);
+    detail->Initialize("box:201:1|item:0:50|box:999:1", true);
+    Log::RemoveListener(listener);
+
+    const auto icons = detail->GetComponentsInChildren<App::UI::Common::CommonItem>();
+    EXPECT_EQ(icons.Count(), 3 + 1 + 1);
+    EXPECT_EQ(warnings, List<std::string>({"Can't get data by key:999"}));
 }
 
 }  // namespace

@@ -29,6 +29,11 @@ constexpr int EpicQuality = 3;
 constexpr float ButtonDrop = 100;
 constexpr float EpicButtonDrop = 150;
 
+/// The gifts that a hero's level-up may bring depend on how rare the hero is.
+GiftTriggerType GetGiftTriggerType(int quality) {
+    return quality < EpicQuality ? GiftTriggerType::NormalHero : GiftTriggerType::SeniorHero;
+}
+
 std::string Localized(const std::string& key) {
     return LanguageManager::Instance()->GetLanguage(key, key);
 }
@@ -219,8 +224,7 @@ void HeroDetailLayer::ClickClose() {
     PlayClickSound();
     Close();
     if (!_hasLevelup) return;
-    const auto type = _heroConfig->Quality < EpicQuality ? GiftTriggerType::NormalHero : GiftTriggerType::SeniorHero;
-    GiftManager::Instance()->CheckHeroesTriggerGift(_heroId, type);
+    GiftManager::Instance()->CheckHeroesTriggerGift(_heroId, GetGiftTriggerType(_heroConfig->Quality));
 }
 
 void HeroDetailLayer::ClickLink() {
