@@ -87,6 +87,19 @@ TEST_F(ValueTasksTest, ToolsThatAreOffLeaveTheirOutputs) {
     EXPECT_EQ(second->MaxHp(), 900);
 }
 
+const auto Clock = trees.Add("{GetTime: $time}");
+
+TEST_F(ValueTasksTest, TheBattleClockStandsStillInAPause) {
+    const auto now = [&] { return Read<float>(Start(Clock, first), "time"); };
+    const float before = now();
+    game->SetPause(true);
+    StepSeconds(1);
+    EXPECT_EQ(now(), before);
+    game->SetPause(false);
+    StepSeconds(1);
+    EXPECT_NEAR(now(), before + 1, 0.05f);
+}
+
 const auto SlowWait = trees.Add("{WaitByEnemySpeedRate: 2}");
 
 TEST_F(ValueTasksTest, ASlowedEnemyWaitsLongerAndAPauseHoldsTheWait) {
