@@ -176,8 +176,9 @@ void HeroesLayer::SetHeroLayout() {
     SetShown(_haveHeroNode, any);
     SetShown(_nodeHaveTitle, any);
     if (!_onNormalFormation) UpdateGuardianFormationState();
-    // Runs on the layer manager, so that it still comes when this screen has been switched off meanwhile.
-    LayerManager::Instance()->StartRoutine(RebuildNextFrame(_scrollRect->Content()));
+    // Runs on the layer manager, so that it still comes when this screen has been switched off meanwhile. While the
+    // layers are taken down there is nothing to rebuild, and asking for the manager would make a new one.
+    if (LayerManager::HasInstance()) LayerManager::Instance()->StartRoutine(RebuildNextFrame(_scrollRect->Content()));
 }
 
 void HeroesLayer::RefreshGrids() {
