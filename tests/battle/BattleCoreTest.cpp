@@ -299,6 +299,13 @@ TEST_F(BattleCore, DiscardsARecordThatIsOldOrDamaged) {
         record.Set(member, std::move(value));
         return record.Write();
     };
+    const Json empty = JsonObject{{"Type", 0}, {"HeroID", 0}, {"Grade", 0}, {"Level", 0}};
+    const Json guardian = JsonObject{{"Type", 3}, {"HeroID", 101}, {"Grade", 2}, {"Level", 1}};
+    const auto withGuardians = [&](JsonArray slots) {
+        Json board = Json::Parse(good)["_board"];
+        board.Set("_boardGuardian", JsonObject{{"_tileSlot", std::move(slots)}});
+        return with("_board", std::move(board));
+    };
     const int now = static_cast<int>(TimeManager::ServerTimeUTC());
     const struct {
         std::string Text;
@@ -314,7 +321,10 @@ TEST_F(BattleCore, DiscardsARecordThatIsOldOrDamaged) {
                  {with("_board", nullptr), 0, false, 1},
                  {with("_board", Json::Parse(R"({"_slots":[[{}],[]]})")), 0, false, 1},
                  {with("_appearHeroes", JsonObject{{"5", 1}}), 0, false, 1},
-                 {with("_day", -4), 0, false, 1}};
+                 {with("_day", -4), 0, false, 1},
+                 {withGuardians({empty, empty, empty, empty}), 0, true, 0},
+                 {withGuardians({guardian, empty, empty, empty}), 0, false, 1},
+                 {withGuardians({empty, empty, empty, empty, empty}), 0, false, 1}};
     for (const auto& test : cases) {
         SCOPED_TRACE(&test - cases);
         PlayerPrefsOperator::SetString(LevelCreator::RecordKey, test.Text);

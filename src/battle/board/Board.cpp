@@ -53,6 +53,7 @@ void Board::InitSlots() {
 
 void Board::Restore() {
     InitSlots();
+    _boardGuardian->CheckRestored();
 }
 
 void Board::LoadBoard() {

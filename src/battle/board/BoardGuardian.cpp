@@ -42,6 +42,12 @@ void BoardGuardian::InitSlots() {
     _initialized = true;
 }
 
+void BoardGuardian::CheckRestored() const {
+    if (_tileSlot.Count() != SlotCount) throw FormatError("the board keeps four guardian slots");
+    // Such a guardian would stand in a slot that is nowhere and stop the fight.
+    if (!_initialized && !ValidSlots().IsEmpty()) throw FormatError("the board holds guardians that its chapter lacks");
+}
+
 void BoardGuardian::LoadSlots() {
     if (!_initialized) return;
     for (const auto& slot : _tileSlot) {

@@ -18,6 +18,8 @@ public:
     explicit BoardGuardian(const Ref<GamePlay::Game>& game);
 
     void InitSlots();
+    /// Throws when a saved board has other than four slots, or guardians that its chapter lacks.
+    void CheckRestored() const;
     void LoadSlots();
     /// Follows the board after it has grown.
     void AddRow();
