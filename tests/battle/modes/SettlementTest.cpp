@@ -1,4 +1,4 @@
-// How a main chapter is settled with the server, and what becomes of its saved level.
+// A main chapter against the server: its paid redraws, its settlement, and what becomes of its saved level.
 #include "battle/Game.h"
 #include "battle/GameManager.h"
 #include "battle/GameResultEvents.h"
@@ -9,6 +9,7 @@
 #include "foundation/events/EventSubscriber.h"
 #include "foundation/widgets/Button.h"
 #include "script/LuaManager.h"
+#include "standins/device/Device.h"
 #include "tests/support/Screens.h"
 #include "tests/support/ServerTest.h"
 #include "ui/battle/skills/SkillSelectLayer.h"
@@ -53,6 +54,53 @@ public:
 
     Base::JsonArray Settlements() { return Requests("settleChapter"); }
 };
+
+/// An advert holds touches for a while after it opens, and so does the battle's entry.
+void TapUnmasked(const std::string& name) {
+    if (!EngineTest::StepUntil([] { return !Screens::Find("HttpWaitingTip"); }, 5))
+        throw InvalidOperationError("the waiting mask stays");
+    Screens::Tap(name);
+}
+
+/// Which of the skill choice's redraw buttons are shown.
+std::string RedrawsOffered() {
+    std::string offered;
+    for (const auto& [button, way] : {std::pair{"BtnRefreshFree", "free "}, std::pair{"BtnRefresh", "advert "},
+                                      std::pair{"BtnRefreshDiamond", "diamonds "}}) {
+        if (Screens::Find(button)) offered += way;
+    }
+    return offered;
+}
+
+TEST_F(SettlementTest, RedrawsAreFreeFirstThenForAnAdvertThatIsWatchedThenForDiamonds) {
+    Device::InstallAdverts();
+    const auto game = Start();
+    game->SetSkillRefreshFreeTimes(1);
+    GameManager::Instance()->ShowSkillSelect(game, 1, [](Ref<SkillValueConfig>, float) {});
+    StepSeconds(1);
+    EXPECT_EQ(RedrawsOffered(), "free ");
+    TapUnmasked("BtnRefreshFree");
+    EXPECT_EQ(RedrawsOffered(), "advert ");
+
+    // The platform answers an advert a few frames after it is closed.
+    const auto watch = [&](const std::string& ending) {
+        TapUnmasked("BtnRefresh");
+        TapUnmasked(ending);
+        StepSeconds(0.5f);
+        AwaitReplies();
+    };
+    // One that is skipped redraws nothing and leaves the offer as it was.
+    watch("SkipAdvert");
+    EXPECT_EQ(game->SkillRefreshAdPlayTimes(), 0);
+    EXPECT_EQ(RedrawsOffered(), "advert ");
+    EXPECT_TRUE(Requests("finishAdTask").IsEmpty());
+
+    watch("FinishAdvert");
+    EXPECT_EQ(game->SkillRefreshAdPlayTimes(), 1);
+    EXPECT_EQ(RedrawsOffered(), "diamonds ");
+    EXPECT_EQ(Requests("finishAdTask").Count(), 1);
+    EXPECT_TRUE(Screens::Find("SkillSelectLayer"));
+}
 
 TEST_F(SettlementTest, AWinShowsItsScreenAndThenPostsTheNineMembersInOrder) {
     const auto game = Start();

@@ -1,13 +1,21 @@
 // The daily challenge and the trials, which are open for a time that the server gives.
+#include "base/Clock.h"
+#include "battle/Game.h"
 #include "battle/GameManager.h"
+#include "battle/LevelCreator.h"
+#include "battle/LevelMode.h"
 #include "battle/modes/timed/ActivityChapterManager.h"
 #include "battle/modes/timed/DailyChallengeChapterManager.h"
+#include "data/store/PlayerPrefsOperator.h"
 #include "foundation/time/TimeManager.h"
+#include "script/LuaManager.h"
 #include "tests/support/ServerTest.h"
 
 using namespace App::Activity;
 using App::Activity::ActivityChapter::ActivityChapterManager;
 using App::Activity::DailyChallenge::DailyChallengeChapterManager;
+using App::GamePlay::GameManager;
+using App::GamePlay::LevelCreator;
 
 namespace {
 
@@ -19,7 +27,115 @@ public:
         Arrange(R"({"chapter": 3, "items": {"2": 100}})");
         LogIn();
     }
+    ~TimedModesTest() override { GameManager::Instance()->ExitGameBefore(); }
+
+    /// The next reply to `command` carries `data`; later ones come from the server again.
+    void AnswerOnce(const std::string& command, const Json& data) {
+        const JsonObject envelope{{"code", 0}, {"msg", ""}, {"data", data}};
+        Fault(Json(JsonObject{{"only", command}, {"times", 1}, {"body", envelope}}).Write());
+    }
+
+    /// The seconds, to within one, after which the managers next fetch `command` on their own; -1 when they do not
+    /// within `limit`.
+    float SecondsToRefetch(const std::string& command, int limit) {
+        const int fetched = Requests(command).Count();
+        for (int waited = 1; waited <= limit; ++waited) {
+            Base::Clock::Advance(1 - FrameSeconds);
+            Step();
+            AwaitReplies();
+            if (Requests(command).Count() > fetched) return static_cast<float>(waited);
+        }
+        return -1;
+    }
 };
+
+JsonObject Window(int id, int64_t opensIn, int64_t closesIn) {
+    const int64_t now = TimeManager::ServerTimeUTC();
+    return {{"id", id}, {"maxLv", 0}, {"count", 0}, {"startAt", now + opensIn}, {"endAt", now + closesIn}};
+}
+
+TEST_F(TimedModesTest, TheChallengeIsFetchedAgainWhenItsWindowOpensAndWhenItCloses) {
+    struct Case {
+        int64_t opensIn, closesIn;
+        float refetchAfter;
+    };
+    // A window long closed is never fetched again.
+    for (const Case& window : {Case{600, 900, 600}, Case{-60, 120, 120}, Case{-600, -60, -1}}) {
+        JsonObject challenge = Window(0, window.opensIn, window.closesIn);
+        challenge.Set("chapter", 101);
+        AnswerOnce("getDailyChallenge", JsonObject{{"challenge", challenge}});
+        DailyChallengeChapterManager::Instance()->SyncActivityData();
+        AwaitReplies();
+        ASSERT_EQ(DailyChallengeChapterManager::Instance()->GetDailyChallengeTime().second,
+                  challenge["endAt"].AsInt64());
+        EXPECT_NEAR(SecondsToRefetch("getDailyChallenge", 700), window.refetchAfter, 1) << window.opensIn;
+    }
+}
+
+TEST_F(TimedModesTest, TrialsAreFetchedAgainWhenTheFirstOfTheirWindowsOpensOrCloses) {
+    AnswerOnce("getDailyActivity", JsonObject{{"trials", JsonArray{Window(Trial, 600, 900), Window(2, -60, 120)}}});
+    ActivityChapterManager::Instance()->SyncActivityData();
+    AwaitReplies();
+    ASSERT_EQ(ActivityChapterManager::Instance()->GetActivityTime(2).second, TimeManager::ServerTimeUTC() + 120);
+    EXPECT_FALSE(ActivityChapterManager::Instance()->InActivityTime(Trial));
+    EXPECT_NEAR(SecondsToRefetch("getDailyActivity", 200), 120, 1);
+    // The server's own answer: both open all day, so the next fetch is at midnight.
+    EXPECT_TRUE(ActivityChapterManager::Instance()->InActivityTime(Trial));
+}
+
+/// Until the battle rests in its first merge phase.
+void Settle(const Ref<App::GamePlay::Game>& game) {
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(EngineTest::StepUntil([&] { return game->Loaded() && game->OperationFinished(); }, 60));
+}
+
+TEST_F(TimedModesTest, AnUnfinishedChallengeOrTrialResumesAfterARestartAndLapsesWithItsWindow) {
+    LuaManager::RunScript("env_init.lua", "TimedModesTest");
+    const auto challenges = DailyChallengeChapterManager::Instance();
+    const auto trials = ActivityChapterManager::Instance();
+    struct Case {
+        int Mode;
+        Callback<void()> Start;
+        Callback<int64_t()> End;
+        Callback<void()> Forget;
+    };
+    const Case cases[] = {
+        {App::GamePlay::LevelMode::DailyChallenge, [&] { challenges->StartLevel(); },
+         [&] { return challenges->GetDailyChallengeTime().second; }, [&] { challenges->ClearData(); }},
+        {App::GamePlay::LevelMode::Activity, [&] { trials->StartLevel(Trial, 0); },
+         [&] { return trials->GetActivityTime(Trial).second; }, [&] { trials->ClearData(); }},
+    };
+    for (const Case& mode : cases) {
+        SCOPED_TRACE(mode.Mode);
+        challenges->SyncActivityData();
+        trials->SyncActivityData();
+        AwaitReplies();
+        const int64_t endAt = mode.End();
+        ASSERT_GT(endAt, TimeManager::ServerTimeUTC());
+        mode.Start();
+        Settle(GameManager::Instance()->SelfGame());
+        EXPECT_EQ(PlayerPrefsOperator::GetInt(LevelCreator::RecordExpireKey), endAt);
+
+        // A restart: the battle is gone, and nothing has been fetched yet.
+        GameManager::Instance()->ExitGameBefore();
+        Step(2);
+        mode.Forget();
+        const auto [loaded, game] = LevelCreator::LoadSavedGame();
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(game->Mode(), mode.Mode);
+        GameManager::Instance()->RestoreGame(game);
+        GameManager::Instance()->RestoreLevel();
+        Settle(game);
+        game->ChapterController()->TrySaveGame(game);
+        EXPECT_EQ(PlayerPrefsOperator::GetInt(LevelCreator::RecordExpireKey), endAt);
+
+        GameManager::Instance()->ExitGameBefore();
+        Step(2);
+        Base::Clock::Advance(static_cast<double>(endAt - TimeManager::ServerTimeUTC()) + 1);
+        EXPECT_FALSE(LevelCreator::LoadSavedGame().first);
+        EXPECT_FALSE(PlayerPrefsOperator::IsHave(LevelCreator::RecordKey));
+    }
+}
 
 TEST_F(TimedModesTest, BeforeTheFirstFetchAnUnfinishedLevelLapsesWithItsStoredWindow) {
     const int64_t now = TimeManager::ServerTimeUTC();

@@ -110,7 +110,8 @@ Ref<GameData> QuietBoard() {
 }
 
 TEST_F(SkillScreens, BothSlotMachinesGrantEachSideItsOwnDrawAtItsHighestValue) {
-    chapter->Wave.SkillBoxes = {{1, 1}};
+    // Box 1 offers grade 1 alone and has no weight, so every draw comes from box 3.
+    chapter->Wave.SkillBoxes = {{1, 0}, {3, 1}};
     for (const std::string path : {"ui/gameplay_pvp/SkillSlotMachine", "ui/gameplay_pvp/SkillSlotMachine_Arena"}) {
         const auto manager = GameManager::Instance();
         // A controller of its own would draw skills after each fight.
@@ -127,7 +128,10 @@ TEST_F(SkillScreens, BothSlotMachinesGrantEachSideItsOwnDrawAtItsHighestValue) {
         EXPECT_FALSE(screen) << path;
         for (const Learned* side : {&own, &rivals}) {
             ASSERT_EQ(side->skills.Count(), 3) << path;
-            for (const auto& [id, value] : side->skills) EXPECT_EQ(value, ValueRow(id)->ValueMax) << path << " " << id;
+            for (const auto& [id, value] : side->skills) {
+                EXPECT_EQ(value, ValueRow(id)->ValueMax) << path << " " << id;
+                EXPECT_GT(ValueRow(id)->Grade, 1) << path << " " << id;
+            }
         }
         manager->ExitGame();
         Step(2);
@@ -242,6 +246,8 @@ struct Lottery : SkillScreens {
         }
         screen->SetRetainSkills(rows, [this] { ++closed; });
         StepSeconds(0.5f);
+        // The mask of the battle's entry would take the taps.
+        EXPECT_TRUE(StepUntil([] { return !Find("HttpWaitingTip"); }, 5));
         return screen;
     }
 
@@ -257,7 +263,8 @@ TEST_F(Lottery, TheRingShowsEighteenCandidatesAndKeepsTheOneItLandsOn) {
     ASSERT_EQ(ring->Items().Count(), RetainSkillsLayer::TotalCount);
 
     const auto close = Find("ButtonClose")->GetComponent<Oxbow::UI::Button>();
-    ring->StartDraw();
+    Tap("ButtonStart");
+    EXPECT_FALSE(Find("ButtonStart"));
     EXPECT_FALSE(close->Interactable());
     ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(Find("SkillSelectCard")); }));
     EXPECT_TRUE(close->Interactable());
