@@ -82,27 +82,6 @@ public:
 
 class GameShieldChangedEvent : public GameEvent<> {};
 
-class NextGradeHeroCreatedEvent : public EventBase<int, int, int> {
-public:
-    int HeroId() const { return Field1(); }
-    /// The grade reached.
-    int Level() const { return Field2(); }
-    /// How many such heroes this battle has made.
-    int Count() const { return Field3(); }
-};
-
-class HeroTotalDamageChangedEvent : public EventBase<int, int64_t> {
-public:
-    int HeroId() const { return Field1(); }
-    int64_t TotalDamage() const { return Field2(); }
-};
-
-class AttributeTotleDamageChangedEvent : public EventBase<int, int64_t> {
-public:
-    int AttributeId() const { return Field1(); }
-    int64_t TotalDamage() const { return Field2(); }
-};
-
 /// Who plays one side of a two-board battle. Unlike the others, on the global dispatcher.
 class GamePlayerInfoEvent : public GameEvent<bool, int, int, std::string> {
 public:

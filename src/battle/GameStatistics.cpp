@@ -3,6 +3,7 @@
 #include "battle/Game.h"
 #include "battle/board/Board.h"
 #include "battle/board/items/TileItemHero.h"
+#include "battle/modes/ChallengeGoalEvents.h"
 #include "battle/skills/SkillSet.h"
 #include "battle/units/enemies/Enemy.h"
 #include "battle/units/lord/LordItem.h"
@@ -18,6 +19,9 @@
 
 namespace App::GamePlay {
 
+using Activity::DailyChallenge::AttributeTotleDamageChangedEvent;
+using Activity::DailyChallenge::HeroTotalDamageChangedEvent;
+using Activity::DailyChallenge::NextGradeHeroCreatedEvent;
 using Tiles::Module::TileItemHero;
 
 namespace {

@@ -2,15 +2,18 @@
 #include "ui/battle/DailyChallengeGoals.h"
 
 #include "battle/GoalCenter.h"
-#include "battle/modes/MergedEvents.h"
+#include "battle/modes/ChallengeGoalEvents.h"
 #include "config/tables/DailyChallengeTables.h"
 #include "foundation/language/LanguageExtend.h"
 #include "ui/battle/BattleScreenSupport.h"
 
 namespace App::GamePlay::UI {
 
+using Activity::DailyChallenge::AttributeTotleDamageChangedEvent;
 using Activity::DailyChallenge::CoinMergedEvent;
 using Activity::DailyChallenge::HeroMergedEvent;
+using Activity::DailyChallenge::HeroTotalDamageChangedEvent;
+using Activity::DailyChallenge::NextGradeHeroCreatedEvent;
 using Screens::SelfGame;
 
 namespace {

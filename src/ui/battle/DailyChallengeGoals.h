@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battle/GameEvents.h"
+#include "battle/modes/ChallengeGoalEvents.h"
 #include "foundation/layers/PopupLayerContent.h"
 #include "ui/battle/BattleScreenFwd.h"
 
@@ -51,9 +52,9 @@ private:
     void ShowDamageShare(int64_t damage);
     void OnCoinMerged();
     void OnHeroMerged();
-    void OnNextGradeHeroCreated(const NextGradeHeroCreatedEvent& event);
-    void OnHeroDamageChanged(const HeroTotalDamageChangedEvent& event);
-    void OnAttributeDamageChanged(const AttributeTotleDamageChangedEvent& event);
+    void OnNextGradeHeroCreated(const Activity::DailyChallenge::NextGradeHeroCreatedEvent& event);
+    void OnHeroDamageChanged(const Activity::DailyChallenge::HeroTotalDamageChangedEvent& event);
+    void OnAttributeDamageChanged(const Activity::DailyChallenge::AttributeTotleDamageChangedEvent& event);
 
     Ref<GameObject> _bg;
     Ref<GameObject> _smallIcon;

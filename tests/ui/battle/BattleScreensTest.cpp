@@ -4,7 +4,7 @@
 #include "battle/GameResultEvents.h"
 #include "battle/GoalCenter.h"
 #include "battle/LevelCreator.h"
-#include "battle/modes/MergedEvents.h"
+#include "battle/modes/ChallengeGoalEvents.h"
 #include "battle/modes/RewardSources.h"
 #include "battle/skills/SkillSet.h"
 #include "battle/units/enemies/Enemy.h"

@@ -7,7 +7,7 @@
 #include "battle/board/TileFactory.h"
 #include "battle/board/items/MergeLanding.h"
 #include "battle/board/items/TileItemBox.h"
-#include "battle/modes/MergedEvents.h"
+#include "battle/modes/ChallengeGoalEvents.h"
 #include "engine/render/Sprite.h"
 
 namespace App::GamePlay::Tiles::Module {

@@ -7,7 +7,7 @@
 #include "battle/board/items/MergeLanding.h"
 #include "battle/board/items/TileItemHero.h"
 #include "battle/board/merging/MergeSolver.h"
-#include "battle/modes/MergedEvents.h"
+#include "battle/modes/ChallengeGoalEvents.h"
 #include "battle/rules/RuleCenter.h"
 #include "battle/rules/UpgradeRules.h"
 #include "battle/skills/SkillSet.h"
