@@ -22,15 +22,14 @@ ContentTest::Sources WithBlankScreens(ContentTest::Sources content) {
     return content;
 }
 
-/// Any refill can merge coins into a chest, whose choice would wait for a player.
+}  // namespace
+
 void DeclineSkillChoice() {
     const auto screen = GameObject::FindComponent<SkillSelectLayer>();
     if (!screen || !screen->GetGameObject()->ActiveSelf() || !screen->FinishedCallback) return;
     std::exchange(screen->FinishedCallback, {}).Invoke(nullptr, 0);
     screen->Close();
 }
-
-}  // namespace
 
 Task<> TestChapter::GetPostFightTask(Ref<Game>, CancellationToken) {
     ++PostFightCount;

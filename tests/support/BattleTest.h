@@ -111,6 +111,10 @@ public:
     int PostFightCount = 0;
 };
 
+/// Closes a skill choice that is shown, choosing nothing. Any refill can merge coins into a chest, whose choice would
+/// wait for a player.
+void DeclineSkillChoice();
+
 /// Every level that is started or resumed is `chapter`. Set it up, then call `StartBattle`.
 class NOT_REFLECTED BattleTest : public GameTest {
 public:

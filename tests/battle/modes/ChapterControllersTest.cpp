@@ -17,22 +17,34 @@ namespace {
 
 constexpr int FirstChapter = 1;
 constexpr int Damage = 101;
+constexpr int Trial = 1;
 
 class ChapterControllersTest : public BattleTest {
 public:
     ChapterControllersTest() : BattleTest(IdleFighters()) {}
 
-    /// The next battles are main chapters of `main`, on the fixture's days.
-    void PlayMainChapters(const Ref<MainChapterController>& main) {
+    /// The next battles are those of `mode`, on the fixture's days.
+    void PlayChapters(const Ref<SettledChapterController>& mode) {
         LevelCreator::OverrideChapterSources(
-            [main, this](int, int, ListRef<int>) { return ChapterSources{main, main, chapter, chapter}; });
+            [mode, this](int, int, ListRef<int>) { return ChapterSources{mode, mode, chapter, chapter}; });
     }
 };
 
 TEST_F(ChapterControllersTest, ARetainedSkillEntersOneMainChapterClampedAndWaitsThroughOtherModes) {
     DB::User->RetainSkills.Set({{Damage, 5.f}});
-    const auto challenge = New<DailyChallengeChapterController>(FirstChapter, List<int>());
-    EXPECT_TRUE(challenge->RetainSkills().IsEmpty());
+    for (const Ref<SettledChapterController>& other :
+         {Ref<SettledChapterController>(New<DailyChallengeChapterController>(FirstChapter, List<int>())),
+          Ref<SettledChapterController>(New<ActivityChapterController>(Trial, FirstChapter))}) {
+        EXPECT_TRUE(other->RetainSkills().IsEmpty());
+        PlayChapters(other);
+        // A trial's battle keeps its activity.
+        GameManager::Instance()->StartLevel(FirstChapter, other->Mode(), NewList<int>(List<int>{Trial}));
+        game = GameManager::Instance()->SelfGame();
+        Settle();
+        EXPECT_EQ(game->SkillSet()->GetLearnedSkillValueCount(Damage), 0);
+        GameManager::Instance()->ExitGameBefore();
+        Step(2);
+    }
 
     const auto main = New<MainChapterController>(FirstChapter);
     ASSERT_EQ(main->RetainSkills().Count(), 1);
@@ -40,7 +52,7 @@ TEST_F(ChapterControllersTest, ARetainedSkillEntersOneMainChapterClampedAndWaits
     EXPECT_FLOAT_EQ(main->RetainSkills()[0].second, 0.1f);
     EXPECT_EQ(DB::User->RetainSkills.Count(), 1);
 
-    PlayMainChapters(main);
+    PlayChapters(main);
     StartBattle();
     EXPECT_EQ(DB::User->RetainSkills.Count(), 0);
     ASSERT_TRUE(StepUntil([&] { return game->SkillSet()->GetLearnedSkillValueCount(Damage) > 0; }, 10));
@@ -49,7 +61,7 @@ TEST_F(ChapterControllersTest, ARetainedSkillEntersOneMainChapterClampedAndWaits
 
 TEST_F(ChapterControllersTest, ThereIsNoReviveWithoutARecordOfTheFirstChapter) {
     const auto main = New<MainChapterController>(FirstChapter);
-    PlayMainChapters(main);
+    PlayChapters(main);
     StartBattle();
     EXPECT_FALSE(main->CheckRevivable(game));
     DB::User->Chapters.Set(FirstChapter, 3);

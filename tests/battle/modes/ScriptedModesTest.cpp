@@ -2,6 +2,7 @@
 #include "battle/FightGround.h"
 #include "battle/GameData.h"
 #include "battle/LevelCreator.h"
+#include "battle/modes/RandomWaves.h"
 #include "battle/modes/WaveSources.h"
 #include "battle/modes/scripted/AnonymousChapterController.h"
 #include "battle/modes/scripted/AnonymousChapterDataSource.h"
@@ -157,6 +158,60 @@ TEST_F(MatchTest, ArenaWavesGoOnAtRandomWithALoneBossEachPeriod) {
     EXPECT_TRUE(boss->AppearBoss());
     ASSERT_EQ(boss->EnemyGroupInfos().Count(), 1);
     EXPECT_EQ(boss->EnemyGroupInfos()[0].Count, 1);
+}
+
+TEST(RandomWaves, CountBossesAndRatiosFromTheFirstRandomDayAndTheRestFromTheFirstDay) {
+    const auto recipe = New<ChapterRandomWaveConfig>();
+    recipe->WaveBossAppear = 5;
+    recipe->ShowSkillSelect = 3;
+    recipe->SkillBoxes = {{1, 1}};
+    recipe->StepRange = {3, 6};
+    recipe->HpRatio = {0.5f, 1, 2};
+    recipe->AttackRatio = 0.1f;
+    recipe->TotalExp = 10;
+    recipe->EnemyDelay = {0, 2};
+    recipe->EnemyCount = {{2, 2}, {1, 3}};
+    recipe->EnemyId = {1001, 1002};
+    recipe->BossId = {2001};
+    const struct {
+        int Day;
+        float HpRatio;
+        bool Boss, Skills;
+    } days[] = {{11, 1, false, false}, {12, 2, false, true}, {13, 0.5f, false, false}, {15, 2, true, true}};
+    const auto wave = New<RandomWave>(recipe, 10);
+    for (const auto& day : days) {
+        SCOPED_TRACE(day.Day);
+        wave->SetDay(day.Day);
+        EXPECT_EQ(wave->EnemyHpRatio(), day.HpRatio);
+        EXPECT_EQ(wave->AppearBoss(), day.Boss);
+        EXPECT_EQ(wave->WaveSkillBoxes().IsEmpty(), !day.Skills);
+        EXPECT_FLOAT_EQ(wave->EnemyAttackRatio(), 0.1f * static_cast<float>(day.Day) + 1);
+        EXPECT_EQ(wave->TotalExp(), 10 * day.Day);
+        EXPECT_EQ(wave->MinStep(), 3);
+        EXPECT_EQ(wave->MaxStep(), 6);
+
+        const List<EnemyGroupInfo> groups = wave->EnemyGroupInfos();
+        if (day.Boss) {
+            // The boss comes alone.
+            EXPECT_EQ(groups, (List<EnemyGroupInfo>{{.ID = 2001, .Delay = 0, .Count = 1}}));
+            continue;
+        }
+        ASSERT_EQ(groups.Count(), 2);
+        EXPECT_EQ(groups[0].Count, 2);
+        EXPECT_EQ(groups[1].Delay, 2);
+        EXPECT_TRUE(groups[1].Count >= 1 && groups[1].Count <= 3);
+    }
+
+    // A recipe of the arena without hero attack ratios leaves the heroes alone.
+    const auto arena = New<EliteChapterRandomWaveConfig>();
+    arena->StepRange = {1, 1};
+    arena->HpRatio = {1};
+    EXPECT_EQ(EliteChapterRandomWave(arena, 10).EnemyAttackHeroRatio(), 0);
+    arena->AttackHeroRatio = {0.2f, 0.4f};
+    EliteChapterRandomWave elite(arena, 10);
+    elite.SetDay(11);
+    EXPECT_FLOAT_EQ(elite.EnemyAttackHeroRatio(), 0.4f);
+    EXPECT_EQ(RandomWave(recipe, 10).EnemyAttackHeroRatio(), 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "foundation/widgets/Button.h"
 #include "script/LuaManager.h"
 #include "standins/device/Device.h"
+#include "tests/support/BattleTest.h"
 #include "tests/support/Screens.h"
 #include "tests/support/ServerTest.h"
 #include "ui/battle/skills/SkillSelectLayer.h"
@@ -19,14 +20,6 @@ using namespace App::GamePlay;
 namespace {
 
 constexpr int Chapter = 2;
-
-/// A refill can merge coins into a chest, whose choice would wait for a player.
-void DeclineSkillChoice() {
-    const auto screen = GameObject::FindComponent<SkillSelectLayer>();
-    if (!screen || !screen->GetGameObject()->ActiveSelf() || !screen->FinishedCallback) return;
-    std::exchange(screen->FinishedCallback, {}).Invoke(nullptr, 0);
-    screen->Close();
-}
 
 class SettlementTest : public ServerTest {
 public:

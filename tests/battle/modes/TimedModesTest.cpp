@@ -9,6 +9,7 @@
 #include "data/store/PlayerPrefsOperator.h"
 #include "foundation/time/TimeManager.h"
 #include "script/LuaManager.h"
+#include "tests/support/BattleTest.h"
 #include "tests/support/ServerTest.h"
 
 using namespace App::Activity;
@@ -86,7 +87,12 @@ TEST_F(TimedModesTest, TrialsAreFetchedAgainWhenTheFirstOfTheirWindowsOpensOrClo
 /// Until the battle rests in its first merge phase.
 void Settle(const Ref<App::GamePlay::Game>& game) {
     ASSERT_TRUE(game);
-    ASSERT_TRUE(EngineTest::StepUntil([&] { return game->Loaded() && game->OperationFinished(); }, 60));
+    ASSERT_TRUE(EngineTest::StepUntil(
+        [&] {
+            DeclineSkillChoice();
+            return game->Loaded() && game->OperationFinished();
+        },
+        60));
 }
 
 TEST_F(TimedModesTest, AnUnfinishedChallengeOrTrialResumesAfterARestartAndLapsesWithItsWindow) {
