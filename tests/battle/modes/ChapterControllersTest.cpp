@@ -4,6 +4,7 @@
 #include "battle/modes/RewardSources.h"
 #include "battle/modes/WaveSources.h"
 #include "battle/skills/SkillSet.h"
+#include "config/tables/ChapterTables.h"
 #include "config/tables/DailyChallengeTables.h"
 #include "config/tables/SkillTables.h"
 #include "data/DB.h"
@@ -68,6 +69,20 @@ TEST_F(ChapterControllersTest, ThereIsNoReviveWithoutARecordOfTheFirstChapter) {
     EXPECT_TRUE(main->CheckRevivable(game));
 }
 
+TEST_F(ChapterControllersTest, AChapterMovesToItsNextSceneEveryTransferDays) {
+    StartBattle();
+    InstallTable<ChapterConfigTable>({"Id=2 Scenes=5|6 TransferDay=3", "Id=3 Scenes=5|6"});
+    const auto everyThird = New<MainChapterController>(2);
+    const auto never = New<MainChapterController>(3);
+    List<int> scenes;
+    for (int day = 1; day <= 8; ++day) {
+        game->SetDay(day);
+        scenes.Add(everyThird->GetSceneId(game));
+        EXPECT_EQ(never->GetSceneId(game), 5);
+    }
+    EXPECT_EQ(scenes, (List<int>{5, 5, 6, 6, 6, 5, 5, 5}));
+}
+
 TEST_F(ChapterControllersTest, TheChallengeScalesEachDayAndItsRewards) {
     InstallTable<DailyChallengeRadioConfigTable>(
         {Format("Id={0} EnemyHpRadio=1.5|2|3 RewardRadio=1.5", DB::User->SafeMaxChapter())});
@@ -81,6 +96,20 @@ TEST_F(ChapterControllersTest, TheChallengeScalesEachDayAndItsRewards) {
     while (day < 30 && plain->GetChapterRewards(day, true).first != 3) ++day;
     ASSERT_EQ(plain->GetChapterRewards(day, true).first, 3) << "no day of the first chapter gives three cards";
     EXPECT_EQ(scaled->GetChapterRewards(day, true).first, 4);
+}
+
+TEST(ChapterRecords, APropertyReadsBackWhatItWritesAndNobodyHasTheIdZero) {
+    const auto property = PropertyData::Parse("1:1001:3:0.25");
+    EXPECT_EQ(property->Filter, PropertyFilterType::HeroId);
+    EXPECT_EQ(property->FilterValue, 1001);
+    EXPECT_EQ(property->Field, PropertyField::HpAddRatio);
+    EXPECT_EQ(property->FieldValue, 0.25f);
+    EXPECT_EQ(property->ToString(), "1:1001:3:0.25");
+    EXPECT_ANY_THROW(PropertyData::Parse("1:1001:3"));
+
+    EXPECT_FALSE(GuardianHeroData().Effective());
+    EXPECT_FALSE(LordData().Effective());
+    EXPECT_TRUE(LordData::Create(1, {}, {}, false).Effective());
 }
 
 }  // namespace
