@@ -104,12 +104,17 @@ TEST_F(TimedModesTest, AnUnfinishedChallengeOrTrialResumesAfterARestartAndLapses
         Callback<void()> Start;
         Callback<int64_t()> End;
         Callback<void()> Forget;
+        Callback<bool()> InStoredWindow;
+        /// The server is told that a challenge, but not a trial, was entered.
+        bool Entered;
     };
     const Case cases[] = {
         {App::GamePlay::LevelMode::DailyChallenge, [&] { challenges->StartLevel(); },
-         [&] { return challenges->GetDailyChallengeTime().second; }, [&] { challenges->ClearData(); }},
+         [&] { return challenges->GetDailyChallengeTime().second; }, [&] { challenges->ClearData(); },
+         [&] { return challenges->InActivityTimeByCache(); }, true},
         {App::GamePlay::LevelMode::Activity, [&] { trials->StartLevel(Trial, 0); },
-         [&] { return trials->GetActivityTime(Trial).second; }, [&] { trials->ClearData(); }},
+         [&] { return trials->GetActivityTime(Trial).second; }, [&] { trials->ClearData(); },
+         [&] { return trials->InActivityTimeByCache(); }, false},
     };
     for (const Case& mode : cases) {
         SCOPED_TRACE(mode.Mode);
@@ -118,9 +123,15 @@ TEST_F(TimedModesTest, AnUnfinishedChallengeOrTrialResumesAfterARestartAndLapses
         AwaitReplies();
         const int64_t endAt = mode.End();
         ASSERT_GT(endAt, TimeManager::ServerTimeUTC());
+        const int entries = Requests("enterChapter").Count();
         mode.Start();
         Settle(GameManager::Instance()->SelfGame());
         EXPECT_EQ(PlayerPrefsOperator::GetInt(LevelCreator::RecordExpireKey), endAt);
+        EXPECT_TRUE(mode.InStoredWindow());
+        AwaitReplies();
+        const Base::JsonArray entered = Requests("enterChapter");
+        ASSERT_EQ(entered.Count(), entries + (mode.Entered ? 1 : 0));
+        if (mode.Entered) EXPECT_EQ(entered.Last()["body"], Json::Parse(R"({"chapterId": 101, "chapterType": 2})"));
 
         // A restart: the battle is gone, and nothing has been fetched yet.
         GameManager::Instance()->ExitGameBefore();
@@ -140,6 +151,7 @@ TEST_F(TimedModesTest, AnUnfinishedChallengeOrTrialResumesAfterARestartAndLapses
         Base::Clock::Advance(static_cast<double>(endAt - TimeManager::ServerTimeUTC()) + 1);
         EXPECT_FALSE(LevelCreator::LoadSavedGame().first);
         EXPECT_FALSE(PlayerPrefsOperator::IsHave(LevelCreator::RecordKey));
+        EXPECT_FALSE(mode.InStoredWindow());
     }
 }
 
