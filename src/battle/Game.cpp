@@ -220,7 +220,12 @@ void Game::Restore() {
 
     _board->Restore();
     const bool knownLineup = _appearHeroes.Keys().All([&](int id) { return _heroConfigs.ContainsKey(id); });
-    if (_day < 1 || _playLevel < 1 || _step < 0 || _board->RowCount() < 1 || !knownLineup) {
+    // A day past the last would never fight, a fallen tower holds the fight open, and a chapter without a row has
+    // nothing to play.
+    const bool knownDay = _day >= 1 && _day <= _chapterDataSource->EndDay();
+    const bool standing = _tower->Hp() >= 1;
+    if (!knownDay || !standing || _playLevel < 1 || _step < 0 || _board->RowCount() < 1 || !knownLineup ||
+        !ChapterConfig()) {
         throw FormatError("the record holds no playable battle");
     }
     // The day comes before the lord, who would otherwise gain the daily energy again.

@@ -306,6 +306,11 @@ TEST_F(BattleCore, DiscardsARecordThatIsOldOrDamaged) {
         board.Set("_boardGuardian", JsonObject{{"_tileSlot", std::move(slots)}});
         return with("_board", std::move(board));
     };
+    const auto withTowerHp = [&](int hp) {
+        Json tower = Json::Parse(good)["_tower"];
+        tower.Set("_hp", hp);
+        return with("_tower", std::move(tower));
+    };
     const int now = static_cast<int>(TimeManager::ServerTimeUTC());
     const struct {
         std::string Text;
@@ -324,7 +329,10 @@ TEST_F(BattleCore, DiscardsARecordThatIsOldOrDamaged) {
                  {with("_day", -4), 0, false, 1},
                  {withGuardians({empty, empty, empty, empty}), 0, true, 0},
                  {withGuardians({guardian, empty, empty, empty}), 0, false, 1},
-                 {withGuardians({empty, empty, empty, empty, empty}), 0, false, 1}};
+                 {withGuardians({empty, empty, empty, empty, empty}), 0, false, 1},
+                 {with("ChapterID", 999), 0, false, 1},
+                 {with("_day", 99), 0, false, 1},
+                 {withTowerHp(0), 0, false, 1}};
     for (const auto& test : cases) {
         SCOPED_TRACE(&test - cases);
         PlayerPrefsOperator::SetString(LevelCreator::RecordKey, test.Text);
