@@ -139,6 +139,8 @@ void LineupGamePlayLayer::OnClickSave() {
 
 void LineupGamePlayLayer::SaveAndLeave() {
     const Ref<Game> game = Screens::SelfGame();
+    // The question may be answered after the battle was left. A battle won already goes on to be saved.
+    if (!game) return;
     game->Win();
     // A mode may leave the battle as soon as it is won; the gems it spent are reported all the same.
     ReportCost(*game);
@@ -146,7 +148,9 @@ void LineupGamePlayLayer::SaveAndLeave() {
 }
 
 void LineupGamePlayLayer::OnClickExit() {
-    Confirm("PVPArena_Arrange_Process_9", [] { Screens::SelfGame()->Defeat(); });
+    Confirm("PVPArena_Arrange_Process_9", [] {
+        if (const Ref<Game> game = Screens::SelfGame()) game->Defeat();
+    });
 }
 
 void LineupGamePlayLayer::GameInfoSettle() {
