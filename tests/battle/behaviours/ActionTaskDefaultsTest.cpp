@@ -1,20 +1,11 @@
 // The defaults of the searches, getters, operators and actions, which tree files rely on when they leave a parameter
 // out.
-#include "engine/behaviour/TreeTask.h"
-#include "engine/reflect/TypeOf.h"
 #include "gtest/gtest.h"
-
-using namespace Engine;
+#include "tests/support/TaskDefaults.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
-
-struct TaskDefaults {
-    std::string Task;
-    /// Every other parameter starts at zero, false, none or empty.
-    Values Defaults;
-};
+using TaskDefaults::Values;
 
 const Values OwnBattle = {{"TargetGame", "Self"}};
 const Values OwnSearch = {{"GameFlag", "Self"}};
@@ -24,7 +15,7 @@ const Values UnitList = {{"Index", "-1"}};
 const Values Wait = {{"waitTime", "1"}, {"randomWaitMin", "1"}, {"randomWaitMax", "1"}};
 const Values Scaled = {{"ScaleX", "1"}, {"ScaleY", "1"}, {"ScaleZ", "1"}};
 
-const std::vector<TaskDefaults> Tasks = {
+const std::vector<TaskDefaults::Row> Tasks = {
     // Hurting.
     {"DamageEnemies", {{"DamageCoefficient", "1"}, {"Color", "white"}}},
     {"DamageHeroes", Hit},
@@ -275,65 +266,8 @@ const std::vector<TaskDefaults> Tasks = {
     {"TowerAddShield", {}},
 };
 
-/// The value that a parameter holds by itself, or the plain field.
-ValueRef OwnValueOf(ValueRef field) {
-    const Type& type = field.GetType();
-    if (!type.IsA(TypeOf<Trees::SharedBase>())) return field;
-    const Field* own = type.FindField("_own");
-    return own ? own->Of(field) : ValueRef();
-}
-
-/// Whether `value` reads as `text`: a number, a name of its enumeration, "true" or "false", "white", "identity", or
-/// the two numbers of a 2D vector.
-bool Reads(ValueRef value, const std::string& text) {
-    const Type& type = value.GetType();
-    if (type == TypeOf<Color>()) return text == "white" && value.As<Color>() == Color::White;
-    if (type == TypeOf<Quaternion>()) return text == "identity" && value.As<Quaternion>() == Quaternion::Identity;
-    if (type == TypeOf<Vector2>()) {
-        float x = 0;
-        float y = 0;
-        return std::sscanf(text.c_str(), "%f %f", &x, &y) == 2 && value.As<Vector2>() == Vector2(x, y);
-    }
-    Value expected(type);
-    expected.SetFromText(text);
-    return value.Equals(expected);
-}
-
-bool IsZero(ValueRef value) {
-    return value.Equals(Value(value.GetType()));
-}
-
-const Field* ParameterOf(const Type& task, const std::string& name) {
-    for (const Field* field : task.Fields()) {
-        if (field->IsPublic() && field->Name() == name) return field;
-    }
-    return nullptr;
-}
-
 TEST(ActionTaskDefaultsTest, EachParameterStartsAtTheDefaultOfItsTask) {
-    for (const auto& [name, defaults] : Tasks) {
-        SCOPED_TRACE(name);
-        const Type* task = FindType(name, &TypeOf<Trees::TreeTask>());
-        ASSERT_TRUE(task && !task->IsAbstract());
-        const Ref<Object> made = task->NewObject();
-
-        for (const auto& [parameter, text] : defaults) {
-            const Field* field = ParameterOf(*task, parameter);
-            ASSERT_TRUE(field) << parameter;
-            EXPECT_TRUE(Reads(OwnValueOf(field->Of(*made)), text)) << parameter << " is not " << text;
-        }
-        for (const Field* field : task->Fields()) {
-            const bool listed =
-                std::ranges::any_of(defaults, [&](const auto& entry) { return entry.first == field->Name(); });
-            if (!field->IsPublic() || field->Owner().FullName().starts_with("Engine::") || listed) continue;
-            const ValueRef value = field->Of(*made);
-            if (field->GetType() == TypeOf<Trees::SharedVariable>()) {
-                EXPECT_FALSE(value.As<Trees::SharedVariable>().IsSet()) << field->Name();
-            } else {
-                EXPECT_TRUE(IsZero(OwnValueOf(value))) << field->Name() << " is not zero";
-            }
-        }
-    }
+    TaskDefaults::ExpectEachTaskStartsAtItsDefaults(Tasks);
 }
 
 }  // namespace

@@ -1,32 +1,20 @@
 // The defaults of the condition, buff, setter and utility tasks, which tree files rely on when they leave a
 // parameter out.
-#include "engine/behaviour/TreeTask.h"
-#include "engine/reflect/TypeOf.h"
 #include "gmock/gmock.h"
 #include "tests/support/Content.h"
+#include "tests/support/TaskDefaults.h"
 
 using namespace Engine;
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
-
-struct TaskDefaults {
-    std::string Task;
-    /// Every other parameter starts at zero, false, none or empty.
-    Values Defaults;
-};
-
-Values Join(Values first, const Values& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
+using TaskDefaults::Values;
 
 /// What the tasks that put a buff on heroes share.
 const Values HeroBuff = {{"DistinctID", "0"}, {"EffectColor", "white"}};
-const Values HeroBuffOrSelf = Join(HeroBuff, {{"HeroNullAddSelf", "true"}});
+const Values HeroBuffOrSelf = TaskDefaults::Join(HeroBuff, {{"HeroNullAddSelf", "true"}});
 
-const std::vector<TaskDefaults> Tasks = {
+const std::vector<TaskDefaults::Row> Tasks = {
     // Putting buffs on enemies.
     {"AddAttributeBuff", {}},
     {"AddBoostDotBuff", {}},
@@ -109,9 +97,9 @@ const std::vector<TaskDefaults> Tasks = {
     {"SkillFieldComparison", {{"operation", "LessThan"}}},
     // Putting buffs on heroes.
     {"AddHeroAttributeBuff", HeroBuffOrSelf},
-    {"AddHeroCustomAttributeBuff", Join(HeroBuffOrSelf, {{"CustomField", "1"}})},
-    {"AddHeroStepBuff", Join(HeroBuff, {{"EffectColorTransfer", "white"}})},
-    {"AddHeroMadnessMarkBuff", Join(HeroBuffOrSelf, {{"StackCount", "1"}})},
+    {"AddHeroCustomAttributeBuff", TaskDefaults::Join(HeroBuffOrSelf, {{"CustomField", "1"}})},
+    {"AddHeroStepBuff", TaskDefaults::Join(HeroBuff, {{"EffectColorTransfer", "white"}})},
+    {"AddHeroMadnessMarkBuff", TaskDefaults::Join(HeroBuffOrSelf, {{"StackCount", "1"}})},
     {"AddHeroAttributeVulnerableBuff", HeroBuffOrSelf},
     {"AddHeroDebuffVulnerableBuff", HeroBuffOrSelf},
     {"AddHeroIDVulnerableBuff", HeroBuffOrSelf},
@@ -128,14 +116,14 @@ const std::vector<TaskDefaults> Tasks = {
     {"AddHeroAttributeShieldHpBuff", HeroBuffOrSelf},
     {"AddDiffusibleHeroShieldBuff", HeroBuffOrSelf},
     {"AddNephthysShieldBuff", HeroBuff},
-    {"AddHeroStunBuff", Join(HeroBuffOrSelf, {{"HeroColor", "white"}})},
+    {"AddHeroStunBuff", TaskDefaults::Join(HeroBuffOrSelf, {{"HeroColor", "white"}})},
     {"AddHeroSilenceBuff", HeroBuffOrSelf},
-    {"AddHeroBlindBuff", Join(HeroBuffOrSelf, {{"MissRatio", "1"}})},
+    {"AddHeroBlindBuff", TaskDefaults::Join(HeroBuffOrSelf, {{"MissRatio", "1"}})},
     {"AddHeroInvincibleBuff", HeroBuffOrSelf},
     {"AddDiffusibleHeroRenderCurseBuff", HeroBuff},
     {"AddHeroDotBuff", HeroBuff},
     {"AddHeroDelayDamageBuff", HeroBuff},
-    {"AddHeroHurtListenerBuff", Join(HeroBuffOrSelf, {{"AttackerType", "Hero"}})},
+    {"AddHeroHurtListenerBuff", TaskDefaults::Join(HeroBuffOrSelf, {{"AttackerType", "Hero"}})},
     {"AddHeroHealUponKillBuff", HeroBuff},
     {"AddHeroTriggerBuff", HeroBuff},
     // Reading and purging the buffs of heroes.
@@ -225,61 +213,8 @@ const std::vector<TaskDefaults> Tasks = {
     {"AddRule", {}},
 };
 
-const Type& SharedBaseType() {
-    return TypeOf<Trees::SharedBase>();
-}
-
-/// The value that a parameter holds by itself, or the plain field.
-ValueRef OwnValueOf(ValueRef field) {
-    const Type& type = field.GetType();
-    if (!type.IsA(SharedBaseType())) return field;
-    const Field* own = type.FindField("_own");
-    return own ? own->Of(field) : ValueRef();
-}
-
-/// Whether `value` reads as `text`, a number, a name of its enumeration, "true" or "false", or "white".
-bool Reads(ValueRef value, const std::string& text) {
-    if (value.GetType() == TypeOf<Color>()) return text == "white" && value.As<Color>() == Color::White;
-    Value expected(value.GetType());
-    expected.SetFromText(text);
-    return value.Equals(expected);
-}
-
-bool IsZero(ValueRef value) {
-    return value.Equals(Value(value.GetType()));
-}
-
-const Field* ParameterOf(const Type& task, const std::string& name) {
-    for (const Field* field : task.Fields()) {
-        if (field->IsPublic() && field->Name() == name) return field;
-    }
-    return nullptr;
-}
-
 TEST(ConditionAndBuffTaskDefaultsTest, EachParameterStartsAtTheDefaultOfItsTask) {
-    for (const auto& [name, defaults] : Tasks) {
-        SCOPED_TRACE(name);
-        const Type* task = FindType(name, &TypeOf<Trees::TreeTask>());
-        ASSERT_TRUE(task && !task->IsAbstract());
-        const Ref<Object> made = task->NewObject();
-
-        for (const auto& [parameter, text] : defaults) {
-            const Field* field = ParameterOf(*task, parameter);
-            ASSERT_TRUE(field) << parameter;
-            EXPECT_TRUE(Reads(OwnValueOf(field->Of(*made)), text)) << parameter << " is not " << text;
-        }
-        for (const Field* field : task->Fields()) {
-            const bool listed =
-                std::ranges::any_of(defaults, [&](const auto& entry) { return entry.first == field->Name(); });
-            if (!field->IsPublic() || field->Owner().FullName().starts_with("Engine::") || listed) continue;
-            const ValueRef value = field->Of(*made);
-            if (field->GetType() == TypeOf<Trees::SharedVariable>()) {
-                EXPECT_FALSE(value.As<Trees::SharedVariable>().IsSet()) << field->Name();
-            } else {
-                EXPECT_TRUE(IsZero(OwnValueOf(value))) << field->Name() << " is not zero";
-            }
-        }
-    }
+    TaskDefaults::ExpectEachTaskStartsAtItsDefaults(Tasks);
 }
 
 TEST(ConditionAndBuffTaskDefaultsTest, TheBasesThatTasksShareCannotBeNamedInATree) {
