@@ -397,8 +397,11 @@ TEST_F(ActionTasksTest, FiveHeroesSwapInTwoPairsOneAfterTheOther) {
     EXPECT_EQ(Output<ListRef<HeroRef>>("Swap", first)->Count(), 4);
     Step(2);
     EXPECT_TRUE(RowText(0).starts_with("A3 A2 A2 A3 A2")) << RowText(0);
+    // A pause in between holds the fight, not the swaps.
+    game->SetPause(true);
     StepSeconds(0.1f);
     EXPECT_TRUE(RowText(0).starts_with("A3 A2 A3 A2 A2")) << RowText(0);
+    game->SetPause(false);
 }
 
 TEST_F(ActionTasksTest, ASummonInheritsTheSkillFieldsOfItsHero) {

@@ -150,7 +150,9 @@ TreeStatus SwapHerosLocation::OnUpdate() {
     const List<Ref<Hero>> heroes = UnitsOf(Heros);
     if (!game || heroes.Count() < 2) return TreeStatus::Failure;
     if (heroes.Count() % 2 != 0) Heros->Remove(heroes.Last());
-    const SequenceRef swaps = Tweens::Sequence()->SetTarget(game->Root());
+    // Bound to the battle's object, not to its root, whose tweens a pause holds: the swaps go on through a pause and
+    // end only with the battle.
+    const SequenceRef swaps = Tweens::Sequence()->SetTarget(game->Root()->GetGameObject());
     for (int i = 0; i + 1 < heroes.Count(); i += 2) {
         if (i > 0) swaps->AppendInterval(SwapInterval);
         swaps->AppendCallback(DelayedSwap(game, heroes[i], heroes[i + 1]));
