@@ -120,6 +120,12 @@ Drive.Tap("ContinueBtn")
 Drive.WaitGone("PvpGamePauseLayer")
 leave()
 
+-- The arena's HUD for test fights names its sides itself.
+enter("ui/gameplay_pvp/GMGamePlayLayer")
+Drive.WaitFor {text = "自己"}
+Drive.Shot("test-fight")
+leave()
+
 Native.Patch(Chapter, "Rules", function() return {1, 101} end)
 start("ui/gameplay/DailyChallengeGamePlayLayer")
 Drive.WaitFor {contains = "more hit points"}
