@@ -9,10 +9,9 @@ namespace {
 
 Weak<TransitionLayer> sharedLayer;
 
-float LongestEffect(const GameObject& effect) {
+float LongestEffect(const List<Ref<ParticleSystem>>& effect) {
     float longest = 0;
-    for (const auto& particles : effect.GetComponentsInChildren<ParticleSystem>(true))
-        longest = std::max(longest, particles->Duration);
+    for (const auto& particles : effect) longest = std::max(longest, particles->Duration);
     return longest;
 }
 
@@ -31,26 +30,33 @@ Task<> TransitionLayer::Enter(CancellationToken cancellationToken) {
 Task<> TransitionLayer::Exit(CancellationToken cancellationToken) {
     const Ref<TransitionLayer> layer = sharedLayer;
     layer->Close();
+    std::exception_ptr failure;
     try {
         co_await Delay(layer->GetExitDuration(), cancellationToken);
     } catch (const CancelledError&) {
         Log::Info("Task was cancelled.");
+    } catch (...) {
+        failure = std::current_exception();
     }
     // The next transition may have begun meanwhile.
     if (layer && !layer->_startTransition->ActiveSelf()) layer->GetGameObject()->SetActive(false);
+    if (failure) std::rethrow_exception(failure);
 }
 
 float TransitionLayer::GetEnterDuration() const {
-    return LongestEffect(*_startTransition);
+    return LongestEffect(_startTransitionParticles);
 }
 
 float TransitionLayer::GetExitDuration() const {
-    return LongestEffect(*_endTransition);
+    return LongestEffect(_endTransitionParticles);
 }
 
 void TransitionLayer::Awake() {
     _startTransition->SetActive(false);
     _endTransition->SetActive(false);
+    // The effects are hidden by now, so the search must include inactive objects.
+    _startTransitionParticles = _startTransition->GetComponentsInChildren<ParticleSystem>(true);
+    _endTransitionParticles = _endTransition->GetComponentsInChildren<ParticleSystem>(true);
 }
 
 void TransitionLayer::OnShown() {

@@ -1,6 +1,7 @@
 // The cover under which one scene is swapped for another.
 #pragma once
 
+#include "engine/render/ParticleSystem.h"
 #include "foundation/layers/LayerContent.h"
 
 namespace App::UI::Common {
@@ -26,6 +27,8 @@ protected:
 private:
     Ref<GameObject> _startTransition;
     Ref<GameObject> _endTransition;
+    List<Ref<ParticleSystem>> _startTransitionParticles;
+    List<Ref<ParticleSystem>> _endTransitionParticles;
 };
 
 /// Passes the events of its object's animations on to code.

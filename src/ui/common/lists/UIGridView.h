@@ -27,6 +27,8 @@ public:
 /// Only the lines around the viewport's centre have cells.
 class UIGridView : public CellScrollView {
 public:
+    using ScrollEndedEvent = ListenerList<>;
+
     Ref<IGridViewDelegator> Delegator;
     /// Of the last layout.
     float ContentWidth = 0;
@@ -46,7 +48,7 @@ public:
     /// One slot for each item; empty where it has no cell.
     const List<Ref<RectTransform>>& VisibleItems() const { return _visibleItems; }
     /// Raised once for each drag that pulls the content past its bottom.
-    ListenerList<>& OnScrollToBottom() { return _onScrollToBottom; }
+    ScrollEndedEvent& OnScrollToBottom() { return _onScrollToBottom; }
 
     void ReloadContent(bool resetPosition = false);
     void MoveToItem(int index);
@@ -79,7 +81,7 @@ private:
     void DestroyAllItems();
     void CheckScrolledToBottom(Vector2 normalizedPosition);
 
-    ListenerList<> _onScrollToBottom;
+    ScrollEndedEvent _onScrollToBottom;
     ItemAdpter _itemAdapter = ItemAdpter::FixedSize;
     Axis _startAxis = Axis::Horizontal;
     int _constraintCount = 1;

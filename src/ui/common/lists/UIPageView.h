@@ -21,6 +21,8 @@ public:
 class UIPageView : public Component, public IDragHandler {
 public:
     enum class ScrollDirection { Vertical, Horizontal };
+    /// Carries the page that became selected.
+    using OnElementSelected = ListenerList<int>;
 
     /// The page last asked for by a reload or `ScrollTo`.
     int CurrentSelectIndex = 0;
@@ -36,7 +38,7 @@ public:
     Ref<RectTransform> GetElement(int index) const { return _shownElements.GetOrDefault(index); }
     int elementCount() const { return _elementCount; }
     int selectedIndex() const { return _selectedIndex; }
-    ListenerList<int>& onElementSelected() { return _onElementSelected; }
+    OnElementSelected& onElementSelected() { return _onElementSelected; }
 
     bool AcceptsDrag(Vector2 direction) const override { return _scrollView->AcceptsDrag(direction); }
     void OnBeginDrag(const PointerEvent& event) override;
@@ -77,7 +79,7 @@ private:
     Vector2 _elementSize{100, 100};
     Vector2 _spacing;
     bool _updateSelectionByScrolling = true;
-    ListenerList<int> _onElementSelected;
+    OnElementSelected _onElementSelected;
 
     Ref<ScrollView> _scrollView;
     Ref<IPageViewController> _controller;
