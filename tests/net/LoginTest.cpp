@@ -82,6 +82,18 @@ TEST_F(LoginTest, EveryWayToFailAnswersTheCallerAndAllowsAnotherLogin) {
     EXPECT_EQ(Outcomes, "closed in ");
 }
 
+TEST_F(LoginTest, WhileAFailedLoginIsRetriedAnotherMayBeginAndBothCallersAreAnswered) {
+    Fault(R"({"only": "login", "status": 502, "times": 1})");
+    StartLogin(true);
+    ASSERT_TRUE(Screens::Find("ReconnectObj"));
+    Screens::Tap("ReconnectBtn");
+    LoginManager::Instance()->Login([this] { Outcomes += "second "; }, {}, {}, true, true, 10, "second");
+    AwaitReplies();
+    EXPECT_EQ(Requests("login").Count(), 3);
+    EXPECT_EQ(Outcomes, "in second ");
+    EXPECT_FALSE(Screens::Find("ReconnectObj"));
+}
+
 TEST_F(LoginTest, APlatformAccountsTokenMustStillBeKnown) {
     LoginManager::Instance()->SetLoginType(LoginPlatformType::Google);
     LoginManager::Instance()->SetToken("expired");

@@ -82,7 +82,13 @@ void LoginManager::Login(const std::string& tag, Waiter waiter, bool maskEnable,
     }
     const auto request = HttpLoginInternal(std::move(next), maskEnable, reconnectEnable, timeout);
     request->OnFailure = Bind(this, &LoginManager::FailLogin);
+    request->OnBeforeReconnection = Bind(this, &LoginManager::AllowAnotherLogin);
     request->OnCloseReconnection = Bind(this, &LoginManager::AbandonLogin);
+}
+
+// The retried request is sent again as it was; meanwhile another caller may start a login of its own.
+void LoginManager::AllowAnotherLogin() {
+    _loggingIn = false;
 }
 
 Ref<HttpHolder> LoginManager::HttpLoginInternal(Action<> onSucceed, bool maskEnable, bool reconnectEnable,
@@ -119,6 +125,7 @@ Ref<HttpHolder> LoginManager::GetUserData() {
         DispatchEvent<UpdateUserDataEvent>();
     });
     request->OnFailure = Bind(this, [this](int) { AbandonLogin(); });
+    request->OnBeforeReconnection = Bind(this, &LoginManager::AllowAnotherLogin);
     request->OnCloseReconnection = Bind(this, &LoginManager::AbandonLogin);
     HttpHolderExtends::Send(request, false);
     return request;

@@ -74,6 +74,7 @@ private:
     void ExecuteLoginActions();
     void FailLogin(int code);
     void AbandonLogin();
+    void AllowAnotherLogin();
     /// Also drops the requests that waited.
     List<Waiter> RemoveLoginActions();
     List<Waiter> SetLoginFinish();
