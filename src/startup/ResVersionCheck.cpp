@@ -14,8 +14,9 @@ namespace {
 
 bool AnnouncesUpdate(const HttpRequest& request) {
     if (!request.IsSuccess()) {
-        Log::Warning("ResVersionChecker: LoadVersionTextFailed Result:{0} ResponseCode: {1}", request.ResultName(),
-                     request.Response() ? request.Response()->StatusCode : 0);
+        const int status = request.Response() ? request.Response()->StatusCode : 0;
+        Log::Warning("ResVersionChecker: LoadVersionTextFailed" + Format(" Result:{0}", request.ResultName()) +
+                     Format(" ResponseCode: {0}", status));
         return false;
     }
     const std::optional<int> remote = TryParseInt(request.Text());
@@ -24,10 +25,12 @@ bool AnnouncesUpdate(const HttpRequest& request) {
         return false;
     }
     const int local = AssetBundleManager::Instance()->VersionNumber();
-    const bool isNewer = *remote > local;
-    Log::Info("ResVersionChecker: {2}  RemoteVersion:{0}  LocalVersion:{1}", *remote, local,
-              isNewer ? "CheckFailed" : "CheckPass");
-    return isNewer;
+    if (*remote > local) {
+        Log::Info("ResVersionChecker: CheckFailed  RemoteVersion:{0}  LocalVersion:{1}", *remote, local);
+        return true;
+    }
+    Log::Info("ResVersionChecker: CheckPass  RemoteVersion:{0}  LocalVersion:{1}", *remote, local);
+    return false;
 }
 
 bool IsCheckAllowed() {

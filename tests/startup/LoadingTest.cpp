@@ -6,6 +6,8 @@
 #include "foundation/labels/UserLabelGetters.h"
 #include "net/http/NetConfigs.h"
 #include "startup/Encryptor.h"
+#include "startup/ResVersionCheck.h"
+#include "startup/assets/AssetBundleManager.h"
 #include "startup/assets/StorageHost.h"
 #include "startup/loading/ApplicationLoader.h"
 #include "startup/loading/AssetBundleUpdateProcessor.h"
@@ -115,6 +117,44 @@ TEST_F(LateAnswerTest, LoadingWaitsForTheVersionScript) {
     Run({checker->LoadVersionInfo(), checker->CheckVersion(Watch)});
     EXPECT_THAT(Published, testing::ElementsAre(0.5f, testing::FloatEq(0.9f), 1));
     EXPECT_FALSE(Application::IsQuitRequested());
+}
+
+TEST_F(LoadingTest, AReturningPlayerHearsOfANewerBundleVersionOnly) {
+    const int local = AssetBundleManager::Instance()->VersionNumber();
+    const struct {
+        int Status;
+        std::string Text;
+        std::string Logged;
+        bool Announced;
+    } cases[] = {
+        {200, Format(" {0}\n", local),
+         Format("ResVersionChecker: CheckPass  RemoteVersion:{0}  LocalVersion:{0}", local), false},
+        {200, Format("+{0}", local + 1),
+         Format("ResVersionChecker: CheckFailed  RemoteVersion:{0}  LocalVersion:{1}", local + 1, local), true},
+        {200, "thirteen", "ResVersionChecker: InvalidVersionNumber", false},
+        {404, "", "ResVersionChecker: LoadVersionTextFailed Result:ProtocolError ResponseCode: 404", false},
+    };
+    std::string logged;
+    const int listener = Log::AddListener([&](LogType, const std::string& message) {
+        if (message.starts_with("ResVersionChecker")) logged = message;
+    });
+    int announced = 0;
+    const Action<> onUpdate = [&] { ++announced; };
+    const Action<> before = ResVersionCheckUtil::OnUpdateAvailable;
+    ResVersionCheckUtil::OnUpdateAvailable += onUpdate;
+    const auto host = GameObject::Create("Host")->AddComponent<Component>();
+    for (const auto& each : cases) {
+        Http::SetResponder([each](Ref<HttpRequest>) { return New<HttpResponse>(each.Status, each.Text); });
+        logged.clear();
+        announced = 0;
+        bool completed = false;
+        host->StartRoutine(ResVersionCheckUtil::CheckResVersion([&] { completed = true; }));
+        ASSERT_TRUE(StepUntil([&] { return completed; })) << each.Text;
+        EXPECT_EQ(logged, each.Logged);
+        EXPECT_EQ(announced, each.Announced ? 1 : 0) << each.Text;
+    }
+    ResVersionCheckUtil::OnUpdateAvailable = before;
+    Log::RemoveListener(listener);
 }
 
 TEST(StorageHost, TrustsOnlyHttpsAndThisMachine) {
