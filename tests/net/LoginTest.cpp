@@ -109,12 +109,12 @@ TEST_F(LoginTest, ALogoutClearsThePlayerAndDropsOpenRequests) {
     HttpHolderExtends::Send(late);
     Preferences::SetString(App::GamePlay::LevelCreator::RecordKey, "{}");
     Preferences::SetInt("Tutorials.Chapter1", 1);
-    ASSERT_TRUE(App::Tutorials::TutorialsManager::HasTutorial("Chapter1"));
+    ASSERT_TRUE(GameModule::Tutorials::TutorialsManager::HasTutorial("Chapter1"));
     LoginManager::Instance()->Logout();
     StepSeconds(2);
     EXPECT_EQ(Outcomes, "");
     EXPECT_FALSE(Preferences::HasKey(App::GamePlay::LevelCreator::RecordKey)) << "the next account would resume it";
-    EXPECT_FALSE(App::Tutorials::TutorialsManager::HasTutorial("Chapter1"));
+    EXPECT_FALSE(GameModule::Tutorials::TutorialsManager::HasTutorial("Chapter1"));
     EXPECT_EQ(NetConfigs::Token + LoginManager::Instance()->Token() + DB::User->Id(), "");
     EXPECT_FALSE(DB::Bag->Contents.ContainsKey(1));
     EXPECT_TRUE(Screens::Find("Restarted"));

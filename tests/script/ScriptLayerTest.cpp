@@ -129,6 +129,46 @@ TEST_F(ScriptLayerTest, HotfixesApplyByVersionAndEndWithTheEnvironment) {
     EXPECT_FALSE(LuaManager::GlobalTable().ContainsKey("fix"));
 }
 
+TEST_F(ScriptLayerTest, TheHookCoversTheGameAroundTheBattleButNotTheBattleOrTheFramework) {
+    UseScript("");
+    const struct {
+        const char* Class;
+        const char* Method;
+        bool IsPatchable;
+    } cases[] = {
+        {"GameModule.Tutorials.TutorialsManager", "HasTutorial", true},
+        {"App.ModuleUnlocked.ModuleUnlockManager", "Unlock", true},
+        {"App.Notification.NotificationMessageManager", "StartNotification", true},
+        {"App.UI.Home.Home", "EnterHome", true},
+        {"HttpLibrary.HttpHolder", "AddClientId", true},
+        {"LuaScript.LuaJsonHelper", "GetInt", true},
+        {"LogEvent", "IsNew", true},
+        {"RewardItem", "Parse", true},
+        {"App.GamePlay.GameManager", "GetSelfGamePosition", false},
+        {"LuaManager", "PatchHotfix", false},
+        {"HttpManager", "Ping", false},
+        {"AudioManager", "Initialize", false},
+        {"IAPManager", "Initialize", false},
+        {"AssetRef", "Parse", false},
+    };
+    for (const auto& each : cases) {
+        const std::string outcome = Run(Format(R"(
+            local class = Native.{0}
+            assert(class.{1}, "no method")
+            local patched, failure = pcall(Native.Patch, class, "{1}", function() end)
+            if patched then Native.Patch(class, "{1}") end
+            return patched and "patched" or tostring(failure))",
+                                               each.Class, each.Method))
+                                        .ToText();
+        if (each.IsPatchable) {
+            EXPECT_EQ(outcome, "patched") << each.Class;
+        } else {
+            EXPECT_THAT(outcome, HasSubstr("cannot be patched")) << each.Class;
+        }
+    }
+    EXPECT_EQ(Patches::CountSet(), 0);
+}
+
 TEST_F(ScriptLayerTest, StartUpScriptsDoTheirWork) {
     UseScript("");
     LuaManager::RunScript("env_init.lua", "ApplicationLoader");

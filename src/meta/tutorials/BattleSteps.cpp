@@ -11,7 +11,9 @@
 #include "meta/tutorials/TutorialsManager.h"
 #include "meta/tutorials/TutorialsView.h"
 
-namespace App::Tutorials {
+namespace GameModule::Tutorials {
+
+using namespace App;
 
 using GamePlay::GameManager;
 
@@ -162,4 +164,4 @@ void TutorialsManager::FuncDestroyTile() {
     input->OnDestroyTile = BindWeak(this, &TutorialsManager::NextStep);
 }
 
-}  // namespace App::Tutorials
+}  // namespace GameModule::Tutorials

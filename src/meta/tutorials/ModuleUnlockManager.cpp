@@ -10,6 +10,8 @@
 #include "meta/tutorials/TutorialsManager.h"
 #include "startup/assets/AssetRef.h"
 
+namespace App::ModuleUnlocked {
+
 namespace {
 
 bool IsUnlocked(const std::string& id) {
@@ -115,3 +117,5 @@ void ModuleUnlockManager::UnlockLayer(const Ref<ModuleUnlockedConfig>& config) {
     _layerContent->GetGameObject()->SetActive(true);
     _layerContent->Initialize(config);
 }
+
+}  // namespace App::ModuleUnlocked

@@ -9,6 +9,8 @@
 
 class ModuleUnlockedConfig;
 
+namespace App::ModuleUnlocked {
+
 /// A name is the id of the module's row, and the key of its record.
 enum class ModuleUnlockEnum {
     SevenDays,
@@ -87,3 +89,9 @@ private:
     bool _playing = false;
     bool _passUnlock = false;
 };
+
+}  // namespace App::ModuleUnlocked
+
+using App::ModuleUnlocked::ModuleUnlockedLayer;
+using App::ModuleUnlocked::ModuleUnlockEnum;
+using App::ModuleUnlocked::ModuleUnlockManager;

@@ -7,6 +7,8 @@
 #include "foundation/language/LanguageManager.h"
 #include "platform/notifications/GameNotificationsManager.h"
 
+namespace App::Notification {
+
 namespace {
 
 const GameNotificationChannel ReminderChannel{"notifications", "Notifications", "Game notifications"};
@@ -192,3 +194,5 @@ std::optional<std::string> NotificationService::GetLastNotification() const {
               opener["text"].ToString());
     return opener["title"].ToString();
 }
+
+}  // namespace App::Notification

@@ -9,6 +9,8 @@ class NotificationConfig;
 class NotificationMessageConfig;
 class GameNotificationsManager;
 
+namespace App::Notification {
+
 /// Schedules them at each pause, and cancels them at each return. Here a `Period` with 0 means every day.
 class NotificationMessageManager : public MonoSingleton<NotificationMessageManager> {
 public:
@@ -70,3 +72,8 @@ private:
     bool _isInitialized = false;
     bool _hasScheduledNotifications = false;
 };
+
+}  // namespace App::Notification
+
+using App::Notification::NotificationMessageManager;
+using App::Notification::NotificationService;

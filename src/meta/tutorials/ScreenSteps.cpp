@@ -15,7 +15,9 @@
 #include "ui/home/HomeLayer.h"
 #include "ui/home/heroes/HeroItem.h"
 
-namespace App::Tutorials {
+namespace GameModule::Tutorials {
+
+using namespace App;
 
 using UI::SetShown;
 using UI::Home::HomeNavigatorSelectedEvent;
@@ -238,4 +240,4 @@ void TutorialsManager::FuncDialogClose() {
     _funcDialogClose = BindWeak(this, &TutorialsManager::OnDialog);
 }
 
-}  // namespace App::Tutorials
+}  // namespace GameModule::Tutorials

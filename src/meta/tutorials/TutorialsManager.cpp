@@ -13,7 +13,9 @@
 #include "meta/tutorials/TutorialsView.h"
 #include "startup/assets/AssetRef.h"
 
-namespace App::Tutorials {
+namespace GameModule::Tutorials {
+
+using namespace App;
 
 using UI::SetShown;
 
@@ -174,4 +176,4 @@ void TutorialsManager::ShowHint(float y) const {
     _view->anyRegionText->GetTransform()->SetLocalPosition({0, y + Number(hint, "anyClickOffy"), 0});
 }
 
-}  // namespace App::Tutorials
+}  // namespace GameModule::Tutorials

@@ -10,7 +10,7 @@ namespace App::UI::Home {
 class HomeNavigator;
 }
 
-namespace App::Tutorials {
+namespace GameModule::Tutorials {
 
 class TutorialsView;
 
@@ -127,7 +127,7 @@ private:
     Action<> _funcNext;
     // What the present step waits for. The subscriptions stay, since a step ends while its event is being delivered.
     Action<> _funcButtonClickEvent;
-    Action<Ref<UI::Home::HomeNavigator>> _funcHomeNavigatorSelected;
+    Action<Ref<App::UI::Home::HomeNavigator>> _funcHomeNavigatorSelected;
     Action<> _funcGameLoadedEvent;
     Action<std::string> _funcDialogOpen;
     Action<std::string> _funcDialogClose;
@@ -135,6 +135,6 @@ private:
     EventSubscriber _battleSubscriber;
 };
 
-}  // namespace App::Tutorials
+}  // namespace GameModule::Tutorials
 
-using App::Tutorials::TutorialsManager;
+using GameModule::Tutorials::TutorialsManager;

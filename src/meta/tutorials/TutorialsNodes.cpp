@@ -2,7 +2,9 @@
 
 #include "meta/tutorials/TutorialsManager.h"
 
-namespace App::Tutorials {
+namespace GameModule::Tutorials {
+
+using namespace App;
 
 namespace {
 
@@ -56,4 +58,4 @@ void SaveHandler::Dispose() {
     for (const auto& handle : std::exchange(_handles, {})) handle->Pop();
 }
 
-}  // namespace App::Tutorials
+}  // namespace GameModule::Tutorials

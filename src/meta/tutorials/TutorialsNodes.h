@@ -4,7 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/Prelude.h"
 
-namespace App::Tutorials {
+namespace GameModule::Tutorials {
 
 struct TutorialInfo {
     std::string Key;
@@ -75,4 +75,4 @@ private:
     List<Ref<ISaveHandler>> _handles;
 };
 
-}  // namespace App::Tutorials
+}  // namespace GameModule::Tutorials

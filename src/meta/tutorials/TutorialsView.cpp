@@ -9,7 +9,9 @@
 #include "foundation/layers/LayerManager.h"
 #include "meta/tutorials/TutorialsManager.h"
 
-namespace App::Tutorials {
+namespace GameModule::Tutorials {
+
+using namespace App;
 
 using UI::SetShown;
 
@@ -113,4 +115,4 @@ void TutorialsView::SetRectHollowRegion(const Ref<RectTransform>& target) const 
     maskImage->SetShowRect(corner.x, corner.y, _clickRegion->SizeDelta().x, _clickRegion->SizeDelta().y);
 }
 
-}  // namespace App::Tutorials
+}  // namespace GameModule::Tutorials

@@ -7,7 +7,7 @@
 #include "foundation/widgets/Button.h"
 #include "ui/common/WidgetParts.h"
 
-namespace App::Tutorials {
+namespace GameModule::Tutorials {
 
 class HollowOutMask : public Graphic {
 public:
@@ -40,7 +40,7 @@ public:
     void OnSkipButtonClick();
 
     /// Reads the battle's board through the mask, while it is shown.
-    Ref<GamePlay::TouchInputReader> GamePlayTouchInput();
+    Ref<App::GamePlay::TouchInputReader> GamePlayTouchInput();
     void ShowBoardInput(bool shown) const { _touchInputHolder->SetActive(shown); }
 
     void PlayLoop(const std::string& key, Vector2 localPosition) const;
@@ -61,8 +61,8 @@ private:
     Ref<GameObject> _touchInputHolder;
     Ref<RectTransform> _clickRegion;
 
-    Ref<GamePlay::TouchInputReader> _gamePlayTouchInput;
+    Ref<App::GamePlay::TouchInputReader> _gamePlayTouchInput;
     bool _canSkip = false;
 };
 
-}  // namespace App::Tutorials
+}  // namespace GameModule::Tutorials

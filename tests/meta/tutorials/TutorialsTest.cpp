@@ -18,7 +18,9 @@
 #include "ui/home/HomeLayer.h"
 #include "ui/home/heroes/HeroItem.h"
 
-namespace App::Tutorials {
+namespace GameModule::Tutorials {
+
+using namespace App;
 
 namespace {
 
@@ -304,4 +306,4 @@ TEST_F(TutorialsTest, ModulesPlayInTurnAfterTheirPredecessorAndOnlyOnce) {
 
 }  // namespace
 
-}  // namespace App::Tutorials
+}  // namespace GameModule::Tutorials
