@@ -39,6 +39,22 @@ TEST_F(GraphicEffects, GradientBandsRunForwardsWhateverTheOrderOfTheKeys) {
     }
 }
 
+TEST_F(GraphicEffects, AScriptsGradientHoldsTheKeysThatFitAndIsOpaque) {
+    const auto object = Spawn("rect: 100 100\nUIGradient: {}\nGradientController: {}");
+    const auto controller = object->GetComponent<GradientController>();
+    controller->InitGradient(2);
+    controller->AddGradient(1, 0, 0, 0.2f, 0);
+    controller->AddGradient(0, 0, 1, 0.2f, 1);
+    controller->AddGradient(0, 1, 0, 1, 0.5f);
+    controller->CreateGradient();
+    const auto& gradient = object->GetComponent<UIGradient>()->Gradient();
+    ASSERT_TRUE(gradient);
+    ASSERT_EQ(gradient->ColorKeys.Count(), 2);
+    EXPECT_EQ(gradient->ColorKeys[1].Color, Color(0, 0, 1, 0.2f));
+    EXPECT_EQ(gradient->Mode, GradientMode::Blend);
+    EXPECT_EQ(gradient->Evaluate(0.5f).a, 1);
+}
+
 TEST_F(GraphicEffects, ARadarOfZerosStaysFinite) {
     const auto chart = Spawn("rect: 300 200\nRadarChart: {normalizeValues: false}")->GetComponent<RadarChart>();
     chart->Initialize(3);

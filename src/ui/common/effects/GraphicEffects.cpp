@@ -114,5 +114,7 @@ void GradientController::AddGradient(float r, float g, float b, float a, float t
 }
 
 void GradientController::CreateGradient() {
-    GetComponent<App::UI::Utility::UIGradient>()->SetGradient(Gradient{_colorKeys, _alphaKeys});
+    _gradient = Gradient{_colorKeys, _alphaKeys};
+    if (!_uiGradient) _uiGradient = GetComponent<App::UI::Utility::UIGradient>();
+    _uiGradient->SetGradient(_gradient);
 }

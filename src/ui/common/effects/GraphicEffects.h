@@ -76,4 +76,7 @@ private:
     List<GradientColorKey> _colorKeys;
     List<GradientAlphaKey> _alphaKeys;
     int _index = 0;
+    Base::Gradient _gradient;
+    /// Looked up on first need.
+    Ref<App::UI::Utility::UIGradient> _uiGradient;
 };
