@@ -16,9 +16,14 @@
 #include "config/tables/DailyChallengeTables.h"
 #include "config/tables/GiftTables.h"
 #include "data/DB.h"
+#include "engine/host/Application.h"
 #include "engine/host/PlatformBridge.h"
+#include "engine/render/Camera.h"
 #include "engine/text/WorldText.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
+#include "foundation/layers/LayerManager.h"
 #include "foundation/widgets/Button.h"
 #include "meta/progression/BagManager.h"
 #include "platform/ads/AdvertisingProxy.h"
@@ -402,6 +407,47 @@ TEST_F(BattleScreens, TheArenaHudSwapsItsCountersForTheRivalDuringAFight) {
     game->DispatchEvent<GameFightFinishedEvent>(game);
     EXPECT_TRUE(Find("StepNode"));
     EXPECT_FALSE(Find("RivalHpNode"));
+}
+
+struct TextLinks : GameTest {
+    TextLinks()
+        : GameTest({{"test/Links.yaml", R"(
+rect: fill
+LayerContent: {}
+/Label:
+  use: Label
+  rect: 0 0 1000 120
+  text: '<link="https://a.example/">Web</link> <link="HTTPS://B.EXAMPLE/">Caps</link> <link="">Blank</link>'
+  RichText: {raycastTarget: true}
+  RichTextClickableLinks: {})"}}) {}
+
+    /// Taps the middle of the first letter of link `index`.
+    static void TapLink(const Ref<RichText>& label, int index) {
+        const auto& info = label->GetTextInfo();
+        const auto& letter = info.Characters[info.Links[index].FirstCharacter];
+        const auto& line = info.Lines[letter.LineNumber];
+        const Ref<RectTransform> rect = label->GetRectTransform();
+        const Vector3 local{(letter.Left + letter.Right) / 2, (line.Bottom + line.Top) / 2, 0};
+        const Vector2 point = RectUtility::WorldToScreenPoint(RectUtility::CameraOf(rect), rect->TransformPoint(local));
+        Input::PointerDown(point);
+        Step();
+        Input::PointerUp(point);
+        Step();
+    }
+};
+
+TEST_F(TextLinks, OnlyALinkThatBeginsWithAWebPrefixInSmallLettersOpens) {
+    // The links are found through the camera of the screens, which the game's root canvas has.
+    LayerManager::Instance()->RootCanvas()->WorldCamera = GameObject::Create("UICamera")->AddComponent<Camera>();
+    LayerManager::Instance()->LoadContent(LayerId::Dialog, "test/Links");
+    Step(2);
+    const auto label = Find("Label")->GetComponent<RichText>();
+    ASSERT_EQ(label->GetTextInfo().Links.Count(), 3);
+    List<std::string> opened;
+    Application::UrlOpener = [&](const std::string& url) { opened.Add(url); };
+    for (int link = 0; link < 3; ++link) TapLink(label, link);
+    Application::UrlOpener = nullptr;
+    EXPECT_EQ(opened, List<std::string>{"https://a.example/"});
 }
 
 }  // namespace
