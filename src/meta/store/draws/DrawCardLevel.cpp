@@ -19,13 +19,22 @@ int TopLevel() {
     return ConfigManager::GetConfig<StoreDrawCardLvConfigTable>()->GetRowCount();
 }
 
-Map<int, int> ContentsOf(const Ref<DrawCardsConfig>& box) {
-    if (!box) return {};
-    Map<int, int> contents = box->FixedItems();
+Map<int, int> ShownItemsOf(const Ref<DrawCardsConfig>& box) {
+    Map<int, int> items;
     for (const auto& reward : box->ShowItem) {
-        if (reward) contents.Set(reward->Id, contents.GetOrDefault(reward->Id) + reward->Count);
+        if (reward) items.Set(reward->Id, items.GetOrDefault(reward->Id) + reward->Count);
     }
-    return contents;
+    return items;
+}
+
+/// What one list of a box's contents holds beyond the same list at level 1: an item that level 1 lacks counts in
+/// full, one that it has counts by the rise alone.
+void AddGains(Map<int, int>& gains, const Map<int, int>& current, const Map<int, int>& base) {
+    for (const auto& [id, count] : current) {
+        const bool known = base.ContainsKey(id);
+        const int gain = known ? count - base.GetOrDefault(id) : count;
+        if (!known || gain >= 1) gains.Set(id, gains.GetOrDefault(id) + gain);
+    }
 }
 
 void ShowOwnLevel(const List<Ref<DrawCardLvDetailBoxBoard>>& boards) {
@@ -65,16 +74,17 @@ void DrawCardLvDetailBoxBoard::ShowDifference(int lv) {
 }
 
 int DrawCardLvDetailBoxBoard::GetBoxId(int lv) const {
-    return _storeDrawCardsConfig->BoxIdAt(lv);
+    return _storeDrawCardsConfig ? _storeDrawCardsConfig->BoxIdAt(lv) : 0;
 }
 
 Map<int, int> DrawCardLvDetailBoxBoard::Calculate(int lv) const {
     Map<int, int> gains;
     if (lv < 2) return gains;
-    const Map<int, int> first = ContentsOf(_drawCardsConfigTable->GetRowData(GetBoxId(1)));
-    for (const auto& [id, count] : ContentsOf(_drawCardsConfigTable->GetRowData(GetBoxId(lv)))) {
-        if (count > first.GetOrDefault(id)) gains.Add(id, count - first.GetOrDefault(id));
-    }
+    const auto base = _drawCardsConfigTable->GetRowData(GetBoxId(1));
+    const auto current = _drawCardsConfigTable->GetRowData(GetBoxId(lv));
+    if (!current) return gains;
+    AddGains(gains, current->FixedItems(), base ? base->FixedItems() : Map<int, int>());
+    AddGains(gains, ShownItemsOf(current), base ? ShownItemsOf(base) : Map<int, int>());
     return gains;
 }
 

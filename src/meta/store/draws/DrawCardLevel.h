@@ -24,7 +24,8 @@ public:
     void InitCardBoard();
     void ShowDifference(int lv);
     int GetBoxId(int lv) const;
-    /// Item id to gain. The counts of an item that a box names several times are summed.
+    /// Item id to gain over level 1, the fixed items and the shown ones each against their own list. The counts of an
+    /// item that a list names several times are summed.
     Map<int, int> Calculate(int lv) const;
 
 private:
