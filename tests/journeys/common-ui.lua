@@ -28,11 +28,13 @@ Drive.Launch(function()
 
     local answer
     Native.MessageLayer.ShowMessage("DeleteAccount_Warning", "DeleteAccount_Title", true, function(yes) answer = yes end)
-    Native.MessageTip.Create("Sever_Error_7")
     Drive.Wait(0.6)
     Drive.Shot("message")
     Drive.Tap("Cancel")
     Drive.Equal(answer, false, "the answer")
+    Native.MessageTip.Create("Sever_Error_7")
+    Drive.Wait(0.6)
+    Drive.Shot("tip")
 
     Native.RewardDialog.Create():ShowRewardStr("item:0:12345|item:1:5|item:101:2|item:31:1|item:10:3|item:21:4|item:23:1")
     Drive.WaitFor("RewardDialog/ButtonClose")
@@ -126,10 +128,12 @@ Drive.Launch(function()
     Drive.WaitGone("SettingLayer")
 
     Native.MessageLayer.ShowMessage("DeleteAccount_Warning", "DeleteAccount_Title", true, function() end)
-    Native.MessageTip.Create("Sever_Error_7")
     Drive.Wait(0.6)
     Drive.Shot("message-chinese")
     Drive.Tap("Cancel")
+    Native.MessageTip.Create("Sever_Error_7")
+    Drive.Wait(0.6)
+    Drive.Shot("tip-chinese")
 
     Native.RewardDialog.Create():ShowRewardStr("item:0:12345|item:101:2|box:201:2|frame:1:1|skin:10102:1|equip:1002:1")
     Drive.WaitFor("RewardDialog/ButtonClose")
