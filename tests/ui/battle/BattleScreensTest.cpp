@@ -32,6 +32,7 @@
 #include "tests/support/BattleTest.h"
 #include "tests/support/Screens.h"
 #include "tests/support/Tables.h"
+#include "ui/battle/ChapterCompleterLayer.h"
 #include "ui/battle/EnemyHpProgress.h"
 #include "ui/battle/GamePauseLayer.h"
 #include "ui/battle/GameResultLayer.h"
@@ -448,6 +449,20 @@ TEST_F(TextLinks, OnlyALinkThatBeginsWithAWebPrefixInSmallLettersOpens) {
     for (int link = 0; link < 3; ++link) TapLink(label, link);
     Application::UrlOpener = nullptr;
     EXPECT_EQ(opened, List<std::string>{"https://a.example/"});
+}
+
+using ChapterBanner = GameTest;
+
+TEST_F(ChapterBanner, ABannerOfChapterZeroStillFadesInStaysAndCloses) {
+    App::GamePlay::UI::ChapterCompleterLayer::Create(0);
+    StepSeconds(0.6f);
+    ASSERT_TRUE(Find("ChapterCompleterLayer"));
+    EXPECT_EQ(Find("ChapterIDText")->GetComponent<Text>()->GetText(), "0");
+    EXPECT_TRUE(ShowsText("Chapter 0 is open"));
+    StepSeconds(1.8f);
+    EXPECT_TRUE(Find("ChapterCompleterLayer"));
+    StepSeconds(0.3f);
+    EXPECT_FALSE(Find("ChapterCompleterLayer"));
 }
 
 }  // namespace
