@@ -367,6 +367,18 @@ TEST_F(BattleScreens, AReachedGoalIsAnnouncedOnce) {
     EXPECT_EQ(Find("Toasts")->GetTransform()->ChildCount(), 0);
 }
 
+TEST_F(BattleScreens, TheBossHudMakesOnePanelAndNoExperienceBar) {
+    chapter->Wave.Experience = 100;
+    Start("ui/gameplay/BossChallengeGamePlayLayer");
+    const auto panels = [] { return Find("ExtraGameModeRoot")->GetTransform()->ChildCount(); };
+    EXPECT_EQ(panels(), 1);
+    game->DispatchEvent<GameLoadedEvent>(game);
+    EXPECT_EQ(panels(), 1);
+    StartFight();
+    EXPECT_FALSE(Find("ExpSlider"));
+    EXPECT_TRUE(Find("BossTime"));
+}
+
 TEST_F(BattleScreens, ALineupIsSavedOnlyAfterEnoughSteps) {
     ConfigManager::GetConfig<PVPArenaConst>()->ArrangeMinStep = 2;
     Start("ui/gameplay/LineupGamePlayLayer");
