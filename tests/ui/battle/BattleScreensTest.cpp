@@ -396,6 +396,8 @@ TEST_F(BattleScreens, ALineupIsSavedOnlyAfterEnoughSteps) {
 }
 
 TEST_F(BattleScreens, TheArenaHudSwapsItsCountersForTheRivalDuringAFight) {
+    DB::User->Chapters.Set(3, 0);
+    DB::User->SetBattleSpeedGear(1);
     chapter->Hud = "ui/gameplay_pvp/PvpGamePlayLayer";
     chapter->GameMode = LevelMode::PVP;
     const auto manager = GameManager::Instance();
@@ -408,6 +410,9 @@ TEST_F(BattleScreens, TheArenaHudSwapsItsCountersForTheRivalDuringAFight) {
     PVPUtility::SendPlayerInfo(manager->RivalGame(), false, 0, 0, "First");
     PVPUtility::SendPlayerInfo(manager->RivalGame(), false, 0, 0, "Rival");
     EXPECT_FALSE(ShowsText("Rival"));
+    // Triple speed comes only with the privilege here.
+    EXPECT_EQ(TextOf("BtnAccelerate"), "X2");
+    EXPECT_FALSE(Find("BtnAdSpeed"));
 
     game->DispatchEvent<GameFightStartedEvent>(game);
     EXPECT_TRUE(ShowsText("Rival"));
