@@ -3,6 +3,7 @@
 #include "config/ConfigManager.h"
 #include "config/sheets/ConstConfig.h"
 #include "data/DB.h"
+#include "engine/ui/Layout.h"
 #include "foundation/layers/LayerManager.h"
 #include "meta/store/StorePurchaseEvents.h"
 #include "net/CommonResponseDataHandle.h"
@@ -53,6 +54,7 @@ void FirstChargeRewardLayer::Start() {
     }
     _storeHint->SetActive(!HasPaid());
     SetTextKey(_receiveText, HasPaid() ? "SevenDaysPanel_claimbtn" : "Home_Store");
+    if (!HasPaid()) LayoutRebuilder::ForceRebuildLayoutImmediate(_receiveButton->GetRectTransform());
 }
 
 void FirstChargeRewardLayer::ClickReceive() {
