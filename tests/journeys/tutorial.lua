@@ -1,5 +1,5 @@
 -- A new player follows the first tutorial; played again, it is skipped. Pausing the game schedules the reminders.
--- Later, the hero screen introduces the guardians once.
+-- Later, the hero screen introduces the guardians once, and the first battle with a guardian shows where it stands.
 local Battle = require "support/battle"
 local Login = require "support/login"
 local Tutorials = require "support/tutorials"
@@ -63,4 +63,22 @@ Drive.Launch(function()
     assert(not Drive.Find("TutorialsView"), "it comes once")
     Drive.Tap("Hero101")
     Drive.WaitFor {name = "ButtonInfo", under = "Hero101"}
+end)
+
+Drive.Launch(function()
+    -- The first battle with guardians points at the corner where a called guardian stands.
+    Login.WithProgress {chapter = 2, heroes = {[101] = 3, [102] = 3, [103] = 3, [104] = 3, [106] = 3}}
+    Battle.DismissPopups()
+    Native.DB.Hero:SetGuardianHero(106, 0)
+    Drive.Tap("StartGame")
+    Drive.WaitFor {contains = "Pick a guardian skill"}
+    Drive.Wait(0.5)
+    Drive.Shot("guardian-battle")
+    -- A battle's start keeps taps off for a moment.
+    Drive.Wait(2)
+    Drive.Tap {270, 620}
+    Drive.WaitGone("TutorialsView")
+    assert(Native.TutorialsManager.HasTutorial("ChapterGuardian"), "the guardian battle tutorial counts as done")
+    Battle.WaitForMove()
+    Battle.Move()
 end)
