@@ -140,6 +140,7 @@ TEST_F(ScriptLayerTest, TheHookCoversTheGameAroundTheBattleButNotTheBattleOrTheF
         {"App.ModuleUnlocked.ModuleUnlockManager", "Unlock", true},
         {"App.Notification.NotificationMessageManager", "StartNotification", true},
         {"App.UI.Home.Home", "EnterHome", true},
+        {"App.HeroBond.UI.HeroBondMainTexture", "SetState", true},
         {"HttpLibrary.HttpHolder", "AddClientId", true},
         {"LuaScript.LuaJsonHelper", "GetInt", true},
         {"LogEvent", "IsNew", true},

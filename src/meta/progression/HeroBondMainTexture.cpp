@@ -2,6 +2,8 @@
 
 #include "meta/progression/HeroManager.h"
 
+namespace App::HeroBond::UI {
+
 void HeroBondMainTexture::SetState() {
     for (const auto& [id, role] : _heroes) {
         const bool owned = HeroManager::Instance()->GetHeroLevel(id) > 0;
@@ -9,3 +11,5 @@ void HeroBondMainTexture::SetState() {
         role->SetAmount(owned ? 0 : 0.9f);
     }
 }
+
+}  // namespace App::HeroBond::UI

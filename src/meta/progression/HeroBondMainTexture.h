@@ -4,6 +4,8 @@
 #include "foundation/Prelude.h"
 #include "ui/common/effects/UIGrayscaleImage.h"
 
+namespace App::HeroBond::UI {
+
 class HeroBondMainTexture : public Component {
 public:
     struct MainTextureData {
@@ -16,3 +18,7 @@ public:
 private:
     List<MainTextureData> _heroes;
 };
+
+}  // namespace App::HeroBond::UI
+
+using App::HeroBond::UI::HeroBondMainTexture;
