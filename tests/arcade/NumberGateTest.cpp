@@ -1,4 +1,6 @@
 // The number-gate game on the sample content, and the run around it.
+#include <set>
+
 #include "arcade/numbergate/Bullets.h"
 #include "arcade/numbergate/EntityManager.h"
 #include "arcade/numbergate/NumberGateGame.h"
@@ -6,7 +8,9 @@
 #include "arcade/numbergate/TileBoard.h"
 #include "arcade/numbergate/TileHero.h"
 #include "arcade/numbergate/TouchInputReader.h"
+#include "base/Parse.h"
 #include "config/tables/NumberGateTables.h"
+#include "engine/text/WorldText.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Screens.h"
 #include "tests/support/Tables.h"
@@ -131,6 +135,30 @@ TEST_F(NumberGateTest, EnemiesSplitTwiceInTheFieldButNotAtTheGate) {
     EXPECT_TRUE(entities->GetEntities<Enemy>().IsEmpty());
     EXPECT_EQ(game->CurrentHp(), game->MaxHp() - 1);
     EXPECT_EQ(entities->OriEnemyKillCount(), 2);
+}
+
+TEST_F(NumberGateTest, AReusedViewCountsFromWhatItShowsToTheNewestHitPoints) {
+    const auto label = [&] { return board->EnemyRoot()->GetComponentInChildren<WorldText>()->Text(); };
+    const auto make = [&](int hp) { return entities->EnemyRefresher()->CreateEnemy(Slime, 2, hp, 1, {-1, 2}, false); };
+    const auto first = make(50);
+    first->Hit(10, {});
+    first->Hit(1000, {});
+    entities->Update(0);
+
+    // The view of the first comes back from the pool for the second.
+    const auto second = make(20);
+    EXPECT_EQ(label(), "20");
+    second->Hit(4, {});
+    std::set<int> shown;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step(1);
+        shown.insert(ParseInt(label()));
+        // A second hit within the count ends on the newest value all the same.
+        if (frame == 3) second->Hit(4, {});
+    }
+    EXPECT_EQ(label(), "12");
+    EXPECT_LE(*shown.rbegin(), 20);
+    EXPECT_GE(*shown.begin(), 12);
 }
 
 TEST_F(NumberGateTest, BottlesComeHalfASecondApartAndTenAtMost) {
