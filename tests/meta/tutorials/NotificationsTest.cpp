@@ -46,4 +46,38 @@ TEST_F(NotificationsTest, AReminderWhoseTimeHasPassedComesTomorrowOrInAWeek) {
     EXPECT_FALSE(NotificationService::CalculateNextDeliveryTime(atMidnight));
 }
 
+TEST_F(NotificationsTest, TheScriptsSchedulerWorksOnItsOwnChannelOnceInitialised) {
+    List<std::string> calls;
+    Json opener;
+    const auto center = New<PlatformObject>("center");
+    center->DefineAction("registerChannel",
+                         [&](const PlatformArguments& args) { calls.Add("channel " + args[0].Data["id"].AsString()); });
+    center->DefineAction("schedule", [&](const PlatformArguments& args) {
+        const Json& sent = args[0].Data;
+        EXPECT_TRUE(sent["autoCancel"].AsBool());
+        calls.Add("schedule " + sent["channel"].AsString() + " " + sent["title"].AsString());
+    });
+    center->DefineAction("cancelAll", [&](const PlatformArguments&) { calls.Add("cancel"); });
+    center->Define("getLastNotification", [&](const PlatformArguments&) { return PlatformValue(opener); });
+    PlatformBridge::DefineClass("com.oxbow.notifications.NotificationCenter")
+        ->Define("getInstance", [center](const PlatformArguments&) { return PlatformValue(center); });
+
+    const auto service = New<NotificationService>();
+    service->ScheduleAllNotifications();
+    EXPECT_EQ(TakeErrors(), (List<std::string>{"NotificationService: Must call Initialize() first"}));
+    EXPECT_TRUE(calls.IsEmpty());
+
+    service->Initialize();
+    service->Initialize();
+    EXPECT_TRUE(service->IsInitialized());
+    service->ScheduleAllNotifications();
+    // The sample has two reminders, each with a message.
+    EXPECT_EQ(calls, (List<std::string>{"channel GameNotifications", "cancel",
+                                        "schedule GameNotifications Brannock Keep calls",
+                                        "schedule GameNotifications Brannock Keep calls"}));
+    EXPECT_FALSE(service->GetLastNotification());
+    opener = JsonObject{{"title", "Come back!"}, {"text", "Your energy is full."}};
+    EXPECT_EQ(service->GetLastNotification(), "Come back!");
+}
+
 }  // namespace
