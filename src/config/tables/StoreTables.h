@@ -7,6 +7,9 @@
 
 class AssetRef;
 
+/// The kinds of product named by `InappConfig::ProductFunction`; other products name the screen that sells them.
+enum class ShowType { Diamonds, ChapterPack };
+
 /// A product sold for money.
 class InappConfig : public Object {
 public:
@@ -16,7 +19,7 @@ public:
     Ref<AssetRef> Icon;
     std::string GoogleProductId;
     std::string AppleProductId;
-    std::string ProductFunction;  ///< "Diamonds", "ChapterPack", "Gift" or other.
+    std::string ProductFunction;  ///< The name of a `ShowType`, or "Gift" or another word.
     int ProductType = 0;
     float ShowOriginalPrice = 0;
     std::string ShowDiscount;

@@ -208,7 +208,8 @@ std::string IAPManager::GetInAppProductId(int inappId) const {
 }
 
 std::string IAPManager::GetProductName(const Ref<InappConfig>& config, int giftId) const {
-    if (config->ProductFunction == "ChapterPack") return PackName<StoreChapterConfigTable>(giftId, *config);
+    if (config->ProductFunction == EnumName(ShowType::ChapterPack))
+        return PackName<StoreChapterConfigTable>(giftId, *config);
     if (config->ProductFunction == "Gift") return PackName<GiftConfigTable>(giftId, *config);
     return config->Namedes;
 }

@@ -4,6 +4,7 @@
 #include "config/sheets/ConstConfig.h"
 #include "config/tables/StoreTables.h"
 #include "data/DB.h"
+#include "engine/reflect/Enums.h"
 #include "foundation/language/LanguageExtend.h"
 #include "foundation/time/TimeManager.h"
 #include "meta/progression/BagManager.h"
@@ -183,7 +184,7 @@ void StorePurchaseGem::Start() {
 
 void StorePurchaseGem::UpdateContent() {
     auto rows = ConfigManager::GetConfig<InappConfigTable>()->Rows().Values().Where(
-        [](const Ref<InappConfig>& row) { return row->ProductFunction == "Diamonds"; });
+        [](const Ref<InappConfig>& row) { return row->ProductFunction == EnumName(ShowType::Diamonds); });
     rows.SortBy([](const Ref<InappConfig>& row) { return row->UsDollor; });
     FillCells(_cells, _cellTemplate, _content, rows, ConfigManager::GetConfig<ConstConfig>()->StoreBuyGemProductCount);
 }
