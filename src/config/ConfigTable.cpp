@@ -42,8 +42,14 @@ void ConfigTableBase::ParseConfigure(std::string_view text) {
     const std::vector<Column> columns = ColumnsOf(*NewRow(), RowType());
     for (DataLines lines(text); lines.Next();) {
         const auto& cells = lines.Cells();
-        if (cells.size() != columns.size() + IgnoredColumnCount()) {
+        const std::size_t width = columns.size() + IgnoredColumnCount();
+        if (cells.size() != width) {
+            // The hook's text stays as scripts know it; the log says where, also when no hook is set.
             LogError("{0}列数与原配置不符", name);
+            Log::Error(
+                "{0}, line {1}: {2} cells where the table has {3} columns; this line and those after it are "
+                "not read",
+                name, lines.LineNumber(), cells.size(), width);
             return;
         }
         const Ref<Object> row = NewRow();

@@ -8,7 +8,8 @@
 /// The half of a table that does not depend on its row class.
 class ConfigTableBase : public Oxbow::CSVConfig::ConfigBase {
 public:
-    /// Replaces all rows. A line with the wrong number of cells is reported and ends the parse; earlier rows stay.
+    /// Replaces all rows. A line with the wrong number of cells is reported, and logged as an error with its line,
+    /// and ends the parse; earlier rows stay.
     void ParseConfigure(std::string_view text) override;
 
     /// Called after a parse that reached the end of the text.

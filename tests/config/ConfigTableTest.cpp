@@ -51,9 +51,18 @@ TEST_F(ConfigTableTest, KeepsFileOrderAndSkipsWhatIsNoData) {
 
 TEST_F(ConfigTableTest, ALineOfTheWrongWidthEndsTheParse) {
     for (const std::string bad : {"4,1", "4,1,,", " #note"}) {
-        EXPECT_EQ(Parsed<PlayLevelConfigTable>("1,,\n2,,\n3,,\n" + bad + "\n5,,")->GetRowCount(), 3);
+        EXPECT_EQ(Parsed<PlayLevelConfigTable>("1,,\n#\n2,,\n3,,\n" + bad + "\n5,,")->GetRowCount(), 3);
         EXPECT_THAT(_reports.Take(), ElementsAre("PlayLevelConfig列数与原配置不符"));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("PlayLevelConfig, line 5: "))) << bad;
     }
+
+    // A day of a wave file with one cell too many: the days before it stay, and the log says which line.
+    const std::string day = ",1,,1|2,,,,,1,1,0,0,0,,0";
+    const auto waves = Parsed<ChapterWaveTable>("1" + day + "\n2" + day + ",\n3" + day);
+    EXPECT_THAT(waves->Rows().Keys(), ElementsAre(1));
+    EXPECT_THAT(_reports.Take(), ElementsAre("ChapterWave列数与原配置不符"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("ChapterWave, line 2: 16 cells where the table has 15 columns; this line "
+                                          "and those after it are not read"));
 }
 
 TEST_F(ConfigTableTest, DataErrorsNameLineAndColumn) {

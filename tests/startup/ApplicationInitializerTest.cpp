@@ -1,6 +1,8 @@
 // What the first component sets up.
 #include "startup/ApplicationInitializer.h"
 
+#include <gmock/gmock.h>
+
 #include "config/ConfigManager.h"
 #include "config/tables/HeroTables.h"
 #include "engine/host/Log.h"
@@ -25,7 +27,8 @@ TEST_F(ApplicationInitializerTest, ATableThatIsCutShortReachesTheLogAlthoughLogg
     const auto listener = Log::AddListener([&](LogType, const std::string& message) { logged += message; });
     New<HeroConfigTable>()->ParseConfigure("1,short");
     Log::RemoveListener(listener);
-    EXPECT_EQ(logged, "HeroConfig列数与原配置不符");
+    EXPECT_THAT(logged, testing::StartsWith("HeroConfig列数与原配置不符HeroConfig, line 1: 2 cells"));
+    EXPECT_EQ(TakeErrors().Count(), 1);
 }
 
 }  // namespace
