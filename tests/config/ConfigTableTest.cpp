@@ -200,6 +200,8 @@ TEST_F(ConfigTableTest, ASecondSheetTextChangesOnlyItsKeys) {
 TEST_F(ConfigTableTest, ABadSheetAppliesNoKey) {
     const auto sheet = Parsed<ConstConfig>("EnergyCost,5,\nUserInit,x");
     EXPECT_THAT(_reports.Take(), ElementsAre("CommonConst列数不符"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("ConstConfig, line 2: 2 cells where a key needs 3; no key of this text is "
+                                          "applied"));
     EXPECT_THROW(sheet->ParseConfigure("EnergyCost,5,\nEnergyCost,5,"), FormatError);
     EXPECT_THROW(sheet->ParseConfigure("EnergyCost,,"), FormatError);
     EXPECT_EQ(sheet->EnergyCost, 0);
