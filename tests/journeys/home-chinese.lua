@@ -21,6 +21,9 @@ Drive.Launch(function()
     Drive.Tap("CloseButton")
     Drive.WaitGone("SettingLayer")
     shoot("home")
+    -- The gift entrances were filled before the switch, and follow it.
+    assert(Drive.Find {text = "老兵礼包"} and Drive.Find {text = "钥匙之星"}, "a gift entrance left unnamed in Chinese")
+    assert(not Drive.Find {text = "Veteran"} and not Drive.Find {text = "Key Star"}, "a gift entrance still in English")
 
     Drive.Tap("PreviousChapter")
     shoot("passed-chapter")
