@@ -76,8 +76,13 @@ struct Color32 {
 
     constexpr bool operator==(const Color32&) const = default;
     static constexpr Color32 Lerp(Color32 from, Color32 to, float t) { return Color::Lerp(from, to, t); }
+    /// Rounds to the nearest byte, a half upwards; out of range clamps.
     static constexpr std::uint8_t ToByte(float channel) {
-        return channel >= 1 ? 255 : channel > 0 ? static_cast<std::uint8_t>(channel * 255 + 0.5f) : 0;
+        if (!(channel > 0)) return 0;
+        if (channel >= 1) return 255;
+        float scaled = channel * 255;
+        auto whole = static_cast<std::uint8_t>(scaled);
+        return scaled - whole >= 0.5f ? static_cast<std::uint8_t>(whole + 1) : whole;
     }
 };
 

@@ -80,6 +80,7 @@ public:
     public:
         Iterator(Owner* map, std::size_t slot) : _map(map), _slot(slot) { SkipFree(); }
 
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): SkipFree leaves the iterator on filled slots only
         Item& operator*() const { return _map->_entries.at(_slot).value(); }
         Item* operator->() const { return &**this; }
         Iterator& operator++() {

@@ -28,6 +28,7 @@ public:
     Object() { ++_liveCount; }
     /// A copy has its own identity and counts.
     Object(const Object&) : Object() {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it copies nothing, so assigning to itself is harmless
     Object& operator=(const Object&) { return *this; }
     virtual ~Object();
 

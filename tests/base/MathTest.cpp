@@ -1,6 +1,8 @@
 // Roundings, geometry, colours, curves and random numbers.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "base/Color.h"
 #include "base/Curve.h"
 #include "base/Matrix.h"
@@ -71,6 +73,18 @@ TEST(Color, ReadsHtmlAndConvertsThroughHsv) {
         Color::RgbToHsv(Color::ParseHtml(std::string("#") + html), hue, saturation, value);
         EXPECT_EQ(Color::HsvToRgb(hue, saturation, value).ToHtmlRgb(), html);
     }
+}
+
+TEST(Color, ChannelsRoundToTheNearestByteAndClamp) {
+    struct Case {
+        float channel;
+        int byte;
+    };
+    for (auto [channel, byte] :
+         {Case{0, 0}, Case{1, 255}, Case{0.5f, 128}, Case{0.2f, 51}, Case{0.49f, 125}, Case{1 / 255.0f, 1},
+          Case{0.4999f / 255, 0}, Case{-1, 0}, Case{7, 255}, Case{std::numeric_limits<float>::quiet_NaN(), 0}})
+        EXPECT_EQ(Color32::ToByte(channel), byte) << channel;
+    static_assert(Color32(Color{0.5f, 0, 1, 1}) == Color32(128, 0, 255, 255));
 }
 
 TEST(Color, GradientsAndCurvesHoldTheirEnds) {
