@@ -1,8 +1,7 @@
 // The tweens of plain values and of transforms.
 #include "engine/tween/Tweens.h"
 
-#include <random>
-
+#include "base/Random.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/ValueTween.h"
 
@@ -278,9 +277,9 @@ TweenRef Tweens::PunchScale(Ref<Transform> target, Vector3 punch, float duration
 
 TweenRef Tweens::ShakeScale(Ref<Transform> target, float duration, Vector3 strength, int vibrato, float randomness,
                             bool fadeOut) {
-    return SwingScale(target, duration, vibrato, [=](int swing, float fade) {
-        static std::minstd_rand noise;
-        const float stray = std::uniform_real_distribution(-0.5f, 0.5f)(noise) * randomness;
+    // A generator of its own, so that a shake repeats with the game's seed and leaves the shared draws alone.
+    return SwingScale(target, duration, vibrato, [=, noise = RandomGenerator()](int swing, float fade) mutable {
+        const float stray = static_cast<float>(noise.NextDouble() - 0.5) * randomness;
         const float angle = (45 + 180 * static_cast<float>(swing) + stray) * Math::Deg2Rad;
         const Vector3 direction(Math::Cos(angle), Math::Sin(angle), Math::Cos(angle));
         return Vector3::Scale(direction, strength) * (fadeOut ? fade : 1);

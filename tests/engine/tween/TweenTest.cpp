@@ -1,6 +1,7 @@
 // Tweens and sequences: their timing, their ends and what they may do from their callbacks.
 #include <gmock/gmock.h>
 
+#include "base/Random.h"
 #include "engine/host/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -212,6 +213,21 @@ TEST_F(TweenTest, PunchShakeAndAddedScaleSettleExactly) {
     Tweens::ScaleBy(_node, Vector3::One, 0.5f);
     StepSeconds(1.1f);
     EXPECT_EQ(_node->LocalScale(), Vector3::One * 3);
+}
+
+TEST_F(TweenTest, AShakeRepeatsWithTheSeed) {
+    const auto shake = [this] {
+        Random::Seed(5);
+        _node->SetLocalScale(Vector3::One);
+        Tweens::ShakeScale(_node, 1, {0.2f, 0.2f, 0});
+        Run(0.25f);
+        const Vector3 scale = _node->LocalScale();
+        Tweens::KillAll();
+        return scale;
+    };
+    const Vector3 first = shake();
+    EXPECT_NE(first, Vector3::One);
+    EXPECT_EQ(shake(), first);
 }
 
 }  // namespace

@@ -94,7 +94,6 @@ struct BattleScreens : BattleTest {
 
 TEST_F(BattleScreens, SpeedCyclesAndTheAdvertAddsAGearThatOnlyFightsUse) {
     DB::User->Chapters.Set(3, 0);
-    DB::User->SetBattleSpeedGear(0);
     Start();
     EXPECT_EQ(TextOf("BtnAccelerate"), "X1");
     EXPECT_FALSE(Find("BtnAdSpeed"));
