@@ -87,6 +87,7 @@ Drive.Launch(function()
     Drive.Tap("CloseButton")
     Drive.WaitGone("SettingLayer")
     Drive.Shot("home-chinese")
+    assert(Drive.Find {contains = "天", under = "SevenDays"}, "the week's countdown waits for its next second to change language")
 end)
 
 Drive.Launch(function()

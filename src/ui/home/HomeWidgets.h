@@ -19,7 +19,8 @@ NO_SCRIPT void ShowInEveryLanguage(const Ref<Text>& label, const std::string& ke
 /// A button that is not available is grey and takes no taps.
 void SetAvailable(const Ref<Oxbow::UI::Button>& button, const Ref<Utility::UIGrayscaleImage>& image, bool available);
 
-/// Counts down to the Unix time `end` on the server's clock, in place of any countdown that the label has.
+/// Counts down to the Unix time `end` on the server's clock, in place of any countdown that the label has, and
+/// rewrites it after each change of language if the label has a `LanguageBase`.
 void ShowCountdown(const Ref<Text>& label, int64_t end, const Action<>& onComplete);
 
 /// Without a picture the image draws nothing.
