@@ -48,7 +48,7 @@ TEST_F(GraphicEffects, AScriptsGradientHoldsTheKeysThatFitAndIsOpaque) {
     controller->AddGradient(0, 1, 0, 1, 0.5f);
     controller->CreateGradient();
     const auto& gradient = object->GetComponent<UIGradient>()->Gradient();
-    ASSERT_TRUE(gradient);
+    if (!gradient) FAIL() << "the controller made no gradient";
     ASSERT_EQ(gradient->ColorKeys.Count(), 2);
     EXPECT_EQ(gradient->ColorKeys[1].Color, Color(0, 0, 1, 0.2f));
     EXPECT_EQ(gradient->Mode, GradientMode::Blend);
