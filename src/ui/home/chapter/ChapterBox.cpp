@@ -22,7 +22,8 @@ namespace {
 constexpr int Claimed = 1;
 constexpr float BarWidthPerBox = 193;
 constexpr float BarFrameWidth = 6;
-constexpr float ContentsAboveChest = 188;
+// High enough that the contents clear the chapter arrows beside the outer boxes.
+constexpr float ContentsAboveChest = 350;
 
 }  // namespace
 
