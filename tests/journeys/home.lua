@@ -88,6 +88,7 @@ Drive.Launch(function()
     Drive.WaitGone("SettingLayer")
     Drive.Shot("home-chinese")
     assert(Drive.Find {contains = "天", under = "SevenDays"}, "the week's countdown waits for its next second to change language")
+    assert(Drive.Find {contains = "天", under = "NovicePack"}, "the recruit gift's countdown waits for its next second to change language")
 end)
 
 Drive.Launch(function()
