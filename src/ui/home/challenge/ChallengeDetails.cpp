@@ -18,6 +18,8 @@ namespace App::UI::Home {
 namespace {
 
 constexpr int BossEnemyType = 2;
+/// Between the status row and the card's other contents.
+constexpr float StatusRowMargin = 20;
 constexpr Vector3 PopupLift{0, 0.23f, 0};
 
 }  // namespace
@@ -67,7 +69,12 @@ void ChallengeChapterBossDetailItem::Initialize(const AttributeResistance::Enemy
 void ChallengeChapterBossDetailItem::LoadBuffResistanceIcons(const Ref<EnemyConfig>& enemyConfig) {
     const bool shown = enemyConfig->Type == BossEnemyType && !enemyConfig->BuffResistanceIconList.IsEmpty();
     SetShown(_buffResistanceRoot, shown);
-    if (!shown) return;
+    if (!shown) {
+        // The card ends below its description and resistances, rather than keeping the status row's room empty.
+        const float room = EngineExtend::Rect(_buffResistanceRoot->GetTransform()).height + StatusRowMargin;
+        EngineExtend::SetHeight(GetTransform(), EngineExtend::Rect(GetTransform()).height - room);
+        return;
+    }
 
     for (const int id : enemyConfig->BuffResistanceIconList) {
         Log::Info("Icon: {0}", id);
