@@ -40,6 +40,16 @@ public:
         listener.Subscribe<E>([this, word] { heard += std::string(word) + " "; }, game);
     }
 
+    /// The day cycle's announcements, each heard as a word: started, real, end, finished, day and stopped.
+    void NoteTheDayCycle() {
+        Note<GameFightStartedEvent>("started");
+        Note<GameFightRealStartedEvent>("real");
+        Note<GameFightEndEvent>("end");
+        Note<GameFightFinishedEvent>("finished");
+        Note<GameDayPassedEvent>("day");
+        Note<GameStoppedEvent>("stopped");
+    }
+
     static std::string Record() { return PlayerPrefsOperator::GetString(LevelCreator::RecordKey); }
 
     EventSubscriber listener;
@@ -49,12 +59,7 @@ public:
 TEST_F(BattleCore, RunsItsDaysToOneWin) {
     chapter->LastDay = 2;
     StartBattle();
-    Note<GameFightStartedEvent>("started");
-    Note<GameFightRealStartedEvent>("real");
-    Note<GameFightEndEvent>("end");
-    Note<GameFightFinishedEvent>("finished");
-    Note<GameDayPassedEvent>("day");
-    Note<GameStoppedEvent>("stopped");
+    NoteTheDayCycle();
 
     PlayDay();
     EXPECT_GE(game->Step(), 5);
@@ -158,11 +163,7 @@ TEST_F(BattleCore, AWaveThatFailsToComeEndsTheFightWithoutClearingTheDay) {
     chapter->Wave.Groups = {
         {.ID = Goblin, .Count = 2}, {.ID = Goblin, .Delay = 2, .Count = 1}, {.ID = Goblin, .Delay = 20, .Count = 1}};
     StartBattle();
-    Note<GameFightStartedEvent>("started");
-    Note<GameFightRealStartedEvent>("real");
-    Note<GameFightFinishedEvent>("finished");
-    Note<GameDayPassedEvent>("day");
-    Note<GameStoppedEvent>("stopped");
+    NoteTheDayCycle();
     DB::User->SetBattleSpeedGear(9);
     StartFight();
     ASSERT_TRUE(StepUntil([this] { return game->EnemyRefresher()->AliveEnemyList().Count() == 2; }, 3));

@@ -1,6 +1,7 @@
 -- Plays the daily challenge and claims a goal; wins a trial and sweeps it.
 local Battle = require "support/battle"
 local Login = require "support/login"
+local Popups = require "support/popups"
 
 Login.WithProgress {chapter = 3, items = {[2] = 100}, heroes = {[101] = 8, [102] = 8, [103] = 8, [104] = 8}}
 Battle.DismissPopups()
@@ -9,29 +10,11 @@ Drive.Tap("BtnDailyChallenge")
 Drive.Wait(0.5)
 Drive.Shot("challenge")
 -- The rules, a rule's description, the boss and a goal, each closed again.
-Drive.Tap("BtnIntro")
-Drive.WaitFor("DailyChallengeIntro")
-Drive.Wait(0.3)
-Drive.Shot("intro")
-Drive.Tap {270, 1120}
-Drive.WaitGone("DailyChallengeIntro")
-Drive.Tap {name = "GlobalBuffItem", under = "NodeGlobalBuffs", index = 1}
-Drive.WaitFor("GlobalBuffInfo")
-Drive.Shot("rule")
-Drive.Tap("BuffsTitle")
-Drive.WaitGone("GlobalBuffInfo")
-Drive.Tap("ButtonBoss")
-Drive.WaitFor("ChallengeChapterBossDetail")
-Drive.Wait(0.3)
-Drive.Shot("boss")
-Drive.Tap(Drive.PointOf("ChallengeChapterBossDetail/Hint"))
-Drive.WaitGone("ChallengeChapterBossDetail")
-Drive.Tap {name = "Chest", under = "DailyChallengeBox", index = 1}
-Drive.WaitFor("ChallengeChapterGoalBoxDetail")
-Drive.Wait(0.3)
-Drive.Shot("goal")
-Drive.Tap {270, 1120}
-Drive.WaitGone("ChallengeChapterGoalBoxDetail")
+Popups.Look("BtnIntro", "DailyChallengeIntro", "intro")
+Popups.Look({name = "GlobalBuffItem", under = "NodeGlobalBuffs", index = 1}, "GlobalBuffInfo", "rule", "BuffsTitle")
+Popups.Look("ButtonBoss", "ChallengeChapterBossDetail", "boss",
+            function() return Drive.PointOf("ChallengeChapterBossDetail/Hint") end)
+Popups.Look({name = "Chest", under = "DailyChallengeBox", index = 1}, "ChallengeChapterGoalBoxDetail", "goal")
 Drive.Tap("StartChallenge")
 Battle.PlayUntil(function() return Drive.Find("GameRuleMessageLayer") end, true)
 Drive.Wait(0.5)

@@ -1,6 +1,7 @@
 -- From a won chapter to home: a box, every kind of sweep, the language, and the next chapter.
 local Battle = require "support/battle"
 local Login = require "support/login"
+local Popups = require "support/popups"
 
 local function sweptBy()
     local requests = Drive.Server.Requests("wipeChapter")
@@ -19,12 +20,7 @@ Drive.Launch(function()
     closeRewards()
     Drive.Shot("home")
     -- A box of a day not yet reached shows what it holds.
-    Drive.Tap {name = "SkeletonGraphic", under = "ChapterBox", index = 1}
-    Drive.WaitFor("ChapterBoxDetail")
-    Drive.Wait(0.3)
-    Drive.Shot("box-contents")
-    Drive.Tap {270, 1120}
-    Drive.WaitGone("ChapterBoxDetail")
+    Popups.Look({name = "SkeletonGraphic", under = "ChapterBox", index = 1}, "ChapterBoxDetail", "box-contents")
 
     Drive.Tap("PreviousChapter")
     Drive.Tap {name = "SkeletonGraphic", under = "ChapterBox", index = 1}
