@@ -97,7 +97,9 @@ public:
         if constexpr (std::is_void_v<T>) {
             return Run(std::forward<Args>(args)...);
         } else {
-            if (this->IsWeak() && this->IsTargetGone()) {
+            // A node that keeps its target keeps it for the call too: whoever calls holds the node.
+            if (!this->IsWeak()) return Run(std::forward<Args>(args)...);
+            if (this->IsTargetGone()) {
                 if constexpr (std::is_void_v<R> || std::is_default_constructible_v<R>) {
                     return R();
                 } else {
@@ -167,6 +169,13 @@ public:
         const int last = snapshot.Count() - 1;
         for (int i = 0; i < last; ++i) CallNode(snapshot.NodeAt(i), args...);
         return CallNode(snapshot.NodeAt(last), args...);
+    }
+
+    /// The call, for a callback that nothing reassigns before the call returns (a constant member of an object that
+    /// is kept alive meanwhile): it saves the copy that guards a call against that.
+    R CallUnchanged(Args... args) const {
+        if (_many.Get()) return (*this)(std::forward<Args>(args)...);
+        return static_cast<Detail::TypedNode<R, Args...>&>(*_one).Call(std::forward<Args>(args)...);
     }
 
     /// Does nothing when empty.

@@ -21,6 +21,8 @@ public:
 class SpecialCountEvent : public CountEvent {};
 class PingEvent : public EventBase<> {};
 class CarryEvent : public EventBase<Ref<Object>> {};
+template <int N>
+class NumberedEvent : public EventBase<> {};
 
 class Service : public Object, public GlobalEventSender {};
 
@@ -98,6 +100,18 @@ TEST_F(EventsTest, ChangingTheDeliveredListFailsButTakesEffect) {
 
     subscriber.Subscribe<PingEvent>([&] { subscriber.Subscribe<CountEvent>([] {}); });
     EXPECT_NO_THROW(service->DispatchEvent<PingEvent>());
+}
+
+TEST_F(EventsTest, TypesFirstHeardDuringADeliveryLeaveItWhole) {
+    int later = 0;
+    subscriber.Subscribe<PingEvent>([&] {
+        [&]<int... N>(std::integer_sequence<int, N...>) {
+            (subscriber.Subscribe<NumberedEvent<N>>([] {}), ...);
+        }(std::make_integer_sequence<int, 40>());
+    });
+    subscriber.Subscribe<PingEvent>([&] { ++later; });
+    EXPECT_NO_THROW(service->DispatchEvent<PingEvent>());
+    EXPECT_EQ(later, 1);
 }
 
 TEST_F(EventsTest, UnsubscribingRemovesOneEqualHandlerOrAll) {

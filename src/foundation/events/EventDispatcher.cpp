@@ -13,17 +13,20 @@ namespace {
 
 }  // namespace
 
+Ref<EventDispatcher> EventDispatcher::MakeGlobal() {
+    return *_global = New<EventDispatcher>();
+}
+
 void EventDispatcher::Register(int type, Ref<EventHandler> action) {
     if (static_cast<std::size_t>(type) >= _actions.size()) _actions.resize(type + 1);
-    std::unique_ptr<HandlerList>& list = _actions.at(type);
-    if (!list) list = std::make_unique<HandlerList>();
-    list->Handlers.push_back(std::move(action));
-    ++list->Version;
+    HandlerList& list = _actions.at(type);
+    list.Handlers.push_back(std::move(action));
+    ++list.Version;
 }
 
 void EventDispatcher::Unregister(int type, const EventHandler& action) {
     if (!Knows(type)) return;
-    HandlerList& list = *_actions[type];
+    HandlerList& list = _actions[type];
     const auto found = std::ranges::find_if(list.Handlers, [&](const auto& entry) { return entry->Equals(action); });
     if (found == list.Handlers.end()) return;
     // Freeing the handler may free its target, which may unsubscribe more: let the list be whole by then.
@@ -33,17 +36,18 @@ void EventDispatcher::Unregister(int type, const EventHandler& action) {
 }
 
 void EventDispatcher::DoFire(Ref<Event> event) {
-    Event& delivered = *event;
-    const int type = delivered.TypeId();
-    if (!Knows(type)) return;
-    const HandlerList& list = *_actions[type];
-    const unsigned version = list.Version;
-    for (std::size_t i = 0; i < list.Handlers.size(); ++i) {
-        const Ref<EventHandler> running = list.Handlers[i];
-        running->Call(delivered);
-        if (list.Version != version) ThrowModified(delivered);
-    }
+    const int type = event->TypeId();
+    if (Knows(type)) Deliver(type, *event);
     Pool().Recycle(std::move(event));
+}
+
+void EventDispatcher::Deliver(int type, Event& event) {
+    const unsigned version = _actions[type].Version;
+    for (std::size_t i = 0; i < _actions[type].Handlers.size(); ++i) {
+        const Ref<EventHandler> running = _actions[type].Handlers[i];
+        running->Call(event);
+        if (_actions[type].Version != version) ThrowModified(event);
+    }
 }
 
 void EventSender::Dispatch(const Ref<IEventSender>& sender, const Ref<Event>& event) {

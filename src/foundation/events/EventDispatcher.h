@@ -1,7 +1,6 @@
 // Delivers events to the handlers of their exact class, at once and in the order of subscription.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "foundation/Static.h"
@@ -21,8 +20,8 @@ public:
 class EventDispatcher : public Base::Object {
 public:
     static Base::Ref<EventDispatcher> Global() {
-        if (!_global->Get()) *_global = Base::New<EventDispatcher>();
-        return *_global;
+        const Base::Ref<EventDispatcher>& global = *_global;
+        return global.Get() ? global : MakeGlobal();
     }
     static EventPool& Pool() { return *_pool; }
 
@@ -31,23 +30,30 @@ public:
     void Unregister(int type, const EventHandler& action);
 
     /// Whether a handler of this type was ever registered here.
-    bool Knows(int type) const { return static_cast<std::size_t>(type) < _actions.size() && _actions[type]; }
+    bool Knows(int type) const {
+        return static_cast<std::size_t>(type) < _actions.size() && _actions[type].Version != 0;
+    }
 
     /// Recycles the event after the last handler. A handler's error reaches the caller; so does an
     /// `InvalidOperationError` when handlers of this type are added or removed here during the delivery.
     void DoFire(Base::Ref<Event> event);
+    /// `DoFire` without the recycling, for an event of a type known here.
+    void Deliver(int type, Event& event);
 
 private:
     struct HandlerList {
         std::vector<Base::Ref<EventHandler>> Handlers;
+        /// Counts the changes; 0 while no handler was ever registered.
         unsigned Version = 0;
     };
+
+    [[gnu::noinline]] static Base::Ref<EventDispatcher> MakeGlobal();
 
     static inline Static<Base::Ref<EventDispatcher>> _global;
     static inline Static<EventPool> _pool;
 
-    /// By event type id. A list stays where it is while a delivery walks it.
-    std::vector<std::unique_ptr<HandlerList>> _actions;
+    /// By event type id. A registration may move the lists, so a delivery finds its list again after each handler.
+    std::vector<HandlerList> _actions;
 };
 
 /// Names the dispatcher that an object announces on.
@@ -61,8 +67,12 @@ public:
     template <class E, class... Values>
     void DispatchEvent(Values&&... values) const {
         const Base::Ref<EventDispatcher> dispatcher = Dispatcher();
-        if (!dispatcher->Knows(EventTypeId<E>())) return;
-        dispatcher->DoFire(EventDispatcher::Pool().Get<E>(std::forward<Values>(values)...));
+        const int type = EventTypeId<E>();
+        if (!dispatcher->Knows(type)) return;
+        EventPool& pool = EventDispatcher::Pool();
+        Base::Ref<Event> event = pool.Get<E>(std::forward<Values>(values)...);
+        dispatcher->Deliver(type, *event);
+        pool.Recycle<E>(std::move(event));
     }
 };
 

@@ -24,15 +24,25 @@ public:
         return event;
     }
 
-    void Recycle(Base::Ref<Event> event) {
-        const auto type = static_cast<std::size_t>(event->TypeId());
+    void Recycle(Base::Ref<Event>&& event) {
+        const int type = event->TypeId();
         event->Release();
-        if (type >= _recycler.size()) _recycler.resize(type + 1);
-        _recycler[type].push_back(std::move(event));
+        Keep(type, std::move(event));
+    }
+    /// For an event known to be an `E`, as `Get<E>` gave it.
+    template <class E>
+    void Recycle(Base::Ref<Event>&& event) {
+        static_cast<E&>(*event).Release();
+        Keep(EventTypeId<E>(), std::move(event));
     }
     void Clear() { _recycler.clear(); }
 
 private:
+    void Keep(int type, Base::Ref<Event>&& event) {
+        const auto index = static_cast<std::size_t>(type);
+        if (index >= _recycler.size()) _recycler.resize(index + 1);
+        _recycler[index].push_back(std::move(event));
+    }
     Base::Ref<Event> Pop(int type) {
         if (static_cast<std::size_t>(type) >= _recycler.size() || _recycler[type].empty()) return nullptr;
         Base::Ref<Event> event = std::move(_recycler[type].back());

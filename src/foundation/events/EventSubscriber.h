@@ -18,7 +18,8 @@ class CallbackHandler final : public EventHandler {
 public:
     explicit CallbackHandler(Base::Action<Argument...> callback) : _callback(std::move(callback)) {}
 
-    void Call(Event& event) const override { _callback(Pass<Argument>(event)...); }
+    // The dispatcher holds this handler for the call, and the callback is constant.
+    void Call(Event& event) const override { _callback.CallUnchanged(Pass<Argument>(event)...); }
     bool Equals(const EventHandler& other) const override {
         return typeid(other) == typeid(*this) && _callback == static_cast<const CallbackHandler&>(other)._callback;
     }
