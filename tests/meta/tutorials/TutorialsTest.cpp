@@ -5,7 +5,9 @@
 #include "config/tables/GuidanceTables.h"
 #include "config/tables/HeroTables.h"
 #include "data/DB.h"
+#include "engine/host/Time.h"
 #include "engine/render/Camera.h"
+#include "foundation/layers/LayerManager.h"
 #include "meta/progression/BagManager.h"
 #include "meta/store/StoreSwitchTargetEvent.h"
 #include "meta/tutorials/DialogEvents.h"
@@ -70,7 +72,7 @@ const std::map<std::string, std::string> StepLists{
 
 ContentTest::Sources Content() {
     ContentTest::Sources files = BattleTest::IdleFighters();
-    std::string table = "#Id,Asset\n%text,asset\nGuardian,ui/tutorials/ChapterGuardian\n";
+    std::string table = "#Id,Asset\n%text,asset\nChapterGuardian,ui/tutorials/ChapterGuardian\n";
     for (const auto& [key, steps] : StepLists) {
         files.emplace("test/" + key + ".json", "[" + steps + "]");
         table += key + ",test/" + key + "\n";
@@ -271,13 +273,51 @@ TEST_F(TutorialsTest, StepsWaitForABattleThatBeginsLaterAndThenScriptIt) {
     }
 }
 
-TEST_F(TutorialsTest, TheSampleIntroducesAGuardianInItsFirstBattle) {
+/// A battle starts with its tutorial, which has a prompt to tap; a probe on the battle's own layer counts the taps
+/// that reach the battle.
+class BattleStartTest : public TutorialsTest {
+public:
+    static constexpr float GuardSeconds = 2;
+
+    BattleStartTest() { TutorialsManager::ClearData(); }
+
+    /// Taps the middle of the screen.
+    void TapProbe() {
+        const auto probe =
+            Spawn("rect: fill\nImage: {}\nButton: {}", LayerManager::Instance()->GetLayer(LayerId::Hud)->Root);
+        probe->SetName("Probe");
+        probe->GetComponent<Oxbow::UI::Button>()->AddClick([this] { ++probeClicks; });
+        Screens::Tap("Probe");
+        Destroy(probe);
+    }
+    double Elapsed() const { return Time::GameSeconds() - _start; }
+
+    int probeClicks = 0;
+
+private:
+    double _start = Time::GameSeconds();
+};
+
+TEST_F(BattleStartTest, TapsAreKeptOffTheBattleForAMoment) {
+    // Without a guardian the battle's tutorial closes at once.
+    StartBattle();
+    ASSERT_LT(Elapsed(), GuardSeconds);
+    TapProbe();
+    EXPECT_EQ(probeClicks, 0);
+    StepSeconds(GuardSeconds);
+    TapProbe();
+    EXPECT_EQ(probeClicks, 1);
+}
+
+TEST_F(BattleStartTest, ItsTutorialHearsTheFirstTapsAndKeepsThemOffTheBattle) {
     chapter->Guardians = {{105, 1}};
     GamePlay::GameManager::Instance()->StartLevel(chapter->ChapterRow, chapter->GameMode);
-    tutorials->Load("Guardian")->Play();
-    ASSERT_TRUE(StepUntil([] { return Screens::Find("HintBg") != nullptr; }));
-    Click("MaskButton");
-    EXPECT_TRUE(TutorialsManager::HasTutorial("Guardian"));
+    ASSERT_TRUE(StepUntil([] { return Screens::Find("AnyRegionText") != nullptr; }));
+    ASSERT_LT(Elapsed(), GuardSeconds);
+    TapProbe();
+    EXPECT_EQ(probeClicks, 0);
+    EXPECT_TRUE(TutorialsManager::HasTutorial("ChapterGuardian"));
+    EXPECT_TRUE(StepUntil([this] { return !tutorials->IsPlay(); }));
 }
 
 TEST_F(TutorialsTest, ModulesPlayInTurnAfterTheirPredecessorAndOnlyOnce) {
