@@ -44,12 +44,10 @@ void ConfigTableBase::ParseConfigure(std::string_view text) {
         const auto& cells = lines.Cells();
         const std::size_t width = columns.size() + IgnoredColumnCount();
         if (cells.size() != width) {
-            // The hook's text stays as scripts know it; the log says where, also when no hook is set.
-            LogError("{0}列数与原配置不符", name);
-            Log::Error(
-                "{0}, line {1}: {2} cells where the table has {3} columns; this line and those after it are "
-                "not read",
-                name, lines.LineNumber(), cells.size(), width);
+            LogParseError(Format("{0}列数与原配置不符", name),
+                          Format("line {0} has {1} cells where the table has {2} columns; this line and those after "
+                                 "it are not read",
+                                 lines.LineNumber(), cells.size(), width));
             return;
         }
         const Ref<Object> row = NewRow();

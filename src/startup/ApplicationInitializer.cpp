@@ -47,8 +47,8 @@ void ApplicationInitializer::Start() {
     Application::KeepScreenAwake = true;
     Random::Seed(static_cast<int>(TimeUtil::TotalSeconds(DateTime::Now())));
     Log::SetEnabled(false);
-    // A warning, because lookups that miss report here too and some callers expect to miss.
-    ConfigManager::ConfigBase::ErrorLogger = [](std::string report) { Log::WriteDirect(LogType::Warning, report); };
+    // Warnings, because lookups that miss report here too and some callers expect to miss.
+    ConfigManager::ConfigBase::ErrorLogger = &ConfigManager::ConfigBase::WriteToLog;
     AssetBundleManager::Instance()->Init(AssetBundleUpdateProcessor::VersionFileRelativePath,
                                          Settings::Current().BundleKey);
 

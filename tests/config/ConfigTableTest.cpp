@@ -18,6 +18,7 @@
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
 namespace {
@@ -53,7 +54,7 @@ TEST_F(ConfigTableTest, ALineOfTheWrongWidthEndsTheParse) {
     for (const std::string bad : {"4,1", "4,1,,", " #note"}) {
         EXPECT_EQ(Parsed<PlayLevelConfigTable>("1,,\n#\n2,,\n3,,\n" + bad + "\n5,,")->GetRowCount(), 3);
         EXPECT_THAT(_reports.Take(), ElementsAre("PlayLevelConfig列数与原配置不符"));
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("PlayLevelConfig, line 5: "))) << bad;
+        EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("PlayLevelConfig列数与原配置不符: line 5 has "))) << bad;
     }
 
     // A day of a wave file with one cell too many: the days before it stay, and the log says which line.
@@ -61,8 +62,8 @@ TEST_F(ConfigTableTest, ALineOfTheWrongWidthEndsTheParse) {
     const auto waves = Parsed<ChapterWaveTable>("1" + day + "\n2" + day + ",\n3" + day);
     EXPECT_THAT(waves->Rows().Keys(), ElementsAre(1));
     EXPECT_THAT(_reports.Take(), ElementsAre("ChapterWave列数与原配置不符"));
-    EXPECT_THAT(TakeErrors(), ElementsAre("ChapterWave, line 2: 16 cells where the table has 15 columns; this line "
-                                          "and those after it are not read"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("ChapterWave列数与原配置不符: line 2 has 16 cells where the table has 15 "
+                                          "columns; this line and those after it are not read"));
 }
 
 TEST_F(ConfigTableTest, DataErrorsNameLineAndColumn) {
@@ -200,8 +201,8 @@ TEST_F(ConfigTableTest, ASecondSheetTextChangesOnlyItsKeys) {
 TEST_F(ConfigTableTest, ABadSheetAppliesNoKey) {
     const auto sheet = Parsed<ConstConfig>("EnergyCost,5,\nUserInit,x");
     EXPECT_THAT(_reports.Take(), ElementsAre("CommonConst列数不符"));
-    EXPECT_THAT(TakeErrors(), ElementsAre("ConstConfig, line 2: 2 cells where a key needs 3; no key of this text is "
-                                          "applied"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("CommonConst列数不符: ConstConfig, line 2 has 2 cells where a key needs 3; "
+                                          "no key of this text is applied"));
     EXPECT_THROW(sheet->ParseConfigure("EnergyCost,5,\nEnergyCost,5,"), FormatError);
     EXPECT_THROW(sheet->ParseConfigure("EnergyCost,,"), FormatError);
     EXPECT_EQ(sheet->EnergyCost, 0);

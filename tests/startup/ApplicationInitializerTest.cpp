@@ -18,16 +18,21 @@ protected:
     }
 };
 
-TEST_F(ApplicationInitializerTest, ATableThatIsCutShortReachesTheLogAlthoughLoggingIsOff) {
+TEST_F(ApplicationInitializerTest, ATableThatIsCutShortReachesTheLogOnceAlthoughLoggingIsOff) {
     GameObject::Create("Initializer")->AddComponent<App::Loading::ApplicationInitializer>();
     Step();
     ASSERT_FALSE(Log::Enabled());
 
-    std::string logged;
-    const auto listener = Log::AddListener([&](LogType, const std::string& message) { logged += message; });
+    std::vector<std::pair<LogType, std::string>> logged;
+    const auto listener =
+        Log::AddListener([&](LogType type, const std::string& message) { logged.emplace_back(type, message); });
     New<HeroConfigTable>()->ParseConfigure("1,short");
+    New<HeroConfigTable>()->GetRowData(404);
     Log::RemoveListener(listener);
-    EXPECT_THAT(logged, testing::StartsWith("HeroConfig列数与原配置不符HeroConfig, line 1: 2 cells"));
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_EQ(logged[0].first, LogType::Error);
+    EXPECT_THAT(logged[0].second, testing::StartsWith("HeroConfig列数与原配置不符: line 1 has 2 cells"));
+    EXPECT_EQ(logged[1], std::pair(LogType::Warning, std::string("Can't get row data by key:404 Config:HeroConfig")));
     EXPECT_EQ(TakeErrors().Count(), 1);
 }
 
