@@ -16,6 +16,7 @@
 #include "foundation/time/TimeManager.h"
 #include "meta/progression/BagManager.h"
 #include "meta/progression/BattleInputs.h"
+#include "meta/progression/HeroBondMainTexture.h"
 #include "meta/progression/HeroManager.h"
 #include "meta/progression/LordUtility.h"
 #include "meta/progression/SkinManager.h"
@@ -59,6 +60,28 @@ TEST_F(Progression, ServerChangesOfTheBagAreAnnouncedByKind) {
     EXPECT_EQ(TakeReports().Select([](const Report& report) { return report.Properties.Write(); }),
               (List<std::string>{R"({"Diamond":7})", R"({"KeyNum":"81:2|82:0|83:0"})",
                                  Format(R"({{"HeroCards":"{0}:1"}})", hero->Id)}));
+}
+
+TEST_F(Progression, ABondShowsTheHeroesThatThePlayerOwnsInColourAndTheOthersGreyed) {
+    const auto bond = Spawn(R"(
+rect: 400 200
+HeroBondMainTexture: {heroes: [{id: 101, role: Owned}, {id: 102, role: Lost}, {id: 999, role: Missing}]}
+/Owned: {rect: 90 90, UIGrayscaleImage: {}}
+/Lost: {rect: 90 90, UIGrayscaleImage: {amount: 0.5}}
+/Missing: {rect: 90 90, UIGrayscaleImage: {}}
+)");
+    DB::Hero->Contents.Set(101, 1);
+    DB::Hero->Contents.Set(102, 0);
+    bond->GetComponent<HeroBondMainTexture>()->SetState();
+    const auto role = [&](const char* name) {
+        return bond->GetTransform()->Find(name)->GetComponent<App::UI::Utility::UIGrayscaleImage>();
+    };
+    EXPECT_EQ(role("Owned")->GetColor(), Color::White);
+    EXPECT_EQ(role("Owned")->Amount(), 0);
+    for (const char* greyed : {"Lost", "Missing"}) {
+        EXPECT_EQ(role(greyed)->GetColor(), (Color{0.4f, 0.4f, 0.4f, 1})) << greyed;
+        EXPECT_EQ(role(greyed)->Amount(), 0.9f) << greyed;
+    }
 }
 
 TEST_F(Progression, ALordsInputSumsItsLevelSkillsAndEquipment) {
