@@ -1,15 +1,21 @@
 // A battle depends on its seed and the player's moves alone: not on the battles before it in the same process, nor on
-// the frame at which it starts.
+// the frame at which it starts. So in every kind of battle: a chapter, the daily challenge, a trial and a match on two
+// boards.
 #include "base/Clock.h"
 #include "base/Random.h"
 #include "battle/Game.h"
+#include "battle/GameData.h"
 #include "battle/GameManager.h"
 #include "battle/LevelMode.h"
 #include "battle/board/Board.h"
 #include "battle/board/BoardFiller.h"
 #include "battle/board/TileCapabilities.h"
 #include "battle/board/TileSlot.h"
+#include "battle/modes/timed/ActivityChapterManager.h"
+#include "battle/modes/timed/DailyChallengeChapterManager.h"
 #include "battle/units/tower/Tower.h"
+#include "data/store/PlayerPrefsOperator.h"
+#include "meta/progression/events/DailyBlessingManager.h"
 #include "script/LuaManager.h"
 #include "tests/support/Screens.h"
 #include "tests/support/ServerTest.h"
@@ -17,30 +23,53 @@
 #include "ui/battle/skills/SkillSelectLayer.h"
 
 using namespace App::GamePlay;
+using App::Activity::ActivityChapter::ActivityChapterManager;
+using App::Activity::DailyChallenge::DailyChallengeChapterManager;
 
 namespace {
 
 constexpr std::int64_t Seed = 7;
 constexpr int Chapter = 1;
+constexpr int Trial = 1;
 
-/// Everything that the battle reports at its end, and what the server is told of it.
-struct Outcome {
-    bool Victory = false;
+/// What one board reports at the end of the battle, and what the server is told of it.
+struct BoardOutcome {
     int Day = 0;
     int TowerHp = 0;
     std::int64_t TotalDamage = 0;
     Map<int, std::int64_t> HeroDamage;
     std::string Statistics;
+
+    bool operator==(const BoardOutcome&) const = default;
+};
+
+struct Outcome {
+    bool Victory = false;
     int Moves = 0;
+    /// The player's, then in a match the rival's.
+    List<BoardOutcome> Boards;
 
     bool operator==(const Outcome&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
-    out << (outcome.Victory ? "won" : "lost") << " on day " << outcome.Day << " after " << outcome.Moves
-        << " moves, wall " << outcome.TowerHp << ", damage " << outcome.TotalDamage << " (";
-    for (const auto& [hero, damage] : outcome.HeroDamage) out << hero << ": " << damage << " ";
-    return out << ") " << outcome.Statistics;
+    out << (outcome.Victory ? "won" : "lost") << " after " << outcome.Moves << " moves";
+    for (const BoardOutcome& board : outcome.Boards) {
+        out << "; on day " << board.Day << ", wall " << board.TowerHp << ", damage " << board.TotalDamage << " (";
+        for (const auto& [hero, damage] : board.HeroDamage) out << hero << ": " << damage << " ";
+        out << ") " << board.Statistics;
+    }
+    return out;
+}
+
+BoardOutcome OutcomeOf(Game& game) {
+    return {
+        .Day = game.Day(),
+        .TowerHp = game.Tower()->Hp(),
+        .TotalDamage = game.TotalDamage(),
+        .HeroDamage = game.HeroHitStatistics(),
+        .Statistics = game.GetGameResultCheckDataToJson(),
+    };
 }
 
 /// Plays as a fair player would: always the first of the swaps that make the longest line, varied by the turn.
@@ -119,46 +148,63 @@ private:
     int _turn = 0;
 };
 
-class ReplayTest : public ServerTest {
+/// One kind of battle, started as the game starts it.
+struct Kind {
+    const char* Name;
+    int Mode;
+    Callback<void()> Start;
+    /// A match gives no steps: nobody moves on the rival's board, so nobody moves on the player's.
+    bool Moves = true;
+};
+
+class ReplayTest : public ServerTest, public testing::WithParamInterface<Kind> {
 public:
     ReplayTest() {
         LuaManager::RunScript("env_init.lua", "ReplayTest");
-        Arrange(R"({"chapter": 2})");
+        // Enough energy, gold and trial tickets for every attempt of the day.
+        Arrange(R"({"chapter": 3, "items": {"1": 100000, "2": 1000, "7": 100}})");
         LogIn();
+        // As the home screen's chapter panel does when it first starts: the battles after it have today's blessing.
+        DailyBlessingManager::Instance()->SetBlessing();
+        DailyChallengeChapterManager::Instance()->SyncActivityData();
+        ActivityChapterManager::Instance()->SyncActivityData();
+        AwaitReplies();
     }
     ~ReplayTest() override {
         GameManager::Instance()->ExitGameBefore();
         Random::Unpin();
     }
 
-    /// Plays the chapter with the pinned seed to its end, taking the first skill that is offered and no revive, then
+    /// Plays the battle with the pinned seed to its end, taking the first skill that is offered and no revive, then
     /// leaves it. The battle starts on a whole second, as its time on the clock is counted in whole seconds.
     Outcome Play() {
+        // The server counts the day's attempts at the challenge; a new one must be allowed each time.
+        Arrange(R"({"Today.challenges": 0})");
         Clock::Advance(1 - static_cast<double>(Clock::UtcMilliseconds() % 1000) / 1000);
         Random::Pin(Seed);
-        GameManager::Instance()->StartLevel(Chapter, LevelMode::Main);
+        GetParam().Start();
         const Ref<Game> game = GameManager::Instance()->SelfGame();
+        const Ref<Game> rival = GameManager::Instance()->RivalGame();
+        if (!game) {
+            ADD_FAILURE() << "the battle does not start";
+            return {};
+        }
+        EXPECT_EQ(game->Mode(), GetParam().Mode);
+        EXPECT_EQ(static_cast<bool>(rival), GetParam().Mode == LevelMode::PVP);
         Player player(game);
         const bool ended = StepUntil(
             [&] {
-                if (game->GameOver) return true;
+                if (game->GameOver && (!rival || rival->GameOver)) return true;
                 if (ChooseSkill() || CloseOrder() || DeclineRevive()) return false;
                 if (game->Loaded() && !game->Pause() && game->Step() > 0 && game->OperationFinished())
                     EXPECT_TRUE(player.Move()) << "no swap is left on the board";
                 return false;
             },
-            600);
+            900);
         EXPECT_TRUE(ended) << "the battle does not end";
 
-        Outcome outcome{
-            .Victory = game->Victory(),
-            .Day = game->Day(),
-            .TowerHp = game->Tower()->Hp(),
-            .TotalDamage = game->TotalDamage(),
-            .HeroDamage = game->HeroHitStatistics(),
-            .Statistics = game->GetGameResultCheckDataToJson(),
-            .Moves = player.Turns(),
-        };
+        Outcome outcome{.Victory = game->Victory(), .Moves = player.Turns(), .Boards = {OutcomeOf(*game)}};
+        if (rival) outcome.Boards.Add(OutcomeOf(*rival));
         AwaitReplies();
         GameManager::Instance()->ExitGame();
         StepSeconds(1);
@@ -189,15 +235,35 @@ private:
     }
 };
 
-TEST_F(ReplayTest, TheSameSeedAndMovesGiveTheSameBattleAgainWhateverFrameItStartsOn) {
+TEST_P(ReplayTest, TheSameSeedAndMovesGiveTheSameBattleAgainWhateverFrameItStartsOn) {
     const Outcome first = Play();
-    EXPECT_GT(first.Moves, 10);
-    EXPECT_GT(first.TotalDamage, 0);
+    if (GetParam().Moves) EXPECT_GT(first.Moves, 10);
+    for (const BoardOutcome& board : first.Boards) EXPECT_GT(board.TotalDamage, 0);
     // The fixed steps of the physics come five in six frames, so every phase of them is met.
     for (int later = 1; later < 6; ++later) {
         Step(later);
         EXPECT_EQ(Play(), first) << "started " << later << " frames later";
     }
 }
+
+/// The player's own board meets the sample rival, as the practice's arena does after a line-up.
+void StartArena() {
+    const auto board = New<GameData>();
+    constexpr int cells = 36;
+    constexpr int columns = 6;
+    for (int i = 0; i < cells; ++i) board->BoardItems.Add(GameData::HeroCell((i + i / columns) % 4, 1 + i % 2));
+    PlayerPrefsOperator::SetString("Practice.Board", board->Serialize());
+    LuaManager::GlobalEnv()->DoString(R"(require("matches").StartArena(require("mode_parts").SavedBoard()))");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ReplayTest,
+                         testing::Values(Kind{"Chapter", LevelMode::Main,
+                                              [] { GameManager::Instance()->StartLevel(Chapter, LevelMode::Main); }},
+                                         Kind{"DailyChallenge", LevelMode::DailyChallenge,
+                                              [] { DailyChallengeChapterManager::Instance()->StartLevel(); }},
+                                         Kind{"Trial", LevelMode::Activity,
+                                              [] { ActivityChapterManager::Instance()->StartLevel(Trial, 0); }},
+                                         Kind{"Arena", LevelMode::PVP, StartArena, false}),
+                         [](const testing::TestParamInfo<Kind>& kind) { return std::string(kind.param.Name); });
 
 }  // namespace
