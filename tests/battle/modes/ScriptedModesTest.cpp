@@ -7,6 +7,12 @@
 #include "battle/modes/scripted/AnonymousChapterController.h"
 #include "battle/modes/scripted/AnonymousChapterDataSource.h"
 #include "battle/modes/scripted/TwoBoardControllers.h"
+#include "battle/units/UnitEvents.h"
+#include "battle/units/enemies/Enemy.h"
+#include "battle/units/enemies/EnemyRefresher.h"
+#include "battle/units/heroes/BoardHeroes.h"
+#include "battle/units/heroes/Hero.h"
+#include "battle/units/projectiles/FireOut.h"
 #include "config/ConfigManager.h"
 #include "config/tables/RandomWaveTables.h"
 #include "data/store/PlayerPrefsOperator.h"
@@ -94,10 +100,11 @@ public:
     }
 
     template <class Controller>
-    void StartMatch() {
+    void StartMatch(const Ref<TestChapter>& rivalSide = nullptr, const Ref<GameData>& rivalBoard = QuietBoard()) {
         controller = New<Controller>(referee);
         const auto manager = GameManager::Instance();
-        manager->StartPVP(chapter, chapter, controller, chapter, controller, QuietBoard(), QuietBoard());
+        manager->StartPVP(chapter, rivalSide ? rivalSide : chapter, controller, chapter, controller, QuietBoard(),
+                          rivalBoard);
         game = manager->SelfGame();
         rival = manager->RivalGame();
     }
@@ -144,6 +151,78 @@ TEST_F(MatchTest, WhicheverBoardEndsFirstDecidesTheOtherOnce) {
             EXPECT_EQ(rival->Victory(), !victory);
         }
     }
+}
+
+TEST_F(MatchTest, TheRivalsHeroFightsWithItsTreeOnTheRivalsBoardAndForTheRivalAlone) {
+    constexpr int Sable = 105;
+    constexpr int Goblin = 1002;
+    constexpr int Goblins = 3;
+    // The rival's board faces the player's. Nobody moves, so the days have no steps; the player's wall outlasts the
+    // goblins that nobody fights there.
+    chapter->GameMode = LevelMode::PVP;
+    chapter->Wave.Steps = 0;
+    chapter->Wave.Groups = {{.ID = Goblin, .Count = Goblins}};
+    chapter->Hp = 100000;
+    const auto rivalSide = New<TestChapter>();
+    rivalSide->GameMode = LevelMode::PVP;
+    rivalSide->Hp = chapter->Hp;
+    rivalSide->Heroes = {{Sable, 5}, {102, 1}, {103, 1}, {104, 1}};
+    // Sable lobs flasks that burst and poison; the rest of both boards only stand there.
+    const auto rivalBoard = New<GameData>();
+    constexpr int cells = 36;
+    constexpr int columns = 6;
+    for (int i = 0; i < cells; ++i) rivalBoard->BoardItems.Add(GameData::HeroCell(1 + (i + i / columns) % 3, 1));
+    rivalBoard->BoardItems[2] = GameData::HeroCell(0, 3);
+    StartMatch<PVPChapterController>(rivalSide, rivalBoard);
+    ASSERT_TRUE(rival->ReverseY);
+
+    struct Side {
+        Ref<App::GamePlay::Game> Game;
+        int64_t Damage = 0;
+        Set<Ref<IAttacker>> Attackers;
+        Set<Ref<App::GamePlay::Game>> ShotsFor;
+    };
+    Side sides[] = {{game}, {rival}};
+    EventSubscriber subscriber;
+    for (Side& side : sides) {
+        subscriber.Subscribe<EnemyDamageEvent>(
+            [&side](const EnemyDamageEvent& event) {
+                EXPECT_EQ(event.Enemy()->Game(), side.Game);
+                side.Damage += event.Damage();
+                side.Attackers.Add(event.Attacker());
+            },
+            side.Game);
+    }
+    const auto everyFrame = [&] {
+        for (Side& side : sides) {
+            for (const auto& shot : side.Game->FireOutFactory()->GetActiveFireOuts())
+                side.ShotsFor.Add(shot->Caster()->Game());
+        }
+        return rival->TotalEnemyKillCount == Goblins;
+    };
+    EXPECT_TRUE(StepUntil(everyFrame, 60)) << "the rival's goblins are not all killed";
+    subscriber.Dispose();
+
+    const List<Ref<Hero>> fighters =
+        HeroesOnBoard(*rival->Board()).Where([](const Ref<Hero>& hero) { return hero->ID() == Sable; });
+    ASSERT_EQ(fighters.Count(), 1);
+    EXPECT_EQ(sides[1].Attackers.Count(), 1);
+    EXPECT_TRUE(sides[1].Attackers.Contains(fighters[0]));
+    EXPECT_EQ(sides[1].ShotsFor.Count(), 1);
+    EXPECT_TRUE(sides[1].ShotsFor.Contains(rival));
+    EXPECT_GT(sides[1].Damage, 0);
+    EXPECT_EQ(rival->TotalDamage(), sides[1].Damage);
+    EXPECT_EQ(rival->HeroHitStatistics().GetOrDefault(Sable), sides[1].Damage);
+    EXPECT_EQ(rival->EnemyKillMap.GetOrDefault(Goblin), Goblins);
+
+    // The player's goblins are still on their way, untouched.
+    EXPECT_EQ(game->EnemyRefresher()->AliveEnemyList().Count(), Goblins);
+    EXPECT_TRUE(sides[0].Attackers.IsEmpty());
+    EXPECT_TRUE(sides[0].ShotsFor.IsEmpty());
+    EXPECT_EQ(game->TotalDamage(), 0);
+    EXPECT_EQ(game->TotalEnemyKillCount, 0);
+    EXPECT_FALSE(game->HeroHitStatistics().ContainsKey(Sable));
+    for (const auto& [hero, damage] : game->HeroHitStatistics()) EXPECT_EQ(damage, 0) << hero;
 }
 
 TEST_F(MatchTest, ArenaWavesGoOnAtRandomWithALoneBossEachPeriod) {
