@@ -1,6 +1,6 @@
 // A battle depends on its seed and the player's moves alone: not on the battles before it in the same process, nor on
-// the frame at which it starts. So in every kind of battle: a chapter, the daily challenge, a trial and a match on two
-// boards.
+// the frame at which it starts. So in every kind of battle: a chapter, the daily challenge, a trial and the matches on
+// two boards.
 #include "base/Clock.h"
 #include "base/Random.h"
 #include "battle/Game.h"
@@ -153,7 +153,7 @@ struct Kind {
     const char* Name;
     int Mode;
     Callback<void()> Start;
-    /// A match gives no steps: nobody moves on the rival's board, so nobody moves on the player's.
+    /// A match on two boards gives no steps: nobody moves on the rival's board, so nobody moves on the player's.
     bool Moves = true;
 };
 
@@ -190,7 +190,7 @@ public:
             return {};
         }
         EXPECT_EQ(game->Mode(), GetParam().Mode);
-        EXPECT_EQ(static_cast<bool>(rival), GetParam().Mode == LevelMode::PVP);
+        EXPECT_EQ(static_cast<bool>(rival), !GetParam().Moves);
         Player player(game);
         const bool ended = StepUntil(
             [&] {
@@ -246,14 +246,15 @@ TEST_P(ReplayTest, TheSameSeedAndMovesGiveTheSameBattleAgainWhateverFrameItStart
     }
 }
 
-/// The player's own board meets the sample rival, as the practice's arena does after a line-up.
-void StartArena() {
+/// The player's own board meets a sample rival, as in the practice's matches after a line-up. `start` names the
+/// script's function.
+void StartMatch(const char* start) {
     const auto board = New<GameData>();
     constexpr int cells = 36;
     constexpr int columns = 6;
     for (int i = 0; i < cells; ++i) board->BoardItems.Add(GameData::HeroCell((i + i / columns) % 4, 1 + i % 2));
     PlayerPrefsOperator::SetString("Practice.Board", board->Serialize());
-    LuaManager::GlobalEnv()->DoString(R"(require("matches").StartArena(require("mode_parts").SavedBoard()))");
+    LuaManager::GlobalEnv()->DoString(Format(R"(require("matches").{0}(require("mode_parts").SavedBoard()))", start));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ReplayTest,
@@ -263,7 +264,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, ReplayTest,
                                               [] { DailyChallengeChapterManager::Instance()->StartLevel(); }},
                                          Kind{"Trial", LevelMode::Activity,
                                               [] { ActivityChapterManager::Instance()->StartLevel(Trial, 0); }},
-                                         Kind{"Arena", LevelMode::PVP, StartArena, false}),
+                                         Kind{"Arena", LevelMode::PVP, [] { StartMatch("StartArena"); }, false},
+                                         Kind{"LegionWar", LevelMode::LegionWar, [] { StartMatch("StartLegionWar"); },
+                                              false}),
                          [](const testing::TestParamInfo<Kind>& kind) { return std::string(kind.param.Name); });
 
 }  // namespace
