@@ -76,6 +76,19 @@ TEST_F(PicturesTest, EachAddressKeepsItsOwnPictureOnDiskAndADamagedOneIsFetchedA
     EXPECT_EQ(Files::Read(stored), whole);
 }
 
+TEST_F(PicturesTest, APictureIsKeptAsPngWhateverTheServerSent) {
+    Http::SetResponder([this](Ref<HttpRequest>) {
+        ++Downloads;
+        return New<HttpResponse>(
+            200, R"(<svg xmlns="http://www.w3.org/2000/svg" width="3" height="3"><rect width="3" height="3"/></svg>)");
+    });
+    EXPECT_EQ(SideOf(First), 3);
+    EXPECT_TRUE(Files::Read(Path::Combine(CacheFolder(), Crypto::Sha256Hex(First))).starts_with("\x89PNG"));
+    Restart();
+    EXPECT_EQ(SideOf(First), 3);
+    EXPECT_EQ(Downloads, 1);
+}
+
 TEST_F(PicturesTest, AFailedDownloadGivesNothingAndKeepsNothing) {
     Http::SetResponder([this](Ref<HttpRequest>) {
         ++Downloads;

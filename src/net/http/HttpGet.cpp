@@ -12,11 +12,6 @@ namespace {
 
 constexpr float TimeoutSeconds = 30;
 
-struct Picture {
-    std::string Bytes;
-    Ref<Texture> Decoded;
-};
-
 Task<Ref<HttpRequest>> Fetch(std::string url) {
     const auto request = HttpRequest::Get(url, TimeoutSeconds);
     co_await WaitUntil([request] { return request->IsDone(); });
@@ -33,21 +28,21 @@ Ref<Texture> TryDecode(const std::string& bytes) {
     }
 }
 
-Task<Picture> FetchPicture(std::string url) {
+Task<Ref<Texture>> FetchPicture(std::string url) {
     const auto request = co_await Fetch(url);
     const Ref<Texture> texture = request->IsSuccess() ? TryDecode(request->Text()) : nullptr;
-    if (texture) co_return {request->Text(), texture};
+    if (texture) co_return texture;
     const std::string reason = request->IsSuccess() ? "the reply is no picture" : request->ErrorText();
     Log::Warning("Failed to download image: " + reason);
     throw Error("HTTP Request failed: " + reason);
 }
 
-Task<Picture> TryFetchPicture(std::string url) {
+Task<Ref<Texture>> TryFetchPicture(std::string url) {
     try {
         co_return co_await FetchPicture(url);
     } catch (const Error& error) {
         Log::Warning(std::string("Failed to download texture: ") + error.what());
-        co_return {};
+        co_return nullptr;
     }
 }
 
@@ -87,9 +82,10 @@ void HttpGet::GetSprite(const std::string& imageUrl, Action<Ref<Sprite>> callbac
 }
 
 Task<> HttpGet::FetchSprite(std::string imageUrl, Action<Ref<Sprite>> callback) {
-    const Picture picture = co_await TryFetchPicture(imageUrl);
-    if (picture.Decoded) Guard([&] { Files::WriteAtomic(CachePathOf(imageUrl), picture.Bytes); });
-    callback.InvokeSafe(picture.Decoded ? Remember(imageUrl, picture.Decoded) : nullptr);
+    const Ref<Texture> texture = co_await TryFetchPicture(imageUrl);
+    // Stored as PNG whatever the server sent, so that the cache reads back one format.
+    if (texture) Guard([&] { Files::WriteAtomic(CachePathOf(imageUrl), texture->EncodeToPng()); });
+    callback.InvokeSafe(texture ? Remember(imageUrl, texture) : nullptr);
 }
 
 Ref<Sprite> HttpGet::Remember(const std::string& imageUrl, const Ref<Texture>& texture) {
@@ -100,11 +96,11 @@ Ref<Sprite> HttpGet::Remember(const std::string& imageUrl, const Ref<Texture>& t
 
 void HttpGet::DownloadTexture2D(const std::string& imageUrl, Action<Ref<Texture>> callback) {
     const auto download = TryFetchPicture(imageUrl);
-    download.OnCompleted([download, callback] { callback.InvokeSafe(download.Result().Decoded); });
+    download.OnCompleted([download, callback] { callback.InvokeSafe(download.Result()); });
 }
 
 Task<Ref<Texture>> HttpGet::DownloadTexture2DAsync(std::string imageUrl) {
-    co_return (co_await FetchPicture(imageUrl)).Decoded;
+    co_return co_await FetchPicture(imageUrl);
 }
 
 }  // namespace HttpLibrary
