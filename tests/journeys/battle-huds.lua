@@ -164,6 +164,8 @@ Drive.Tap("LordButton")
 Drive.WaitFor {name = "Row", under = "LordDetailDialog"}
 Drive.Wait(0.5)
 Drive.Shot("lord-skills")
+Drive.Equal(Drive.Text {name = "Description", under = "LordDetailDialog"},
+    "Repair the wall\nRestores hit points of the wall.", "a learned skill, with what it does")
 Drive.Tap("LordDetailDialog/RootTrans/CloseButton")
 Drive.WaitGone("LordDetailDialog")
 Drive.Tap("ContinueBtn")

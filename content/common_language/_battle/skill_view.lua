@@ -11,7 +11,12 @@ function SetBySkillValueConfig(row, value)
     Native.LanguageExtendRichText.SetLang(description:GetComponent(Engine.Text), skill.Name, {value})
 end
 
+-- The name, and below it what the skill does, for a dialog or a list of learned skills.
 function SetData(skillValueId)
     local row = rowOf(Native.SkillValueConfigTable, skillValueId)
     SetBySkillValueConfig(row, row.ValueMin)
+    if row.Desc and row.Desc ~= "" then
+        local label = description:GetComponent(Engine.Text)
+        label:SetText(label:GetText() .. "\n" .. Localize(row.Desc, row.ValueMin))
+    end
 end
