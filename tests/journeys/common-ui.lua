@@ -117,6 +117,14 @@ Drive.Launch(function()
     Drive.Shot("effects")
 end)
 
+-- A template that scripts draw shows alone too, and the skill's dialog says what the skill does.
+Drive.Launch(function()
+    local dialog = Drive.Show("ui/gameplay/HeroSkillDetailDialog")
+    dialog:GetComponent(Native.LuaBehaviour):CallFunctionInt("SetData", 601)
+    Drive.Equal(Drive.Text("Description"), "Repair the wall\nRestores hit points of the wall.", "the skill's detail")
+    Drive.Shot("skill-detail")
+end)
+
 -- The same screens in Chinese.
 Drive.Launch(function()
     Login.Start()

@@ -25,6 +25,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "script/LuaManager.h"
 #include "standins/device/Device.h"
 #include "standins/device/Sink.h"
 #include "startup/assets/AssetBundleManager.h"
@@ -78,11 +79,19 @@ void MakePreviewCamera() {
     camera->BackgroundColor = {0.35f, 0.45f, 0.5f};
 }
 
-/// What a template takes for granted: the bundles and texts, the tables and a new player.
+/// The scripts' bundle is enciphered, so it opens only by a load over frames, as at start-up.
+void LoadPreviewScripts() {
+    const auto load = AssetBundleManager::Instance()->LoadAssetBundleAsync(LuaManager::LUA_SCRIPT_AB, true);
+    while (!load->IsDone()) World::Step(FrameSeconds);
+    if (!LuaManager::RunScript("env_init.lua", "Preview")) throw Error("there is no script env_init.lua");
+}
+
+/// What a template takes for granted: the bundles and texts, the tables, the scripts' globals and a new player.
 void LoadPreviewData() {
     AssetBundleManager::Instance()->Init("assetpack/vc", Settings::Current().BundleKey);
     DB::Init();
     ConfigManager::Instance()->LoadAllConfigs();
+    LoadPreviewScripts();
     DB::Hero->InitialDataSetting();
 }
 
