@@ -114,12 +114,11 @@ void GameManager::Begin(const Ref<Game>& game, const Ref<Game>& rival) {
 
 bool GameManager::StartLevel(int chapterID, int mode, const ListRef<int>& param) {
     ClearGame();
+    HttpLibrary::UI::HttpWaitingTip::Open(NeverShowSign, TapGuardSeconds);
     Begin(LevelCreator::CreateCommon(chapterID, mode, param));
     const auto tutorials = TutorialsManager::Instance();
     if (!tutorials->Load(Format("Chapter{0}", DB::User->Chapter()))->Play(true))
         tutorials->Load("ChapterGuardian")->Play(true);
-    // A tutorial's view covers the screen itself, and the first taps must reach its prompts.
-    if (!tutorials->CoversScreen()) HttpLibrary::UI::HttpWaitingTip::Open(NeverShowSign, TapGuardSeconds);
     EnterGame();
     return true;
 }

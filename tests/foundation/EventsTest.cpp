@@ -164,6 +164,12 @@ TEST_F(EventsTest, ATypeKnownOnlyAtRunTimeCanBeHeardAndSent) {
     subscriber.Unsubscribe(type, note);
     service->DispatchEvent<HeroUpdateEvent>(1, 2, 3);
     EXPECT_EQ(levels, (List{2, 7}));
+
+    // One that no dispatcher ever heard of is dropped, not pooled.
+    EventDispatcher::Pool().Clear();
+    const auto unheard = New<CountEvent>();
+    EventSender::Dispatch(New<Battle>(), unheard);
+    EXPECT_FALSE(EventDispatcher::Pool().GetOrCreate<CountEvent>() == unheard);
 }
 
 }  // namespace

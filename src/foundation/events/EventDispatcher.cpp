@@ -37,7 +37,8 @@ void EventDispatcher::Unregister(int type, const EventHandler& action) {
 
 void EventDispatcher::DoFire(Ref<Event> event) {
     const int type = event->TypeId();
-    if (Knows(type)) Deliver(type, *event);
+    if (!Knows(type)) return;
+    Deliver(type, *event);
     Pool().Recycle(std::move(event));
 }
 

@@ -31,8 +31,6 @@ public:
     /// Plays what the last `Load` accepted, and says whether there was any.
     bool Play(bool canSkip = false);
     bool IsPlay() const { return _isPlay && _view; }
-    /// Playing, and not closing: the view lies over every screen below it and takes the taps that it does not pass on.
-    bool CoversScreen() const { return IsPlay() && !_closing; }
     /// Counts as done.
     void Skip();
 

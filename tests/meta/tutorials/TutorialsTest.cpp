@@ -309,15 +309,20 @@ TEST_F(BattleStartTest, TapsAreKeptOffTheBattleForAMoment) {
     EXPECT_EQ(probeClicks, 1);
 }
 
-TEST_F(BattleStartTest, ItsTutorialHearsTheFirstTapsAndKeepsThemOffTheBattle) {
+TEST_F(BattleStartTest, TheGuardLiesOverItsTutorialTooWhichThenHearsTheTap) {
     chapter->Guardians = {{105, 1}};
     GamePlay::GameManager::Instance()->StartLevel(chapter->ChapterRow, chapter->GameMode);
     ASSERT_TRUE(StepUntil([] { return Screens::Find("AnyRegionText") != nullptr; }));
     ASSERT_LT(Elapsed(), GuardSeconds);
     TapProbe();
+    StepSeconds(0.2f);
+    EXPECT_TRUE(tutorials->IsPlay());
+
+    StepSeconds(GuardSeconds);
+    TapProbe();
     EXPECT_EQ(probeClicks, 0);
-    EXPECT_TRUE(TutorialsManager::HasTutorial("ChapterGuardian"));
     EXPECT_TRUE(StepUntil([this] { return !tutorials->IsPlay(); }));
+    EXPECT_TRUE(TutorialsManager::HasTutorial("ChapterGuardian"));
 }
 
 TEST_F(TutorialsTest, ModulesPlayInTurnAfterTheirPredecessorAndOnlyOnce) {
