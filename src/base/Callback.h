@@ -99,19 +99,24 @@ public:
         } else {
             // A node that keeps its target keeps it for the call too: whoever calls holds the node.
             if (!this->IsWeak()) return Run(std::forward<Args>(args)...);
-            if (this->IsTargetGone()) {
-                if constexpr (std::is_void_v<R> || std::is_default_constructible_v<R>) {
-                    return R();
-                } else {
-                    ThrowNullReference(typeid(Weak<T>).name());
-                }
-            }
-            const Handle keep(this->Target());
-            return Run(std::forward<Args>(args)...);
+            return CallWeak(std::forward<Args>(args)...);
         }
     }
 
 private:
+    /// Apart, so that a call through a kept target needs no frame of its own.
+    [[gnu::noinline]] R CallWeak(Args... args) {
+        if (this->IsTargetGone()) {
+            if constexpr (std::is_void_v<R> || std::is_default_constructible_v<R>) {
+                return R();
+            } else {
+                ThrowNullReference(typeid(Weak<T>).name());
+            }
+        }
+        const Handle keep(this->Target());
+        return Run(std::forward<Args>(args)...);
+    }
+
     R Run(Args&&... args) {
         if constexpr (std::is_member_function_pointer_v<Function>) {
             return static_cast<R>((_self->*_function)(std::forward<Args>(args)...));
@@ -165,16 +170,13 @@ public:
     /// Throws when empty.
     R operator()(Args... args) const {
         if (!_many.Get()) return CallNode(_one, std::forward<Args>(args)...);
-        const Callback snapshot = *this;
-        const int last = snapshot.Count() - 1;
-        for (int i = 0; i < last; ++i) CallNode(snapshot.NodeAt(i), args...);
-        return CallNode(snapshot.NodeAt(last), args...);
+        return CallAll(std::forward<Args>(args)...);
     }
 
     /// The call, for a callback that nothing reassigns before the call returns (a constant member of an object that
     /// is kept alive meanwhile): it saves the copy that guards a call against that.
     R CallUnchanged(Args... args) const {
-        if (_many.Get()) return (*this)(std::forward<Args>(args)...);
+        if (_many.Get()) return CallAll(std::forward<Args>(args)...);
         return static_cast<Detail::TypedNode<R, Args...>&>(*_one).Call(std::forward<Args>(args)...);
     }
 
@@ -214,6 +216,13 @@ private:
     static Ref<Detail::CallbackNode> MakeNode(T* self, Function function) {
         auto* node = new Detail::FunctionNode<T, Function, R, Args...>(self, std::move(function));
         return {node, Handle(node, Handle::Adopt{})};
+    }
+
+    [[gnu::noinline]] R CallAll(Args... args) const {
+        const Callback snapshot = *this;
+        const int last = snapshot.Count() - 1;
+        for (int i = 0; i < last; ++i) CallNode(snapshot.NodeAt(i), args...);
+        return CallNode(snapshot.NodeAt(last), args...);
     }
 
     /// Takes the node by value: the function may reassign the callback that it was called through.
