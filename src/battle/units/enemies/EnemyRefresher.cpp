@@ -56,10 +56,12 @@ int AliveEnemyView::Count() const {
 
 Ref<Enemy> EnemyFactory::Create(int id, const Ref<Game>& game) {
     if (!_enemyConfigTable) _enemyConfigTable = ConfigManager::GetConfig<EnemyConfigTable>();
-    const Ref<EnemyConfig> config = _enemyConfigTable->Rows().GetOrDefault(id);
-    const Ref<GameObject> original = config && config->Prefab ? config->Prefab->Load<GameObject>() : nullptr;
+    // The table reports a missing row itself.
+    const Ref<EnemyConfig> config = _enemyConfigTable->GetRowData(id);
+    if (!config) return nullptr;
+    const Ref<GameObject> original = config->Prefab ? config->Prefab->Load<GameObject>() : nullptr;
     if (!original) {
-        Log::Error(Format("Enemy {0} has no row or no template, and is left out", id));
+        Log::Error(Format("Enemy {0} has no template, and is left out", id));
         return nullptr;
     }
     const Ref<GameObject> object = GameManager::Instance()->GameObjectPool()->Get(original);

@@ -2,6 +2,7 @@
 #include "tests/support/EnemyTest.h"
 
 #include "config/sheets/GameViewConst.h"
+#include "tests/support/Tables.h"
 
 using namespace App::GamePlay;
 
@@ -51,11 +52,12 @@ TEST_F(EnemyRefresherTest, AGroupFillsEveryColumnButABossAvoidsTheOuterOnes) {
     EXPECT_EQ(taken.Count(), columns);
 }
 
-TEST_F(EnemyRefresherTest, AnUnknownIdIsReportedAndSkipped) {
+TEST_F(EnemyRefresherTest, AnUnknownIdIsReportedByTheTableAndSkipped) {
+    ConfigReports reports;
     Release({{404, 0, 1}, {Still, 0, 1}}).Forget();
     StepSeconds(1.5f);
     EXPECT_EQ(ActiveCount(), 1);
-    EXPECT_EQ(TakeErrors().Count(), 1);
+    EXPECT_EQ(reports.Take(), List<std::string>{"Can't get row data by key:404 Config:EnemyConfig"});
 }
 
 TEST_F(EnemyRefresherTest, APauseHoldsTheWaveAndKillAllEndsIt) {
