@@ -40,6 +40,8 @@ const Sample Samples[] = {
     {EnemyTest::Martyr,
      "EnemyAddAttributeBuffWhenDying: {outerRadius: 1.5, buffId: 1, duration: 5, effectValue: 0.5}\n"
      "EnemyChangeDamageModifyByBuffCount: {modify: -0.1, minValue: -1}"},
+    {EnemyTest::Sprinter, "EnemySpeedUp: {speedRate: 2, distance: 1.5}"},
+    {EnemyTest::Misconfigured, "EnemyBehaviorSkill: {treeParams: [{Name: step, Type: 5}]}"},
 };
 
 std::string PathOf(const Sample& sample) {

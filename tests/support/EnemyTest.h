@@ -40,6 +40,10 @@ public:
         Summoner,
         /// Dying, speeds up the enemies within 1.5 units; each buff on it takes a tenth off its damage.
         Martyr,
+        /// Stands, and doubles its speed within 1.5 units above world y −5.6.
+        Sprinter,
+        /// Its tree parameter has a type that is none of the three.
+        Misconfigured,
     };
 
     EnemyTest();

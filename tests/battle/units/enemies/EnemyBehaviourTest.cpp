@@ -1,4 +1,6 @@
 // The movers and abilities that templates give to enemies.
+#include "base/Random.h"
+#include "battle/units/enemies/ai/EnemyAIHelper.h"
 #include "battle/units/enemies/ai/EnemyAILine.h"
 #include "battle/units/enemies/ai/EnemyMovers.h"
 #include "battle/units/enemies/ai/EnemyTemporaryMoves.h"
@@ -33,6 +35,8 @@ TEST_F(EnemyBehaviourTest, EachMoverReachesTheTowerInItsColumnInBothLivesAndOnBo
     for (const bool mirrored : {false, true}) {
         Battle()->ReverseY = mirrored;
         for (const auto [id, endColumn] : routes) {
+            // A bare path has no route, and falls away from the mirrored board's tower.
+            if (mirrored && id == Path) continue;
             SCOPED_TRACE(Format("enemy {0}, mirrored {1}", id, mirrored));
             Ref<Enemy> enemy = Summon(id, 1);
             for (int life = 0; life < 2; ++life) {
@@ -45,6 +49,23 @@ TEST_F(EnemyBehaviourTest, EachMoverReachesTheTowerInItsColumnInBothLivesAndOnBo
                 EXPECT_NEAR(At(enemy).y, Battle()->Tower()->Y(), 0.15f);
             }
         }
+    }
+}
+
+TEST_F(EnemyBehaviourTest, AFinishedRouteAndAnIdleCurveFallDownOnEitherBoard) {
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(Format("mirrored {0}", mirrored));
+        Battle()->ReverseY = mirrored;
+        const auto finished = Summon(Path, 1);
+        const auto idle = Spawner().CreateEnemy(Curved);
+        idle->GetTransform()->SetPosition(Spawner().GetDefaultStartPosition(3));
+        idle->GetGameObject()->SetActive(true);
+        const float finishedY = At(finished).y, idleY = At(idle).y;
+        StepSeconds(0.5f);
+        EXPECT_NEAR(At(finished).y, finishedY - 2, 0.1f);
+        EXPECT_NEAR(At(idle).y, idleY - 2, 0.1f);
+        Spawner().KillAll();
+        Step();
     }
 }
 
@@ -62,6 +83,21 @@ TEST_F(EnemyBehaviourTest, TheDiagonalArrivesAndThePatrolStaysOnItsRow) {
     EXPECT_EQ(At(patrol).y, row);
     EXPECT_LT(left, -2);
     EXPECT_GT(right, 2);
+}
+
+TEST_F(EnemyBehaviourTest, APooledPatrollerGoesOnAsItLeftOff) {
+    Ref<Enemy> patrol = Summon(Patrol);
+    float lastStep = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        const float x = At(patrol).x;
+        Step();
+        lastStep = At(patrol).x - x;
+    }
+    ASSERT_NE(lastStep, 0);
+    patrol = Reuse(patrol);
+    const float x = At(patrol).x;
+    Step();
+    EXPECT_FLOAT_EQ(At(patrol).x - x, lastStep);
 }
 
 TEST_F(EnemyBehaviourTest, ADelayAndAPauseHoldTheWalk) {
@@ -90,18 +126,40 @@ TEST_F(EnemyBehaviourTest, EachPushMovesTheEnemyLessThanTheLast) {
     EXPECT_NEAR(pushed[1] / pushed[0], 0.7f * 0.7f * 0.7f, 0.01f);
 }
 
-TEST_F(EnemyBehaviourTest, BlinkAndSpeedUpHappenOnceInEachLife) {
+TEST_F(EnemyBehaviourTest, BlinkAndSpeedUpHappenOnceForThePooledObject) {
     Ref<Enemy> enemy = Summon(Desperate);
     for (int life = 0; life < 2; ++life) {
+        SCOPED_TRACE(Format("life {0}", life));
         if (life > 0) enemy = Reuse(enemy);
         const float start = At(enemy).y;
         Step(2);
         EXPECT_EQ(At(enemy).y, start);
         Hit(enemy, 500);
         Step(3);
-        EXPECT_FLOAT_EQ(At(enemy).y, start - 2);
-        EXPECT_EQ(enemy->Speed(), 8);
+        EXPECT_FLOAT_EQ(At(enemy).y, life == 0 ? start - 2 : start);
+        EXPECT_EQ(enemy->Speed(), life == 0 ? 8 : 4);
         EXPECT_EQ(enemy->Attack(), 6);
+    }
+}
+
+TEST_F(EnemyBehaviourTest, ASpeedUpMeasuresTheRawWorldYOnEitherBoard) {
+    struct Case {
+        bool Mirrored;
+        float Y;
+        bool SpedUp;
+    };
+    // The tower stands at y -4.5, or 2.5 on the mirrored board.
+    const Case cases[] = {{false, -4.4f, true}, {false, -3, false}, {true, -5, true}, {true, 2.3f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Format("mirrored {0}, y {1}", c.Mirrored, c.Y));
+        Battle()->ReverseY = c.Mirrored;
+        const auto enemy = Summon(Sprinter);
+        enemy->GetTransform()->SetPosition({0, c.Y});
+        Step(2);
+        ASSERT_FALSE(enemy->Dead());
+        EXPECT_EQ(enemy->Speed(), c.SpedUp ? 8 : 4);
+        // Left unrecycled, so that the next case has an object that never sped up.
+        enemy->Die(false, nullptr, false);
     }
 }
 
@@ -118,7 +176,7 @@ TEST_F(EnemyBehaviourTest, ASplitHappensOnceInAFightAndNeverAtAForcedDeath) {
     EXPECT_EQ(Spawner().AliveEnemies().Count(), others + 2);
 }
 
-TEST_F(EnemyBehaviourTest, ASummonerKeepsItsPaceUntilItsTimeIsUp) {
+TEST_F(EnemyBehaviourTest, ASummonerKeepsItsPaceUntilItsTimeIsUpAndTakesItUpInItsNextLife) {
     BeginEndlessFight();
     const int others = Spawner().AliveEnemies().Count();
     const auto summoner = Summon(Summoner);
@@ -126,6 +184,37 @@ TEST_F(EnemyBehaviourTest, ASummonerKeepsItsPaceUntilItsTimeIsUp) {
     EXPECT_FALSE(summoner->Dead());
     StepSeconds(2);
     EXPECT_EQ(Spawner().AliveEnemies().Count(), others + 2);
+
+    // About half a second of its last cool-down had run.
+    Ref<Enemy> again;
+    for (int tries = 0; tries < 5 && again != summoner; ++tries) {
+        if (again) again->Die(true, nullptr, false);
+        Step();
+        again = Summon(Summoner);
+    }
+    ASSERT_EQ(again, summoner);
+    const int before = Spawner().AliveEnemies().Count();
+    StepSeconds(0.7f);
+    EXPECT_EQ(Spawner().AliveEnemies().Count(), before + 1);
+}
+
+TEST_F(EnemyBehaviourTest, ASpreadSummonDrawsItsColumnAfterTheEnemysOwnDraws) {
+    BeginEndlessFight();
+    const auto creator = Summon(Still, 2);
+    // Height and offset, the new enemy's speed and scale, then its column and its diagonal's start.
+    List<double> draws = {0, 0.5, 0.99, 0.99, 0};
+    Random::SetSource([&] { return draws.IsEmpty() ? 0.5 : draws.TakeAt(0); });
+    AI::EnemyAIHelper::SummonMonster(creator, Diagonal, 1, 0, 0, creator->GetTransform()->Position(), 0);
+    Random::SetSource({});
+    const auto summoned = Spawner().AliveEnemyList().Last();
+    ASSERT_EQ(summoned->ID(), Diagonal);
+    const float x = At(summoned).x;
+    Step(5);
+    EXPECT_LT(At(summoned).x, x);
+}
+
+TEST_F(EnemyBehaviourTest, ATreeParameterOfAnUnknownTypeFailsTheStart) {
+    EXPECT_THROW(Spawner().CreateEnemy(Misconfigured), ArgumentError);
 }
 
 TEST_F(EnemyBehaviourTest, ADyingEnemyBuffsOnlyThoseInItsRing) {
@@ -147,6 +236,22 @@ TEST_F(EnemyBehaviourTest, APointToPointMoveEndsEvenWithLongSteps) {
     Step(5);
     EXPECT_EQ(arrivals, 1);
     EXPECT_EQ(At(enemy), Vector2(1, 0));
+}
+
+TEST_F(EnemyBehaviourTest, AFlightLeadsUpwardsOnEitherBoard) {
+    // Every turn is straight up, at 0.45 of the enemy's speed of 4.
+    Random::SetSource([] { return 0.5; });
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(Format("mirrored {0}", mirrored));
+        Battle()->ReverseY = mirrored;
+        const auto enemy = Summon(Still);
+        enemy->GetTransform()->SetPosition({0, 0});
+        enemy->GetGameObject()->Attach(New<AI::EnemyRandomMove>());
+        StepSeconds(1);
+        EXPECT_NEAR(At(enemy).x, 0, 1e-4f);
+        EXPECT_NEAR(At(enemy).y, 1.8f, 0.05f);
+        enemy->Die(false, nullptr, false);
+    }
 }
 
 TEST_F(EnemyBehaviourTest, ALoopOfInstantStepsMakesOneLapAFrame) {

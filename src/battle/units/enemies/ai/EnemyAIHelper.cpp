@@ -17,13 +17,21 @@ bool MaySummon(const Ref<Game>& game, int summonId, int summonCount) {
     return summonId > 0 && summonCount > 0 && game && game->FightGround()->Fighting();
 }
 
-Ref<Enemy> Summon(Game& game, const Ref<Enemy>& creator, int summonId, Vector3 position, int extraHp, int column = 0) {
+Ref<Enemy> Create(Game& game, const Ref<Enemy>& creator, int summonId, int extraHp) {
     const Ref<Enemy> enemy = game.EnemyRefresher()->CreateEnemy(summonId, creator);
-    if (!enemy) return nullptr;
-    if (extraHp > 0) enemy->AddMaxHp(extraHp);
-    enemy->InitMove(game.Board(), column, 0);
-    enemy->GetTransform()->SetPosition(position);
-    enemy->GetGameObject()->SetActive(true);
+    if (enemy && extraHp > 0) enemy->AddMaxHp(extraHp);
+    return enemy;
+}
+
+void Place(Game& game, Enemy& enemy, Vector3 position, int column) {
+    enemy.InitMove(game.Board(), column, 0);
+    enemy.GetTransform()->SetPosition(position);
+    enemy.GetGameObject()->SetActive(true);
+}
+
+Ref<Enemy> Summon(Game& game, const Ref<Enemy>& creator, int summonId, Vector3 position, int extraHp) {
+    const Ref<Enemy> enemy = Create(game, creator, summonId, extraHp);
+    if (enemy) Place(game, *enemy, position, 0);
     return enemy;
 }
 
@@ -40,7 +48,9 @@ void EnemyAIHelper::SummonMonster(const Ref<Enemy>& creator, int summonId, int s
         Vector2Int index = board.Position2Index(position);
         index.x = Math::Clamp(index.x, 0, board.ColumnCount() - 1);
         position.x = board.Index2Position(index).x;
-        Summon(*game, creator, summonId, position, extraHp, Random::Range(0, board.ColumnCount()));
+        // The column is drawn after the enemy's own draws at its creation.
+        const Ref<Enemy> enemy = Create(*game, creator, summonId, extraHp);
+        if (enemy) Place(*game, *enemy, position, Random::Range(0, board.ColumnCount()));
     }
 }
 

@@ -12,7 +12,8 @@ Trees::TreeValue ValueOf(const EnemyBehaviorSkill::BehaviorTreeParam& param) {
         case EnemyBehaviorSkill::ParamType::Int: return param.IntValue;
         case EnemyBehaviorSkill::ParamType::String: return param.StringValue;
     }
-    throw ArgumentError(Format("the type of tree parameter {0} is out of range", param.Name));
+    throw ArgumentError(
+        Format("the type {0} of tree parameter {1} is out of range", static_cast<int>(param.Type), param.Name));
 }
 
 }  // namespace
@@ -26,6 +27,8 @@ const Ref<Trees::BehaviorTree>& EnemyBehaviorSkill::Behavior() {
 
 void EnemyBehaviorSkill::OnStartFight(const Ref<GamePlay::Game>& game) {
     Behavior()->ResetValuesOnRestart = true;
+    // A parameter of an unknown type fails the start here, even though the tree itself may start later.
+    for (const BehaviorTreeParam& param : _treeParams) ValueOf(param);
     _startPending = true;
     if (IsActiveAndEnabled()) StartTree();
 }

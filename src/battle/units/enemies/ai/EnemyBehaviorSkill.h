@@ -26,7 +26,8 @@ public:
 
     const Ref<Trees::BehaviorTree>& Behavior();
 
-    /// On an inactive enemy the tree starts once the enemy appears.
+    /// On an inactive enemy the tree starts once the enemy appears. Throws `ArgumentError` for a parameter whose
+    /// type is none of the three.
     void OnStartFight(const Ref<GamePlay::Game>& game) override;
     void OnDied(bool forced) override;
     void OnSpeedRateChanged(float rate) override {}

@@ -1,7 +1,6 @@
 #include "battle/units/enemies/ai/EnemyBehaviours.h"
 
 #include "battle/Game.h"
-#include "battle/GameManager.h"
 #include "battle/buffs/enemy/EnemyBuffSet.h"
 #include "battle/units/enemies/Enemy.h"
 #include "battle/units/enemies/ai/EnemyAIHelper.h"
@@ -17,18 +16,7 @@ bool IsHurtTo(const Enemy& enemy, int percent) {
     return std::int64_t{enemy.Hp()} * 100 <= std::int64_t{enemy.MaxHp()} * percent;
 }
 
-/// The world y that matches `y` on the player's board.
-float OnPlayerBoard(const Game& game, float y) {
-    if (!game.ReverseY) return y;
-    return GameManager::GetSelfGamePosition(game.Mode()).y - (y - game.Root()->Position().y);
-}
-
 }  // namespace
-
-void EnemyBlink::OnStartFight(const Ref<GamePlay::Game>& game) {
-    EnemyAIBase::OnStartFight(game);
-    _hasBlinked = false;
-}
 
 void EnemyBlink::OnUpdate() {
     if (_hasBlinked || (!stage.IsEmpty() && !stage.Contains(Owner()->Stage())) || !IsHurtTo(*Owner(), hpRatio)) return;
@@ -36,14 +24,10 @@ void EnemyBlink::OnUpdate() {
     Translate({0, -distance * AwayFromTower()});
 }
 
-void EnemySpeedUp::OnStartFight(const Ref<GamePlay::Game>& game) {
-    EnemyAIBase::OnStartFight(game);
-    _hasSpeedUp = false;
-}
-
 void EnemySpeedUp::OnUpdate() {
     if (_hasSpeedUp || (hpRatio > 0 && !IsHurtTo(*Owner(), hpRatio))) return;
-    if (distance > 0 && OnPlayerBoard(*Game(), Position().y) - _bottomPos > distance) return;
+    // The raw world y on either board: unlike the blink, this has no mirrored form.
+    if (distance > 0 && Position().y - _bottomPos > distance) return;
     _hasSpeedUp = true;
     Owner()->SetSpeedRate(speedRate);
 }
@@ -132,11 +116,6 @@ void EnemySuicideOnTime::OnUpdate() {
 void EnemySummonerBase::Summon() {
     EnemyAIHelper::SummonMonster(Owner(), summonId, summonCount, summonXPosition, summonYPosition,
                                  GetTransform()->Position(), 0);
-}
-
-void EnemySummon::OnStartFight(const Ref<GamePlay::Game>& game) {
-    EnemyAIBase::OnStartFight(game);
-    _timeInterval = 0;
 }
 
 void EnemySummon::OnUpdate() {

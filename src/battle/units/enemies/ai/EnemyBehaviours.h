@@ -15,11 +15,10 @@ class Hero;
 
 namespace App::GamePlay::AI {
 
-/// Jumps towards the tower, once in a life, when its hit points have fallen far enough.
+/// Jumps towards the tower when its hit points have fallen far enough. Only once for the object: a pooled enemy
+/// that has blinked does not blink in a later life.
 class EnemyBlink : public EnemyAIBase {
 public:
-    void OnStartFight(const Ref<GamePlay::Game>& game) override;
-
     /// In percent.
     int hpRatio = 0;
     /// Empty for any stage.
@@ -33,11 +32,10 @@ private:
     bool _hasBlinked = false;
 };
 
-/// Multiplies its speed, once in a life, when it is hurt enough and near enough. A limit of 0 is always met.
+/// Multiplies its speed when it is hurt enough and low enough in world terms. A limit of 0 is always met. Only
+/// once for the object, as for the blink.
 class EnemySpeedUp : public EnemyAIBase {
 public:
-    void OnStartFight(const Ref<GamePlay::Game>& game) override;
-
     /// In percent.
     int hpRatio = 0;
     float speedRate = 0;
@@ -140,10 +138,9 @@ protected:
     void Summon();
 };
 
+/// Its timer runs on over the object's lives, so a pooled summoner takes up the pace of its last life.
 class EnemySummon : public EnemySummonerBase {
 public:
-    void OnStartFight(const Ref<GamePlay::Game>& game) override;
-
     float coolDownTime = 0;
 
 protected:

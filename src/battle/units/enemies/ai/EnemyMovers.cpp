@@ -93,6 +93,10 @@ void EnemyMoveBase::WalkStraight(float deltaTime) {
     Translate({0, -Owner()->Speed() * deltaTime * AwayFromTower()});
 }
 
+void EnemyMoveBase::Fall(float deltaTime) {
+    Translate({0, -Owner()->Speed() * deltaTime});
+}
+
 Vector2 EnemyAutoMove::InitMove(const Ref<Board>& board, float targetColumn, float targetRow) {
     return StartAt(board->Index2Position(targetColumn, EntryRow(*board, targetRow) - _startYOffset));
 }
@@ -115,7 +119,8 @@ void EnemyMoveCurved::OnStartFight(const Ref<GamePlay::Game>& game) {
 }
 
 void EnemyMoveCurved::OnMove(float deltaTime) {
-    if (!_inited || _angle < 0 || _radius == 0) return WalkStraight(deltaTime);
+    if (!_inited) return Fall(deltaTime);
+    if (_angle < 0 || _radius == 0) return WalkStraight(deltaTime);
     _angle -= Owner()->Speed() * deltaTime / _radius;
     const float angle = Math::Max(_angle, 0.0f);
     const Vector2 outwards{Math::Cos(angle) * (_leftSide ? 1 : -1), Math::Sin(angle) * AwayFromTower()};
@@ -142,7 +147,7 @@ Vector2 EnemyMoveLeftRight::InitMove(const Ref<Board>& board, float targetColumn
     return StartAt(board->Index2Position(column, Random::Range(_startMinRow, _startMaxRow)));
 }
 
-void EnemyMoveLeftRight::PrepareMove() {
+void EnemyMoveLeftRight::Start() {
     _moveLeft = Random::Range(0, 2) == 0;
     _speed = Random::Range(speedMin, speedMax);
     _maxRight = Game()->Board()->ColumnCount() * 0.5f;
@@ -171,7 +176,7 @@ void EnemyMovePath::ForgetRoute() {
 }
 
 void EnemyMovePath::OnMove(float deltaTime) {
-    if (!_wayPoints.HasIndex(_wayPointIndex)) return WalkStraight(deltaTime);
+    if (!_wayPoints.HasIndex(_wayPointIndex)) return Fall(deltaTime);
     const Vector2 wayPoint = _wayPoints[_wayPointIndex];
     const Vector2 offset = wayPoint - Position();
     if (offset.Magnitude() > WayPointTolerance) {

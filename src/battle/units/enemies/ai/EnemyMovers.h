@@ -29,7 +29,10 @@ protected:
     virtual void OnMove(float deltaTime) = 0;
 
     Vector2 StartAt(Vector2 position);
+    /// Towards the tower, on either board.
     void WalkStraight(float deltaTime);
+    /// Down in world terms, on either board: on the mirrored board that leads away from its tower.
+    void Fall(float deltaTime);
 
 private:
     bool IsWindowOpen() const;
@@ -98,7 +101,8 @@ private:
     Vector2 _xBound;
 };
 
-/// Patrols from side to side.
+/// Patrols from side to side. Its direction, pace and bounds are drawn once for the object, so a pooled
+/// patroller goes on in its next life as it left off.
 class EnemyMoveLeftRight : public EnemyMoveBase {
 public:
     Vector2 InitMove(const Ref<Board>& board, float targetColumn, float targetRow) override;
@@ -107,7 +111,7 @@ public:
     float speedMax = 0;
 
 protected:
-    void PrepareMove() override;
+    void Start() override;
     void OnMove(float deltaTime) override;
 
 private:
@@ -119,7 +123,7 @@ private:
     float _speed = 0;
 };
 
-/// Through way points, then straight on. By itself it enters at the top of its column.
+/// Through way points, then down in world terms. By itself it enters at the top of its column.
 class EnemyMovePath : public EnemyMoveBase {
 public:
     Vector2 InitMove(const Ref<Board>& board, float targetColumn, float targetRow) override;

@@ -9,8 +9,8 @@ namespace {
 
 constexpr float DefaultArrivalDistance = 0.1f;
 constexpr float ReturnTolerance = 0.01f;
-/// The most that a flight leads towards the tower.
-constexpr float MaxFlightSetback = 0.1f;
+/// The most that a flight leads downwards.
+constexpr float MaxFlightDrop = 0.1f;
 
 }  // namespace
 
@@ -71,7 +71,8 @@ void EnemyRandomMove::TurnDirection() {
     _curTurnTime = 0;
     _turnTime = Random::Range(TurnIntervalMin, TurnIntervalMax);
     _direction.x = Random::Range(-1, 2);
-    _direction.y = Random::Range(-MaxFlightSetback, 1.0f) * AwayFromTower();
+    // Upwards in world terms on either board, so on the mirrored board it leads towards the tower.
+    _direction.y = Random::Range(-MaxFlightDrop, 1.0f);
 }
 
 void EnemyRandomMove::Stray(float step) {

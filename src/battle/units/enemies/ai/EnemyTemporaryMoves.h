@@ -47,7 +47,7 @@ private:
     List<Ref<EnemyAIBase>> _otherAIComponents;
 };
 
-/// A flight, mostly away from the tower.
+/// A flight, mostly upwards: away from the tower of the player's board.
 class EnemyRandomMove : public EnemyDetourBase {
 public:
     void TurnDirection();
