@@ -75,6 +75,9 @@ ContentTest::Sources SampleTrees() {
     ContentTest::Sources trees = {
         {"Around", TreeOfTasks("{FindHeroInRectangle: {Heros: $out, RectangleSize: [3, 3], IsContainCenter: true}}")},
         {"Cross", TreeOfTasks("{FindHeroInCross: {Heros: $out, RectangleSize: [3, 3], IsContainCenter: true}}")},
+        {"CrossWithoutSelf",
+         TreeOfTasks("{FindHeroInCross: {Heros: $out, RectangleSize: [3, 3], IsContainCenter: true, "
+                     "ExcludeSelf: true}}")},
         {"AboveGrade", TreeOfTasks("{FindHeroAll: {OutputHeros: $out, MinGrade: 2}}")},
         {"FromGrade", TreeOfTasks("{ElementFindHeroInRectangle: {Heros: $out, RectangleSize: [9, 9], MinGrade: 2}}")},
         {"Weakest",
@@ -93,10 +96,28 @@ Sequence: [{GetSkillField: {UseInputValue: true, InputFieldID: $field, FloatValu
 )"},
         {"ByTower", TreeOfTasks("{FindEnemyByID: {EnemyID: [1001], OutputEnemy: $out}}, {SortEnemyList: {EnemyList: "
                                 "$out, OperationType: NearToCastle}}")},
-        {"Another", TreeOfTasks("{FindEnemiesInCircle: {Radius: 9, FirstEnemy: $out}}, {FindRandomEnemiesInRectangle: "
-                                "{RectangleSize: [9, 9], ExcludeEnemy: $out, Count: 1, FailOnNoResult: true}}")},
+        {"Another", R"(
+variables: {out: ~, found: ~, picked: ~}
+Sequence:
+  - FindEnemiesInCircle: {Radius: 9, FirstEnemy: $out}
+  - FindRandomEnemiesInRectangle:
+      {RectangleSize: [9, 9], ExcludeEnemy: $out, Count: 1, FailOnNoResult: true, Result: $found, FirstEnemy: $picked}
+)"},
         {"Raise", TreeOfTasks("{AddHeroGrade: {TargetHero: $other, AddValue: 1}}")},
         {"RaiseAll", TreeOfTasks("{AddHeroGrade: {UseList: true, TargetHeros: $all, AddValue: 1}}")},
+        {"RaiseListed", R"(
+variables: {listed: ~}
+Sequence: [{AddHeroGrade: {UseList: true, TargetHeros: $listed, AddValue: 1}}]
+)"},
+        {"Best", R"(
+variables: {crowd: ~, out: ~}
+Sequence: [{GetBestHero: {Heros: $crowd, TargetHero: $out}}]
+)"},
+        {"Average", TreeOfTasks("{GetAverageAttackDamage: {HeroID: 101, AttackDamage: $out}}")},
+        {"Relay", R"(
+variables: {out: ~}
+Sequence: [{ShootBullet: {FireOutPrefab: test/arrow, Velocity: [0, 1], StoreFireOut: $out}}]
+)"},
         {"EditCoin", TreeOfTasks("{ChangeHero: {TargetIndex: [1, 0]}}, {RemoveHero: {TargetIndex: [1, 0]}}")},
         {"Change", TreeOfTasks("{ChangeHero: {TargetIndex: [0, 0]}}")},
         {"Swap", TreeOfTasks("{FindHeroAll: {OutputHeros: $out}}, {SwapHerosLocation: {Heros: $out}}")},
@@ -154,7 +175,8 @@ Sequence:
 variables: {near: ~}
 Sequence:
   - ElementFindHeroInRectangle: {Heros: $near, RectangleSize: [199, 199]}
-  - DamageHeroesPure: {Targets: $near, AttackDamage: 7}
+  - DamageHeroes: {Targets: $near, AttackDamage: 7}
+  - DamageHeroesPure: {Targets: $near, AttackDamage: 5}
 )"},
         {"Frost", R"(
 variables: {shot: ~, out: ~}
@@ -196,6 +218,11 @@ protected:
     List<Vector2Int> FoundCells(const std::string& tree) {
         return Output<ListRef<HeroRef>>(tree, first)->Select([](const HeroRef& hero) { return hero->TileIndex(); });
     }
+    HeroRef HeroAt(Vector2Int cell) const {
+        const auto there =
+            HeroesOnBoard(*game->Board()).Where([&](const HeroRef& hero) { return hero->TileIndex() == cell; });
+        return there.IsEmpty() ? nullptr : there.First();
+    }
     void AddHeroes(const List<Vector2Int>& cells, int grade) {
         for (const Vector2Int cell : cells) ASSERT_TRUE(game->CreateHero(cell, first->ID(), grade));
     }
@@ -230,7 +257,9 @@ TEST_F(ActionTasksTest, EveryTaskBearsHavingNoParameters) {
 TEST_F(ActionTasksTest, HeroSearchesKeepTheirOrderAndTheirGradeTest) {
     AddHeroes({{1, 0}, {0, 1}, {1, 1}}, 3);
     EXPECT_EQ(FoundCells("Around"), (List<Vector2Int>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
-    EXPECT_EQ(FoundCells("Cross"), (List<Vector2Int>{{0, 0}, {1, 0}, {0, 1}}));
+    // The centre lies on both arms of the cross.
+    EXPECT_EQ(FoundCells("Cross"), (List<Vector2Int>{{0, 0}, {1, 0}, {0, 0}, {0, 1}}));
+    EXPECT_EQ(FoundCells("CrossWithoutSelf"), (List<Vector2Int>{{1, 0}, {0, 1}}));
     EXPECT_EQ(FoundCells("AboveGrade"), (List<Vector2Int>{{0, 1}, {1, 0}, {1, 1}}));
     EXPECT_EQ(FoundCells("FromGrade").Count(), 6);
 }
@@ -297,15 +326,26 @@ TEST_F(ActionTasksTest, AnEnemyOfAnotherBattleIsNeverHit) {
     EXPECT_EQ(enemy->Hp(), enemy->MaxHp());
 }
 
-TEST_F(ActionTasksTest, EnemySearchesHeedTheirExclusionsAndTheMirroredBoard) {
+TEST_F(ActionTasksTest, ARandomSearchReportsWhatItFoundBeforeItsExclusions) {
+    const auto another = [&](TreeStatus status, const List<Ref<Enemy>>& found) {
+        const TreeRef tree = Run("Another", first->GetGameObject());
+        EXPECT_EQ(tree->ExecutionStatus(), status);
+        EXPECT_TRUE(*tree->GetVariable("found")->Value().Get<ListRef<Ref<Enemy>>>() == found);
+        EXPECT_EQ(tree->GetVariable("picked")->Value().Get<Ref<Enemy>>(), found.IsEmpty() ? nullptr : found.First());
+    };
+    another(TreeStatus::Failure, {});
+    // The only enemy found is excluded, yet it was found.
     const Ref<Enemy> low = EnemyAt(first->GetTransform()->Position() + Vector3(0, -2));
-    EXPECT_EQ(Run("Another", first->GetGameObject())->ExecutionStatus(), TreeStatus::Failure);
-    const Ref<Enemy> high = EnemyAt(first->GetTransform()->Position() + Vector3(0, -1));
-    EXPECT_EQ(Run("Another", first->GetGameObject())->ExecutionStatus(), TreeStatus::Success);
+    another(TreeStatus::Success, {});
+    // The nearer one is excluded now.
+    EnemyAt(first->GetTransform()->Position() + Vector3(0, -1));
+    another(TreeStatus::Success, {low});
 
-    EXPECT_EQ(Output<ListRef<Ref<Enemy>>>("ByTower", first)->First(), low);
-    game->ReverseY = true;
-    EXPECT_EQ(Output<ListRef<Ref<Enemy>>>("ByTower", first)->First(), high);
+    // Nearest to the line is the lowest, also on the mirrored board.
+    for (const bool mirrored : {false, true}) {
+        game->ReverseY = mirrored;
+        EXPECT_EQ(Output<ListRef<Ref<Enemy>>>("ByTower", first)->First(), low) << mirrored;
+    }
 }
 
 TEST_F(ActionTasksTest, TheSpeedRatioIsCappedAndSilenceHidesSkillFields) {
@@ -350,7 +390,8 @@ TEST_F(ActionTasksTest, AShotKillsThroughItsTriggerAndAReusedOneServesItsNewCast
     EXPECT_LT(shots.Count(), 4);
 }
 
-TEST_F(ActionTasksTest, AProjectileHurtsHeroesInTheNameOfItsCaster) {
+// A pure hit is dealt by the tree's own unit, which on a projectile's tree is no attacker.
+TEST_F(ActionTasksTest, AProjectileHurtsHeroesInTheNameOfItsCasterUnlessTheHitIsPure) {
     const Ref<Enemy> caster = DistantEnemy();
     List<Ref<IAttacker>> attackers;
     EventSubscriber subscriber;
@@ -378,6 +419,78 @@ TEST_F(ActionTasksTest, BoardEditsSpareCoinsAndHeroesThatHaveLeft) {
     EXPECT_EQ(Run("EditCoin", first->GetGameObject())->ExecutionStatus(), TreeStatus::Failure);
     Run("RaiseAll", first->GetGameObject());
     EXPECT_TRUE(RowText(0).starts_with("A3 $ A3 . A3")) << RowText(0);
+}
+
+TEST_F(ActionTasksTest, AHeroListedTwiceIsRaisedTwice) {
+    DistantEnemy();
+    const TreeRef tree = Run("RaiseListed", first->GetGameObject());
+    tree->SetVariableValue("listed", List<HeroRef>{first, third, first});
+    Rerun(tree);
+    EXPECT_TRUE(RowText(0).starts_with("A4 . A2 . A3")) << RowText(0);
+}
+
+TEST_F(ActionTasksTest, TheBestHeroIsDrawnFromTheListInItsOwnOrder) {
+    DistantEnemy();
+    AddHeroes({{1, 0}, {3, 0}}, 3);
+    const HeroRef left = HeroAt({1, 0});
+    const HeroRef right = HeroAt({3, 0});
+    const TreeRef tree = Run("Best", first->GetGameObject());
+    const auto best = [&](const List<HeroRef>& crowd, double draw) {
+        tree->SetVariableValue("out", HeroRef());
+        tree->SetVariableValue("crowd", crowd);
+        Random::SetSource([draw] { return draw; });
+        Rerun(tree);
+        Random::SetSource({});
+        return tree->GetVariable("out")->Value().Get<HeroRef>();
+    };
+    // Only the heroes of the highest grade are drawn, as the list has them.
+    EXPECT_EQ(best({first, right, second, left}, 0.0), right);
+    EXPECT_EQ(best({first, right, second, left}, 0.99), left);
+    // Heroes of the first grade are never the best.
+    game->RemoveHero({1, 0}, true);
+    game->RemoveHero({3, 0}, true);
+    AddHeroes({{1, 0}}, 1);
+    EXPECT_EQ(best({HeroAt({1, 0})}, 0.0), nullptr);
+}
+
+TEST_F(ActionTasksTest, TheAverageDamageAddsTheHeroesUpColumnByColumn) {
+    DistantEnemy();
+    AddHeroes({{0, 1}}, 2);
+    // Large enough for the order of the sum to show in its rounding.
+    const List<float> damages = {16777216, 0, 2, 3};
+    const List<HeroRef> heroes = HeroesOnBoard(*game->Board());
+    ASSERT_EQ(heroes.Count(), damages.Count());
+    for (int i = 0; i < heroes.Count(); ++i) {
+        const float base = heroes[i]->GetFinalAttackDamage(1);
+        heroes[i]->BuffSet()->ChangeAttribute(HeroAttributeField::AttackDamageAddedValue, damages[i] - base);
+        ASSERT_EQ(heroes[i]->GetFinalAttackDamage(1), damages[i]);
+    }
+    // (0, 0), (0, 1), (2, 0), (4, 0) sum to 16777222; row by row they would make 16777220.
+    EXPECT_EQ(Output<float>("Average", first), 4194306);
+}
+
+TEST_F(ActionTasksTest, AShotWithoutATemplateSucceedsAndAProjectileWithoutACasterStillShoots) {
+    DistantEnemy();
+    EXPECT_EQ(Run("BareShootBullet", first->GetGameObject())->ExecutionStatus(), TreeStatus::Success);
+    EXPECT_TRUE(game->FireOutFactory()->GetActiveFireOuts().IsEmpty());
+
+    const auto original = Oxbow::AssetBundles::AssetBundleManager::Instance()->LoadAsset<GameObject>("test", "bolt");
+    const Ref<FireOut> orphan = game->FireOutFactory()->Create(original, {0, 0, 0});
+    orphan->Init(nullptr);
+    EXPECT_EQ(orphan->Game(), nullptr);
+    orphan->SetGame(game);
+    orphan->GetGameObject()->SetActive(true);
+    const TreeRef tree = Run("Relay", orphan->GetGameObject());
+    EXPECT_EQ(tree->ExecutionStatus(), TreeStatus::Success);
+    const auto shot = tree->GetVariable("out")->Value().Get<Ref<FireOut>>();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->Caster(), nullptr);
+    EXPECT_EQ(shot->ID(), 0);
+    // It flies for the battle that launched it, which recycles it when the fight ends.
+    EXPECT_TRUE(game->FireOutFactory()->GetActiveFireOuts().Contains(shot));
+    game->FireOutFactory()->RecycleAll();
+    EXPECT_FALSE(shot->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(TakeErrors().IsEmpty());
 }
 
 TEST_F(ActionTasksTest, AHeroBecomesAnotherOfTheLineUpByTheBattlesOwnDraw) {
@@ -442,17 +555,18 @@ TEST_F(ActionTasksTest, SparksCutShortByTheEndOfTheFightLeaveTheirEffectsToOther
     for (const Ref<GameObject>& effect : taken) EXPECT_TRUE(effect->ActiveSelf());
 }
 
-TEST_F(ActionTasksTest, ProjectileSearchesAndStatisticsStartAfreshOnEachRun) {
+TEST_F(ActionTasksTest, ProjectileSearchesKeepWhatTheyFoundAndStatisticsStartAfresh) {
     DistantEnemy();
     const TreeRef volley = Run("Volley", first->GetGameObject());
     const auto slow = volley->GetVariable("slow")->Value().Get<Ref<FireOut>>();
     const auto fast = volley->GetVariable("fast")->Value().Get<Ref<FireOut>>();
     ASSERT_TRUE(slow && fast && slow != fast);
-    // Both searches ran twice in the run.
+    // Both searches ran twice in the run, and the second added to what the first had found.
     for (const char* found : {"near", "boxed"}) {
         const auto shots = volley->GetVariable(found)->Value().Get<ListRef<Ref<FireOut>>>();
-        EXPECT_EQ(shots->Count(), 2) << found;
-        EXPECT_TRUE(shots->Contains(slow) && shots->Contains(fast)) << found;
+        EXPECT_EQ(shots->Count(), 4) << found;
+        EXPECT_EQ(shots->CountIf([&](const Ref<FireOut>& shot) { return shot == slow; }), 2) << found;
+        EXPECT_EQ(shots->CountIf([&](const Ref<FireOut>& shot) { return shot == fast; }), 2) << found;
     }
 
     // The hero itself is no projectile.
@@ -468,7 +582,6 @@ TEST_F(ActionTasksTest, ProjectileSearchesAndStatisticsStartAfreshOnEachRun) {
 }
 
 TEST_F(ActionTasksTest, TheMirroredRivalBoardIsSearchedAroundItsOwnRoot) {
-    DistantEnemy();
     // Where the rival's board stands in a match on two boards.
     game->Root()->SetPosition({0, 10, 0});
     game->ReverseY = true;
@@ -481,8 +594,9 @@ TEST_F(ActionTasksTest, TheMirroredRivalBoardIsSearchedAroundItsOwnRoot) {
 
     const TreeRef tree = Run("Nearest", first->GetGameObject());
     EXPECT_EQ(tree->GetVariable("out")->Value().Get<Ref<GameObject>>(), near->GetGameObject());
-    EXPECT_TRUE(*tree->GetVariable("sorted")->Value().Get<ListRef<Ref<Enemy>>>() == (List<Ref<Enemy>>{far, near}));
-    EXPECT_EQ(Output<ListRef<Ref<Enemy>>>("ByTower", first)->First(), near);
+    // The castle orders are signed as on the player's board: below the line comes first, the farthest foremost.
+    EXPECT_TRUE(*tree->GetVariable("sorted")->Value().Get<ListRef<Ref<Enemy>>>() == (List<Ref<Enemy>>{near, far}));
+    EXPECT_EQ(Output<ListRef<Ref<Enemy>>>("ByTower", first)->First(), far);
 }
 
 TEST_F(ActionTasksTest, AWalkIsMeasuredFromTheFirstPositionSeen) {

@@ -53,9 +53,10 @@ TreeStatus AddHeroGrade::OnUpdate() {
     const auto game = Game();
     if (!game) return SuccessIf(UseList);
     // The cells are read first: a hero that is made anew may take over the object of one that has just left.
+    // A hero listed twice is raised twice.
     List<Vector2Int> cells;
     for (const Ref<Hero>& hero : UseList ? ItemsOf(TargetHeros) : List<Ref<Hero>>{TargetHero.Value()}) {
-        if (const auto slot = SlotUnder(hero, *game->Board())) ListExtend::AddUnique(cells, slot->Index());
+        if (const auto slot = SlotUnder(hero, *game->Board())) cells.Add(slot->Index());
     }
     bool served = false;
     for (const Vector2Int cell : cells) {

@@ -141,7 +141,9 @@ void DamageHeroes::AttackTarget(const Ref<IDamageable>& target) {
 }
 
 void DamageHeroesPure::AttackTarget(const Ref<IDamageable>& target) {
-    target->Damage(PlainHit(AttackerInitiator()));
+    // The tree's own unit: a projectile is no attacker, so it hurts nobody with this task.
+    const Ref<IAttacker> attacker = As<IAttacker>(_fightElement);
+    if (attacker) target->Damage(PlainHit(attacker));
 }
 
 TreeStatus DamageTower::OnUpdate() {

@@ -67,7 +67,8 @@ public:
     virtual void AttackTarget(const Ref<IDamageable>& target);
 };
 
-/// Leaves out the attacker's buffs.
+/// Leaves out the attacker's buffs. Hits in the name of the tree's own unit, never of a projectile's caster, so on
+/// a projectile's tree it hits nobody.
 class DamageHeroesPure : public DamageHeroes {
 public:
     void AttackTarget(const Ref<IDamageable>& target) override;

@@ -20,9 +20,11 @@ void RecyclePooled(const Ref<GameObject>& object) {
 
 Ref<FireOut> ShootTask::Launch(Vector3 position) {
     const auto game = Game();
-    if (!FireOutPrefab || !game || !Actor()) return nullptr;
+    if (!FireOutPrefab || !game) return nullptr;
     const Ref<FireOut> fireOut = game->FireOutFactory()->Create(Skinned(FireOutPrefab), position);
     fireOut->Init(Actor());
+    // A projectile without a caster would belong to no battle, which then could neither pause nor recycle it.
+    if (!Actor()) fireOut->SetGame(game);
     fireOut->GetGameObject()->SetActive(true);
     fireOut->GetTransform()->SetLocalScale(Vector3(ScaleX, ScaleY, ScaleZ));
     return fireOut;
@@ -32,7 +34,7 @@ TreeStatus ShootBullet::OnUpdate() {
     const Vector2 start =
         UseOriginalPosition ? OriginalPosition.Value() : WorldPointOf(this).XY() + OffsetVector.Value();
     const Ref<FireOut> fireOut = Launch(start);
-    if (!fireOut) return TreeStatus::Failure;
+    if (!fireOut) return TreeStatus::Success;
 
     const bool moves = Velocity.Value() != Vector2::Zero;
     if (EnableRotation && (moves || OverrideInitialRotation)) {
@@ -46,6 +48,8 @@ TreeStatus ShootBullet::OnUpdate() {
 }
 
 TreeStatus ShootMoveAroundBullet::OnUpdate() {
+    // It circles its caster, so it needs one.
+    if (!Actor()) return TreeStatus::Failure;
     const Ref<FireOut> fireOut = Launch(WorldPointOf(this));
     const auto orbit = fireOut ? fireOut->GetComponent<AI::FireOutCircleMove>() : nullptr;
     if (!orbit) return TreeStatus::Failure;

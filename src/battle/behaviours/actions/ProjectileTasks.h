@@ -9,7 +9,7 @@ class FireOutAutoMove;
 
 namespace App::GamePlay::Behaviors {
 
-/// Fails without a template, or on a tree that belongs to no unit.
+/// Launches nothing without a template or a battle. A projectile's caster is the acting unit, and may be none.
 class ShootTask : public ElementAction {
 public:
     /// The caster's skin may replace it.
@@ -24,6 +24,7 @@ protected:
     Ref<FireOut> Launch(Vector3 position);
 };
 
+/// Always succeeds, whether it launched or not.
 class ShootBullet : public ShootTask {
 public:
     /// In world units a second.

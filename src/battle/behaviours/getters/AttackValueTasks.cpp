@@ -129,10 +129,17 @@ TreeStatus GetBaseAttackDamage::OnUpdate() {
 }
 
 TreeStatus GetAverageAttackDamage::OnUpdate() {
-    if (const auto board = BoardInFight(TargetGame, Game())) {
-        AttackDamage = RoundedUpAverage(HeroesWithId(*board, HeroID),
-                                        [](const Hero& hero) { return hero.GetFinalAttackDamage(1); });
+    const auto board = BoardInFight(TargetGame, Game());
+    if (!board) return TreeStatus::Success;
+    // Column by column: the sum of floats depends on its order.
+    List<Ref<Hero>> heroes;
+    for (int x = 0; x < board->ColumnCount(); ++x) {
+        for (int y = 0; y < board->RowCount(); ++y) {
+            const auto hero = HeroAtIndex(*board, {x, y});
+            if (hero && hero->ID() == HeroID.Value()) heroes.Add(hero);
+        }
     }
+    AttackDamage = RoundedUpAverage(heroes, [](const Hero& hero) { return hero.GetFinalAttackDamage(1); });
     return TreeStatus::Success;
 }
 

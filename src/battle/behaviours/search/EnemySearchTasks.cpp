@@ -53,14 +53,14 @@ TreeStatus FindEnemiesInRectangle::OnUpdate() {
 TreeStatus FindRandomEnemiesInRectangle::OnUpdate() {
     const List<Ref<Enemy>> excluded = UnitsOf(ExcludeEnemy, ExcludeEnemies);
     Search();
+    // Taken before the exclusion: it may succeed with every enemy found excluded.
+    const TreeStatus status = ResultStatus();
     List<Ref<Enemy>> found;
     for (const Ref<Enemy>& enemy : ListOf(Result)) {
         if (!excluded.Contains(enemy)) ListExtend::AddUnique(found, enemy);
     }
     ListExtend::Shuffle(found);
-    Result = NewList(found);
-    const TreeStatus status = ResultStatus();
-    ListOf(Result) = Leading(found, Count);
+    Result = NewList(Leading(found, Count));
     ReportFirst(*Result, FirstEnemy, FirstResult);
     return status;
 }
@@ -105,8 +105,8 @@ Vector3 FindEnemyNearestTower::QueryCenter() const {
 }
 
 TreeStatus FireOutSearch::OnUpdate() {
+    // Adds to what earlier ticks found, so a projectile still in reach is listed once more.
     List<Ref<FireOut>>& found = ListOf(Result);
-    found.Clear();
     const auto game = Game();
     if (!game) return TreeStatus::Success;
     const Vector2 center = CenterFor(*this);

@@ -55,7 +55,7 @@ public:
     TreeStatus OnUpdate() override;
 };
 
-/// Gives `Result` a new list of at most `Count` enemies.
+/// Gives `Result` a new list of at most `Count` enemies. Reports on what the area held before the exclusions.
 class FindRandomEnemiesInRectangle : public EnemyRectangleSearch {
 public:
     SharedEnemy ExcludeEnemy;
@@ -119,7 +119,8 @@ public:
     Vector2 QueryRange() const override { return {15, 15}; }
 };
 
-/// The battle's flying projectiles inside an area, edges included, the nearest first.
+/// The battle's flying projectiles inside an area, edges included, the nearest first. `Result` is not emptied
+/// between ticks: a projectile found on two ticks is listed twice; `FindFireOutInCircle` empties it on a reset.
 class FireOutSearch : public ProvidedGameAction, public SearchCenter {
 public:
     /// Stays as it was when nothing is found.

@@ -57,7 +57,8 @@ TreeStatus FindHeroInCross::OnUpdate() {
     if (!board || !_centerHero || !_centerHero->TileItem()) return TreeStatus::Success;
     const Vector2Int reach = ReachOf(RectangleSize.Value());
     Slots arms = SlotsAround(*board, _centerHero->TileIndex(), {reach.x, 0}, IsContainCenter);
-    arms.AddRange(SlotsAround(*board, _centerHero->TileIndex(), {0, reach.y}, false));
+    // The centre lies on both arms, so with `IsContainCenter` its hero is listed twice.
+    arms.AddRange(SlotsAround(*board, _centerHero->TileIndex(), {0, reach.y}, IsContainCenter));
     ListOf(Heros) = Collect(arms);
     return TreeStatus::Success;
 }

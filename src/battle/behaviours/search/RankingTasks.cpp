@@ -44,7 +44,8 @@ Callback<float(Vector3)> SortUnitsTask::SortKey() const {
     }
     const auto game = BehaviorGameUtility::GetGame(GameFlag, Game());
     if (!game || (OperationType != Operation::NearToCastle && OperationType != Operation::FarToCastle)) return {};
-    const float sign = (OperationType == Operation::NearToCastle) != game->ReverseY ? 1.0f : -1.0f;
+    // Signed, and the same on the mirrored board, where enemies come from the other side of the line.
+    const float sign = OperationType == Operation::NearToCastle ? 1.0f : -1.0f;
     return [sign, line = game->Tower()->Y()](Vector3 point) { return sign * (point.y - line); };
 }
 
@@ -124,11 +125,17 @@ TreeStatus GetHighestHpEnemyList::OnUpdate() {
 }
 
 TreeStatus GetBestHero::OnUpdate() {
-    List<Ref<Hero>> heroes = UnitsOf(Heros);
-    heroes.Sort(&GetTopHeroList::HeroGradeSort);
-    if (heroes.IsEmpty() || heroes.First()->Grade() <= 1) return TreeStatus::Success;
-    const auto isAsGood = [&](const Ref<Hero>& hero) { return !GetTopHeroList::HeroGradeSort(heroes.First(), hero); };
-    TargetHero = ListExtend::Random(heroes.Where(isAsGood));
+    const List<Ref<Hero>> heroes = UnitsOf(Heros);
+    if (heroes.IsEmpty()) return TreeStatus::Success;
+    const auto quality = [](const Ref<Hero>& hero) { return hero->HeroConfig()->Quality; };
+    int maxGrade = heroes.First()->Grade();
+    for (const Ref<Hero>& hero : heroes) maxGrade = Math::Max(maxGrade, hero->Grade());
+    if (maxGrade <= 1) return TreeStatus::Success;
+    const List<Ref<Hero>> best = heroes.Where([&](const Ref<Hero>& hero) { return hero->Grade() >= maxGrade; });
+    int maxQuality = quality(best.First());
+    for (const Ref<Hero>& hero : best) maxQuality = Math::Max(maxQuality, quality(hero));
+    // In the order of the list, which the draw picks from.
+    TargetHero = ListExtend::Random(best.Where([&](const Ref<Hero>& hero) { return quality(hero) >= maxQuality; }));
     return TreeStatus::Success;
 }
 

@@ -189,13 +189,16 @@ TreeStatus SplitHeroList::OnUpdate() {
 }
 
 TreeStatus GetIntListRandomList::OnUpdate() {
-    List<int>& pool = ListOf(poolList);
-    List<int> drawn;
-    for (int left = pool.Count(); left > 0 && drawn.Count() < Count; --left) {
-        std::swap(pool[Random::Range(0, left)], pool[left - 1]);
-        drawn.Add(pool[left - 1]);
+    if (!poolList || poolList->IsEmpty() || Count <= 0) return TreeStatus::Success;
+    List<int>& pool = *poolList;
+    List<int>& drawn = ListOf(Result);
+    // Every draw is from the first n places and trades with the last one, so a value may come more than once.
+    const int n = Math::Min(Count.Value(), pool.Count());
+    for (int i = 0; i < n; ++i) {
+        const int index = Random::Range(0, n);
+        std::swap(pool[index], pool[pool.Count() - 1]);
+        drawn.Add(pool[pool.Count() - 1]);
     }
-    ListOf(Result).AddRange(drawn);
     return TreeStatus::Success;
 }
 

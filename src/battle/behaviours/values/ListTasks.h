@@ -176,7 +176,8 @@ public:
     TreeStatus OnUpdate() override;
 };
 
-/// Appends `Count` different entries of the pool to `Result`. The pool is left in another order.
+/// Appends `Count` entries of the pool to `Result`, drawn from its first `Count` places, where an entry may come twice.
+/// The pool is left in another order.
 class GetIntListRandomList : public ActionTask {
 public:
     SharedIntList poolList;

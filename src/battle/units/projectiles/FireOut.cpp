@@ -10,7 +10,7 @@ namespace App::GamePlay {
 
 void FireOut::Init(const Ref<FightElement>& caster) {
     _caster = caster;
-    SetGame(caster->Game());
+    SetGame(caster ? caster->Game() : nullptr);
 }
 
 Ref<Pool::GameObjectPool> FireOutFactory::ObjectPool() const {

@@ -13,12 +13,15 @@ namespace App::GamePlay {
 /// The movers and trees on its template fly it and hit with it.
 class FireOut : public FightElement {
 public:
-    /// Call between `FireOutFactory::Create` and activating the object.
+    /// Call between `FireOutFactory::Create` and activating the object. Without a caster the projectile belongs to no
+    /// battle until it is given one.
     void Init(const Ref<FightElement>& caster);
 
+    /// May be none.
     const Ref<FightElement>& Caster() const { return _caster; }
-    int ID() const override { return _caster->ID(); }
-    int HashID() const override { return _caster->HashID(); }
+    // 0 without a caster, where reading the caster's would throw.
+    int ID() const override { return _caster ? _caster->ID() : 0; }
+    int HashID() const override { return _caster ? _caster->HashID() : 0; }
     bool Dead() const override { return false; }
 
 private:

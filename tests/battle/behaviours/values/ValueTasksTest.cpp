@@ -1,4 +1,5 @@
 // The tasks on lists, numbers and time.
+#include "base/Random.h"
 #include "battle/board/Board.h"
 #include "battle/board/TileSlot.h"
 #include "tests/support/TreeTaskTest.h"
@@ -15,18 +16,33 @@ protected:
 };
 
 const auto Draw = trees.Add("{GetIntListRandomList: [$pool, 3, $drawn]}");
+const auto NoDraw = trees.Add("{GetIntListRandomList: [$pool, $count, $drawn]}");
 
-TEST_F(ValueTasksTest, ADrawTakesDifferentEntriesOfTheWholePool) {
+TEST_F(ValueTasksTest, ADrawTakesFromTheFirstPlacesOfThePoolAndMayRepeatAnEntry) {
+    // Each draw takes the first place and trades it with the last one.
+    Base::Random::SetSource([] { return 0.0; });
+    const auto picked = Start(Draw, first, {{"pool", List<int>{0, 1, 2, 3, 4, 5}}, {"drawn", List<int>{9}}});
+    Base::Random::SetSource({});
+    EXPECT_EQ(*Read<ListRef<int>>(picked, "drawn"), (List<int>{9, 0, 5, 0}));
+    EXPECT_EQ(*Read<ListRef<int>>(picked, "pool"), (List<int>{5, 1, 2, 3, 4, 0}));
+
+    // Three draws reach only the first three places, and what the last place passes on to them.
     Set<int> seen;
     for (int round = 0; round < 40; ++round) {
         const auto drawn = Read<ListRef<int>>(Start(Draw, first, {{"pool", List<int>{0, 1, 2, 3, 4, 5}}}), "drawn");
         ASSERT_EQ(drawn->Count(), 3);
-        for (const int value : *drawn) {
-            EXPECT_EQ(drawn->CountIf([&](int other) { return other == value; }), 1);
-            seen.Add(value);
-        }
+        seen.AddRange(*drawn);
     }
-    EXPECT_EQ(seen.Count(), 6);
+    EXPECT_FALSE(seen.Contains(3) || seen.Contains(4));
+    EXPECT_TRUE(seen.Contains(5));
+
+    // Nothing to draw from, or nothing asked for.
+    for (const auto& [pool, count] : {std::pair(List<int>{}, 3), {List<int>{1, 2}, 0}}) {
+        const auto none = Start(NoDraw, first, {{"pool", pool}, {"count", count}, {"drawn", List<int>{9}}});
+        EXPECT_EQ(none->ExecutionStatus(), Status::Success);
+        EXPECT_EQ(*Read<ListRef<int>>(none, "drawn"), List<int>{9});
+        EXPECT_EQ(*Read<ListRef<int>>(none, "pool"), pool);
+    }
 }
 
 const auto EditInts = trees.Add(R"({IntListOperator: {OperationType: Add, IntList: $list, Target: 9}},
