@@ -214,6 +214,47 @@ TEST_F(BoardTest, UpgradesPickOnlyHeroesThatQualify) {
     EXPECT_EQ(change(9, [](auto& job) { job.AddAll(103, 1); }), "a*B*$_");
 }
 
+TEST_F(BoardTest, AnUpgradeToAnotherHeroKeepsThisHerosTopGradeAndName) {
+    // The first hero tops out at grade 3, the others at grade 4.
+    InstallTable<HeroGradeConfigTable>({
+        "Id=10101 HeroId=101 Grade=1",
+        "Id=10102 HeroId=101 Grade=2",
+        "Id=10103 HeroId=101 Grade=3",
+        "Id=10201 HeroId=102 Grade=1",
+        "Id=10202 HeroId=102 Grade=2",
+        "Id=10203 HeroId=102 Grade=3",
+        "Id=10204 HeroId=102 Grade=4",
+        "Id=10301 HeroId=103 Grade=1",
+        "Id=10302 HeroId=103 Grade=2",
+        "Id=10303 HeroId=103 Grade=3",
+        "Id=10304 HeroId=103 Grade=4",
+        "Id=10401 HeroId=104 Grade=1",
+        "Id=10402 HeroId=104 Grade=2",
+        "Id=10403 HeroId=104 Grade=3",
+        "Id=10404 HeroId=104 Grade=4",
+    });
+    ConfigManager::Instance()->BuildRefs();
+    const auto upgrade = [&](int increase) {
+        Lay({"A"});
+        const auto job = New<UpgradeHeroesAsync>(game);
+        job->AddAll(FirstHero, 2);
+        if (job->DoUpgradeToOtherHero(increase)) job->ExecuteAsync({}).Forget();
+        StepSeconds(0.5f);
+        const auto hero = Slot({0, 0})->GetComponent<TileItemHero>();
+        EXPECT_NE(hero->HeroConfig()->Id, FirstHero);
+        return hero->GradeConfig()->Grade;
+    };
+
+    EXPECT_EQ(upgrade(1), 3);
+    EXPECT_EQ(game->TotalMergeMaxHeroCount, 1) << "grade 3 is the top of the hero that was upgraded";
+    EXPECT_EQ(upgrade(5), 3) << "not the other hero's top grade of 4";
+    EXPECT_EQ(game->TotalMergeMaxHeroCount, 2);
+    ASSERT_EQ(game->HeroMergeStatistics().Count(), 1);
+    EXPECT_EQ(game->HeroMergeStatistics()[0].id, FirstHero);
+    EXPECT_EQ(game->HeroMergeStatistics()[0].level, 3);
+    EXPECT_EQ(game->HeroMergeStatistics()[0].count, 2);
+}
+
 using BoardGuardianTest = BattleTest;
 
 TEST_F(BoardGuardianTest, AGuardianSkillCallsItsHeroOnceAlsoFromAShortList) {

@@ -150,13 +150,15 @@ void TileItemHero::CreateNextGradeOtherHero(Vector2Int index, int gradeIncrease)
     PlaceHero(index, other, lineup[other], gradeIncrease);
 }
 
+// The grade, its maximum and the merge log all stay this tile's, also when another hero appears: the factory
+// then caps the grade once more at that hero's own maximum.
 void TileItemHero::PlaceHero(Vector2Int index, int heroID, int level, int gradeIncrease) {
     const auto game = Game();
-    const int maxGrade = MaxGradeOf(heroID);
+    const int maxGrade = MaxGradeOf(_heroConfig->Id);
     const int grade = Math::Clamp(_gradeConfig->Grade + gradeIncrease, 1, maxGrade);
     Spawn(game, TileFactory::CreateHero(heroID, grade, level), index);
-    if (grade == maxGrade) RewardMaxGrade(game);
-    game->LogNewHeroMerged(heroID, grade);
+    if (grade >= maxGrade) RewardMaxGrade(game);
+    game->LogNewHeroMerged(_heroConfig->Id, grade);
 }
 
 void TileItemHero::ChangeToCoin(Vector2Int index) {
