@@ -47,7 +47,10 @@ protected:
 TEST_F(TowerTest, AHitPassesExtraShieldsThenThePlainOneThenTheReduction) {
     game->LordItem()->AddAttribute(LordAttributeField::DamageReductionRatio, 0.25f);
     AddShield<PushForceTowerShield>([](auto& data) { data.Shield = 30; });
-    const auto second = AddShield<TowerExtraShield>([](auto& data) { data.Shield = 50; });
+    const auto second = AddShield<TowerExtraShield>([](auto& data) {
+        data.Shield = 50;
+        data.Duration = 60;
+    });
     _tower->SetShield(5);
 
     EXPECT_EQ(Hit(60), DamageShowType::Shield);
@@ -79,22 +82,46 @@ TEST_F(TowerTest, ASegmentedShieldShowsWhatIsLeft) {
     EXPECT_EQ(_tower->Hp(), 1000);
 }
 
-TEST_F(TowerTest, ATimedShieldBreaksOnceAndAClearedOneNever) {
-    const auto timed = [](auto& data) {
-        data.Shield = 50;
-        data.Duration = 1;
+TEST_F(TowerTest, ATimedShieldBreaksOnceAlsoAfterAClear) {
+    const auto lasting = [](float seconds) {
+        return [seconds](auto& data) {
+            data.Shield = 50;
+            data.Duration = seconds;
+        };
     };
-    AddShield<TowerExtraShield>(timed);
+    AddShield<TowerExtraShield>(lasting(1));
     StepSeconds(2);
     Hit(10);
     EXPECT_EQ(_tower->Hp(), 990);
-
-    AddShield<TowerExtraShield>(timed);
-    AddShield<TowerCountShield>([](auto& data) { data.Shield = 3; });
-    _tower->ClearShield();
-    StepSeconds(2);
     EXPECT_EQ(_brokenCount, 1);
+
+    // Without a duration the shield is gone at the next update, before any hit.
+    AddShield<TowerExtraShield>(lasting(0));
+    EXPECT_EQ(EffectsShown(), 1);
+    Step();
+    EXPECT_EQ(_brokenCount, 2);
     EXPECT_EQ(EffectsShown(), 0);
+    Hit(10);
+    EXPECT_EQ(_tower->Hp(), 980);
+
+    // A cleared shield is no longer in the tower's way, but keeps its effect and still breaks on time.
+    AddShield<TowerExtraShield>(lasting(1));
+    AddShield<TowerCountShield>([](auto& data) {
+        data.Shield = 3;
+        data.EffectPath.clear();
+    });
+    StepSeconds(0.5f);
+    _tower->ClearShield();
+    Hit(10);
+    EXPECT_EQ(_tower->Hp(), 970);
+    StepSeconds(0.8f);
+    EXPECT_EQ(_brokenCount, 2);
+    EXPECT_EQ(EffectsShown(), 1);
+    StepSeconds(0.4f);
+    EXPECT_EQ(_brokenCount, 3);
+    EXPECT_EQ(EffectsShown(), 0);
+    StepSeconds(2);
+    EXPECT_EQ(_brokenCount, 3);
 }
 
 TEST_F(TowerTest, EachTenthLostUpgradesOneHeroOnce) {

@@ -91,7 +91,7 @@ protected:
     Ref<ITowerExtraShield> CreateShield() const override;
 };
 
-/// The shield has no time limit.
+/// Sets no duration, so the shield lasts until the tower's next update.
 class AddTowerExtraShield : public TowerShieldTask {
 public:
     SharedFloat Shield;

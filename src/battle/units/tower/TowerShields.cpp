@@ -214,14 +214,13 @@ TowerExtraShield::TowerExtraShield(Ref<Data> data, const Ref<Game>& game)
 }
 
 void TowerExtraShield::Clear() {
-    TowerShieldBase::Clear();
+    _shield = 0;
     _timer = 0;
-    _game->Tower()->UnregisterUpdate(this);
 }
 
 void TowerExtraShield::Update(float deltaTime) {
     _timer += deltaTime;
-    if (_data->Duration > 0 && _timer >= _data->Duration) Break();
+    if (_timer >= _data->Duration) Break();
 }
 
 void TowerExtraShield::Break() {

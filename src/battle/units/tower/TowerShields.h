@@ -139,14 +139,15 @@ private:
     Ref<Data> _data;
 };
 
-/// Points that may also run out with time. It announces its end.
+/// Points that run out with time, and announce their end. Clearing them at the end of a fight leaves the effect and
+/// the clock running: the shield still breaks `Duration` after that, and tells so then.
 class TowerExtraShield : public TowerShieldBase, public ITowerUpdater {
 public:
     struct Data : Object {
         Ref<FightElement> Creator;
         int Shield = 0;
         std::string EffectPath;
-        /// In seconds; 0 for no limit.
+        /// In seconds; with 0 the shield breaks at the tower's next update.
         float Duration = 0;
     };
 

@@ -269,13 +269,15 @@ TEST_F(HeroBuffTasksTest, OnlyAnEnemyLaysATriggerAndInItsOwnName) {
     EXPECT_EQ(trigger->Duration(), 2);
 }
 
-TEST_F(HeroBuffTasksTest, TowerShieldsLastUntilSpentAndTodaysMaximumGrows) {
+TEST_F(HeroBuffTasksTest, TowerShieldsLastUntilSpentOrTheirTimeAndTodaysMaximumGrows) {
     const Ref<Tower> tower = game->Tower();
     ASSERT_EQ(tower->Hp(), 100);
     Run("TowerShields");
-    tower->Update(5);
     game->Damage(50, second);
-    game->Damage(50, second);
+    EXPECT_EQ(tower->Hp(), 100);
+    // The task gives its timed shield no time, so it is gone at the tower's next update.
+    tower->Update(0);
+    game->Damage(41, second);
     EXPECT_EQ(tower->Hp(), 59);
 
     Run("TowerHp");
