@@ -30,6 +30,7 @@ class HeroTest : public BattleTest {
 protected:
     HeroTest()
         : BattleTest({{"test/Idle.tree.yaml", "Idle: {}"},
+                      {"test/Once.tree.yaml", "variables: {count: 0}\nAdd: [$count, 1]\n"},
                       {"bneffect/prefabs/vfx_hero_addblood_eff/vfx_hero_addblood_eff.yaml", "scale: 1"}}) {
         StartBattle();
         SetBoard({"A2"});
@@ -121,13 +122,27 @@ TEST_F(HeroTest, AnUpgradeKeepsTheMissingHitPointsAndNoGradeGoesBelowTwo) {
     EXPECT_EQ(_hero->Hp(), gradeTwoHp);
 }
 
-TEST_F(HeroTest, PausesOfATreeNest) {
+TEST_F(HeroTest, PausesOfATreeNestAndTheLastResumeStartsOverATreeThatHasFinished) {
     _skill->PauseFight();
     _skill->PauseFight();
     _skill->ResumeFight();
     EXPECT_TRUE(_skill->Behavior()->IsPaused());
     _skill->ResumeFight();
     EXPECT_TRUE(_skill->Behavior()->IsRunning() && !_skill->Behavior()->IsPaused());
+
+    const auto once =
+        Spawn("{HeroBehaviorSkill: {externalBehaviorTree: test/Once}}")->GetComponent<AI::HeroBehaviorSkill>();
+    once->StartFight(_hero);
+    Trees::BehaviorManager::Tick();
+    ASSERT_FALSE(once->Behavior()->IsRunning());
+    once->OnGamePause();
+    EXPECT_FALSE(once->Behavior()->IsRunning());
+    once->OnGameResume();
+    EXPECT_TRUE(once->Behavior()->IsRunning());
+
+    once->EndFight();
+    once->ResumeFight();
+    EXPECT_FALSE(once->Behavior()->IsRunning()) << "nothing after the end";
 }
 
 TEST_F(HeroTest, ItsOwnListenerHearsWhatAHitCostAndTheBattlesListenerAlsoHitsOfNothing) {

@@ -45,8 +45,7 @@ void HeroBehaviorSkill::PauseFight() {
 
 void HeroBehaviorSkill::ResumeFight() {
     if (_ended) return;
-    // A tree that has finished stays finished: a stun or a pause must not run it again.
-    if (--_pauseCounter <= 0 && _behavior && _behavior->IsPaused()) _behavior->EnableBehavior();
+    if (--_pauseCounter <= 0 && _behavior) _behavior->EnableBehavior();
 }
 
 Ref<Game> HeroBehaviorSkill::Game() const {

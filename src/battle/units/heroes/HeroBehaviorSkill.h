@@ -34,7 +34,8 @@ public:
     void StartFight(const Ref<Hero>& hero) override;
     void EndFight() override;
 
-    /// Pauses nest: the tree goes on when the last one is lifted. Both do nothing after `EndFight`.
+    /// Pauses nest: the tree goes on when the last one is lifted, and a tree that has finished meanwhile or before
+    /// starts over. Both do nothing after `EndFight`.
     void PauseFight();
     void ResumeFight();
     void OnGamePause() override { PauseFight(); }

@@ -54,7 +54,7 @@ void EnemyBehaviorSkill::OnGamePause() {
 }
 
 void EnemyBehaviorSkill::OnGameResume() {
-    if (Behavior()->IsPaused()) _behavior->EnableBehavior();
+    Behavior()->EnableBehavior();
 }
 
 void EnemyBehaviorSkill::OnStageChanged(int stage) {

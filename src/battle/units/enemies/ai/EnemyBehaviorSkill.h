@@ -32,6 +32,7 @@ public:
     void OnDied(bool forced) override;
     void OnSpeedRateChanged(float rate) override {}
     void OnGamePause() override;
+    /// Enables the tree, so one that has finished starts over.
     void OnGameResume() override;
     void OnStageChanged(int stage) override;
 
