@@ -200,10 +200,10 @@ ContentTest::Sources Templates() {
     files["battle/enemies/slime.yaml"] = "{CircleCollider2D: {radius: 0.3}, Enemy: {}, EnemyCreatorInfo: {}}";
     files["test/arrow.yaml"] =
         "{CircleCollider2D: {radius: 0.2, isTrigger: true}, EnemyTriggerEnter2D: {}, FireOut: {}, FireOutAutoMove: {},"
-        " BehaviorTree: {}, FireOutBehaviorSkill: {externalBehaviorTree: test/Arrow}}";
+        " BehaviorTree: {externalBehavior: test/Arrow}, FireOutBehaviorSkill: {}}";
     // An effect that a skin can replace by its name.
     files["effects/arrow.yaml"] = "{}";
-    files["test/bolt.yaml"] = "{FireOut: {}, BehaviorTree: {}, FireOutBehaviorSkill: {externalBehaviorTree: test/Zap}}";
+    files["test/bolt.yaml"] = "{FireOut: {}, BehaviorTree: {externalBehavior: test/Zap}, FireOutBehaviorSkill: {}}";
     return files;
 }
 

@@ -22,12 +22,13 @@ protected:
         _target->GetTransform()->SetPosition({4, 3});
     }
 
-    Ref<FireOut> Fire(const Ref<GameObject>& original) {
+    /// Without aiming, only what the shot keeps from an earlier life moves it.
+    Ref<FireOut> Fire(const Ref<GameObject>& original, bool aim = true) {
         const Ref<FireOut> shot = _game->FireOutFactory()->Create(original, {});
         shot->Init(_caster);
         Random::Seed(1);
         shot->GetGameObject()->SetActive(true);
-        Aim(*shot);
+        if (aim) Aim(*shot);
         return shot;
     }
 
@@ -47,11 +48,11 @@ protected:
     }
 
     /// The pool keeps its last copy back, so one is queued behind `shot` before it is fired again.
-    void FireAgain(const Ref<FireOut>& shot, const Ref<GameObject>& original) {
+    void FireAgain(const Ref<FireOut>& shot, const Ref<GameObject>& original, bool aim = true) {
         const Ref<GameObject> spare = _game->FireOutFactory()->ObjectPool()->Get(original);
-        shot->GetComponent<Pool::PooledObject>()->Recycle();
+        if (shot->GetGameObject()->ActiveSelf()) shot->GetComponent<Pool::PooledObject>()->Recycle();
         spare->GetComponent<Pool::PooledObject>()->Recycle();
-        ASSERT_EQ(Fire(original), shot);
+        ASSERT_EQ(Fire(original, aim), shot);
     }
 
     static Vector2 At(const Ref<FireOut>& shot) { return shot->GetTransform()->Position(); }
@@ -68,11 +69,9 @@ constexpr const char* Boomerang =
 TEST_F(ProjectileTest, EveryMoverFreezesInAPauseAndFliesTheSameInItsSecondLife) {
     for (const char* yaml : {
              "FireOutAutoMove: {velocity: [3, 4], maxDistance: 5}",
-             "FireOutPingPongMove: {velocity: [0, 4], backDistance: 2}",
              "FireOutRandomMove: {moveSpeed: 2, xDirectionRandomRange: [-1, 1], moveDistanceSwitchDirection: 9}",
              "FireOutFollowTarget: {}",
              "FireOutLinearFollowTarget: {}",
-             "FireOutMoveToTarget: {initalMoveSpeed: 2, finalMoveSpeed: 5, initalAngularSpeed: 400}",
              "FireOutCircleMove: {}",
              Arc,
              Boomerang,
@@ -96,6 +95,41 @@ TEST_F(ProjectileTest, EveryMoverFreezesInAPauseAndFliesTheSameInItsSecondLife) 
         Step(5);
         EXPECT_EQ(At(shot), Vector2::Zero);
     }
+}
+
+TEST_F(ProjectileTest, AReusedShotKeepsItsTurnItsHeadingAndAnOrbitThatItsMoverDidNotEnd) {
+    const Ref<GameObject> pingPong = Template("FireOutPingPongMove: {velocity: [0, 4], backDistance: 2}");
+    Ref<FireOut> shot = Fire(pingPong);
+    Step(45);
+    FireAgain(shot, pingPong);
+    Step(15);
+    EXPECT_LT(At(shot).y, -0.9f) << "it sets off the way it last came back";
+    StepSeconds(0.4f);
+    EXPECT_NEAR(At(shot).y, -1.4f, 0.1f) << "and turns after its full distance";
+    StepSeconds(0.7f);
+    EXPECT_FALSE(shot->GetGameObject()->ActiveSelf());
+
+    const Ref<GameObject> homing =
+        Template("FireOutMoveToTarget: {initalMoveSpeed: 3, finalMoveSpeed: 6, initalAngularSpeed: 900}");
+    shot = Fire(homing);
+    Step(3);
+    EXPECT_LT(Vector2::Dot(At(shot), {4, 3}), 0) << "a new shot sets off away from its target";
+    ASSERT_TRUE(StepUntil([&] { return Vector2::Distance(At(shot), {4, 3}) < 0.3f; }, 3));
+    FireAgain(shot, homing);
+    Step(3);
+    EXPECT_GT(Vector2::Dot(At(shot), {4, 3}), 0) << "a reused one on its last heading";
+
+    const Ref<GameObject> orbit = Template("FireOutCircleMove: {}");
+    shot = Fire(orbit);
+    Step(45);
+    FireAgain(shot, orbit, false);
+    Step();
+    EXPECT_NEAR(At(shot).Magnitude(), 2, 0.05f) << "the orbit goes on without a new setup";
+    shot->GetComponent<AI::FireOutCircleMove>()->Recycle();
+    EXPECT_FALSE(shot->GetGameObject()->ActiveSelf());
+    FireAgain(shot, orbit, false);
+    Step(10);
+    EXPECT_EQ(At(shot), Vector2::Zero) << "until its own recycling ends it";
 }
 
 TEST_F(ProjectileTest, FlightsEndInThePoolOnTime) {
@@ -151,23 +185,53 @@ TEST_F(ProjectileTest, AFactoryLeavesAloneWhatNowFliesForTheOtherBattle) {
     EXPECT_TRUE(shot->GetGameObject()->ActiveSelf());
 }
 
-TEST_F(ProjectileTest, ATreeGetsItsParametersInEachLifeAndIsNotRerunByAPause) {
+TEST_F(ProjectileTest, ATreeGetsItsParametersInEachLifeAndStartsOverAfterAPause) {
     const Ref<GameObject> original = Template(R"(
-BehaviorTree: {}
-FireOutBehaviorSkill: {externalBehaviorTree: test/Step, treeParams: [{Name: step, Type: Int, IntValue: 7}]})");
+BehaviorTree: {externalBehavior: test/Step}
+FireOutBehaviorSkill: {treeParams: [{Name: step, Type: Int, IntValue: 7}]})");
     const Ref<FireOut> shot = Fire(original);
+    const auto runner = shot->GetComponent<Trees::BehaviorTree>();
     const auto countAfterTick = [&] {
         Trees::BehaviorManager::Tick();
-        return shot->GetComponent<Trees::BehaviorTree>()->GetVariable("count")->Value().Get<int>();
+        return runner->GetVariable("count")->Value().Get<int>();
     };
     EXPECT_EQ(countAfterTick(), 7);
+    EXPECT_FALSE(runner->IsRunning());
 
+    // The tree has finished, yet the resume runs it again, from the file's values alone.
     _game->SetPause(true);
     _game->SetPause(false);
-    EXPECT_FALSE(shot->GetComponent<Trees::BehaviorTree>()->IsRunning());
+    EXPECT_TRUE(runner->IsRunning());
+    EXPECT_EQ(countAfterTick(), 0);
 
     FireAgain(shot, original);
     EXPECT_EQ(countAfterTick(), 7);
+}
+
+TEST_F(ProjectileTest, OnlyARunnerThatTheTreeHolderAddsGetsItsTree) {
+    const std::string holder = "FireOutBehaviorSkill: {externalBehaviorTree: test/Step}";
+    const auto added = Fire(Template(holder))->GetComponent<Trees::BehaviorTree>();
+    ASSERT_TRUE(added);
+    EXPECT_TRUE(added->ExternalBehavior());
+    EXPECT_TRUE(added->IsRunning());
+
+    const auto own = Fire(Template("BehaviorTree: {}\n" + holder))->GetComponent<Trees::BehaviorTree>();
+    EXPECT_FALSE(own->ExternalBehavior());
+    EXPECT_FALSE(own->IsRunning());
+}
+
+TEST_F(ProjectileTest, TheTurnAlongTheMotionOfAReusedShotStartsWhereItsLastLifeEnded) {
+    const Ref<GameObject> original = Template("{SyncRotation: {}, FireOutAutoMove: {velocity: [6, 0]}}");
+    const Ref<FireOut> shot = Fire(original);
+    Step(30);
+    EXPECT_NEAR(shot->GetTransform()->EulerAngles().z, 270, 0.1f);
+
+    FireAgain(shot, original);
+    shot->GetComponent<AI::FireOutAutoMove>()->SetVelocity({0, 6});
+    Step();
+    EXPECT_NEAR(shot->GetTransform()->EulerAngles().z, 90, 5) << "from the end of the last flight, to the left";
+    Step();
+    EXPECT_NEAR(shot->GetTransform()->EulerAngles().z, 0, 0.1f);
 }
 
 TEST_F(ProjectileTest, ALineWithoutAHeroToFindEndsInThePool) {

@@ -46,9 +46,9 @@ void FireOutBehaviorSkill::Awake() {
     if (!_behavior) _behavior = GetComponent<Trees::BehaviorTree>();
     if (!_behavior) {
         _behavior = GetGameObject()->AddComponent<Trees::BehaviorTree>();
+        _behavior->SetExternalBehavior(_externalBehaviorTree);
         Log::Warning("BehaviorTree component is missing in {0}, auto setup.", Name());
     }
-    if (!_behavior->ExternalBehavior()) _behavior->SetExternalBehavior(_externalBehaviorTree);
     _behavior->StartWhenEnabled = false;
     _behavior->ResetValuesOnRestart = true;
 
@@ -73,8 +73,7 @@ void FireOutBehaviorSkill::OnGamePause() {
 }
 
 void FireOutBehaviorSkill::OnGameResume() {
-    // A tree that has finished must not hit again.
-    if (_behavior->IsPaused()) _behavior->EnableBehavior();
+    _behavior->EnableBehavior();
 }
 
 Ref<Pool::PooledObject> FireOutAutoRecycle::PooledObject() {
@@ -100,10 +99,6 @@ void FireOutAutoRecycle::OnGamePause() {
 
 void FireOutAutoRecycle::OnGameResume() {
     Tweens::Play(GetTransform());
-}
-
-void SyncRotation::OnEnable() {
-    _previousPosition = GetTransform()->Position();
 }
 
 void SyncRotation::Start() {

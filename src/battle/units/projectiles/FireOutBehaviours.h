@@ -34,7 +34,9 @@ protected:
     mutable Weak<FireOut> _fireOut;
 };
 
-/// Runs a tree on the projectile, from each activation on.
+/// Runs a tree on the projectile, from each activation on. The tree is the runner's own; only a runner that this adds,
+/// for an object without one, gets `_externalBehaviorTree`. Resuming the game enables the tree again, also one that
+/// has finished, which then starts over.
 class FireOutBehaviorSkill : public FireOutBehaviourBase, public IGameStatus {
 public:
     enum class ParamType { Float, Int, String };
@@ -83,10 +85,10 @@ private:
     Ref<Pool::PooledObject> _pooledObject;
 };
 
-/// Turns the object's up axis along its motion.
+/// Turns the object's up axis along its motion. It takes its first position on its first frame only, so the first
+/// move of a reused object is measured from where its last life ended.
 class SyncRotation : public Engine::Component {
 protected:
-    void OnEnable() override;
     void Start() override;
     void Update() override;
 

@@ -49,9 +49,9 @@ void FireOutPingPongMove::Update() {
     _velocity = -_velocity;
 }
 
-void FireOutPingPongMove::OnDisable() {
-    if (std::exchange(_isBack, false)) _velocity = -_velocity;
+void FireOutPingPongMove::OnEnable() {
     _moveDistance = 0;
+    _isBack = false;
 }
 
 void FireOutRandomMove::DrawVelocity() {
@@ -94,10 +94,6 @@ void FireOutMoveToTarget::SetTarget(const Ref<GameObject>& target) {
 
     const Vector2 away = -WayTo(*target, *GetTransform());
     _currentDirection = away == Vector2::Zero ? Vector2::Up : away.Normalized();
-}
-
-void FireOutMoveToTarget::OnDisable() {
-    _currentDirection = Vector2::Zero;
 }
 
 void FireOutMoveToTarget::Update() {

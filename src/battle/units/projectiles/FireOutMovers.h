@@ -32,7 +32,8 @@ private:
     float _distance = 0;
 };
 
-/// Flies `BackDistance` out and as far back, then returns to the pool.
+/// Flies `BackDistance` out and as far back, then returns to the pool. It turns by reversing its velocity, which it
+/// keeps into its next life: unless a tree sets the velocity again, a reused shot starts out the way it came back.
 class FireOutPingPongMove : public FireOutBehaviourBase {
 public:
     Vector2 Velocity() const { return _velocity; }
@@ -41,8 +42,8 @@ public:
     void SetBackDistance(float distance) { _backDistance = distance; }
 
 protected:
+    void OnEnable() override;
     void Update() override;
-    void OnDisable() override;
 
 private:
     Vector2 _velocity;
@@ -105,7 +106,8 @@ private:
 class FireOutMoveToTarget : public FireOutBehaviourBase {
 public:
     const Ref<GameObject>& Target() const { return _target; }
-    /// Also goes back to the initial speeds.
+    /// Also goes back to the initial speeds. Only a shot without a heading takes one from the target: a reused shot
+    /// keeps the heading of its last life.
     void SetTarget(const Ref<GameObject>& target);
 
     float InitalMoveSpeed() const { return _initalMoveSpeed; }
@@ -121,7 +123,6 @@ public:
 
 protected:
     void Update() override;
-    void OnDisable() override;
 
 private:
     void Steer(Vector2 toTarget, float deltaTime);
@@ -141,7 +142,8 @@ private:
     float _currentAngularSpeed = 0;
 };
 
-/// Spirals out to `Radius`, circles clockwise, and after `Duration` spirals back in and returns to the pool.
+/// Spirals out to `Radius`, circles clockwise, and after `Duration` spirals back in and returns to the pool. Only
+/// `Recycle` ends an orbit: a shot that the pool takes back otherwise goes on with it in its next life.
 class FireOutCircleMove : public FireOutBehaviourBase {
 public:
     /// Starts the orbit from the public fields.
@@ -162,7 +164,6 @@ public:
 
 protected:
     void Update() override;
-    void OnDisable() override { _begin = false; }
 
 private:
     static constexpr float MinRadius = 0.01f;
