@@ -31,9 +31,16 @@ private:
     Ref<EventDispatcher> _dispatcher;
 };
 
+/// The player's side stays on one dispatcher from battle to battle, so a pooled unit made in one battle still hears
+/// the next.
+template <class E>
+void SubscribeToPlayersSide(EventSubscriber& subscriber, const Action<const E&>& handler) {
+    subscriber.Subscribe<E>(handler, New<Side>(GameManager::Instance()->SelfGameEventDispatcher()));
+}
+
 template <class E>
 void SubscribeToBothSides(EventSubscriber& subscriber, const Action<const E&>& handler) {
-    subscriber.Subscribe<E>(handler, New<Side>(GameManager::Instance()->SelfGameEventDispatcher()));
+    SubscribeToPlayersSide<E>(subscriber, handler);
     subscriber.Subscribe<E>(handler, New<Side>(GameManager::Instance()->RivalGameEventDispatcher()));
 }
 
@@ -46,29 +53,24 @@ void SendToProjectile(const List<Ref<AI::FireOutBehaviorSkill>>& skills, const s
 
 void DeathMonitor::OnDestroy() {
     _eventSubscriber.Dispose();
-    Forget();
-}
-
-void DeathMonitor::Forget() {
     EnemyDeadPositions->Clear();
     KillEnemyCount = 0;
 }
 
-void EnemyDeathMonitor::Start() {
-    _unit = GetComponent<FightElement>();
-    _attacker = As<IAttacker>(_unit);
-    SubscribeToBothSides<EnemyDeadEvent>(_eventSubscriber, Bind(this, &EnemyDeathMonitor::Receive));
+void EnemyDeathMonitor::Listen(const Ref<IEventSender>& battle) {
+    if (battle) _eventSubscriber.Subscribe<EnemyDeadEvent>(Bind(this, &EnemyDeathMonitor::OnEnemyDead), battle);
 }
 
-void EnemyDeathMonitor::Receive(const EnemyDeadEvent& event) {
-    if (IsActiveAndEnabled() && _unit && _unit->Game() == event.Enemy()->Game()) OnEnemyDead(event);
+void EnemyDeathMonitor::ListenToPlayersBattle() {
+    SubscribeToPlayersSide<EnemyDeadEvent>(_eventSubscriber, Bind(this, &EnemyDeathMonitor::OnEnemyDead));
 }
 
 void EnemyDeathMonitor::OnEnemyDead(const EnemyDeadEvent& event) {
     const Vector3 position = event.Enemy()->GetTransform()->Position();
     const TreeValue buffs = event.Enemy()->BuffSet()->Buffs().Values();
     EnemyDeadPositions->Add(position);
-    if (_attacker && _attacker == event.Killer()) {
+    const Ref<IAttacker> attacker = Attacker();
+    if (attacker && attacker == event.Killer()) {
         ++KillEnemyCount;
         SendBehaviorEvent("OnEnemyKilledBySelfHero", buffs, position);
     }
@@ -76,8 +78,18 @@ void EnemyDeathMonitor::OnEnemyDead(const EnemyDeadEvent& event) {
     SendBehaviorEvent("OnEnemyDeadInBuff", buffs, position);
 }
 
+void HeroEnemyDeadMonitor::Awake() {
+    InitBehaviorSkills();
+    ListenToPlayersBattle();
+}
+
 void HeroEnemyDeadMonitor::InitBehaviorSkills() {
     _behaviorSkills = GetComponents<AI::HeroBehaviorSkill>();
+}
+
+Ref<IAttacker> HeroEnemyDeadMonitor::Attacker() const {
+    if (const Ref<Hero> hero = GetComponent<Hero>()) return As<IAttacker>(hero);
+    return As<IAttacker>(GetComponent<HeroGlobal>());
 }
 
 void HeroEnemyDeadMonitor::SendBehaviorEvent(const std::string& name, const TreeValue& a1, const TreeValue& a2,
@@ -87,7 +99,11 @@ void HeroEnemyDeadMonitor::SendBehaviorEvent(const std::string& name, const Tree
 
 void ElementHeroDeadMonitor::Start() {
     if (!_lord) _lord = GetComponent<Lord>();
-    EnemyDeathMonitor::Start();
+    if (_lord) Listen(_lord->Game());
+}
+
+Ref<IAttacker> ElementHeroDeadMonitor::Attacker() const {
+    return As<IAttacker>(_lord);
 }
 
 void ElementHeroDeadMonitor::OnEnemyDead(const EnemyDeadEvent& event) {
@@ -98,6 +114,11 @@ void ElementHeroDeadMonitor::OnEnemyDead(const EnemyDeadEvent& event) {
 void ElementHeroDeadMonitor::SendBehaviorEvent(const std::string& name, const TreeValue& a1, const TreeValue& a2,
                                                const TreeValue& a3) {
     if (_lord) _lord->SendBehaviorEvent(name, a1, a2, a3);
+}
+
+void FireoutEnemyDeadMonitor::Awake() {
+    InitBehaviorSkills();
+    ListenToPlayersBattle();
 }
 
 void FireoutEnemyDeadMonitor::InitBehaviorSkills() {
@@ -113,12 +134,13 @@ void FireoutHeroDeadMonitor::InitBehaviorSkills() {
     _behaviorSkills = GetComponents<AI::FireOutBehaviorSkill>();
 }
 
-void FireoutHeroDeadMonitor::Start() {
+void FireoutHeroDeadMonitor::Awake() {
+    InitBehaviorSkills();
     SubscribeToBothSides<FightElementDeadEvent>(_eventSubscriber, Bind(this, &FireoutHeroDeadMonitor::OnElementDead));
 }
 
 void FireoutHeroDeadMonitor::OnElementDead(const FightElementDeadEvent& event) {
-    if (!IsActiveAndEnabled() || !Is<Hero>(event.FightElement())) return;
+    if (!Is<Hero>(event.FightElement())) return;
     SendBehaviorEvent("OnHeroDeadInCircle", event.FightElement()->GetTransform()->Position());
 }
 

@@ -24,8 +24,8 @@ class FireOutBehaviorSkill;
 class HeroBehaviorSkill;
 }  // namespace AI
 
-/// A pooled unit changes sides, and may be taken out or put back while an event is being delivered. So a monitor
-/// subscribes once, to both sides, and ignores what comes while its unit is inactive. Each activation starts empty.
+/// Monitors hear from their object's creation to its destruction, also while a pooled object waits in its pool, and
+/// their lists grow over that whole time: only the tree tasks that clear them, or the destruction, empty them.
 class DeathMonitor : public Engine::Component {
 public:
     virtual void SendBehaviorEvent(const std::string& name, const Trees::TreeValue& a1 = {},
@@ -37,30 +37,24 @@ public:
     int KillEnemyCount = 0;
 
 protected:
-    void OnEnable() override { Forget(); }
     void OnDestroy() override;
 
     EventSubscriber _eventSubscriber;
-
-private:
-    void Forget();
 };
 
-/// Sends "OnEnemyKilledBySelfHero", "OnEnemyDeadInCircle" and "OnEnemyDeadInBuff" for the enemies of its unit's battle.
+/// Sends "OnEnemyKilledBySelfHero", "OnEnemyDeadInCircle" and "OnEnemyDeadInBuff" for the enemies that die in the
+/// battle it listens to.
 class EnemyDeathMonitor : public DeathMonitor {
 protected:
-    void Start() override;
+    void Listen(const Ref<IEventSender>& battle);
+    /// The player's battle, also for a unit of the rival's.
+    void ListenToPlayersBattle();
     virtual void OnEnemyDead(const EnemyDeadEvent& event);
-
-private:
-    void Receive(const EnemyDeadEvent& event);
-
-    Weak<FightElement> _unit;
-    /// Empty on a projectile, whose kills are its caster's.
-    Weak<IAttacker> _attacker;
+    /// Whose kills count; none on a projectile, whose kills are its caster's.
+    virtual Ref<IAttacker> Attacker() const { return nullptr; }
 };
 
-/// For a hero or a global hero.
+/// For a hero or a global hero; counts the kills of the very unit on its object.
 class HeroEnemyDeadMonitor : public EnemyDeathMonitor {
 public:
     void InitBehaviorSkills();
@@ -68,7 +62,8 @@ public:
                            const Trees::TreeValue& a3 = {}) override;
 
 protected:
-    void Awake() override { InitBehaviorSkills(); }
+    void Awake() override;
+    Ref<IAttacker> Attacker() const override;
 
 private:
     List<Ref<AI::HeroBehaviorSkill>> _behaviorSkills;
@@ -81,13 +76,16 @@ public:
                            const Trees::TreeValue& a3 = {}) override;
 
 protected:
+    /// Listens to the lord's own battle.
     void Start() override;
     void OnEnemyDead(const EnemyDeadEvent& event) override;
+    Ref<IAttacker> Attacker() const override;
 
 private:
     Ref<Lord> _lord;
 };
 
+/// Counts no kills.
 class FireoutEnemyDeadMonitor : public EnemyDeathMonitor {
 public:
     void InitBehaviorSkills();
@@ -95,7 +93,7 @@ public:
                            const Trees::TreeValue& a3 = {}) override;
 
 protected:
-    void Awake() override { InitBehaviorSkills(); }
+    void Awake() override;
 
 private:
     List<Ref<AI::FireOutBehaviorSkill>> _behaviorSkills;
@@ -109,8 +107,7 @@ public:
                            const Trees::TreeValue& a3 = {}) override;
 
 protected:
-    void Awake() override { InitBehaviorSkills(); }
-    void Start() override;
+    void Awake() override;
 
 private:
     void OnElementDead(const FightElementDeadEvent& event);

@@ -244,32 +244,37 @@ TEST_F(PooledHeroTest, AGrowthStartsEachLifeAfreshAndHearsOnlyItsHerosBattle) {
     EXPECT_FLOAT_EQ(attack() - before, 0.01f);
 }
 
-TEST_F(PooledHeroTest, EnemyDeathMonitorsHearOnlyTheirUnitsBattleWhileActiveAndStartEachLifeEmpty) {
+TEST_F(PooledHeroTest, EnemyDeathMonitorsHearThePlayersBattleOverTheirObjectsWholeLife) {
     const auto shot = GameObject::Create("Shot")->AddComponent<FireOut>();
     shot->Init(_hero);
     const Ref<DeathMonitor> onHero = _hero->GetGameObject()->AddComponent<HeroEnemyDeadMonitor>();
     const Ref<DeathMonitor> onShot = shot->GetGameObject()->AddComponent<FireoutEnemyDeadMonitor>();
-    Step();
-    const auto die = [this](const Ref<Game>& battle) { battle->DispatchEvent<EnemyDeadEvent>(EnemyOf(battle), _hero); };
+    const auto die = [this](const Ref<Game>& battle, const Ref<IAttacker>& killer) {
+        battle->DispatchEvent<EnemyDeadEvent>(EnemyOf(battle), killer);
+    };
     const auto heard = [&] {
         return Format("{0}/{1} {2}/{3}", onHero->EnemyDeadPositions->Count(), onHero->KillEnemyCount,
                       onShot->EnemyDeadPositions->Count(), onShot->KillEnemyCount);
     };
-    die(game);
-    die(rival);
-    EXPECT_EQ(heard(), "1/1 1/0");
+    die(game, _hero);
+    die(rival, _hero);
+    EXPECT_EQ(heard(), "1/1 1/0") << "the rival's deaths are not heard";
 
+    // Waiting in the pool, and in a life on the rival's board, they go on hearing the player's battle.
     for (const auto& object : {_hero->GetGameObject(), shot->GetGameObject()}) object->SetActive(false);
-    die(game);
-    EXPECT_EQ(heard(), "1/1 1/0");
-
+    die(game, _hero);
+    EXPECT_EQ(heard(), "2/2 2/0");
     MoveToRival({_hero->GetGameObject(), shot->GetGameObject()});
     shot->Init(_hero);
-    EXPECT_EQ(heard(), "0/0 0/0");
-    die(game);
-    EXPECT_EQ(heard(), "0/0 0/0");
-    die(rival);
-    EXPECT_EQ(heard(), "1/1 1/0");
+    die(rival, _hero);
+    EXPECT_EQ(heard(), "2/2 2/0");
+    die(game, _hero);
+    die(game, As<IAttacker>(Spawn("GamePlay::Hero: {}")->GetComponent<Hero>()));
+    EXPECT_EQ(heard(), "4/3 4/0") << "only the very unit's kills count";
+
+    Destroy(_hero->GetGameObject());
+    Step();
+    EXPECT_EQ(heard(), "0/0 4/0");
 }
 
 }  // namespace
