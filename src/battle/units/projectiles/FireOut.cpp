@@ -10,6 +10,7 @@ namespace App::GamePlay {
 
 void FireOut::Init(const Ref<FightElement>& caster) {
     _caster = caster;
+    // A shot may have no caster, whose battle cannot then be read.
     SetGame(caster ? caster->Game() : nullptr);
 }
 
