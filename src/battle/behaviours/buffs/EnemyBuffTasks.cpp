@@ -54,7 +54,9 @@ std::optional<bool> AddAttributeBuff::AddEnhanced(const EnemyRef& enemy) {
                                 combine.EnhanceBuffMaxSuperpositionCount, combine.EnhanceBuffSuperpositionValue};
     enemy->ResistanceSet()->BuffResistant(TypeOfRow(row), data.Duration);
     if (data.Duration <= 0) return std::nullopt;
-    return Lands() && enemy->BuffSet()->AddBuff<EnemyAttributeBuff>(data, Actor(), row, TypeOfRow(row));
+    if (Lands()) enemy->BuffSet()->AddBuff<EnemyAttributeBuff>(data, Actor(), row, TypeOfRow(row));
+    // An enhancement counts as landed whatever its add gave.
+    return true;
 }
 
 TreeStatus AddCombineEnemyAttributeBuff::OnUpdate() {

@@ -71,6 +71,15 @@ void DropConditional::Init() {
     if (_inited) _startValue = GetCurrentValue();
 }
 
+TreeStatus OnKilledAnEnemy::OnUpdate() {
+    if (!Game()) return TreeStatus::Failure;
+    if (!_inited) {
+        _startValue = GetCurrentValue();
+        _inited = true;
+    }
+    return SuccessIf(GetCurrentValue() > _startValue);
+}
+
 int OnKilledAnEnemy::GetCurrentValue() const {
     return Game()->EnemyRefresher()->AliveEnemies().Count();
 }

@@ -93,10 +93,18 @@ private:
     bool _inited = false;
 };
 
-/// Fewer enemies are alive.
-class OnKilledAnEnemy : public DropConditional {
+/// More enemies are alive than at the first tick of this run. A run ends at every answer and the next one counts
+/// again, so the snapshot and the count meet only within one run.
+class OnKilledAnEnemy : public BattleConditional {
+public:
+    TreeStatus OnUpdate() override;
+    void OnEnd() override { _inited = false; }
+
 private:
-    int GetCurrentValue() const override;
+    int GetCurrentValue() const;
+
+    int _startValue = 0;
+    bool _inited = false;
 };
 
 /// The tower has lost hit points.

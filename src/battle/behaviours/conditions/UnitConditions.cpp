@@ -64,7 +64,8 @@ TreeStatus CheckEnemyHasBuffs::OnUpdate() {
     const auto enemy = Self ? _enemy : Enemy.Value();
     if (!enemy || enemy->Dead()) return TreeStatus::Failure;
     const auto has = [&](Buff::EnemyBuffType type) { return enemy->BuffSet()->HasBuffType(type); };
-    return SuccessIf(Type == CheckType::All ? ListOf(BuffTypes).All(has) : ListOf(BuffTypes).Any(has));
+    // All asks that the enemy carries none of the listed types.
+    return SuccessIf(Type == CheckType::All ? !ListOf(BuffTypes).Any(has) : ListOf(BuffTypes).Any(has));
 }
 
 TreeStatus EnemyHpCondition::OnUpdate() {

@@ -68,10 +68,10 @@ void NotifyOfDeath(const Ref<IAttacker>& attacker, const Trees::TreeValue& buffL
         for (const auto& tree : attacker->Owner()->GetComponents<Trees::BehaviorTree>()) send(tree);
     }
 
-    // A global hero has just heard of it through its own object.
+    // A global hero that is the attacker itself hears it a second time here, as the hero set's death notice does.
     const Ref<Game> game = attacker->Game();
     const auto global = game ? game->FightGround()->GlobalBehaviours().GetOrDefault(attacker->AttackerID()) : nullptr;
-    if (global && global != attacker) send(global->BehaviorTree());
+    if (global) send(global->BehaviorTree());
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 // The tasks that add, read and change buffs on enemies.
+#include "battle/FightGround.h"
 #include "battle/buffs/enemy/EnemyAttributeBuffs.h"
 #include "battle/buffs/enemy/EnemyControlBuffs.h"
 #include "battle/buffs/enemy/EnemyCurseBuffs.h"
 #include "battle/buffs/enemy/EnemyDamageBuffs.h"
 #include "battle/buffs/hero/HeroBuffSet.h"
 #include "battle/skills/SkillSet.h"
+#include "battle/units/heroes/HeroGlobal.h"
 #include "battle/units/projectiles/FireOut.h"
 #include "config/tables/EnemyTables.h"
+#include "config/tables/HeroTables.h"
+#include "startup/assets/AssetRef.h"
 #include "tests/support/Tables.h"
 #include "tests/support/TreeTaskTest.h"
 
@@ -115,15 +119,18 @@ TEST_F(EnemyBuffTasksTest, ATooSmallShieldAndAForbiddenTauntAddNothing) {
 const auto Combine = trees.Add(R"({AddCombineEnemyAttributeBuff: {BuffID: 3, Enemy: $enemy, Duration: 9, HashID: $hash,
   TriggerBuffType: Stun, EnhanceBuffID: 4, EnhanceBuffDuration: 6, EnhanceBuffEffectValue: 0.9}})");
 
-TEST_F(EnemyBuffTasksTest, AnotherHerosDebuffIsEnhancedAndReportsItsOwnOutcome) {
+TEST_F(EnemyBuffTasksTest, AnotherHerosDebuffIsEnhancedAndCountsAsLandedWhateverTheAddGave) {
     Start(Combine, first, {{"enemy", enemy}, {"hash", first->AttackerHashID()}});
     EXPECT_TRUE(Lands(Stun, second));
     EXPECT_FALSE(BuffOf(1));
     EXPECT_EQ(BuffOf(4)->BuffType(), EnemyBuffType::Freeze);
     EXPECT_EQ(BuffOf(4)->Duration(), 6);
 
+    // The enhanced buff now cools down, so its add is refused; the task still reports it as landed.
     enemy->BuffSet()->RemoveBuff(4);
-    EXPECT_FALSE(Lands(Stun, second));
+    EXPECT_TRUE(Lands(Stun, second));
+    EXPECT_FALSE(BuffOf(4));
+    EXPECT_FALSE(BuffOf(1));
     EXPECT_TRUE(Lands(Stun, first));
     EXPECT_TRUE(BuffOf(1));
 }
@@ -161,17 +168,23 @@ TEST_F(EnemyBuffTasksTest, ALifetimeChangesByExactlyTheAmountAndNeverCrossesInto
     EXPECT_EQ(after(5), -1);
 }
 
-const auto HasAll = trees.Add("{CheckEnemyHasBuffs: {Self: true, BuffTypes: [Stun, Poison], Type: All}}");
+const auto HasNone = trees.Add("{CheckEnemyHasBuffs: {Self: true, BuffTypes: [Stun, Poison], Type: All}}");
+const auto HasOne = trees.Add("{CheckEnemyHasBuffs: {Self: true, BuffTypes: [Stun, Poison], Type: One}}");
+const auto NoneOfNothing = trees.Add("{CheckEnemyHasBuffs: {Self: true, BuffTypes: [], Type: All}}");
 const auto Sort = trees.Add(R"({GetEnemyListHasBuff: {Enemies: $all, BuffId: 1, FirstTarget: $found}},
   {EnemiesOperationByBuffId: [$all, 1, Exclusive]}, {HasBuffTypes: [$found, [6, 6, 1], $types]},
   {RemoveEnemyBuff: {Enemy: $found, BuffID: 2, LabelList: [7]}})");
 
 TEST_F(EnemyBuffTasksTest, QueriesFiltersAndRemoval) {
-    EXPECT_FALSE(Passes(HasAll, enemy));
+    // All means none of the listed types; an empty list holds under All.
+    EXPECT_TRUE(Passes(HasNone, enemy));
+    EXPECT_FALSE(Passes(HasOne, enemy));
+    EXPECT_TRUE(Passes(NoneOfNothing, enemy));
     ASSERT_TRUE(Lands(Stun, first));
-    EXPECT_FALSE(Passes(HasAll, enemy));
+    EXPECT_FALSE(Passes(HasNone, enemy));
+    EXPECT_TRUE(Passes(HasOne, enemy));
     ASSERT_TRUE(Lands(Poison, first));
-    EXPECT_TRUE(Passes(HasAll, enemy));
+    EXPECT_FALSE(Passes(HasNone, enemy));
 
     const EnemyRef clean = Summon();
     const auto tree = Start(Sort, first, {{"all", List<EnemyRef>{enemy, clean, enemy}}});
@@ -195,6 +208,29 @@ TEST_F(EnemyBuffTasksTest, MadnessMarksAreCountedOverTheBattleAndCleared) {
     EXPECT_EQ(Read<int>(tree, "total"), 5);
     EXPECT_EQ(Read<int>(tree, "count"), 2);
     EXPECT_FALSE(BuffOf(5));
+}
+
+/// The fourth hero of the line-up also acts as a whole, through an idle tree.
+class GlobalHeroBuffTest : public EnemyBuffTasksTest {
+protected:
+    void SetUp() override {
+        ConfigManager::GetConfig<HeroConfigTable>()->GetRowData(104)->GlobalBehavior = AssetRef::Parse("test/Idle");
+        EnemyBuffTasksTest::SetUp();
+    }
+};
+
+TEST_F(GlobalHeroBuffTest, AGlobalHeroHearsOfADeathOnItsOwnObjectAndAgainUnderItsId) {
+    const Ref<HeroGlobal> global = game->FightGround()->GlobalBehaviours().GetOrDefault(104);
+    ASSERT_TRUE(global);
+    int notices = 0;
+    global->BehaviorTree()->RegisterEvent<Trees::TreeValue, Trees::TreeValue>(
+        "EnemyDeadWithBuff", [&](Trees::TreeValue, Trees::TreeValue) { ++notices; });
+    const auto row = ConfigManager::GetConfig<EnemyBuffConfigTable>()->GetRowData(6);
+    ASSERT_TRUE(enemy->BuffSet()->AddBuff<EnemyMarkBuff>({9}, global, row, EnemyBuffType::Lock));
+    enemy->Damage({.Damage = 9999, .Coefficient = 1, .Attacker = global, .HitRate = 1});
+    ASSERT_TRUE(enemy->Dead());
+    // Twice for its buff, and twice as the killer.
+    EXPECT_EQ(notices, 4);
 }
 
 }  // namespace

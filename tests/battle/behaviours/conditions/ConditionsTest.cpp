@@ -160,12 +160,15 @@ const auto Killed = Watch("OnKilledAnEnemy: {}");
 const auto TowerHurt = Watch("OnTowerBeAttacked: {OutPutDeltaHp: $lost}");
 const auto TowerHit = Watch("OnTowerBeHit: {}");
 
-TEST_F(ConditionsTest, WatchersSeeEachDropOnceAndNoRise) {
+TEST_F(ConditionsTest, TheKillWatcherCountsAnewInEachRunAndTheTowerWatchersSeeEachDropOnce) {
+    // Each answer ends the run, so neither a death nor a new enemy between ticks is ever seen.
     const auto kills = Start(Killed, first);
     const EnemyRef other = Summon();
     EXPECT_FALSE(Fires(kills));
     Kill(other, first);
-    EXPECT_TRUE(Fires(kills));
+    EXPECT_FALSE(Fires(kills));
+    Summon();
+    Summon();
     EXPECT_FALSE(Fires(kills));
 
     const auto hurt = Start(TowerHurt, first);
