@@ -50,7 +50,6 @@ void HeroStunBuff::Tint(Color color) const {
 }
 
 void DiffusibleHeroRenderCurseBuff::OnAdded() {
-    _addedDuration = Duration();
     _curState = State::None;
 }
 
@@ -116,9 +115,9 @@ void DiffusibleHeroRenderCurseBuff::LeaveEndBuff() const {
 void DiffusibleHeroRenderCurseBuff::Jump() const {
     const Ref<Hero> host = RandomHero();
     if (!host || !Caster()) return;
-    Data data = _buffData;
-    data.Duration = _addedDuration;
-    host->BuffSet()->AddBuff<DiffusibleHeroRenderCurseBuff>(data, DisplayData(), Caster(), DistinctID(), BuffType());
+    // The end step has zeroed the record's duration: the copy ends at its first update and leaves the end buff.
+    host->BuffSet()->AddBuff<DiffusibleHeroRenderCurseBuff>(_buffData, DisplayData(), Caster(), DistinctID(),
+                                                            BuffType());
 }
 
 }  // namespace App::GamePlay::Buff

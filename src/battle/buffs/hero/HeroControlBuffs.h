@@ -93,8 +93,6 @@ private:
     void Jump() const;
 
     State _curState = State::None;
-    /// Ending the curse zeroes the duration in its record.
-    float _addedDuration = 0;
 };
 
 }  // namespace App::GamePlay::Buff

@@ -200,25 +200,41 @@ TEST_F(HeroBuffTest, StepsGrowThenHandOverToBothFollowUps) {
     EXPECT_EQ(Count(), 0);
 }
 
-TEST_F(HeroBuffTest, CurseJumpsFromADeadHostWithItsFullDuration) {
-    Add<DiffusibleHeroRenderCurseBuff>({.Duration = 6,
-                                        .Delay = 2,
-                                        .EndBuffAttribute = FieldA,
-                                        .EndBuffValue = 4,
-                                        .EndBuffDistinctID = 2,
-                                        .EndBuffDuration = 9});
+// Its timer runs at twice the frame time: it waits about 1 second and ends at about 3.
+const DiffusibleHeroRenderCurseBuff::Data Curse{.Duration = 6,
+                                                .Delay = 2,
+                                                .EndBuffAttribute = FieldA,
+                                                .EndBuffValue = 4,
+                                                .EndBuffDistinctID = 2,
+                                                .EndBuffDuration = 9};
+
+TEST_F(HeroBuffTest, CurseWaitsThenStunsAndLeavesItsEndBuffOnASurvivor) {
+    Add<DiffusibleHeroRenderCurseBuff>(Curse);
     Tick(first, 1);
     EXPECT_FALSE(IsPaused());
-    Tick(first, 0.5f);
+    Tick(first, 1.75f);
+    EXPECT_TRUE(IsPaused());
+    EXPECT_EQ(Sum(FieldA), 0);
+    Tick(first, 0.25f);
+    EXPECT_FALSE(IsPaused());
+    EXPECT_EQ(Sum(FieldA), 4);
+    EXPECT_FALSE(first->BuffSet()->GetBuff(HeroBuffType::Attribute, 1));
+}
+
+TEST_F(HeroBuffTest, CurseJumpsFromADeadHostAsACopyThatEndsAtOnce) {
+    Add<DiffusibleHeroRenderCurseBuff>(Curse);
+    Tick(first, 1.5f);
     EXPECT_TRUE(IsPaused());
     Hit(third, 1000, second);
     Hit(first, 1000, second);
 
-    Tick(second, 2.5f);
-    EXPECT_TRUE(TreeOf(second)->IsPaused());
-    Tick(second, 0.5f);
+    const auto copy = second->BuffSet()->GetBuff(HeroBuffType::Attribute, 1);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Duration(), 0);
+    Tick(second, 0.25f);
     EXPECT_FALSE(TreeOf(second)->IsPaused());
     EXPECT_EQ(second->BuffSet()->GetAttribute(FieldA), 4);
+    EXPECT_FALSE(second->BuffSet()->GetBuff(HeroBuffType::Attribute, 1));
 }
 
 TEST_F(HeroBuffTest, ALoweredMaximumGivesBackWhatItTook) {
