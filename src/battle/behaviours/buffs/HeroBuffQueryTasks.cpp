@@ -75,7 +75,10 @@ TreeStatus AddHeroAttributeBuffDuration::OnUpdate() {
 
 void AddHeroAttributeBuffDuration::Lengthen(const Ref<GamePlay::Hero>& hero) const {
     const Ref<HeroBuffBase> buff = hero ? hero->BuffSet()->GetBuff(BuffType, DistinctID) : nullptr;
-    if (buff && buff->Duration() >= 0) buff->SetDuration(Math::Max(buff->Duration() + Duration, 0.0f));
+    if (!buff) return;
+    const float duration = buff->Duration() + Duration;
+    // A finite buff shortened past 0 would turn endless; it ends at once instead.
+    buff->SetDuration(buff->Duration() >= 0 ? Math::Max(duration, 0.0f) : duration);
 }
 
 TreeStatus HeroBuffRemovalTask::OnUpdate() {
@@ -84,6 +87,11 @@ TreeStatus HeroBuffRemovalTask::OnUpdate() {
         if (hero) RemoveBuffs(hero);
     }
     return TreeStatus::Success;
+}
+
+TreeStatus RemoveHeroBuff::OnUpdate() {
+    if (!Heros.Value()) return TreeStatus::Success;
+    return HeroBuffRemovalTask::OnUpdate();
 }
 
 void RemoveHeroBuff::RemoveBuffs(const Ref<GamePlay::Hero>& hero) const {

@@ -104,12 +104,15 @@ protected:
     virtual void RemoveBuffs(const Ref<GamePlay::Hero>& hero) const = 0;
 };
 
-/// An id counts only above 0. With a `CasterID`, the type is ignored.
+/// An id counts only above 0. With a `CasterID`, the type is ignored. Without a list in `Heros` it purges nobody,
+/// not even the target.
 class RemoveHeroBuff : public HeroBuffRemovalTask {
 public:
     Buff::HeroBuffType BuffType{};
     SharedInt CasterID;
     SharedInt DistinctID;
+
+    TreeStatus OnUpdate() override;
 
 protected:
     void RemoveBuffs(const Ref<GamePlay::Hero>& hero) const override;

@@ -90,6 +90,7 @@ Sequence:
         {"Harvest", R"({variables: {total: ~, heroes: ~}, CountAndClearHeroMadnessMark: {DistinctID: 7,
           ClearVfxPrefab: test/fx, TotalStackCount: $total, HeroCount: $heroes}})"},
         {"RemoveById", "RemoveHeroBuff: {BuffType: ShieldHp, DistinctID: 2}"},
+        {"RemoveByIdListed", "RemoveHeroBuff: {Heros: [], BuffType: ShieldHp, DistinctID: 2}"},
         {"RemoveByType", "RemoveHeroBuffByType: {BuffTypes: [Stun, ShieldHp], Count: 1}"},
         {"RemoveMultiple",
          "RemoveHeroBuffMultiple: {BuffProviderTypes: [TerrainWithHeroStunBuff, Hero], RemoveCount: 2}"},
@@ -172,11 +173,11 @@ TEST_F(HeroBuffTasksTest, QueriesReadStacksSumsAndShields) {
     EXPECT_EQ(Run("ShieldSum")->GetVariable("sum")->Value().Get<int>(), 40);
 }
 
-TEST_F(HeroBuffTasksTest, AChangedDurationNeverCrossesIntoOrOutOfEndless) {
+TEST_F(HeroBuffTasksTest, AShortenedBuffEndsAndALengthenedEndlessOneGetsATime) {
     const auto finite = AddShield(second, 1, 1), endless = AddShield(second, 2, 1, -1);
     Run("Shorten");
     EXPECT_EQ(finite->Duration(), 0);
-    EXPECT_EQ(endless->Duration(), -1);
+    EXPECT_EQ(endless->Duration(), 4);
 }
 
 TEST_F(HeroBuffTasksTest, ALengthenedBuffCountsItsTimeFromItsStart) {
@@ -229,8 +230,9 @@ TEST_F(HeroBuffTasksTest, MadnessMarksOfOneIdAreCountedAndClearedOnTheOtherBoard
     EXPECT_EQ(Run("Harvest")->GetVariable("total")->Value().Get<int>(), 0);
 }
 
-TEST_F(HeroBuffTasksTest, PurgesNeedNoListAndKeepToTheirLimits) {
-    for (const auto& [tree, expected] : {std::pair{"RemoveById", ".x."},
+TEST_F(HeroBuffTasksTest, PurgesKeepToTheirLimitsAndOneByIdsNeedsAList) {
+    for (const auto& [tree, expected] : {std::pair{"RemoveById", "..."},
+                                         {"RemoveByIdListed", ".x."},
                                          {"RemoveByType", "x.."},
                                          {"RemoveMultiple", "xx."},
                                          {"RemoveByProvider", "xxx"}}) {
