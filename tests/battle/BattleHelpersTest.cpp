@@ -2,6 +2,7 @@
 #include "battle/CampUtility.h"
 #include "battle/view/VisualHelpers.h"
 #include "config/tables/HeroTables.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Tables.h"
 
@@ -90,6 +91,31 @@ BoomVFXController: {delayTime: 0.5, duration: 1, vfxList: [D]}
     EXPECT_EQ(shown(), "ABD");
     StepSeconds(1);
     EXPECT_EQ(shown(), "AB");
+}
+
+class SkeletonPlayer : public GameTest {
+protected:
+    SkeletonPlayer()
+        : GameTest({{"test/Flag.skeleton.yaml",
+                     "{bones: {pole: {}}, animations: {rise: {duration: 0.2}, wave: {duration: 0.2}}}"}}) {}
+};
+
+TEST_F(SkeletonPlayer, KeepsTheSkeletonItFoundFirst) {
+    const auto flag = Spawn(R"(
+PlaySkeletonAnimOnEnabled: {animationName: rise, loop: true}
+SkeletonAnimation: {skeletonDataAsset: test/Flag}
+/Other: {SkeletonAnimation: {skeletonDataAsset: test/Flag}}
+)");
+    const auto own = flag->GetComponent<SkeletonAnimation>();
+    const auto other = flag->GetTransform()->Find("Other")->GetComponent<SkeletonAnimation>();
+    EXPECT_EQ(own->AnimationName(), "rise");
+
+    own->SetAnimationName("wave");
+    flag->GetComponent<PlaySkeletonAnimOnEnabled>()->skeletonAnimation = other;
+    flag->SetActive(false);
+    flag->SetActive(true);
+    EXPECT_EQ(own->AnimationName(), "rise");
+    EXPECT_EQ(other->AnimationName(), "");
 }
 
 }  // namespace

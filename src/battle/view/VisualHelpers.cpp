@@ -68,8 +68,9 @@ void VFXController::SetProgress(int level) {
 }
 
 void PlaySkeletonAnimOnEnabled::OnEnable() {
-    if (!skeletonAnimation) skeletonAnimation = GetComponent<SkeletonAnimation>();
-    if (skeletonAnimation) skeletonAnimation->State()->SetAnimation(0, animationName, loop);
+    if (!_skeletonAnimation)
+        _skeletonAnimation = skeletonAnimation ? skeletonAnimation : GetComponent<SkeletonAnimation>();
+    if (_skeletonAnimation) _skeletonAnimation->State()->SetAnimation(0, animationName, loop);
 }
 
 }  // namespace App::GamePlay

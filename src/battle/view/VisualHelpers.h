@@ -75,13 +75,17 @@ private:
 
 class PlaySkeletonAnimOnEnabled : public Component {
 public:
-    /// Without one, that of the same object is used.
+    /// Without one, that of the same object is used. Read until a component has been found; that one is kept,
+    /// also when this field is assigned later.
     Ref<SkeletonAnimation> skeletonAnimation;
     std::string animationName;
     bool loop = false;
 
 protected:
     void OnEnable() override;
+
+private:
+    Ref<SkeletonAnimation> _skeletonAnimation;
 };
 
 /// A label on a template, for behaviour trees to test.

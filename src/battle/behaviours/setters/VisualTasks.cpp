@@ -23,24 +23,24 @@ void ShowCounts(const Task& task) {
 }  // namespace
 
 template <class T>
-Ref<T> AddVisualTask::Create(const Ref<GameObject>& original) const {
+Ref<T> AddVisualTask::Create(const Ref<GameObject>& original, Facing facing) const {
     if (!original) return nullptr;
     const Ref<GameObject> copy = Instantiate(original, _hero ? _hero->GetTransform() : GetTransform());
-    copy->GetTransform()->SetRotation(Quaternion::Identity);
+    if (facing == Facing::Upright) copy->GetTransform()->SetRotation(Quaternion::Identity);
     copy->GetTransform()->SetLocalPosition(Position);
     return copy->GetComponent<T>();
 }
 
 template <class T>
-Ref<T> AddVisualTask::FindOrCreate(const Ref<GameObject>& original) const {
+Ref<T> AddVisualTask::FindOrCreate(const Ref<GameObject>& original, Facing facing) const {
     const Ref<T> present = GetGameObject()->GetComponentInChildren<T>();
-    if (!present) return Create<T>(original);
+    if (!present) return Create<T>(original, facing);
     present->GetTransform()->SetLocalPosition(Position);
     return present;
 }
 
 TreeStatus AddProgressBar::OnUpdate() {
-    ProgressBar = FindOrCreate<App::GamePlay::ProgressBar>(Prefab);
+    ProgressBar = FindOrCreate<App::GamePlay::ProgressBar>(Prefab, Facing::Upright);
     if (ProgressBar) {
         ProgressBar->MinValue = MinValue;
         ProgressBar->MaxValue = MaxValue;
@@ -57,7 +57,7 @@ TreeStatus SetProgressBarValue::OnUpdate() {
 }
 
 TreeStatus AddSkillStatusBar::OnUpdate() {
-    SkillStatusBar = FindOrCreate<::SkillStatusBar>(Prefab);
+    SkillStatusBar = FindOrCreate<::SkillStatusBar>(Prefab, Facing::Upright);
     if (SkillStatusBar) ShowCounts(*this);
     return TreeStatus::Success;
 }
@@ -69,14 +69,14 @@ TreeStatus SetSkillStatusBarValue::OnUpdate() {
 }
 
 TreeStatus AddVFXController::OnUpdate() {
-    VFXController = FindOrCreate<App::GamePlay::VFXController>(Skinned(Prefab));
+    VFXController = FindOrCreate<App::GamePlay::VFXController>(Skinned(Prefab), Facing::AsTemplate);
     VFXGameObject = VFXController ? VFXController->GetGameObject() : nullptr;
     if (VFXController) VFXController->SetValue(0);
     return TreeStatus::Success;
 }
 
 TreeStatus AddVFXControllerMulti::OnUpdate() {
-    VFXController = Create<App::GamePlay::VFXController>(Skinned(Prefab));
+    VFXController = Create<App::GamePlay::VFXController>(Skinned(Prefab), Facing::AsTemplate);
     if (VFXController) VFXController->SetValue(0);
     return TreeStatus::Success;
 }

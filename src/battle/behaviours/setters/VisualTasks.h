@@ -15,12 +15,15 @@ public:
     TreeStatus OnUpdate() override = 0;
 
 protected:
+    /// Whether a new visual stands upright in the world, or keeps the template's rotation under the hero.
+    enum class Facing { Upright, AsTemplate };
+
     // Both place the visual, and are empty when there is none to be had.
     template <class T>
-    Ref<T> Create(const Ref<GameObject>& original) const;
+    Ref<T> Create(const Ref<GameObject>& original, Facing facing) const;
     /// A pooled unit still has the one from its last fight.
     template <class T>
-    Ref<T> FindOrCreate(const Ref<GameObject>& original) const;
+    Ref<T> FindOrCreate(const Ref<GameObject>& original, Facing facing) const;
 };
 
 class AddProgressBar : public AddVisualTask {

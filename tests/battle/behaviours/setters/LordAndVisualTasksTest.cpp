@@ -17,6 +17,7 @@ protected:
     LordAndVisualTasksTest()
         : BattleTest({
               {"test/Charges.yaml", R"(
+angle: 30
 SkillStatusBar: {enableSkillList: [a, a, a], disabledSkillList: [b, b, b]}
 /a: {}
 /b: {})"},
@@ -29,6 +30,7 @@ SkillStatusBar: {enableSkillList: [a0, a1, a2], disabledSkillList: [b0, b1, b2]}
 /b1: {}
 /b2: {})"},
               {"test/Glow.yaml", R"(
+angle: 30
 VFXController: {vfxList: [{Level: 1, ShowObject: low}, {Level: 2, ShowObject: high}]}
 /low: {}
 /high: {})"},
@@ -69,13 +71,17 @@ TEST_F(LordAndVisualTasksTest, ASkillIsPaidWhenItsTreeAnswersAndCanRefundItsCost
 
 TEST_F(LordAndVisualTasksTest, ASecondRunReusesTheVisualsOfTheFirst) {
     const auto unit = GameObject::Create("unit");
+    unit->GetTransform()->SetEulerAngles({0, 0, 90});
     TreeTaskTest::Start("Dress", unit);
     ASSERT_EQ(unit->GetTransform()->ChildCount(), 2);
 
     const auto charges = unit->GetComponentInChildren<SkillStatusBar>();
     EXPECT_EQ(charges->CurrentEnableCount(), 2);
     EXPECT_EQ(charges->GetTransform()->LocalPosition(), Vector3::Up);
+    // A bar stands upright in the world; an effect keeps its template's turn under the unit.
+    EXPECT_NEAR(Quaternion::Angle(charges->GetTransform()->Rotation(), Quaternion::Identity), 0, 0.01f);
     const auto glow = unit->GetComponentInChildren<VFXController>()->GetTransform();
+    EXPECT_NEAR(Quaternion::Angle(glow->Rotation(), Quaternion::Euler({0, 0, 120})), 0, 0.01f);
     EXPECT_FALSE(glow->Find("low")->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(glow->Find("high")->GetGameObject()->ActiveSelf());
 }
