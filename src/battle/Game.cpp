@@ -152,7 +152,8 @@ void Game::CreateGameUniqueID() {
 void Game::AddChapterRules() {
     for (const int ruleId : _chapterDataSource->Rules()) {
         const auto rule = ConfigManager::GetConfig<RuleConfigTable>()->GetRowData(ruleId);
-        if (rule && rule->EffectiveMode.Contains(_mode)) _ruleCenter->AddRule(ruleId);
+        if (!rule) throw KeyError(Format("The chapter names rule {0}, which has no row", ruleId));
+        if (rule->EffectiveMode.Contains(_mode)) _ruleCenter->AddRule(ruleId);
     }
 }
 
@@ -228,8 +229,9 @@ void Game::Restore() {
         !ChapterConfig()) {
         throw FormatError("the record holds no playable battle");
     }
-    // The day comes before the lord, who would otherwise gain the daily energy again.
-    RestoreDay();
+    // The day comes before the lord, who would otherwise gain the daily energy again. Setting it starts the day's
+    // counters afresh, although part of the day has been played.
+    SetDay(_day);
     _ruleCenter->Restore();
     _lordItem->Restore();
 
@@ -239,16 +241,6 @@ void Game::Restore() {
     } else {
         CloseAutoMerge();
     }
-}
-
-/// Setting the day starts its counters afresh, but this day has already been played in part.
-void Game::RestoreDay() {
-    auto counters = std::tie(_consumedStep, TodayMergeCount, TodayQuadMergeCount, AddStepOnMergeMaxHeroTriggerCount);
-    const std::tuple<int, int, int, int> saved = counters;
-    const bool damaged = _tower->TodayDamaged();
-    SetDay(_day);
-    counters = saved;
-    _tower->SetTodayDamaged(damaged);
 }
 
 Task<> Game::LoadLevel(std::string gameName, Vector3 position, Token cancellationToken) {

@@ -339,7 +339,6 @@ public:
 private:
     void CreateGameUniqueID();
     void AddChapterRules();
-    void RestoreDay();
     List<Ref<SkillValueConfig>> GetSkillValueRows() const;
     Task<> RunPostLoadJobs(List<PostLoadJob>* jobs, Token token);
     Task<> AdvanceDay(Token token);

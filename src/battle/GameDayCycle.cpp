@@ -109,8 +109,9 @@ Task<> Game::PostFight(Token cancellationToken) {
     _enemyRefresher->HideBossWarning();
     if (ChapterConfig()->BossForecastStep == 0) _enemyRefresher->ShowBossWarning();
 
+    // Also after a replayed day; without a transfer period only a merge phase of day 1 transfers.
     const int sceneDays = _chapterDataSource->TransferDay();
-    if (advances && sceneDays != 0 && _day % sceneDays == 1) co_await TransferScene(cancellationToken);
+    if ((sceneDays == 0 ? _day : _day % sceneDays) == 1) co_await TransferScene(cancellationToken);
 
     co_await _filler->RefillAsync(cancellationToken);
     cancellationToken.ThrowIfCancellationRequested();

@@ -121,9 +121,14 @@ TEST_F(BattleCore, APauseHoldsBackTheWaveAndEveryTweenOfTheBattle) {
     EXPECT_EQ(swept, 1);
 }
 
-TEST_F(BattleCore, ReplaysABossDayAfterARevive) {
+/// A replayed day transfers the scene as a new one would: day 1 leaves 1 after any period but 1, and stands for
+/// itself without a period.
+class ReplayedDay : public BattleCore, public testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(ReplayedDay, ReplaysABossDayAfterARevive) {
+    const auto [sceneDays, transfers] = GetParam();
     chapter->Wave.Boss = true;
-    chapter->SceneDays = 3;
+    chapter->SceneDays = sceneDays;
     StartBattle();
     Note<GameSceneTransferEvent>("transfer");
     StartFight();
@@ -131,10 +136,15 @@ TEST_F(BattleCore, ReplaysABossDayAfterARevive) {
     Settle();
     EXPECT_EQ(game->Day(), 1);
     EXPECT_EQ(chapter->PostFightCount, 0);
-    EXPECT_EQ(heard, "");
+    EXPECT_EQ(heard, transfers ? "transfer " : "");
+    heard.clear();
     PlayDay();
     EXPECT_EQ(game->Day(), 2);
+    EXPECT_EQ(heard, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(BattleCore, ReplayedDay,
+                         testing::Values(std::pair{3, true}, std::pair{0, true}, std::pair{1, false}));
 
 /// A day whose third enemy cannot be made.
 class UnmadeWave : public TestWave {
@@ -277,9 +287,18 @@ TEST_F(BattleCore, ResumesWhereItWasSaved) {
     GameManager::Instance()->ExitGame();
 
     ResumeBattle();
-    EXPECT_EQ(Record(), saved);
+    // Setting the day again starts the day's counters afresh; the rest comes back as it was.
+    Json expected = Json::Parse(saved);
+    expected.Set("_consumedStep", 0);
+    expected.Set("TodayMergeCount", 0);
+    Json tower = expected["_tower"];
+    tower.Set("TodayDamaged", false);
+    expected.Set("_tower", tower);
+    EXPECT_EQ(Record(), expected.Write());
     EXPECT_EQ(game->Day(), 2);
-    EXPECT_EQ(game->ConsumedStep(), 2);
+    EXPECT_EQ(game->ConsumedStep(), 0);
+    EXPECT_EQ(game->TodayMergeCount, 0);
+    EXPECT_FALSE(game->Tower()->TodayDamaged());
     EXPECT_EQ(game->Tower()->Hp(), 40);
     EXPECT_EQ(game->PropertyCollectionCenter()->GetFieldValueForHero(PropertyField::HpAddRatio, 101, 0), 0.25f);
     EXPECT_TRUE(Strings::Contains(saved, R"("_gameBuffSet":{"Buffs":{}},"_tower")"));

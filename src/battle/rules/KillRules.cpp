@@ -86,8 +86,12 @@ void EnemyDeadAddShieldBuffToHeroRule::Process(const EnemyDeadEvent& evt) {
     constexpr auto Shield = Buff::HeroBuffType::Shield;
     const auto killer = As<Hero>(evt.Killer());
     if (!killer || !Matches(_heroAttackAttributeFilter, killer->HeroConfig()->AttackAttribute)) return;
-    const auto candidates = Fighters(Game()).Where(
-        [](const Ref<Hero>& hero) { return hero->Grade() > 1 && hero->BuffSet()->GetBuffsByType(Shield).IsEmpty(); });
+    // The fighting hero's own grade counts here, and a dead hero is no exception.
+    List<Ref<Hero>> candidates;
+    for (const auto& tile : BoardHeroes(Game())) {
+        const Ref<Hero> hero = tile->Hero();
+        if (hero && hero->Grade() > 1 && hero->BuffSet()->GetBuffsByType(Shield).IsEmpty()) candidates.Add(hero);
+    }
     if (candidates.IsEmpty() || !Roll(_random)) return;
     AddShield(Random::Pick(candidates), _count, _duration, static_cast<int>(Shield));
 }

@@ -173,8 +173,8 @@ Ref<RuleBase> CreateLordRule(RuleType type, Row& row) {
         case RuleType::LordAttributeModify:
             return New<LordAttributeModifyRule>(row.Value, row.As<LordAttributeField>(0));
         case RuleType::LordReleaseSkillAddHeroAttributeBuff:
-            return New<LordReleaseSkillAddHeroAttributeBuffRule>(row.Value, row.Extra(0), row.As<Field>(1),
-                                                                 row.As<Buff::HeroBuffType>(2));
+            return New<LordReleaseSkillAddHeroAttributeBuffRule>(static_cast<float>(row.Count()), row.Extra(0),
+                                                                 row.As<Field>(1), row.As<Buff::HeroBuffType>(2));
         default: return nullptr;
     }
 }

@@ -55,7 +55,7 @@ void GameStartHeroTurning::OnGameWillStart() {
 Task<> GameStartHeroTurning::LearnTransferSkill(CancellationToken token) {
     const auto game = Game();
     for (const int id : GetTransferHeroSkillIDList()) {
-        const auto row = ConfigManager::GetConfig<SkillValueConfigTable>()->Rows().GetOrDefault(id);
+        const auto row = ConfigManager::GetConfig<SkillValueConfigTable>()->GetRowData(id);
         if (row) co_await game->SkillSet()->AddSkill(row, row->ValueMax, token);
     }
 }
@@ -71,9 +71,10 @@ List<int> GameStartHeroTurning::GetTransferHeroSkillIDList() const {
 }
 
 int GameStartHeroTurning::GetTurnSkillValueID(int heroID) const {
-    const auto& skills = ConfigManager::GetConfig<SkillConfigTable>()->Rows();
+    const auto skills = ConfigManager::GetConfig<SkillConfigTable>();
     int id = FirstIdUnder(heroID);
-    while (skills.ContainsKey(id) && skills[id]->FieldId != _typeParam) ++id;
+    for (auto skill = skills->GetRowData(id); skill && skill->FieldId != _typeParam; skill = skills->GetRowData(id))
+        ++id;
     return id < 1 ? 0 : FirstIdUnder(id);
 }
 

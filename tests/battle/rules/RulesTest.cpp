@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "battle/LevelCreator.h"
 #include "battle/board/Board.h"
 #include "battle/board/BoardFiller.h"
@@ -85,6 +86,11 @@ TEST_F(BattleRules, TheFactoryKnows64TypesAndRefusesShortRows) {
     EXPECT_EQ(TakeErrors().Count(), 4);
 }
 
+TEST_F(BattleRules, AChapterRuleWithoutARowFailsTheStart) {
+    chapter->RuleIds = {404};
+    EXPECT_THROW(GameManager::Instance()->StartLevel(chapter->ChapterRow, chapter->GameMode), KeyError);
+}
+
 TEST_F(BattleRules, TheCentreRecordsEveryIdAndItsRulesReactInOrderUntilCleared) {
     Start({"Type=707 Value=5", "Type=200", "Type=301 Value=1", "Type=707 Value=7"});
     const auto centre = game->RuleCenter();
@@ -134,6 +140,7 @@ TEST_F(BattleRules, StartRulesActOnceButCoinsStayAwayAfterARestore) {
 TEST_F(BattleRules, TheFirstBoardIsRewrittenAndTurningSkipsHeroesWithoutTheSkill) {
     Start({});
     for (const auto& [id, skill] : ConfigManager::GetConfig<SkillConfigTable>()->Rows()) skill->FieldId = 0;
+    ConfigReports reports;
     game->RuleCenter()->AddRule(303, 21, 9, {});
     game->RuleCenter()->AddRule(400, 0, 0, {1, 9, 1});
     game->RuleCenter()->AddRule(708, 999, 9, {});
@@ -154,6 +161,15 @@ TEST_F(BattleRules, TheFirstBoardIsRewrittenAndTurningSkipsHeroesWithoutTheSkill
     EXPECT_TRUE(StepUntil([&] { return !rewritten.empty(); }));
     EXPECT_EQ(rewritten, "A4 B4 C3 $ $ $");
     listener.Dispose();
+    // Each hero's search ends on a skill that is not there, and its value row is missing too.
+    const auto misses = reports.Take();
+    for (const char* table : {"Config:SkillConfig", "Config:SkillValueConfig"}) {
+        EXPECT_EQ(misses.CountIf([&](const std::string& report) {
+            return report.starts_with("Can't get row data by key:") && report.ends_with(table);
+        }),
+                  game->AppearHeroes().Count())
+            << Strings::Join("\n", misses);
+    }
 }
 
 TEST_F(BattleRules, HeroesGetTheirAttributesAndBuffs) {
@@ -219,13 +235,14 @@ TEST_F(BattleRules, KillsBringAtMostTwentyEnemiesADayAndMendTheTower) {
            "Type=712 TypeParam=999 Value=1 ExtraValues=30|1"});
     Fight("A2 B2");
     game->Tower()->SetHp(50);
+    // A dead hero that still stands on the board gets its shield too.
     HeroAt(1)->SetHp(0);
     const auto victim = Summon();
     for (int i = 0; i < 10; ++i) game->SendEnemyDeadEvents(victim, HeroAt(0));
     EXPECT_EQ(game->EnemyRefresher()->AliveEnemies().Count(), 1 + 20);
     EXPECT_EQ(game->Tower()->Hp(), 54);
     EXPECT_EQ(BuffCount(0, Buff::HeroBuffType::Shield), 1);
-    EXPECT_EQ(BuffCount(1, Buff::HeroBuffType::Shield), 0);
+    EXPECT_EQ(BuffCount(1, Buff::HeroBuffType::Shield), 1);
 }
 
 TEST_F(BattleRules, TheBoardChangesAtFightStartsAndNewDays) {
@@ -253,12 +270,13 @@ TEST_F(BattleRules, TheBoardChangesAtFightStartsAndNewDays) {
 
 TEST_F(BattleRules, TheLordAndItsKinAreStrengthened) {
     chapter->BattleLord = {1, {{static_cast<int>(LordAttributeField::TowerHpValue), 2000}}, {}, false};
-    Start({"Type=602 Value=0.25", "Type=603 Value=0.125", "Type=605 Value=0.3 ExtraValues=5|1|7"});
+    Start({"Type=602 Value=0.25", "Type=603 Value=0.125", "Type=605 Value=2.7 ExtraValues=5|1|7"});
     EXPECT_FLOAT_EQ(game->LordItem()->GetAttribute(LordAttributeField::DamageRatio), 0.25f);
     EXPECT_EQ(game->Tower()->InitialHp(), 2250);
     Fight("A2 B2");
     game->DispatchEvent<LordReleasedSkillEvent>(game->LordItem(), 1);
-    EXPECT_FLOAT_EQ(Attribute(0, Field::AttackDamageAddedRatio), 0.3f);
+    // The buff's amount is the row's value cut to a whole number.
+    EXPECT_FLOAT_EQ(Attribute(0, Field::AttackDamageAddedRatio), 2);
     EXPECT_FLOAT_EQ(Attribute(1, Field::AttackDamageAddedRatio), 0);
 }
 
