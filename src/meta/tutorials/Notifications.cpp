@@ -1,9 +1,9 @@
 #include "meta/tutorials/Notifications.h"
 
+#include "base/Random.h"
 #include "config/ConfigManager.h"
 #include "config/tables/GuidanceTables.h"
 #include "engine/host/PlatformBridge.h"
-#include "foundation/extend/ListExtend.h"
 #include "foundation/language/LanguageManager.h"
 #include "platform/notifications/GameNotificationsManager.h"
 
@@ -88,7 +88,8 @@ void NotificationMessageManager::CancelAll() {
 Ref<NotificationMessageConfig> NotificationMessageManager::GetMsgByGroup(int groupId) const {
     const auto messages =
         _msgs.Where([groupId](const Ref<NotificationMessageConfig>& row) { return row->NotificationId == groupId; });
-    return messages.IsEmpty() ? nullptr : ListExtend::Random(messages);
+    // A generator of its own, so that scheduling at a pause leaves the battle's random sequence alone.
+    return messages.IsEmpty() ? nullptr : messages[RandomGenerator().Next(messages.Count())];
 }
 
 std::optional<DateTime> NotificationMessageManager::FindNextPeriodDate(DateTime start, const List<int>& period) {
@@ -179,8 +180,14 @@ Ref<NotificationMessageConfig> NotificationService::GetMessageForNotification(in
 }
 
 std::optional<DateTime> NotificationService::CalculateNextDeliveryTime(const Ref<NotificationConfig>& config) {
-    const DateTime next = NextTimeOfDay(config->Time);
-    return config->Period.IsEmpty() ? next : NotificationMessageManager::FindNextPeriodDate(next, config->Period);
+    if (config->Period.IsEmpty()) return NextTimeOfDay(config->Time);
+    const DateTime now = DateTime::Now();
+    for (int days = 0; days < DaysInWeek; ++days) {
+        const DateTime day = DateTime::Today().AddDays(days);
+        const DateTime time = day.AddMinutes(config->Time);
+        if (config->Period.Contains(static_cast<int>(day.DayOfWeek())) && time > now) return time;
+    }
+    return std::nullopt;
 }
 
 std::string NotificationService::GetLocalizedText(const std::string& key) {

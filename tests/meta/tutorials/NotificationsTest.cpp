@@ -1,6 +1,7 @@
 // When reminders are scheduled, and for what time.
 #include "meta/tutorials/Notifications.h"
 
+#include "base/Random.h"
 #include "config/tables/GuidanceTables.h"
 #include "engine/host/PlatformBridge.h"
 #include "engine/scene/World.h"
@@ -24,9 +25,14 @@ TEST_F(NotificationsTest, APauseSchedulesOnceAndTheReturnCancels) {
     NotificationMessageManager::Instance()->StartNotification();
     Step(5);
 
+    // Choosing the messages draws nothing from the battle's random source.
+    Random::Seed(5);
     World::NotifyPause(true);
     NotificationMessageManager::Instance()->SetAllNotificationMessage();
     EXPECT_EQ(pending, (List<int>{101, 201}));
+    const int drawn = Random::Range(0, 1'000'000);
+    Random::Seed(5);
+    EXPECT_EQ(drawn, Random::Range(0, 1'000'000));
     EXPECT_EQ(NotificationMessageManager::sEnterType, "app");
 
     opener = JsonObject{{"id", 201}};
@@ -36,14 +42,33 @@ TEST_F(NotificationsTest, APauseSchedulesOnceAndTheReturnCancels) {
     EXPECT_EQ(NotificationMessageManager::nNotificationId, 201);
 }
 
-TEST_F(NotificationsTest, AReminderWhoseTimeHasPassedComesTomorrowOrInAWeek) {
-    const auto atMidnight = New<NotificationConfig>();
+TEST_F(NotificationsTest, TheScriptsSchedulerTakesTheFirstDayFromTodayWhoseTimeIsStillToCome) {
+    const DateTime now = DateTime::Now();
     const DateTime today = DateTime::Today();
-    EXPECT_TRUE(NotificationService::CalculateNextDeliveryTime(atMidnight) == today.AddDays(1));
-    atMidnight->Period = {static_cast<int>(today.DayOfWeek())};
-    EXPECT_TRUE(NotificationService::CalculateNextDeliveryTime(atMidnight) == today.AddDays(7));
-    atMidnight->Period = {9};
-    EXPECT_FALSE(NotificationService::CalculateNextDeliveryTime(atMidnight));
+    const int soon = now.Hour() * 60 + now.Minute() + 60;
+    const int weekday = static_cast<int>(today.DayOfWeek());
+    const int tomorrow = static_cast<int>(today.AddDays(1).DayOfWeek());
+    const struct {
+        int Time;
+        List<int> Period;
+        std::optional<DateTime> Wanted;
+    } cases[] = {
+        {soon, {}, today.AddMinutes(soon)},
+        {0, {}, today.AddDays(1)},
+        {soon, {weekday}, today.AddMinutes(soon)},
+        // Today's time has passed and the same weekday a week on lies beyond the seven days.
+        {0, {weekday}, std::nullopt},
+        {0, {weekday, tomorrow}, today.AddDays(1)},
+        {0, {9}, std::nullopt},
+    };
+    const auto reminder = New<NotificationConfig>();
+    for (const auto& [time, period, wanted] : cases) {
+        reminder->Time = time;
+        reminder->Period = period;
+        const auto next = NotificationService::CalculateNextDeliveryTime(reminder);
+        EXPECT_EQ(next.has_value(), wanted.has_value()) << time << " " << period.Count();
+        if (next && wanted) EXPECT_TRUE(*next == *wanted) << next->ToString() << " " << time;
+    }
 }
 
 TEST_F(NotificationsTest, TheScriptsSchedulerWorksOnItsOwnChannelOnceInitialised) {
