@@ -75,7 +75,7 @@ bool IAPManager::Purchase(const Ref<InappConfig>& config, int giftId, bool limit
 
 bool IAPManager::Purchase(const std::string& productId, bool doubled, int giftId, float price, bool limitCheck) {
     if (!IAPCheck(productId, price)) return false;
-    CheckLimitAndPay(productId, doubled, giftId, limitCheck, {});
+    CheckLimitAndPay(productId, doubled, giftId, limitCheck, {}, VoucherCount());
     return true;
 }
 
@@ -90,12 +90,12 @@ void IAPManager::PurchaseByInappIdWithCallBack(int inappId, int giftId, const Ac
 }
 
 void IAPManager::CheckLimitAndPay(const std::string& productId, bool doubled, int giftId, bool limitCheck,
-                                  const Action<bool>& callback) {
+                                  const Action<bool>& callback, std::optional<int> vouchers) {
     const auto product = GetStoreConfig(productId);
     const auto pay = [=, this](bool allowed) {
         if (!allowed) return callback.InvokeSafe(false);
         LogEvent::I()->ShoppingCommodityClick(productId, doubled, giftId);
-        if (VoucherCount() >= std::max(1, product->VoucherCoin))
+        if (vouchers.value_or(VoucherCount()) >= std::max(1, product->VoucherCoin))
             return DoVoucherPurchase(productId, doubled, giftId, callback);
         DoNormalPurchase(productId, doubled, giftId);
         callback.InvokeSafe(true);

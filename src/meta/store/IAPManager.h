@@ -1,6 +1,8 @@
 // The one way to buy what costs money: with vouchers, or through the platform's purchase service.
 #pragma once
 
+#include <optional>
+
 #include "foundation/Singleton.h"
 #include "meta/store/StorePurchaseEvents.h"
 
@@ -62,8 +64,9 @@ public:
     static int VoucherCount();
 
 private:
+    /// `vouchers`, when given, is the count read before the server check; otherwise the count when the check answers.
     void CheckLimitAndPay(const std::string& productId, bool doubled, int giftId, bool limitCheck,
-                          const Action<bool>& callback);
+                          const Action<bool>& callback, std::optional<int> vouchers = std::nullopt);
     void OnPurchaseEnded(const Ref<InappConfig>& config, int giftId, const Json& result);
 
     bool isInitialized = false;

@@ -10,8 +10,10 @@
 #include "foundation/layers/LayerManager.h"
 #include "meta/progression/BagManager.h"
 #include "meta/store/DrawCardData.h"
+#include "meta/store/IAPManager.h"
 #include "meta/store/StoreEvents.h"
 #include "meta/store/StorePurchaseEvents.h"
+#include "meta/store/VoucherPurchaseDialog.h"
 #include "meta/store/draws/DrawCardLevel.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ServerTest.h"
@@ -165,6 +167,17 @@ TEST_F(StoreServerTest, ALimitedBoxIsDrawnByItsOwnCommandAndEveryDrawIsCounted) 
         EXPECT_EQ(DB::User->DrawCardCount(), ++draws) << command;
         EXPECT_GT(DB::User->DrawCardTimes.GetOrDefault(box->storeId), before) << command;
     }
+}
+
+TEST_F(StoreServerTest, ALimitedGiftIsPaidAsTheVouchersHeldBeforeItsCheckAllow) {
+    constexpr int RevivePack = 111, Voucher = 20;
+    const auto product = ConfigManager::GetConfig<InappConfigTable>()->GetRowData(21);
+    BagManager::Instance()->SetItemCount(Voucher, product->VoucherCoin);
+    EXPECT_TRUE(IAPManager::Instance()->Purchase(product, RevivePack, true));
+    BagManager::Instance()->SetItemCount(Voucher, 0);
+    AwaitReplies();
+    EXPECT_EQ(Requests("getCanBuyLimitGift").Count(), 1);
+    EXPECT_EQ(LayerManager::Instance()->RootCanvas()->GetComponentsInChildren<VoucherPurchaseDialog>().Count(), 1);
 }
 
 }  // namespace

@@ -128,10 +128,11 @@ void DrawCardDialog::ShowReward() {
 }
 
 void DrawCardDialog::ShowMarks(const ItemModel& card) {
-    const auto hero = HeroManager::FindHeroOfCard(card.id);
-    if (!hero) return;
-    SetShown(_objUnlocked, _unLockHero.Any([&](const HeroModel& given) { return given.id == hero->Id; }));
-    SetShown(_objCompose, HeroManager::Instance()->GetHeroLevel(hero->Id) < 1 && card.count >= hero->UnlockCount);
+    if (const auto owner = HeroManager::FindHeroOfCard(card.id))
+        SetShown(_objUnlocked, _unLockHero.Any([&](const HeroModel& given) { return given.id == owner->Id; }));
+    const auto hero = ConfigManager::GetConfig<HeroConfigTable>()->Rows().GetOrDefault(card.id);
+    SetShown(_objCompose,
+             hero && HeroManager::Instance()->GetHeroLevel(card.id) < 1 && card.count >= hero->UnlockCount);
 }
 
 void DrawCardDialog::ShowSummary() {

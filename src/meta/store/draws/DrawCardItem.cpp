@@ -28,11 +28,11 @@ void ShowCount(const Ref<Text>& label, int count) {
     SetText(label, Format("X{0}", count));
 }
 
-/// Empty when the hero can rise no further.
-std::optional<int> CardsNeeded(const HeroConfig& hero, int level) {
+/// Empty when the hero can rise no further. The levels are those kept under the card's own id.
+std::optional<int> CardsNeeded(const HeroConfig& hero, int cardId, int level) {
     if (level == 0) return hero.UnlockCount;
     const auto levels = ConfigManager::Instance()->HeroLevelRef();
-    const auto row = level < levels->GetHeroMaxLevel(hero.Id) ? levels->GetHeroLevelConfig(hero.Id, level) : nullptr;
+    const auto row = level < levels->GetHeroMaxLevel(cardId) ? levels->GetHeroLevelConfig(cardId, level) : nullptr;
     if (!row || row->Costs.IsEmpty()) return {};
     return row->Costs.GetOrDefault(hero.LevelUpItemId);
 }
@@ -53,13 +53,14 @@ void DrawCardItem::FreshUI(const ItemModel& reward, bool isNew, RewardType rewar
         _equipItem->Get<Action<int, int>>("SetData").InvokeSafe(reward.id, 1);
     } else if (rewardType == RewardType::Avatar) {
         const auto row = ConfigManager::GetConfig<AvatarConfigTable>()->GetRowData(reward.id);
-        ShowPlain(Load<SpriteAtlas>("ui/avataricon", "avataratlas")->GetSprite(row->Icon), row->Name, reward.count);
+        ShowProfileItem(Load<SpriteAtlas>("ui/avataricon", "avataratlas")->GetSprite(row->Icon), row->Name,
+                        reward.count);
     } else if (rewardType == RewardType::Bubble) {
         const auto row = ConfigManager::GetConfig<ChatBubbleConfigTable>()->GetRowData(reward.id);
-        ShowPlain(LoadSprite(row->Icon), row->Name, reward.count);
+        ShowProfileItem(LoadSprite(row->Icon), row->Name, reward.count);
     } else if (rewardType == RewardType::Frame) {
         const auto row = ConfigManager::GetConfig<AvatarFrameConfigTable>()->GetRowData(reward.id);
-        ShowPlain(LoadSprite(row->Icon), row->Name, reward.count);
+        ShowProfileItem(LoadSprite(row->Icon), row->Name, reward.count);
     } else {
         _itemConfig = BagManager::Instance()->GetItemInfo(reward.id);
         const int got = reward.count - reward.oldCount;
@@ -86,6 +87,11 @@ void DrawCardItem::ShowPlain(const Ref<Sprite>& icon, const std::string& name, i
     SetPicture(_imageItemIcon, icon);
     SetTextKey(_textName, name);
     ShowCount(_textItemCount, count);
+}
+
+void DrawCardItem::ShowProfileItem(const Ref<Sprite>& icon, const std::string& name, int count) {
+    ShowPlain(icon, name, count);
+    SetShown(_textItemCount, true);
 }
 
 void DrawCardItem::SetLevelProgress(bool isNew) {
@@ -137,8 +143,8 @@ void DrawCardItem::SetHeroNameAndIcon(int heroId, int gotCount, const Ref<Image>
         SetPicture(imageQuality, hero->QualityPlus >= 1 ? quality->QualityPlus : quality->Quality);
         imageQuality->SetNativeSize();
     }
-    const int level = std::max(HeroManager::Instance()->GetHeroLevel(hero->Id), 1);
-    SetPicture(imageIcon, ConfigManager::Instance()->HeroGradeRef()->GetHeroSpriteByLevel(hero->Id, level));
+    const int level = std::max(HeroManager::Instance()->GetHeroLevel(heroId), 1);
+    SetPicture(imageIcon, ConfigManager::Instance()->HeroGradeRef()->GetHeroSpriteByLevel(heroId, level));
     SetTextKey(textName, hero->Name);
 }
 
@@ -150,11 +156,11 @@ void DrawCardItem::SetHeroLevelInfo(int heroId, const Ref<GameObject>& objRoot, 
     const auto hero = HeroManager::FindHeroOfCard(heroId);
     if (!hero) return;
     SetPicture(imageLevelBg, ConfigManager::Instance()->HeroQualityRef()->Item(hero->Id)->LevelBg);
-    const int level = std::max(HeroManager::Instance()->GetHeroLevel(hero->Id), 0);
+    const int level = std::max(HeroManager::Instance()->GetHeroLevel(heroId), 0);
     const bool owned = level > 0;
     LanguageExtendRichText::SetLang(textLevel, owned ? "hero_level_text" : "Unlocked_1", level);
 
-    const std::optional<int> needed = CardsNeeded(*hero, level);
+    const std::optional<int> needed = CardsNeeded(*hero, heroId, level);
     objRoot->SetActive(needed && *needed >= 0);
     if (!needed) return;
 

@@ -41,6 +41,8 @@ private:
 
     void ShowParts(Look look);
     void ShowPlain(const Ref<Sprite>& icon, const std::string& name, int count);
+    /// Also a count of 0 is shown.
+    void ShowProfileItem(const Ref<Sprite>& icon, const std::string& name, int count);
 
     Ref<Image> _imageItemBg;
     Ref<Image> _imageIcon;

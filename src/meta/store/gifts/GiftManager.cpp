@@ -100,7 +100,10 @@ void GiftManager::CheckTimer() {
 }
 
 void GiftManager::ExpireStoredGift(int giftId) {
-    if (CheckGift(giftId) != 0) RemoveShowGift(giftId);
+    if (CheckGift(giftId) == 0) return;
+    DB::User->GiftShowTime.AsDict().Remove(giftId);
+    DB::User->GiftShowTime.Save();
+    _giftTimers.Remove(giftId);
 }
 
 void GiftManager::CheckHomeChapterTriggerGift() {

@@ -60,7 +60,7 @@ void NovicePackEntrance::OnEnable() {
 }
 
 void NovicePackEntrance::OnApplicationPause(bool paused) {
-    if (!paused) CheckOffer();
+    if (!paused) Initialize();
 }
 
 void NovicePackEntrance::CheckOffer() {
@@ -83,10 +83,9 @@ void NovicePackEntrance::CheckOffer() {
 
 void NovicePackEntrance::Initialize() {
     SetShown(_root, false);
-    if (HaveRequestBuyTime() > 0) return;
-    if (DB::User->NovicePackActiveTime() == 0) DB::User->SetNovicePackActiveTime(TimeUtil::GetTimeStamp());
     const std::optional<Terms> terms = NoviceTerms();
-    if (!terms) return;
+    if (!terms || HaveRequestBuyTime() > 0 || DB::User->MaxChapter() + 1 < terms->Chapter) return;
+    if (DB::User->NovicePackActiveTime() == 0) DB::User->SetNovicePackActiveTime(TimeUtil::GetTimeStamp());
     const int64_t seconds = SecondsLeft(terms->Seconds);
     if (seconds < 0) return;
 

@@ -19,6 +19,12 @@ constexpr float SpendSeconds = 1;
 constexpr float RefillSeconds = 0.5f;
 constexpr float DescriptionSeconds = 0.3f;
 
+/// Whatever its costs; none when the hero has no row for the level.
+Ref<HeroLevelConfig> LevelRow(int heroId, int level) {
+    const auto& levels = ConfigManager::Instance()->HeroLevelRef();
+    return level >= 1 && level <= levels->GetHeroMaxLevel(heroId) ? levels->Item(heroId, level) : nullptr;
+}
+
 }  // namespace
 
 void GetHeroDialog::Show(const Ref<HeroConfig>& config) {
@@ -64,8 +70,8 @@ void GetHeroDialog::Initialize(const Ref<HeroConfig>& config) {
 
 void GetHeroDialog::ShowSummoned(const HeroConfig& hero) {
     _heroItem->RefreshUI(hero.Id, hero.StartLevel, false);
-    const auto next = UpgradeRow(hero.Id, hero.StartLevel);
-    if (!next) return;
+    const auto next = LevelRow(hero.Id, hero.StartLevel);
+    if (!next) return SetShown(_nodeUpgradeProgress, true);
     const int cards = CardsOf(hero);
     const int needed = next->Costs.GetOrDefault(hero.LevelUpItemId);
     SetText(_textGradeProgress, Format("{0}/{1}", cards, needed));

@@ -69,23 +69,29 @@ TEST_F(GiftManagerTest, APermanentGiftEndsItsChainUntilItIsBoughtOut) {
     EXPECT_TRUE(Gifts()->CheckGetItemTriggerGift(1));
 }
 
-TEST_F(GiftManagerTest, StoredOffersEndWithAnEventButStarGiftsWaitForTheirSlot) {
+TEST_F(GiftManagerTest, StoredOffersEndQuietlyButStarGiftsWaitForTheirSlot) {
     const int64_t now = GiftManager::Now();
     DB::User->StarGiftSlot.Set(1, 2);
-    DB::User->GiftShowTime.Set(11, GiftSaveData{5, now});
+    DB::User->GiftShowTime.Set(12, GiftSaveData{5, now});
     DB::User->GiftShowTime.Set(13, GiftSaveData{5, now + 1});
     DB::User->GiftShowTime.Set(21, GiftSaveData{Star, now});
+    DB::User->GiftShowTime.Set(11, GiftSaveData{5, now + 1});
     DB::User->GiftGroupCd.Set(1, GiftSaveData{5, now + 1});
+    // Bought out, yet a restored timer only ends the offer: the store keeps listing it.
+    DB::User->GiftPurchaseCount.Set(11, 1);
+    DB::User->GiftPermanent.Add(11);
     Gifts()->InitData();
-    EXPECT_EQ(Offers(), (List<int>{13, 21}));
+    EXPECT_EQ(Offers(), (List<int>{13, 21, 11}));
 
-    int changes = 0;
+    int events = 0;
     EventSubscriber subscriber;
-    subscriber.Subscribe<ShowGiftChangedEvent>(Action<>([&] { ++changes; }));
+    subscriber.Subscribe<ShowGiftChangedEvent>(Action<>([&] { ++events; }))
+        .Subscribe<StarGiftUpdateRedDotEvent>(Action<>([&] { ++events; }));
     StepSeconds(2);
     subscriber.Dispose();
     EXPECT_EQ(Offers(), List<int>{21});
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(events, 0);
+    EXPECT_TRUE(DB::User->GiftPermanent.Contains(11));
     EXPECT_EQ(DB::User->GiftGroupCd.Count(), 0);
 }
 

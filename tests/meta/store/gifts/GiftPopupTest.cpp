@@ -1,8 +1,11 @@
 // What a gift's popup and its entrance at home show.
 #include "config/ItemType.h"
+#include "config/sheets/ConstConfig.h"
 #include "config/tables/GiftTables.h"
 #include "config/tables/ItemTables.h"
+#include "data/DB.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "foundation/language/LanguageManager.h"
 #include "meta/store/gifts/GiftEntrances.h"
@@ -60,6 +63,28 @@ TEST_F(GiftPopupTest, AnEntranceNamesItsGiftInTheLanguageChosenSinceItWasShown) 
     entrance->SetData(ConfigManager::GetConfig<GiftConfigTable>()->GetRowData(152), 60, 1, 0);
     LanguageManager::Instance()->SetLanguage("English");
     EXPECT_EQ(name->GetText(), "Key Star") << "a reused entrance follows its new gift";
+}
+
+TEST_F(GiftPopupTest, TheNoviceOfferAllowsAChapterLessWhenTheGameComesBack) {
+    auto& info = ConfigManager::GetConfig<ConstConfig>()->NovicePackInfo;
+    info[2] = DB::User->MaxChapter() + 1;
+    const auto entrance = Instantiate(
+        Oxbow::AssetBundles::AssetBundleManager::Instance()->LoadAsset<GameObject>("ui/gifts", "NovicePackEntrance"));
+    const auto root = entrance->GetTransform()->Find("Root")->GetGameObject();
+    Step(2);
+    EXPECT_FALSE(root->ActiveSelf());
+    const auto comeBack = [] {
+        World::NotifyPause(true);
+        World::NotifyPause(false);
+        Step(2);
+    };
+    comeBack();
+    EXPECT_TRUE(root->ActiveSelf());
+    EXPECT_GT(DB::User->NovicePackActiveTime(), 0);
+
+    info[2] = DB::User->MaxChapter() + 2;
+    comeBack();
+    EXPECT_FALSE(root->ActiveSelf());
 }
 
 }  // namespace

@@ -1,0 +1,86 @@
+// What the card cells and the new-hero dialog show of a hero, its cards and other rewards.
+#include "config/ConfigManager.h"
+#include "config/indexes/HeroRefs.h"
+#include "config/tables/HeroTables.h"
+#include "data/DB.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/language/LanguageManager.h"
+#include "foundation/layers/LayerManager.h"
+#include "meta/progression/BagManager.h"
+#include "meta/store/draws/DrawCardDialog.h"
+#include "meta/store/draws/DrawCardItem.h"
+#include "net/CommonResponseDataHandle.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Screens.h"
+#include "ui/home/heroes/GetHeroDialog.h"
+
+namespace App::UI {
+namespace {
+
+constexpr int Wren = 101, Card = 102;
+
+class DrawCardsTest : public GameTest {
+protected:
+    /// Hero 101 gathers the cards of item 102, which is also the id of hero 102: the card's own id keys the hero's
+    /// level, look and summoning, while its name and quality come from the first hero that the card serves.
+    DrawCardsTest() {
+        HeroRow(Wren)->LevelUpItemId = Card;
+        DB::Hero->Contents.Set(Wren, 3);
+        DB::Hero->Contents.Set(Card, 0);
+    }
+
+    static Ref<HeroConfig> HeroRow(int id) { return ConfigManager::GetConfig<HeroConfigTable>()->GetRowData(id); }
+    static std::string TextOf(const Ref<GameObject>& root, const std::string& path) {
+        return root->GetTransform()->Find(path)->GetComponent<Text>()->GetText();
+    }
+    static bool IsShown(const Ref<GameObject>& root, const std::string& path) {
+        return root->GetTransform()->Find(path)->GetGameObject()->ActiveSelf();
+    }
+};
+
+TEST_F(DrawCardsTest, ACardCellReadsTheLevelAndPictureKeptUnderTheCardsId) {
+    const auto cell =
+        DrawCardItem::Create(LayerManager::Instance()->RootCanvas()->GetTransform(), Card, 1, RewardType::Item)
+            ->GetGameObject();
+    EXPECT_EQ(TextOf(cell, "LevelObj/TextLevel"), LanguageManager::Instance()->GetLanguage("Unlocked_1"));
+    EXPECT_EQ(TextOf(cell, "CardProgressObj/Progress/Label"), Format("0/{0}", HeroRow(Wren)->UnlockCount));
+    EXPECT_EQ(cell->GetTransform()->Find("CardRootObj/ImageIcon")->GetComponent<Image>()->GetSprite(),
+              ConfigManager::Instance()->HeroGradeRef()->GetHeroSpriteByLevel(Card, 1));
+}
+
+TEST_F(DrawCardsTest, TheComposeMarkIsForTheHeroWhoseIdTheCardBears) {
+    BagManager::Instance()->SetItemCount(Card, HeroRow(Card)->UnlockCount);
+    const auto reply = CommonResponseDataHandle::UpdateDataResponse(JsonObject{
+        {"UpdateData",
+         JsonObject{{"bag", JsonArray{JsonObject{{"id", Card}, {"count", HeroRow(Card)->UnlockCount + 2}}}}}}});
+    const auto dialog = DrawCardDialog::CreateByBoxId(reply, 201);
+    ASSERT_TRUE(dialog);
+    Step(2);
+    dialog->ShowReward();
+    EXPECT_TRUE(IsShown(dialog->GetGameObject(), "RootNode/ContentNode/ObjCompose"));
+}
+
+TEST_F(DrawCardsTest, ProfileRewardsShowTheirWholeCountAndPlainItemsHideANone) {
+    const auto parent = LayerManager::Instance()->RootCanvas()->GetTransform();
+    const auto avatar = DrawCardItem::Create(parent, 1, 0, RewardType::Avatar)->GetGameObject();
+    EXPECT_TRUE(IsShown(avatar, "TextItemCount"));
+    EXPECT_EQ(TextOf(avatar, "TextItemCount"), "X0");
+    const auto gold = DrawCardItem::Create(parent, 0, 0, RewardType::Item)->GetGameObject();
+    EXPECT_FALSE(IsShown(gold, "TextItemCount"));
+}
+
+TEST_F(DrawCardsTest, ASummonedHeroAtItsLastLevelStillShowsThatLevelsNeeds) {
+    const auto hero = HeroRow(Wren);
+    hero->StartLevel = ConfigManager::Instance()->HeroLevelRef()->GetHeroMaxLevel(Wren);
+    BagManager::Instance()->SetItemCount(Card, 4);
+    Hero::GetHeroDialog::Show(hero);
+    StepSeconds(2);
+    EXPECT_TRUE(Screens::Find("NodeUpgradeProgressArrow"));
+    EXPECT_TRUE(Screens::ShowsText("4/0"));
+}
+
+}  // namespace
+}  // namespace App::UI
