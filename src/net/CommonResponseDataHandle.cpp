@@ -70,8 +70,9 @@ void MergeChapters(const Json& chapters) {
 void MergePlayerLevel(int level, List<ItemModel>& bag) {
     const auto player = PlayerManager::Instance();
     const int oldLevel = DB::User->PlayerLv();
-    player->SetLevelUpNumber(player->LevelUpNumber() + std::max(level - oldLevel, 0));
+    if (level > oldLevel) player->SetLevelUpNumber(level - oldLevel);
     player->DBUpdatePlayerLv(level);
+    // Only this reply's levels: a count still pending from an earlier reply was taken from that reply's items.
     const Map<int, int> awards = player->GetLvUpRewards(level, oldLevel);
     for (ItemModel& item : bag) {
         item.count -= awards.GetOrDefault(item.id);

@@ -25,9 +25,14 @@ for claim = 1, 3 do
     takeRewards()
     Drive.Wait(0.5)
     Drive.Equal(Drive.Text("CurrentExp"), tostring(190 + claim * 10), "the score")
-    Drive.Equal(Drive.Find("AccumulativeReward/Last/RedDot") ~= nil, claim >= 2, "the last chest after claim " .. claim)
+    -- The final chest is refreshed by its own claim alone, so it lights only when the popup opens again.
+    Drive.Equal(Drive.Find("AccumulativeReward/Last/RedDot"), nil, "the last chest after claim " .. claim)
 end
 Drive.Shot("week-claimed")
+Drive.Tap("SevenDaysLayer/RootTrans/CloseButton")
+Drive.WaitGone("SevenDaysLayer")
+Drive.Tap("SevenDays/Root")
+Drive.WaitFor("AccumulativeReward/Last/RedDot")
 Drive.Tap("AccumulativeReward/Last")
 takeRewards()
 Drive.Tap("Chest1")

@@ -96,11 +96,29 @@ TEST_F(Progression, ALordsInputSumsItsLevelSkillsAndEquipment) {
     InstallTable<RuleConfigTable>({"Id=500 EffectiveMode=2", "Id=501 EffectiveMode=1", "Id=502 EffectiveMode=1"});
     ConfigManager::Instance()->BuildRefs();
 
-    const auto [lord, rules] =
-        LordUtility::GetLordData(7, 1, 1, {{4, 5}}, 0, 0, 1, false, {{LordUtility::AdditionalKey::HeroAmount, 8}});
+    const auto input = [] {
+        return LordUtility::GetLordData(7, 1, 1, {{4, 5}}, 0, 0, 1, false,
+                                        {{LordUtility::AdditionalKey::HeroAmount, 8}});
+    };
+    const auto [lord, rules] = input();
     EXPECT_EQ(lord.Attributes, (Map<int, float>{{1, 150 + 400 + 18}, {2, 450 + 1200}, {7, 50}}));
-    EXPECT_EQ(lord.Skills, List<int>{11});
+    // The skills are those of the lord that the player owns, at its own level.
+    EXPECT_EQ(lord.Skills, List<int>{});
     EXPECT_EQ(rules, List<int>{501});
+    DB::Lords->UpdateInfo(Json::Parse(R"({"lords": {"7": {"star": 1, "lv": 5, "equips": []}}})"));
+    EXPECT_EQ(input().first.Skills, List<int>{12});
+}
+
+TEST_F(Progression, TheTalentValuesOfEveryModeAreTheHoldersOwnListAndThoseOfAModeACopy) {
+    InstallTable<GlobalTalentValueConfigTable>({"Id=7 ForbidMode=4", "Id=8 ForbidMode=1"});
+    const auto talents = App::GlobalTalent::GlobalTalentData::Instance();
+    talents->AddGlobalTalentValue(7);
+    talents->GetGlobalTalentValueListByMode(0)->Add(8);
+    EXPECT_EQ(talents->GlobalTalentValueConfigIds(), (List<int>{7, 8}));
+    const auto main = talents->GetGlobalTalentValueListByMode(1);
+    EXPECT_EQ(*main, List<int>{7});
+    main->Add(9);
+    EXPECT_EQ(talents->GlobalTalentValueConfigIds(), (List<int>{7, 8}));
 }
 
 TEST_F(Progression, GainsAreReplacedWithinASourceAndSummedAcrossThem) {

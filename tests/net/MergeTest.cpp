@@ -93,6 +93,23 @@ TEST_F(UpdateMergeTest, ALevelUpIsLeftOutOfItsOwnReplysGainsOnly) {
     EXPECT_EQ(Json(DB::Bag->Contents.AsDict()), OnServer("Bag.contents"));
 }
 
+TEST_F(UpdateMergeTest, EachRiseOfTheLevelReplacesTheLevelsStillToShowAndTakesOutItsOwnAwards) {
+    const auto player = App::Player::PlayerManager::Instance();
+    const auto reply = [](int level, int gold) {
+        return CommonResponseDataHandle::UpdateDataResponse(
+            JsonObject{{"UpdateData", JsonObject{{"bag", JsonArray{JsonObject{{"id", 0}, {"count", gold}}}}}},
+                       {"User", JsonObject{{"playerLv", level}}}});
+    };
+    ASSERT_EQ(DB::User->PlayerLv(), 1);
+    // The sample's levels 1, 2 and 3 award 100, 200 and 300 gold.
+    EXPECT_EQ(reply(3, 5000)->bag[0].count, 5000 - 100 - 200);
+    EXPECT_EQ(player->LevelUpNumber(), 2);
+    EXPECT_EQ(reply(4, 6000)->bag[0].count, 6000 - 300);
+    EXPECT_EQ(player->LevelUpNumber(), 1);
+    EXPECT_EQ(reply(4, 7000)->bag[0].count, 7000);
+    EXPECT_EQ(player->LevelUpNumber(), 1);
+}
+
 TEST_F(UpdateMergeTest, AnUnknownItemIsStoredAndUserAloneIsIgnored) {
     Merge(Json::Parse(R"({"UpdateData": {"bag": [{"id": 98765, "count": 2}, {"id": 1, "count": 3}]}})"));
     TakeErrors();

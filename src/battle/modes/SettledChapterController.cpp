@@ -33,7 +33,7 @@ SettledChapterController::SettledChapterController(int mode, int chapterID, Guar
     _lord = lord;
     _rules.AddRange(lordRules);
 
-    _globalTalents = GlobalTalent::GlobalTalentData::Instance()->GetGlobalTalentValueListByMode(mode);
+    _globalTalents = *GlobalTalent::GlobalTalentData::Instance()->GetGlobalTalentValueListByMode(mode);
     _propertyData = Treasure::TreasureWarpData::Instance()->GetTreasureProperties();
 }
 

@@ -57,11 +57,11 @@ List<Ref<PropertyData>> TreasureWarpData::GetTreasureProperties() const {
 namespace App::GlobalTalent {
 
 void GlobalTalentData::AddGlobalTalentValue(int valueId) {
-    if (!_globalTalentValueConfigIds.Contains(valueId)) _globalTalentValueConfigIds.Add(valueId);
+    if (!_globalTalentValueConfigIds->Contains(valueId)) _globalTalentValueConfigIds->Add(valueId);
 }
 
 void GlobalTalentData::RemoveGlobalTalentValue(int valueId) {
-    _globalTalentValueConfigIds.Remove(valueId);
+    _globalTalentValueConfigIds->Remove(valueId);
 }
 
 void GlobalTalentData::SetGlobalTalentConfigId(int talentId) {
@@ -69,7 +69,7 @@ void GlobalTalentData::SetGlobalTalentConfigId(int talentId) {
 }
 
 void GlobalTalentData::ClearConfigList() {
-    _globalTalentValueConfigIds.Clear();
+    _globalTalentValueConfigIds->Clear();
     _globalTalentConfigIds.Clear();
 }
 
@@ -77,11 +77,11 @@ bool GlobalTalentData::CheckGlobalTalentID(int talentId) const {
     return talentId < 1 || _globalTalentConfigIds.Contains(talentId);
 }
 
-List<int> GlobalTalentData::GetGlobalTalentValueListByMode(int mode) const {
-    return _globalTalentValueConfigIds.Where([mode](int id) {
-        return mode == 0 ||
-               !ConfigManager::GetConfig<GlobalTalentValueConfigTable>()->GetRowData(id)->ForbidMode.Contains(mode);
-    });
+ListRef<int> GlobalTalentData::GetGlobalTalentValueListByMode(int mode) const {
+    if (mode == 0) return _globalTalentValueConfigIds;
+    return NewList(_globalTalentValueConfigIds->Where([mode](int id) {
+        return !ConfigManager::GetConfig<GlobalTalentValueConfigTable>()->GetRowData(id)->ForbidMode.Contains(mode);
+    }));
 }
 
 }  // namespace App::GlobalTalent

@@ -51,7 +51,7 @@ namespace App::GlobalTalent {
 
 class GlobalTalentData : public Singleton<GlobalTalentData> {
 public:
-    List<int>& GlobalTalentValueConfigIds() { return _globalTalentValueConfigIds; }
+    List<int>& GlobalTalentValueConfigIds() { return *_globalTalentValueConfigIds; }
     List<int>& GlobalTalentConfigIds() { return _globalTalentConfigIds; }
 
     void AddGlobalTalentValue(int valueId);
@@ -61,11 +61,12 @@ public:
 
     /// An id below 1 asks for no talent, and so is always met.
     bool CheckGlobalTalentID(int talentId) const;
-    /// The values that the mode does not forbid; all of them for mode 0.
-    List<int> GetGlobalTalentValueListByMode(int mode) const;
+    /// The values that the mode does not forbid. For mode 0 the holder's own list, which a change to the result
+    /// changes.
+    ListRef<int> GetGlobalTalentValueListByMode(int mode) const;
 
 private:
-    List<int> _globalTalentValueConfigIds;
+    ListRef<int> _globalTalentValueConfigIds = NewList<int>();
     List<int> _globalTalentConfigIds;
 };
 

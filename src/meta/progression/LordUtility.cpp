@@ -75,7 +75,7 @@ LordUtility::BattleInput LordUtility::GetLordData(int lordId, int level, int sta
     auto lord = GamePlay::ChapterSource::LordData::Create(lordId, {}, {}, initFullEnergy);
     List<int> rules;
     AddLordRoleAttributes(lord.Attributes, lordId, level, star);
-    AddLordRoleSkills(lord.Skills, lordId, level, star);
+    AddLordRoleSkills(lord.Skills, lordId);
     AddLordRoleSkillAttributes(lord.Attributes, lordId, level, star, additional);
     AddLordEquipAttributesAndRule(lord.Attributes, rules, mode, equips);
     AddLordTalentAttributesAndRule(lord.Attributes, rules, mode, normalTalent, skillTalent);
@@ -95,15 +95,12 @@ void LordUtility::AddLordRoleAttributes(Attributes& attributes, int lordId) {
         AddLordRoleAttributes(attributes, lordId, lord->Level(), lord->Star());
 }
 
-void LordUtility::AddLordRoleSkills(List<int>& skills, int lordId, int level, int star) {
-    for (const auto& row : UnlockedSkills(lordId, level, star)) {
+void LordUtility::AddLordRoleSkills(List<int>& skills, int lordId) {
+    const auto lord = DB::Lords->GetLordById(lordId);
+    if (!lord) return;
+    for (const auto& row : UnlockedSkills(lordId, lord->Level(), lord->Star())) {
         if (row->SkillField > 0) skills.Add(row->Id);
     }
-}
-
-void LordUtility::AddLordRoleSkills(List<int>& skills, int lordId) {
-    if (const auto lord = DB::Lords->GetLordById(lordId))
-        AddLordRoleSkills(skills, lordId, lord->Level(), lord->Star());
 }
 
 void LordUtility::AddLordRoleSkillAttributes(Attributes& attributes, int lordId, int level, int star,

@@ -27,7 +27,7 @@ public:
 
     static void AddLordRoleAttributes(Attributes& attributes, int lordId, int level, int star);
     static void AddLordRoleAttributes(Attributes& attributes, int lordId);
-    static void AddLordRoleSkills(List<int>& skills, int lordId, int level, int star);
+    /// Of the player's own lord at its present level and star, whatever the battle is given; none when not owned.
     static void AddLordRoleSkills(List<int>& skills, int lordId);
     static void AddLordRoleSkillAttributes(Attributes& attributes, int lordId, int level, int star,
                                            const Additional& additional);

@@ -2,6 +2,7 @@
 #include "config/sheets/ConstConfig.h"
 #include "data/DB.h"
 #include "engine/ui/Image.h"
+#include "foundation/layers/LayerManager.h"
 #include "foundation/widgets/Button.h"
 #include "meta/progression/energy/EnergyManager.h"
 #include "meta/progression/energy/EnergyViews.h"
@@ -34,6 +35,7 @@ TEST_F(EnergyPurchase, IsSoldForGoldWhereTheRulesSaySo) {
     LogIn();
     const auto popup = App::Energy::EnergyPurchaseLayer::Create();
     Step(2);
+    EXPECT_TRUE(popup->GetTransform()->IsChildOf(LayerManager::Instance()->GetLayer(LayerId::Screen)->Root));
     const auto offer = popup->GetComponentInChildren<App::Energy::GemsPurchaseItem>();
     ASSERT_TRUE(offer);
     EXPECT_EQ(offer->GetTransform()->Find("ButtonBuy/Row/Icon")->GetComponent<Image>()->GetSprite()->Name(), "gold");

@@ -73,7 +73,7 @@ void EnergyCell::Refresh() {
 }
 
 Ref<EnergyPurchaseLayer> EnergyPurchaseLayer::Create() {
-    return LayerManager::Instance()->LoadContent<EnergyPurchaseLayer>(LayerId::Popup, "ui/energy/EnergyPurchaseLayer");
+    return LayerManager::Instance()->LoadContent<EnergyPurchaseLayer>(LayerId::Screen, "ui/energy/EnergyPurchaseLayer");
 }
 
 void EnergyPurchaseLayer::HttpBuyEnergy(int type, Action<const Json&> onSuccess) {

@@ -6,6 +6,7 @@
 #include "config/tables/ItemTables.h"
 #include "data/DB.h"
 #include "engine/reflect/JsonMapping.h"
+#include "foundation/extend/DictionaryExtend.h"
 #include "foundation/extend/TweenShortcuts.h"
 #include "foundation/language/LanguageExtend.h"
 #include "foundation/language/LanguageManager.h"
@@ -34,8 +35,19 @@ int IntOf(const Json& value) {
     return value.IsNull() ? 0 : value.AsInt();
 }
 
+/// A missing key is reported, and read as nothing.
+Json ScalarOf(const Json& record, const std::string& key) {
+    static const JsonObject none;
+    return DictionaryExtend::Get(record.IsObject() ? record.AsObject() : none, key);
+}
+
+int IntOf(const Json& record, const std::string& key) {
+    return IntOf(ScalarOf(record, key));
+}
+
 bool HasReward(const Json& data) {
-    return !data["hasReward"].IsNull() && data["hasReward"].AsBool();
+    const Json value = ScalarOf(data, "hasReward");
+    return !value.IsNull() && value.AsBool();
 }
 
 /// The server may send a nested record as text.
@@ -128,9 +140,9 @@ void PatrolDetailsView::Initialize(const Json& data) {
     SetAvailable(_buttonClaim, _imageClaim, claimable);
     SetShown(_objRedDot, HasReward(data));
     UpdateFastPatrol(RecordOf(data["fast"]));
-    _patrolTime->Initialize(IntOf(data["maxTime"]), IntOf(data["time"]));
+    _patrolTime->Initialize(IntOf(data, "maxTime"), IntOf(data, "time"));
     LanguageExtendRichText::SetLang(_textPatrolRevenueHint, "Hang_Up_Limit_Time",
-                                    IntOf(data["maxTime"]) / SecondsPerHour);
+                                    IntOf(data, "maxTime") / SecondsPerHour);
     if (claimable && !ModuleUnlockManager::Instance()->Playing())
         TutorialsManager::Instance()->Load("PatrolRevenueClaim", true)->Play();
 }
@@ -142,8 +154,8 @@ void PatrolDetailsView::UpdateFastPatrol(const Json& fastRecord) {
 
 void PatrolDetailsView::UpdateFastPatrol() {
     const Json& offer = _fastPatrolAward;
-    SetAvailable(_buttonFastPatrol, _imageFastPatrol, IntOf(offer["fastTimes"]) + IntOf(offer["adFastTimes"]) > 0);
-    SetShown(_objRedDotFast, IntOf(offer["adFastTimes"]) > 0);
+    SetAvailable(_buttonFastPatrol, _imageFastPatrol, IntOf(offer, "fastTimes") + IntOf(offer, "adFastTimes") > 0);
+    SetShown(_objRedDotFast, IntOf(offer, "adFastTimes") > 0);
 }
 
 void PatrolDetailsView::ClickFastPatrol() {
@@ -190,12 +202,12 @@ void FastPatrolLayer::Awake() {
 
 void FastPatrolLayer::Initialize(const Json& record) {
     _fastPatrolAward = record;
-    LanguageExtendRichText::SetLangBy(_textRevenueHint, IntOf(record["time"]) / SecondsPerHour);
+    LanguageExtendRichText::SetLangBy(_textRevenueHint, IntOf(record, "time") / SecondsPerHour);
     _reward->ResetOfflineItems(record);
-    ShowTimesLeft(_buttonAds, _textAdsNumber, IntOf(record["adFastTimes"]));
-    ShowTimesLeft(_buttonBuy, _textBuyNumber, IntOf(record["fastTimes"]));
+    ShowTimesLeft(_buttonAds, _textAdsNumber, IntOf(record, "adFastTimes"));
+    ShowTimesLeft(_buttonBuy, _textBuyNumber, IntOf(record, "fastTimes"));
     _buyId = -1;
-    if (IntOf(record["fastTimes"]) < 1) return;
+    if (IntOf(record, "fastTimes") < 1) return;
 
     const Json cost = RecordOf(record["lastFastCost"]);
     _buyId = IntOf(cost["id"]);

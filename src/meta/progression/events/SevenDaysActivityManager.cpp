@@ -4,6 +4,7 @@
 #include "config/ConfigManager.h"
 #include "config/sheets/ConstConfig.h"
 #include "data/DB.h"
+#include "foundation/extend/DictionaryExtend.h"
 #include "foundation/time/TimeManager.h"
 #include "meta/progression/BagManager.h"
 #include "net/CommonResponseDataHandle.h"
@@ -21,7 +22,10 @@ constexpr int HeroesAtLevel = 4;
 
 enum ClaimType { Chest, Task };
 
-int64_t NumberOf(const Json& value) {
+/// A missing key is reported, and read as 0.
+int64_t NumberOf(const Json& data, const std::string& key) {
+    static const JsonObject none;
+    const Json value = DictionaryExtend::Get(data.IsObject() ? data.AsObject() : none, key);
     return value.IsNull() ? 0 : value.AsInt64();
 }
 
@@ -149,8 +153,8 @@ void SevenDaysActivityManager::ProcessHeroUpgradeUpdate() {
 }
 
 void SevenDaysActivityManager::ParseData(const Json& data) {
-    _expireTime = NumberOf(data["expireAt"]);
-    _currentScore = static_cast<int>(NumberOf(data["score"]));
+    _expireTime = NumberOf(data, "expireAt");
+    _currentScore = static_cast<int>(NumberOf(data, "score"));
     ParseDays(data);
     ParseClaimedChests(data);
     ParseClaimedTasks(data);
@@ -160,7 +164,7 @@ void SevenDaysActivityManager::ParseData(const Json& data) {
 }
 
 void SevenDaysActivityManager::ParseDays(const Json& data) {
-    const int64_t elapsed = TimeManager::ServerTimeUTC() - NumberOf(data["createAt"]);
+    const int64_t elapsed = TimeManager::ServerTimeUTC() - NumberOf(data, "createAt");
     _currentDay = static_cast<int>(std::clamp<int64_t>((elapsed + SecondsPerDay - 1) / SecondsPerDay, 1, Days));
 }
 

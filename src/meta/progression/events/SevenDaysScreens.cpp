@@ -75,7 +75,7 @@ void AccumulateRewardItem::ClickClaimAward() {
 
 void AccumulateRewardItem::ClickShowAward() {
     using App::UI::Home::ChapterBoxDetail;
-    if (_heroCanvasGroup->GetGameObject()->ActiveSelf()) return CommonItemTipsUtil::ShowTips(Config->Award.First());
+    if (_heroBackground1->GetGameObject()->ActiveSelf()) return CommonItemTipsUtil::ShowTips(Config->Award.First());
     const auto detail = LayerManager::Instance()->LoadContent<ChapterBoxDetail>(LayerId::Popup, ChapterBoxDetail::Path);
     detail->Initialize(Config->Award, true);
     detail->Content->SetPosition(_awardPoint->Position());
@@ -117,7 +117,6 @@ void AccumulativeRewardView::OnScoreChanged(const SevenDaysScoreChangedEvent& ev
 
 void AccumulativeRewardView::CheckAwardState() {
     for (const auto& chest : _items) chest->ResetUI();
-    _finishRewardItem->ResetUI();
 }
 
 void DailyTaskRewardItem::Awake() {
@@ -262,7 +261,6 @@ void SevenDaysEntrance::Awake() {
     _button->AddClick(BindWeak(this, &SevenDaysEntrance::ClickEntrance));
     _subscriber.Subscribe<SevenDaysActivityUpdatedEvent>(BindWeak(this, &SevenDaysEntrance::UpdateEntrance))
         .Subscribe<SevenDaysTaskStateChangedEvent>(BindWeak(this, &SevenDaysEntrance::SetRedDot))
-        .Subscribe<SevenDaysChestStateChangedEvent>(BindWeak(this, &SevenDaysEntrance::SetRedDot))
         .Subscribe<SevenDaysScoreChangedEvent>(BindWeak(this, &SevenDaysEntrance::SetRedDot))
         .Subscribe<App::Bag::ItemUpdatedEvent>(BindWeak(this, &SevenDaysEntrance::UpdateTaskState));
     _subscriber.Subscribe<App::UI::Hero::HeroUpgradeEvent>(BindWeak(this, &SevenDaysEntrance::UpdateHeroUpgrade));
