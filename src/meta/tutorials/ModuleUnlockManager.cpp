@@ -39,28 +39,28 @@ void ModuleUnlockedLayer::CloseAction() {
 
 bool ModuleUnlockManager::Unlock(ModuleUnlockEnum key) {
     const std::string id = EnumName(key);
+    if (IsUnlocked(id)) return false;
     const auto row = ConfigManager::GetConfig<ModuleUnlockedConfigTable>()->Rows().GetOrDefault(id);
-    if (!row || IsUnlocked(id)) return false;
+    if (!row) return false;
+    if (!row->Asset && !Strings::IsBlank(row->Tutorial2) && TutorialsManager::HasTutorial(row->Tutorial2)) return true;
+    if (!row->PreKey.empty()) {
+        if (!IsUnlocked(row->PreKey)) {
+            ListExtend::AddUnique(_waitConfigs, row);
+            return true;
+        }
+        _waitConfigs.Remove(row);
+    }
     if (_queue.Contains(row)) return true;
-    if (!row->Asset && !Strings::IsBlank(row->Tutorial2) && TutorialsManager::HasTutorial(row->Tutorial2)) {
-        Record(id);
-        return false;
-    }
-    if (!row->PreKey.empty() && !IsUnlocked(row->PreKey)) {
-        ListExtend::AddUnique(_waitConfigs, row);
-        return true;
-    }
-    _waitConfigs.Remove(row);
     _queue.Add(row);
     if (!Pause) Play();
     return true;
 }
 
 void ModuleUnlockManager::Play() {
-    Pause = false;
     if (_playing) return;
     _passUnlock = false;
     NextUnlock();
+    Pause = false;
 }
 
 void ModuleUnlockManager::CleanAll() {

@@ -24,6 +24,8 @@ using UI::Home::HomeNavigatorSelectedEvent;
 
 namespace {
 
+constexpr float DialogSubscriptionSeconds = 0.01f;
+
 /// -1 is the last.
 Ref<Transform> ChildAt(const Ref<Transform>& parent, int index) {
     const auto children = parent->Children();
@@ -37,13 +39,9 @@ void TutorialsManager::Subscribe() {
     _subscriber = New<EventSubscriber>();
     _subscriber
         ->Subscribe<Oxbow::UI::ButtonClickedEvent>(BindWeak(this, [this] { _funcButtonClickEvent.InvokeSafe(); }))
-        .Subscribe<HomeNavigatorSelectedEvent>(BindWeak(
-            this,
-            [this](const HomeNavigatorSelectedEvent& event) { _funcHomeNavigatorSelected.InvokeSafe(event.Item()); }))
-        .Subscribe<DialogOpenEvent>(
-            BindWeak(this, [this](const DialogOpenEvent& event) { _funcDialogOpen.InvokeSafe(event.DialogName()); }))
-        .Subscribe<DialogCloseEvent>(
-            BindWeak(this, [this](const DialogCloseEvent& event) { _funcDialogClose.InvokeSafe(event.DialogName()); }));
+        .Subscribe<HomeNavigatorSelectedEvent>(BindWeak(this, [this](const HomeNavigatorSelectedEvent& event) {
+            _funcHomeNavigatorSelected.InvokeSafe(event.Item());
+        }));
 }
 
 void TutorialsManager::FuncMask() {
@@ -140,7 +138,11 @@ void TutorialsManager::FuncButton() {
 }
 
 void TutorialsManager::FuncButtonOtherTarget() {
-    if (NodeOf("target")) WaitForButton(NodeOf("otherTarget"));
+    if (!NodeOf("target")) return;
+    if (const auto other = NodeOf("otherTarget")) return WaitForButton(other);
+    // With nothing lifted, any button ends the step.
+    BlockMask();
+    _funcButtonClickEvent = BindWeak(this, &TutorialsManager::ClickNextStep);
 }
 
 void TutorialsManager::WaitForChildButton(const std::string& pathKey) {
@@ -228,16 +230,23 @@ void TutorialsManager::FuncUnlockMove() {
     flight->OnComplete(BindWeak(this, &TutorialsManager::NextStep));
 }
 
-void TutorialsManager::OnDialog(std::string name) {
-    if (name == Setting("name").AsString()) NextStep();
+template <class DialogEvent>
+void TutorialsManager::AdvanceOnDialog() {
+    const auto subscription = New<EventSubscriber>();
+    const auto advance = [this, subscription, name = Setting("name").AsString()](const DialogEvent& event) {
+        if (event.DialogName() != name) return;
+        NextStep();
+        Tweens::Delay(DialogSubscriptionSeconds, [subscription] { subscription->Dispose(); });
+    };
+    subscription->Subscribe<DialogEvent>(BindWeak(this, advance));
 }
 
 void TutorialsManager::FuncDialogOpen() {
-    _funcDialogOpen = BindWeak(this, &TutorialsManager::OnDialog);
+    AdvanceOnDialog<DialogOpenEvent>();
 }
 
 void TutorialsManager::FuncDialogClose() {
-    _funcDialogClose = BindWeak(this, &TutorialsManager::OnDialog);
+    AdvanceOnDialog<DialogCloseEvent>();
 }
 
 }  // namespace GameModule::Tutorials

@@ -100,8 +100,7 @@ void TutorialsManager::GotoStep(int step) {
 }
 
 void TutorialsManager::EndStep() {
-    _funcButtonClickEvent = _funcGameLoadedEvent = nullptr;
-    _funcDialogOpen = _funcDialogClose = nullptr;
+    _funcButtonClickEvent = nullptr;
     _funcHomeNavigatorSelected = nullptr;
     std::exchange(_funcNext, nullptr).InvokeSafe();
     if (!_view) return;

@@ -86,6 +86,7 @@ public:
     void FuncMoveTile();
     void FuncDestroyTile();
     void FuncUnlockMove();
+    /// A tap on the mask ends these too; the dialog, when it comes, then advances once more.
     void FuncDialogOpen();
     void FuncDialogClose();
 
@@ -111,7 +112,10 @@ private:
     void WaitForChildButton(const std::string& pathKey);
     void WaitForHeroItem(const Ref<Transform>& item, const Ref<Transform>& wholeItem);
     void WaitForPanel();
-    void OnDialog(std::string name);
+    /// Advances each time the step's named dialog comes, until a moment after the first time, also once the step has
+    /// ended.
+    template <class DialogEvent>
+    void AdvanceOnDialog();
     void Subscribe();
 
     bool _isPlay = false;
@@ -128,9 +132,8 @@ private:
     // What the present step waits for. The subscriptions stay, since a step ends while its event is being delivered.
     Action<> _funcButtonClickEvent;
     Action<Ref<App::UI::Home::HomeNavigator>> _funcHomeNavigatorSelected;
+    /// Outlives its step, so that a later battle load advances whichever tutorial runs then.
     Action<> _funcGameLoadedEvent;
-    Action<std::string> _funcDialogOpen;
-    Action<std::string> _funcDialogClose;
     Ref<EventSubscriber> _subscriber;
     EventSubscriber _battleSubscriber;
 };

@@ -30,7 +30,7 @@ void TutorialsNodeRegister::Awake() {
 }
 
 void TutorialsNodeRegister::OnDestroy() {
-    if (TutorialsManager::DataHandlers().GetOrDefault(_name) == this) TutorialsManager::DataHandlers().Remove(_name);
+    TutorialsManager::DataHandlers().Remove(_name);
 }
 
 SaveTransform::SaveTransform(const Ref<Transform>& node, const Ref<Transform>& parent)

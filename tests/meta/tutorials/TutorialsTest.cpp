@@ -1,5 +1,6 @@
 // The step types, what ends each, and the unlock sequence that plays tutorials.
 #include "base/Text.h"
+#include "battle/GameEvents.h"
 #include "battle/board/Board.h"
 #include "battle/board/BoardGuardian.h"
 #include "config/tables/GuidanceTables.h"
@@ -36,6 +37,7 @@ const std::map<std::string, std::string> StepLists{
         {"type": "GetItemChildButtonByIndex", "target": ["Panel", "List"], "index": -1},
         {"type": "ButtonOtherTarget", "target": ["Panel", "List"], "otherTarget": ["Panel", "List/Second"]},
         {"type": "Tap"})"},
+    {"AnyButton", R"({"type": "ButtonOtherTarget", "target": ["Panel", "List"]}, {"type": "Tap"})"},
     {"Skipped", R"({"type": "UnlockModule"}, {"type": "UnlockModule"},
         {"type": "Button", "target": ["Panel", "List/Second"]}, {"type": "Tap"})"},
     {"AtOnce", R"({"type": "Mask", "show": true, "alpha": true, "rect": [0, 0, 9, 9], "target": ["Panel", "List"]},
@@ -118,6 +120,14 @@ TEST_F(TutorialsTest, ALiftedButtonIsBackAndTheNextStepBegunBeforeItsAction) {
     EXPECT_EQ(seen, "ChildIndexButton Tap ");
     EXPECT_EQ(list->ChildCount(), 3);
     EXPECT_EQ(second->SiblingIndex(), 1);
+}
+
+TEST_F(TutorialsTest, AnOtherTargetStepWithNothingToLiftWaitsForAnyButton) {
+    tutorials->Load("AnyButton")->Play();
+    EXPECT_FALSE(Click("MaskButton"));
+    EXPECT_EQ(StepType(), "ButtonOtherTarget");
+    Click("Third");
+    EXPECT_EQ(StepType(), "Tap");
 }
 
 TEST_F(TutorialsTest, AHiddenButtonLeavesTheMaskToTap) {
@@ -211,14 +221,19 @@ TEST_F(TutorialsTest, AWaitingStepEndsOnItsOwnEventOnly) {
     StepSeconds(0.6f);
     DispatchEvent<DialogOpenEvent>("Shop");
     EXPECT_EQ(StepType(), "DialogOpen");
-    DispatchEvent<DialogOpenEvent>("Bag");
-    DispatchEvent<DialogOpenEvent>("Bag");
+    // A tap still advances, and the dialog, when it comes, advances once more.
+    EXPECT_TRUE(Click("MaskButton"));
     EXPECT_EQ(StepType(), "DialogClose");
+    DispatchEvent<DialogOpenEvent>("Bag");
+    EXPECT_EQ(StepType(), "RectHollowTarget");
+    StepSeconds(0.1f);
+    DispatchEvent<DialogOpenEvent>("Bag");
+    EXPECT_EQ(StepType(), "RectHollowTarget");
     DispatchEvent<DialogCloseEvent>("Bag");
-    for (const char* type : {"RectHollowTarget", "GoHomePanel", "Target"}) {
-        DispatchEvent<DialogCloseEvent>("Bag");
+    for (const char* type : {"GoHomePanel", "Target", "Tap"}) {
         EXPECT_EQ(StepType(), type);
         EXPECT_TRUE(Click("MaskButton"));
+        DispatchEvent<DialogCloseEvent>("Bag");
     }
     EXPECT_EQ(list->Parent(), panel->GetTransform());
 }
@@ -238,11 +253,12 @@ TEST_F(TutorialsTest, ARefusedLoadLeavesTheRunningOneAndAnAcceptedOneReplacesIt)
     EXPECT_FALSE(Screens::Find("MaskButton"));
 }
 
-TEST_F(TutorialsTest, ADyingRegisterLeavesItsSuccessor) {
+TEST_F(TutorialsTest, TheLaterOfTwoRegistersOfANameWinsAndTheDeathOfEitherRemovesIt) {
     const auto newer = Spawn("TutorialsNodeRegister: {name: Panel}");
+    EXPECT_EQ(TutorialsManager::DataHandlers()["Panel"]->GetGameObject(), newer);
     Destroy(panel);
     Step();
-    EXPECT_EQ(TutorialsManager::DataHandlers()["Panel"]->GetGameObject(), newer);
+    EXPECT_FALSE(TutorialsManager::DataHandlers().ContainsKey("Panel"));
 }
 
 TEST_F(TutorialsTest, StepsWaitForABattleThatBeginsLaterAndThenScriptIt) {
@@ -271,6 +287,16 @@ TEST_F(TutorialsTest, StepsWaitForABattleThatBeginsLaterAndThenScriptIt) {
         StepSeconds(1.6f);
         EXPECT_EQ(StepType(), type);
     }
+}
+
+TEST_F(TutorialsTest, AWaitForABattleOutlivesItsStepAndAdvancesTheTutorialOfALaterLoad) {
+    tutorials->Load("Battle")->Play();
+    StartBattle();
+    ASSERT_EQ(StepType(), "Tap");
+    tutorials->Load("A")->Play();
+    game->DispatchEvent<GamePlay::GameLoadedEvent>(game);
+    Step(2);
+    EXPECT_TRUE(TutorialsManager::HasTutorial("A"));
 }
 
 /// A battle starts with its tutorial, which has a prompt to tap; a probe on the battle's own layer counts the taps
@@ -336,6 +362,11 @@ TEST_F(TutorialsTest, ModulesPlayInTurnAfterTheirPredecessorAndOnlyOnce) {
     EXPECT_TRUE(modules->Unlock(ModuleUnlockEnum::GrowthFund));
     EXPECT_FALSE(modules->HasUnlock());
     EXPECT_TRUE(modules->Unlock(ModuleUnlockEnum::SevenDays));
+    // A running sequence ignores a second start, and so leaves a pause in place.
+    modules->Pause = true;
+    modules->Play();
+    EXPECT_TRUE(modules->Pause);
+    modules->Pause = false;
 
     std::string order;
     for (int taps = 0; taps < 10 && (StepSeconds(1), modules->Playing()); ++taps) {
@@ -344,9 +375,12 @@ TEST_F(TutorialsTest, ModulesPlayInTurnAfterTheirPredecessorAndOnlyOnce) {
     }
     EXPECT_EQ(order, "tutorial popup tutorial popup tutorial tutorial ");
     EXPECT_EQ(finished, 1);
-    for (const auto key : {ModuleUnlockEnum::SevenDays, ModuleUnlockEnum::GrowthFund, ModuleUnlockEnum::NovicePack})
+    for (const auto key : {ModuleUnlockEnum::SevenDays, ModuleUnlockEnum::GrowthFund})
         EXPECT_FALSE(modules->Unlock(key));
-    EXPECT_EQ(DB::ModuleUnlocked->Contents.GetOrDefault("NovicePack"), 1);
+    // Without a popup, and with its one tutorial done, it answers as if queued, yet nothing plays or is recorded.
+    EXPECT_TRUE(modules->Unlock(ModuleUnlockEnum::NovicePack));
+    EXPECT_FALSE(modules->HasUnlock());
+    EXPECT_EQ(DB::ModuleUnlocked->Contents.GetOrDefault("NovicePack"), 0);
 }
 
 }  // namespace
