@@ -71,6 +71,16 @@ TEST_F(TowerTest, CountingShieldsSwallowWholeHits) {
     EXPECT_EQ(_tower->Hp(), 900);
     EXPECT_EQ(_brokenCount, 1);
     EXPECT_EQ(EffectsShown(), 0);
+
+    // The end of a fight takes both counts, but only the announcing shield leaves its effect behind.
+    AddShield<TowerCountShield>([](auto& data) { data.Shield = 3; });
+    AddShield<InvincibleCountTowerShield>([](auto& data) { data.Count = 3; });
+    EXPECT_EQ(EffectsShown(), 2);
+    _tower->ClearShield();
+    EXPECT_EQ(EffectsShown(), 1);
+    Hit(100);
+    EXPECT_EQ(_tower->Hp(), 800);
+    EXPECT_EQ(_brokenCount, 1);
 }
 
 TEST_F(TowerTest, ASegmentedShieldShowsWhatIsLeft) {

@@ -117,7 +117,8 @@ private:
     List<Ref<GameObject>> _effects;
 };
 
-/// Swallows a number of hits whole, announcing each and its own end.
+/// Swallows a number of hits whole, announcing each and its own end. Clearing it at the end of a fight takes its
+/// count and leaves its effect.
 class TowerCountShield : public TowerShieldBase {
 public:
     struct Data : Object {
@@ -132,6 +133,7 @@ public:
     TowerCountShield(Ref<Data> data, const Ref<Game>& game);
 
     int Damage(const Ref<IAttacker>& attacker, int value) override;
+    void Clear() override { _shield = 0; }
 
 private:
     void Break() override;
