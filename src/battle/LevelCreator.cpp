@@ -25,10 +25,10 @@ Oxbow::Static<LevelCreator::SourcesOverride> sourcesOverride;
 
 /// The getters are not kept, as they would outlive the script environment.
 template <class Source>
-Ref<Source> AskScript(const LuaTable& script, const char* getterName, int mode, int chapterId,
+Ref<Source> AskScript(const LuaTable& script, const char* getterName, int chapterId, int mode,
                       const ListRef<int>& param) {
     const auto getter = script.Get<LuaFunction>(getterName);
-    return getter ? getter.Call<Ref<Source>>(mode, chapterId, param) : nullptr;
+    return getter ? getter.Call<Ref<Source>>(chapterId, mode, param) : nullptr;
 }
 
 /// The parameters are the challenge's rules, or the activity's id. A mode that nobody knows plays as a main chapter.
@@ -99,10 +99,10 @@ ChapterSources LevelCreator::GetChapterSources(int mode, int chapterId, const Li
 ChapterSources LevelCreator::GetChapterSourcesFromLua(int mode, int chapterId, const ListRef<int>& param) {
     const LuaTable script = LuaManager::RunScript("level_creator.lua", "LevelCreator");
     if (!script) return {};
-    return {AskScript<IChapterController>(script, "ChapterControllerGetter", mode, chapterId, param),
-            AskScript<IChapterDataSource>(script, "ChapterDataSourceGetter", mode, chapterId, param),
-            AskScript<IChapterWaveSource>(script, "ChapterWaveSourceGetter", mode, chapterId, param),
-            AskScript<IChapterRewardSource>(script, "ChapterRewardSourceGetter", mode, chapterId, param)};
+    return {AskScript<IChapterController>(script, "ChapterControllerGetter", chapterId, mode, param),
+            AskScript<IChapterDataSource>(script, "ChapterDataSourceGetter", chapterId, mode, param),
+            AskScript<IChapterWaveSource>(script, "ChapterWaveSourceGetter", chapterId, mode, param),
+            AskScript<IChapterRewardSource>(script, "ChapterRewardSourceGetter", chapterId, mode, param)};
 }
 
 Ref<Game> LevelCreator::CreateBase(int chapterID, int mode, const ListRef<int>& param) {

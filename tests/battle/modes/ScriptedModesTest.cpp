@@ -16,6 +16,7 @@
 #include "config/ConfigManager.h"
 #include "config/tables/RandomWaveTables.h"
 #include "data/store/PlayerPrefsOperator.h"
+#include "script/LuaManager.h"
 #include "tests/support/BattleTest.h"
 
 using namespace App::GamePlay;
@@ -291,6 +292,43 @@ TEST(RandomWaves, CountBossesAndRatiosFromTheFirstRandomDayAndTheRestFromTheFirs
     elite.SetDay(11);
     EXPECT_FLOAT_EQ(elite.EnemyAttackHeroRatio(), 0.4f);
     EXPECT_EQ(RandomWave(recipe, 10).EnemyAttackHeroRatio(), 0);
+}
+
+/// The level's script answers for the modes that it defines, and is given the chapter, the mode and the parameters.
+class LevelScriptTest : public GameTest {
+public:
+    explicit LevelScriptTest(const Sources& extra = {}) : GameTest(extra) {
+        LuaManager::RunScript("env_init.lua", "LevelScriptTest");
+    }
+
+    static bool ScriptAnswers(int mode, int chapterId, const List<int>& param) {
+        return bool(As<AnonymousChapterController>(
+            LevelCreator::GetChapterSources(mode, chapterId, NewList<int>(param)).Controller));
+    }
+};
+
+TEST_F(LevelScriptTest, TheSampleDefinesThePracticeModes) {
+    EXPECT_TRUE(ScriptAnswers(LevelMode::TowerChallenge, 301, {}));
+    EXPECT_TRUE(ScriptAnswers(LevelMode::BossChallenge, 302, {}));
+}
+
+class OwnLevelScriptTest : public LevelScriptTest {
+public:
+    OwnLevelScriptTest()
+        : LevelScriptTest({{"common_language/level_creator.lua", R"(
+            local function answer(make)
+                return function(chapterId, mode, param)
+                    if chapterId == 301 and mode == 5 and #param == 1 and param[1] == 9 then return make(chapterId) end
+                end
+            end
+            ChapterControllerGetter = answer(function() return Native.AnonymousChapterController() end)
+            ChapterDataSourceGetter = answer(function() return Native.AnonymousChapterDataSource() end)
+            ChapterWaveSourceGetter = answer(Native.EliteChapterWaveSource)
+            ChapterRewardSourceGetter = answer(Native.EliteChapterRewardSource))"}}) {}
+};
+
+TEST_F(OwnLevelScriptTest, GettersAreGivenTheChapterTheModeAndTheParameters) {
+    EXPECT_TRUE(ScriptAnswers(LevelMode::TowerChallenge, 301, {9}));
 }
 
 }  // namespace
