@@ -166,8 +166,16 @@ TEST_F(TimedModesTest, BeforeTheFirstFetchAnUnfinishedLevelLapsesWithItsStoredWi
     challenge->StartLevel();
     EXPECT_FALSE(App::GamePlay::GameManager::Instance()->SelfGame());
 
+    // Saving the level asks the server for nothing, where asking for the record would fetch it.
+    AwaitReplies();
+    const int fetches = Requests("getDailyChallenge").Count();
     EXPECT_EQ(challenge->GetLevelExpiry(), now + 600);
     EXPECT_EQ(ActivityChapterManager::Instance()->GetLevelExpiry(Trial), now + 120);
+    AwaitReplies();
+    EXPECT_EQ(Requests("getDailyChallenge").Count(), fetches);
+    challenge->Data();
+    AwaitReplies();
+    EXPECT_EQ(Requests("getDailyChallenge").Count(), fetches + 1);
 }
 
 TEST_F(TimedModesTest, AQuickClearPostsMopWithoutTaskCounts) {

@@ -97,9 +97,9 @@ void DailyChallengeChapterManager::StartLevelCommunicate(int chapterId) {
         "enterChapter", {{"chapterId", chapterId}, {"chapterType", LevelMode::DailyChallenge}}));
 }
 
-int64_t DailyChallengeChapterManager::GetLevelExpiry() {
-    const auto challenge = Data();
-    return challenge ? challenge->endAt : ChallengeCacheData::Load(CacheKey).EndAt;
+int64_t DailyChallengeChapterManager::GetLevelExpiry() const {
+    // Before the first fetch has answered, the window stored when the level started still bounds it.
+    return _data ? _data->endAt : ChallengeCacheData::Load(CacheKey).EndAt;
 }
 
 void DailyChallengeChapterManager::AnalyzeDailyChallengeResultExpand(const Json& data) {

@@ -53,8 +53,9 @@ public:
     /// Only checks the cost, which the settlement takes.
     void StartLevel();
     static void StartLevelCommunicate(int chapterId);
-    /// When an unfinished challenge level lapses, also before the first fetch after a restart.
-    int64_t GetLevelExpiry();
+    /// When an unfinished challenge level lapses, also before the first fetch after a restart. It asks the server
+    /// nothing.
+    int64_t GetLevelExpiry() const;
 
     void AnalyzeDailyChallengeResultExpand(const Json& data);
     /// Merging the reward is left to `onClaimed`.
