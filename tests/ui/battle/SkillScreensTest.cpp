@@ -76,6 +76,12 @@ struct Learned {
     List<std::pair<int, float>> skills;
 };
 
+/// Free, advert and gems: which of the redraw buttons are shown.
+std::string RedrawButtons() {
+    return std::string(Find("BtnRefreshFree") ? "F" : "-") + (Find("BtnRefresh") ? "A" : "-") +
+           (Find("BtnRefreshDiamond") ? "G" : "-");
+}
+
 struct SkillScreens : BattleTest {
     SkillScreens() : BattleTest(IdleFighters()) { LuaManager::RunScript("env_init.lua", "SkillScreens"); }
 };
@@ -148,19 +154,24 @@ TEST_F(SkillScreens, ABoxOfNoWeightIsNeverDrawnAfterAFight) {
     EXPECT_FALSE(draw.IsCompleted());
 }
 
-TEST_F(SkillScreens, TheLastFreeRedrawLeadsToThePaidOneWhenNoAdvertIsLeft) {
+TEST_F(SkillScreens, TheLastFreeRedrawLeavesThePaidOneToTheNextOffer) {
     DB::User->Chapters.Set(3, 0);
     StartBattle();
-    game->SetSkillRefreshFreeTimes(1);
+    game->SetSkillRefreshFreeTimes(2);
     ConfigManager::GetConfig<GamePlayConst>()->SkillRefreshAdPlayCount = 0;
     GameManager::Instance()->ShowSkillSelect(game, 1, [](Ref<SkillValueConfig>, float) {});
     StepSeconds(1);
-    EXPECT_TRUE(Find("BtnRefreshFree"));
-    EXPECT_FALSE(Find("BtnRefresh") || Find("BtnRefreshDiamond"));
-
+    EXPECT_EQ(RedrawButtons(), "F--");
     Tap("BtnRefreshFree");
-    EXPECT_FALSE(Find("BtnRefreshFree") || Find("BtnRefresh"));
-    ASSERT_TRUE(Find("BtnRefreshDiamond"));
+    EXPECT_EQ(RedrawButtons(), "F--");
+
+    // The offer is drawn while the free redraw is still counted, so the diamond button stays as that left it.
+    Tap("BtnRefreshFree");
+    EXPECT_EQ(game->SkillRefreshFreeTimes(), 0);
+    EXPECT_EQ(RedrawButtons(), "---");
+    Find("SkillSelectLayer")->GetComponent<SkillSelectLayer>()->LoadContent(game, 1, [](Ref<SkillValueConfig>, float) {
+    });
+    ASSERT_EQ(RedrawButtons(), "--G");
 
     // Redraws and revives are paid from one budget, and the settlement is told of both.
     const int price = ConfigManager::GetConfig<GamePlayConst>()->RefreshSkillDiamondCost;
@@ -194,42 +205,66 @@ TEST_F(SkillScreens, RedrawsGoFreeThenForAdvertsThenForGems) {
     GameManager::Instance()->ShowSkillSelect(game, 1, [](Ref<SkillValueConfig>, float) {});
     StepSeconds(1);
 
-    // Free, advert and gems, as shown after each redraw.
-    const auto buttons = [] {
-        return std::string(Find("BtnRefreshFree") ? "F" : "-") + (Find("BtnRefresh") ? "A" : "-") +
-               (Find("BtnRefreshDiamond") ? "G" : "-");
-    };
-    List<std::string> shown{buttons()};
+    // As shown after each redraw.
+    List<std::string> shown{RedrawButtons()};
     Tap("BtnRefreshFree");
-    shown.Add(buttons());
+    shown.Add(RedrawButtons());
     for (const char* advert : {"succ", "cancel", "succ"}) {
         Tap("BtnRefresh");
         closeAdvert(advert);
-        shown.Add(buttons());
+        shown.Add(RedrawButtons());
     }
     Tap("BtnRefreshDiamond");
-    shown.Add(buttons());
+    shown.Add(RedrawButtons());
     EXPECT_EQ(shown, (List<std::string>{"F--", "-A-", "-A-", "-A-", "--G", "---"}));
     EXPECT_EQ(game->SkillRefreshAdPlayTimes(), 2);
     EXPECT_EQ(game->SkillRefreshDiamondTimes(), 1);
 }
 
-TEST_F(SkillScreens, AFixedOfferAndTheRetainedSkillsOfferNoRedraw) {
+TEST_F(SkillScreens, AFixedOfferHidesTheAdvertAndTheRetainedSkillsThePaidRedraws) {
     DB::User->Chapters.Set(3, 0);
     StartBattle();
-    game->SetSkillRefreshFreeTimes(2);
+    game->SetSkillRefreshFreeTimes(0);
+    const auto rules = ConfigManager::GetConfig<GamePlayConst>();
+    const auto offerBox = [&] {
+        GameManager::Instance()->ShowSkillSelect(game, 1, [](Ref<SkillValueConfig>, float) {});
+        StepSeconds(1);
+    };
+    const auto offerList = [&] {
+        Find("SkillSelectLayer")
+            ->GetComponent<SkillSelectLayer>()
+            ->LoadContent(game, [](Ref<SkillValueConfig>, float) {}, List<int>{Damage});
+    };
+    offerBox();
+    ASSERT_EQ(RedrawButtons(), "-A-");
+    offerList();
+    EXPECT_EQ(RedrawButtons(), "---");
+
+    // Without adverts the gems come next: a fixed list keeps their button, and shows the free one by its count.
+    rules->SkillRefreshAdPlayCount = 0;
+    offerBox();
+    ASSERT_EQ(RedrawButtons(), "--G");
+    offerList();
+    EXPECT_EQ(RedrawButtons(), "--G");
+    game->SetSkillRefreshFreeTimes(1);
+    offerList();
+    EXPECT_EQ(RedrawButtons(), "F-G");
+
+    List<SkillSelectLayer::Offer> kept = {{ValueRow(Damage), 0.1f}};
+    Find("SkillSelectLayer")->GetComponent<SkillSelectLayer>()->LoadRetainSkill(kept, [] {}, game);
+    EXPECT_EQ(RedrawButtons(), "F--");
+}
+
+TEST_F(SkillScreens, AFreeRedrawOfAFirstOfferThatIsAFixedListHasNoBoxToDrawFromAndIsKept) {
+    StartBattle();
+    game->SetSkillRefreshFreeTimes(1);
+    GameManager::Instance()->CustomSkillSelect = NewList<int>({Damage, Repair});
     GameManager::Instance()->ShowSkillSelect(game, 1, [](Ref<SkillValueConfig>, float) {});
     StepSeconds(1);
-    ASSERT_TRUE(Find("BtnRefreshFree"));
-    const auto screen = Find("SkillSelectLayer")->GetComponent<SkillSelectLayer>();
-    screen->LoadContent(game, [](Ref<SkillValueConfig>, float) {}, List<int>{Damage});
-    EXPECT_FALSE(Find("BtnRefreshFree") || Find("BtnRefresh") || Find("BtnRefreshDiamond"));
-
-    screen->LoadContent(game, 1, [](Ref<SkillValueConfig>, float) {});
-    ASSERT_TRUE(Find("BtnRefreshFree"));
-    List<SkillSelectLayer::Offer> kept = {{ValueRow(Damage), 0.1f}};
-    screen->LoadRetainSkill(kept, [] {}, game);
-    EXPECT_FALSE(Find("BtnRefreshFree") || Find("BtnRefresh") || Find("BtnRefreshDiamond"));
+    ASSERT_EQ(RedrawButtons(), "F--");
+    Tap("BtnRefreshFree");
+    EXPECT_EQ(game->SkillRefreshFreeTimes(), 1);
+    EXPECT_EQ(RedrawButtons(), "F--");
 }
 
 struct Lottery : SkillScreens {

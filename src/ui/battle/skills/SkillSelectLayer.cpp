@@ -26,6 +26,7 @@ namespace {
 constexpr int MainChapterMode = 1;
 constexpr int CentreCard = 1;
 constexpr float RetainSeconds = 2;
+constexpr int NoBox = -1;
 
 }  // namespace
 
@@ -63,13 +64,13 @@ void SkillSelectLayer::LoadContent(const Ref<Game>& game, int boxID, Choice fini
 
 void SkillSelectLayer::LoadContent(const Ref<Game>& game, Choice finishCallback, const List<int>& skills) {
     _game = game;
+    SetShown(_btnRefresh, false);
     const float factor = Random::Range(0.0f, 1.0f);
     const auto offerOf = [factor](int id) {
         const auto row = ConfigManager::GetConfig<SkillValueConfigTable>()->GetRowData(id);
         return Offer{row, App::GamePlay::SkillValueConfigExt::GetValue(row, factor)};
     };
     Init(skills.Select(offerOf), std::move(finishCallback));
-    HideRedrawButtons();
 }
 
 void SkillSelectLayer::Init(const List<Offer>& skills, Choice finishCallback) {
@@ -136,19 +137,20 @@ void SkillSelectLayer::SetDiamondRefreshButtonVisible() const {
              _refreshUnlock && !HaveFreeRefreshCount() && !HaveAdRefreshCount() && HaveDiamondRefreshCount());
 }
 
-void SkillSelectLayer::HideRedrawButtons() const {
-    for (const auto& button : {_btnRefresh, _btnRefreshFree, _btnRefreshDiamond}) SetShown(button, false);
-}
-
 void SkillSelectLayer::OnRefreshButtonClick() {
     _game->PlaySkillRefreshAd(BindWeak(this, [this] {
         if (_game) Redraw();
     }));
 }
 
+/// The diamond button keeps what the redraw gave it while a free redraw was still left. Before any box has been
+/// offered there is nothing to redraw, and the free redraw is kept.
 void SkillSelectLayer::OnRefreshButtonFreeClick() {
-    _game->SetSkillRefreshFreeTimes(_game->SkillRefreshFreeTimes() - 1);
+    if (_boxId == NoBox) return;
     Redraw();
+    _game->SetSkillRefreshFreeTimes(_game->SkillRefreshFreeTimes() - 1);
+    SetRefreshFreeButtonsVisible();
+    SetRefreshButtonsVisible();
 }
 
 void SkillSelectLayer::OnClickDiamondRefresh() {
@@ -163,7 +165,8 @@ bool SkillSelectLayer::CheckDiamondEnough(int count) const {
 
 void SkillSelectLayer::LoadRetainSkill(List<Offer>& retainSkills, Action<> callback, const Ref<Game>& game) {
     _game = game;
-    HideRedrawButtons();
+    SetShown(_btnRefresh, false);
+    SetShown(_btnRefreshDiamond, false);
     for (const auto& card : _cards) {
         SetShown(card, false);
         card->SetRecommend(false);

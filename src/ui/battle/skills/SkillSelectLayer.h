@@ -21,9 +21,10 @@ public:
     Choice FinishedCallback;
 
     void LoadContent(const Ref<Game>& game, int boxID, Choice finishCallback);
-    /// Offers these value rows, with no redraw.
+    /// Offers these value rows. There is no redraw for an advert, and the diamond button is left as it was.
     void LoadContent(const Ref<Game>& game, Choice finishCallback, const List<int>& skills);
-    /// Shows skills for two seconds, with no choice. Those that find no card are removed from the list, at random.
+    /// Shows skills for two seconds, with no choice and no paid redraw. Those that find no card are removed from the
+    /// list, at random.
     void LoadRetainSkill(List<Offer>& retainSkills, Action<> callback, const Ref<Game>& game);
     void Init(const List<Offer>& skills, Choice finishCallback);
 
@@ -53,7 +54,6 @@ protected:
 
 private:
     void Redraw() { LoadContent(_game, _boxId, FinishedCallback); }
-    void HideRedrawButtons() const;
 
     Ref<Oxbow::UI::Button> _btnRefresh;
     Ref<Oxbow::UI::Button> _btnRefreshFree;
