@@ -102,10 +102,7 @@ void GameResurrectionLayer::OfferGift() {
     GiftManager::Instance()->CheckReviveTriggerGift();
     const auto gift =
         As<Gifts::GiftReviveLayer>(LayerManager::Instance()->GetLayerController(LayerId::Screen)->CurrentContent());
-    if (!gift) {
-        MessageTip::Create(ConfigManager::GetConfig<TipsConst>()->InsufficientDiamonds);
-        return;
-    }
+    if (!gift) return;
     PauseCountdown();
     gift->SetGameResurrectionLayer(this);
     gift->CloseCallback = BindWeak(this, &GameResurrectionLayer::ResumeCountdown);
