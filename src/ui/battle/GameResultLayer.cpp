@@ -111,8 +111,7 @@ void GameResultLayer::Awake() {
     SetShown(_rewardNode->Parent(), false);
     SetShown(_newBest, false);
     _closeBtn->AddClick(Bind(this, &GameResultLayer::LayerClose));
-    _eventSubscriber.Subscribe<GamePlayResultReceivedEvent>(Bind(this, &GameResultLayer::OnGamePlayResultReceived))
-        .Subscribe<GamePlayResultConnectionFailedEvent>(Bind(this, &GameResultLayer::StopWaiting));
+    _eventSubscriber.Subscribe<GamePlayResultReceivedEvent>(Bind(this, &GameResultLayer::OnGamePlayResultReceived));
     // Decided now, because a quick reply raises the record before the first frame.
     if (const Ref<Game> game = Screens::SelfGame()) _showNewBest = IsNewBest(*game);
 }
@@ -144,7 +143,8 @@ void GameResultLayer::ShowHitKPI(Game& game) {
 }
 
 void GameResultLayer::OnGamePlayResultReceived(const GamePlayResultReceivedEvent& event) {
-    if (!event.ResultSucceed()) return StopWaiting();
+    // A refused settlement leaves the screen waiting; the player can still close it.
+    if (!event.ResultSucceed()) return;
     if (event.UpdatedItems().IsEmpty()) return ShowReward();
 
     const List<int> newHeroItems = Bag::RewardUtility::GetNewHeroItems(event.UpdatedHeroes());
@@ -169,10 +169,6 @@ Ref<CommonItem> GameResultLayer::AddReward(int itemId, int count) {
 void GameResultLayer::ShowReward() {
     SetShown(_rewardNode->Parent(), true);
     SetShown(_noRewardHint, _rewardNode->ChildCount() == 0);
-    StopWaiting();
-}
-
-void GameResultLayer::StopWaiting() {
     SetShown(_waitAnim, false);
 }
 

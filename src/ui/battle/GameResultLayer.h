@@ -61,7 +61,6 @@ private:
     void OnGamePlayResultReceived(const GamePlayResultReceivedEvent& event);
     Ref<App::UI::Common::CommonItem> AddReward(int itemId, int count);
     void ShowReward();
-    void StopWaiting();
 
     Ref<Text> _textDay;
     Ref<Oxbow::UI::Button> _closeBtn;
