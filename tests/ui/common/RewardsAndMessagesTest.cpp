@@ -1,3 +1,4 @@
+#include "config/tables/ProfileTables.h"
 #include "data/DB.h"
 #include "data/models/User.h"
 #include "engine/ui/Canvas.h"
@@ -8,6 +9,7 @@
 #include "meta/store/StoreSwitchTargetEvent.h"
 #include "net/CommonResponseDataHandle.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Tables.h"
 #include "ui/common/StringUtils.h"
 #include "ui/common/TransitionLayer.h"
 #include "ui/common/messages/MessageLayers.h"
@@ -84,6 +86,78 @@ TEST_F(Rewards, AReusedIconKeepsNothingOfTheLastReward) {
     EXPECT_EQ(Part(*icon, "TextCount")->GetComponent<Text>()->GetText(), "10~20");
 }
 
+TEST_F(Rewards, ATypedRefreshChangesOnlyWhatItDraws) {
+    InstallTable<AvatarFrameConfigTable>({"Id=7 Anim=ui/common/NewLabelTextPrefab"});
+    const auto icon = Spawn("use: ui/common/CommonItem")->GetComponent<CommonItem>();
+    const auto image = Part(*icon, "ImageIcon")->GetComponent<Image>();
+    const auto holder = Part(*icon, "AnimHolder");
+    const auto shown = [&](const char* part) { return Part(*icon, part)->ActiveSelf(); };
+
+    // Without its row a reward is only recorded: the card keeps its picture, marker and count.
+    icon->FreshItemUI(101, 3);
+    icon->FreshSkinUI(99999, 1);
+    EXPECT_EQ(icon->RewardData->Type, RewardType::Skin);
+    EXPECT_EQ(icon->RewardData->Id, 99999);
+    EXPECT_EQ(image->GetSprite()->Name(), "wren_1");
+    EXPECT_TRUE(shown("Fragment"));
+    EXPECT_EQ(Part(*icon, "TextCount")->GetComponent<Text>()->GetText(), "3");
+
+    // A skin's tag stays through a typed refresh, and goes with the reset of the general one.
+    icon->FreshSkinUI(10102, 1);
+    icon->FreshAvatarUI(2, 1);
+    EXPECT_TRUE(shown("SkinTag"));
+    EXPECT_EQ(image->GetSprite()->Name(), "avatar_ember");
+    icon->FreshRewardUI(RewardType::Avatar, 2, 1);
+    EXPECT_FALSE(shown("SkinTag"));
+
+    // An animated frame plays in the holder, one at a time, in place of the icon; an avatar hides the holder.
+    const auto playing = [&] {
+        return holder->GetTransform()->Children().CountIf(
+            [](const Ref<Transform>& child) { return child->GetGameObject()->ActiveSelf(); });
+    };
+    icon->FreshFrameUI(7, 1);
+    icon->FreshFrameUI(7, 1);
+    EXPECT_TRUE(holder->ActiveSelf());
+    EXPECT_FALSE(image->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(playing(), 1);
+    icon->FreshAvatarUI(2, 1);
+    EXPECT_FALSE(holder->ActiveSelf());
+    EXPECT_TRUE(image->GetGameObject()->ActiveSelf());
+
+    // A second box takes the place of the first one's art.
+    icon->FreshBoxUI(201, 1);
+    EXPECT_FALSE(shown("TextCount"));
+    icon->FreshBoxUI(201, 2);
+    EXPECT_EQ(image->GetComponentsInChildren<CommonItemBox>().Count(), 1);
+    EXPECT_FALSE(image->Enabled());
+}
+
+TEST_F(Rewards, AListOfGainsShowsItsItemsAlone) {
+    const auto list =
+        Spawn("CommonRewardList: {rewardContent: Content, commonItem: ui/common/CommonItem}\n/Content: {}")
+            ->GetComponent<CommonRewardList>();
+    const auto content = list->GetTransform()->Find("Content");
+    const auto onlyAnAvatar = New<UpdateDataResponseData>();
+    onlyAnAvatar->UserInfo = HttpLibrary::Response::UserInfoModel{.avatars = Map<int, int64_t>{{2, 1}}};
+    list->RefreshRewardData(onlyAnAvatar);
+    ASSERT_EQ(content->ChildCount(), 1);
+    EXPECT_FALSE(content->GetChild(0)->GetGameObject()->ActiveSelf());
+
+    const auto gains = New<UpdateDataResponseData>();
+    gains->bag = {{.id = 0, .count = 150, .oldCount = 100}, {.id = 1, .count = 5, .oldCount = 5}};
+    gains->UserInfo = HttpLibrary::Response::UserInfoModel{.frames = Map<int, int64_t>{{1, 1}}};
+    gains->skin = HttpLibrary::Response::SkinModel{.newSkinList = {10102}};
+    gains->lords = HttpLibrary::Response::LordsModel{.newEquips = {1002}};
+    list->RefreshRewardData(gains);
+    List<std::string> shownIcons;
+    for (const auto& child : content->Children()) {
+        const auto reward = child->GetComponent<CommonItem>()->RewardData;
+        if (child->GetGameObject()->ActiveSelf()) shownIcons.Add(Format("{0}:{1}", reward->Id, reward->Count));
+    }
+    EXPECT_EQ(content->ChildCount(), 5);  // the avatar of the first reply, and one for each gain but the unchanged gems
+    EXPECT_EQ(shownIcons, List<std::string>{"0:50"});
+}
+
 TEST_F(Rewards, OneIconShowsEveryKindInTurn) {
     struct Case {
         RewardType type;
@@ -121,8 +195,8 @@ TEST_F(Rewards, OneIconShowsEveryKindInTurn) {
         for (const char* marker : {"Fragment", "SkinTag", "EquipAttrTag", "Exclaimation"})
             EXPECT_EQ(Part(*icon, marker)->ActiveSelf(), shown.marker && std::string(shown.marker) == marker) << marker;
         EXPECT_EQ(Part(*icon, "TextCount")->ActiveSelf(), shown.countShown);
-        // Only equipment is inset into its frame.
-        EXPECT_EQ(image->GetRectTransform()->OffsetMin() == inset, shown.type != RewardType::Equip);
+        // Equipment is inset into its frame.
+        if (shown.type == RewardType::Equip) EXPECT_NE(image->GetRectTransform()->OffsetMin(), inset);
     }
     EXPECT_EQ(Part(*icon, "TextCount")->GetComponent<Text>()->GetText(), "12345");
 

@@ -62,11 +62,20 @@ void CommonItemBox::FreshBoxUI(int boxId) {
     SetTextKey(_nameText, box->Name);
 }
 
+void CommonItem::Awake() {
+    TakeOriginSprite();
+}
+
 void CommonItem::FreshRewardUI(const Ref<RewardItem>& rewardItem) {
     FreshRewardUI(rewardItem->Type, rewardItem->Id, rewardItem->Count, rewardItem->RangeMax);
 }
 
 void CommonItem::FreshRewardUI(RewardType type, int id, int count, int rangeMax) {
+    _imageIcon->SetEnabled(true);
+    ClearAnimationHolder();
+    SetShown(_imageIcon, true);
+    SetShown(_skinTag, false);
+    DestroyChildren(_imageIcon->GetTransform());
     switch (type) {
         case RewardType::Item: return FreshItemUI(id, count, rangeMax);
         case RewardType::Box: return FreshBoxUI(id, count);
@@ -76,33 +85,32 @@ void CommonItem::FreshRewardUI(RewardType type, int id, int count, int rangeMax)
         case RewardType::Bonus: return FreshBonusUI(id, count);
         case RewardType::Avatar: return FreshAvatarUI(id, count);
         case RewardType::Bubble: return FreshChatBubbleUI(id, count);
-        default: return ResetLook();
+        default: return;
     }
 }
 
-void CommonItem::Begin(RewardType type, int id, int count, int rangeMax) {
+void CommonItem::Record(RewardType type, int id, int count, int rangeMax) {
     RewardData = New<RewardItem>(type, id, count);
     RewardData->RangeMax = rangeMax;
-    ResetLook();
-    SetShown(_textCount, false);
 }
 
-void CommonItem::ResetLook() {
+void CommonItem::TakeOriginSprite() {
+    if (std::exchange(_initOriginSprite, true)) return;
     const auto frame = GetComponent<Image>();
-    const auto icon = _imageIcon->GetRectTransform();
-    if (!std::exchange(_initOriginSprite, true)) {
-        _originSprite = frame ? frame->GetSprite() : nullptr;
-        _originIconMin = icon->OffsetMin();
-        _originIconMax = icon->OffsetMax();
+    _originSprite = frame ? frame->GetSprite() : nullptr;
+}
+
+void CommonItem::SetFrame(const Ref<Sprite>& sprite) const {
+    if (const auto frame = GetComponent<Image>()) frame->SetSprite(sprite);
+}
+
+void CommonItem::ClearAnimationHolder() const {
+    if (!_animHolder) return;
+    const List<Ref<Transform>> children(_animHolder->Children());
+    for (int i = children.Count() - 1; i >= 0; --i) {
+        children[i]->GetGameObject()->SetActive(false);
+        Destroy(children[i]->GetGameObject());
     }
-    SetPicture(frame, _originSprite);
-    icon->SetOffsets(_originIconMin, _originIconMax);
-    _imageIcon->SetEnabled(true);
-    SetShown(_imageIcon, true);
-    DestroyChildren(icon);
-    DestroyChildren(_animHolder);
-    for (const auto& marker : {_exclaimation, _fragment, _skinTag}) SetShown(marker, false);
-    for (const auto& tag : {_equipAttrTag, _equipQualityTag, _cardQuality}) SetShown(tag, false);
 }
 
 void CommonItem::ShowCount(const std::string& text) {
@@ -115,71 +123,100 @@ void CommonItem::ShowCount(int count) {
 }
 
 void CommonItem::FreshItemUI(int itemId, int itemCount, int rangeMax) {
-    Begin(RewardType::Item, itemId, itemCount, rangeMax);
+    TakeOriginSprite();
+    Record(RewardType::Item, itemId, itemCount, rangeMax);
     const auto item = BagManager::Instance()->GetItemInfo(itemId);
     if (!item) return;
     const auto type = static_cast<ItemType>(item->Type);
-    if (const auto card = OptionalRowOf<ActivityCollectorCardItemConfigTable>(itemId)) {
+    SetShown(_equipAttrTag, type == ItemType::RefineMaterial);
+    // Never hidden here: a later item keeps the card's frame.
+    if (const auto card = OptionalRowOf<ActivityCollectorCardItemConfigTable>(itemId); card && _cardQuality) {
         SetShown(_cardQuality, true);
         SetPicture(_cardQuality, card->ShortFrame);
     }
-    if (type == ItemType::RefineMaterial) ShowRefineMaterial(*item);
+    if (type == ItemType::RefineMaterial) {
+        ShowRefineMaterial(*item);
+    } else {
+        SetFrame(_originSprite);
+    }
     SetPicture(_imageIcon, item->Icon);
     itemCount < rangeMax ? ShowCount(Format("{0}~{1}", itemCount, rangeMax)) : ShowCount(itemCount);
     SetShown(_exclaimation, type == ItemType::RandomCard || type == ItemType::RandomGift);
     SetShown(_fragment, type == ItemType::Card);
+    SetShown(_skinTag, false);
 }
 
 void CommonItem::ShowRefineMaterial(const ItemConfig& item) {
-    SetShown(_equipAttrTag, true);
-    SetPicture(GetComponent<Image>(), RowOf<LordEquipQualityConfigTable>(item.Quality)->QualityBg);
+    SetFrame(LoadSprite(RowOf<LordEquipQualityConfigTable>(item.Quality)->QualityBg));
     const auto parts = ConfigManager::GetConfig<LordEquipPartConfigTable>()->Rows().Values();
     const auto part =
         parts.Find([&](const Ref<LordEquipPartConfig>& row) { return row->RefineMaterial.Contains(item.Id); });
-    if (part) SetPicture(_equipAttrTag, part->Icon);
+    if (part && _equipAttrTag) _equipAttrTag->SetSprite(LoadSprite(part->Icon));
 }
 
 void CommonItem::FreshBoxUI(int boxId, int count) {
-    Begin(RewardType::Box, boxId, count);
+    Record(RewardType::Box, boxId, count);
     if (!_commonItemBox) _commonItemBox = Load<GameObject>("ui/common", "CommonItemBox")->GetComponent<CommonItemBox>();
     _imageIcon->SetEnabled(false);
+    // Without this, the art of an earlier box would stand beside this one's.
+    for (const auto& art : _imageIcon->GetComponentsInChildren<CommonItemBox>(true)) {
+        art->GetGameObject()->SetActive(false);
+        Destroy(art->GetGameObject());
+    }
     Instantiate(_commonItemBox, _imageIcon->GetTransform())->FreshBoxUI(boxId);
-    if (count > 1) ShowCount(Format("X{0}", count));
+    SetShown(_fragment, false);
+    if (count > 1) {
+        ShowCount(Format("X{0}", count));
+    } else {
+        SetShown(_textCount, false);
+    }
 }
 
 void CommonItem::FreshFrameUI(int frameId, int count) {
-    Begin(RewardType::Frame, frameId, count);
+    Record(RewardType::Frame, frameId, count);
     const auto frame = RowOf<AvatarFrameConfigTable>(frameId);
     if (!frame) return;
     const bool animated = frame->Anim && _animHolder;
-    SetShown(_animHolder, animated);
+    if (animated) {
+        // Without this, the animation of an earlier frame would play beside this one's.
+        ClearAnimationHolder();
+        const auto animation = Instantiate(frame->Anim->Load<GameObject>(), _animHolder)->GetRectTransform();
+        animation->SetLocalScale({AnimatedFrameScale, AnimatedFrameScale, animation->LocalScale().z});
+        animation->SetAnchoredPosition({});
+    } else {
+        SetPicture(_imageIcon, frame->Icon);
+    }
     SetShown(_imageIcon, !animated);
-    if (!animated) return SetPicture(_imageIcon, frame->Icon);
-    const auto animation = Instantiate(frame->Anim->Load<GameObject>(), _animHolder)->GetRectTransform();
-    animation->SetLocalScale({AnimatedFrameScale, AnimatedFrameScale, 1});
-    animation->SetAnchoredPosition({});
+    SetShown(_animHolder, animated);
+    SetShown(_textCount, false);
+    SetShown(_fragment, false);
 }
 
 void CommonItem::FreshSkinUI(int skinID, int itemCount) {
-    Begin(RewardType::Skin, skinID, itemCount);
+    Record(RewardType::Skin, skinID, itemCount);
     const auto skin = SkinManager::Instance()->GetSkinConfig(skinID);
     if (!skin) return;
-    SetPicture(_imageIcon, skin->Icon);
+    SetShown(_textCount, false);
+    _imageIcon->SetSprite(LoadSprite(skin->Icon));
     SetShown(_skinTag, true);
+    SetShown(_fragment, false);
+    SetShown(_exclaimation, false);
 }
 
 void CommonItem::FreshEquipUI(int lordEquipId, int itemCount) {
-    Begin(RewardType::Equip, lordEquipId, itemCount);
+    Record(RewardType::Equip, lordEquipId, itemCount);
     const auto equip = RowOf<LordEquipConfigTable>(lordEquipId);
     if (!equip) return;
-    SetPicture(_imageIcon, equip->Icon);
-    if (equip->Icon)
+    if (equip->Icon) {
+        SetPicture(_imageIcon, equip->Icon);
         _imageIcon->GetRectTransform()->SetOffsets({EquipIconInset, EquipIconInset},
                                                    {-EquipIconInset, -EquipIconInset});
-    ShowEquipQuality(*equip);
+    }
     SetShown(_equipAttrTag, true);
-    SetPicture(_equipAttrTag, RowOf<LordEquipPartConfigTable>(equip->Part)->Icon);
+    ShowEquipQuality(*equip);
+    if (_equipAttrTag) _equipAttrTag->SetSprite(LoadSprite(RowOf<LordEquipPartConfigTable>(equip->Part)->Icon));
     ShowCount(itemCount);
+    for (const auto& marker : {_exclaimation, _fragment, _skinTag}) SetShown(marker, false);
 }
 
 void CommonItem::ShowEquipQuality(const LordEquipConfig& equip) {
@@ -188,43 +225,56 @@ void CommonItem::ShowEquipQuality(const LordEquipConfig& equip) {
         [&](const Ref<LordEquipQualityConfig>& row) {
             return row->QualityGroup == quality->QualityGroup && row->Id < quality->Id;
         });
-    SetPicture(GetComponent<Image>(), quality->QualityBg);
+    SetFrame(LoadSprite(quality->QualityBg));
     SetShown(_equipQualityTag, rank != 0 && quality->QualityGroup > HighestUnrankedQualityGroup);
-    SetPicture(_equipQualityTag, quality->QualityTag);
+    if (_equipQualityTag) _equipQualityTag->SetSprite(LoadSprite(quality->QualityTag));
     SetText(_equipQualityTagText, ToText(rank));
 }
 
 void CommonItem::FreshBonusUI(int id, int count) {
-    Begin(RewardType::Bonus, id, count);
+    Record(RewardType::Bonus, id, count);
+    for (const auto& marker : {_exclaimation, _fragment, _skinTag}) SetShown(marker, false);
     const auto box = RowOf<BonusBoxConfigTable>(id);
     if (!box) return;
-    SetPicture(_imageIcon, box->Icon);
+    _imageIcon->SetSprite(LoadSprite(box->Icon));
     ShowCount(count);
 }
 
 void CommonItem::FreshAvatarUI(int avatarId, int count) {
-    Begin(RewardType::Avatar, avatarId, count);
+    Record(RewardType::Avatar, avatarId, count);
     const auto avatar = RowOf<AvatarConfigTable>(avatarId);
-    if (avatar && !avatar->Icon.empty())
+    if (!avatar) return;
+    SetShown(_animHolder, false);
+    if (!avatar->Icon.empty()) {
         SetPicture(_imageIcon, Load<SpriteAtlas>("ui/avataricon", "avataratlas")->GetSprite(avatar->Icon));
+        SetShown(_imageIcon, true);
+    }
+    SetShown(_textCount, false);
+    SetShown(_fragment, false);
 }
 
 void CommonItem::FreshChatBubbleUI(int bubbleId, int) {
-    Begin(RewardType::None, 0, 0);
-    if (const auto bubble = RowOf<ChatBubbleConfigTable>(bubbleId)) SetPicture(_imageIcon, bubble->Icon);
+    Record(RewardType::None, 0, 0);
+    const auto bubble = RowOf<ChatBubbleConfigTable>(bubbleId);
+    if (!bubble) return;
+    SetShown(_animHolder, false);
+    SetPicture(_imageIcon, bubble->Icon);
+    SetShown(_imageIcon, true);
+    SetShown(_textCount, false);
+    SetShown(_fragment, false);
 }
 
 void CommonItem::FreshCardUI(int itemCount) {
-    Begin(RewardType::None, 0, 0);
+    Record(RewardType::None, 0, 0);
     SetPicture(_imageIcon, Load<Sprite>("ui/itemicon", "common-card"));
     ShowCount(itemCount);
 }
 
 void CommonItem::FreshHeroUI(int itemId, int itemCount) {
-    Begin(RewardType::Item, itemId, itemCount);
+    Record(RewardType::Item, itemId, itemCount);
     const auto item = BagManager::Instance()->GetItemInfo(itemId);
     if (!item || static_cast<ItemType>(item->Type) != ItemType::Card || !OptionalRowOf<HeroConfigTable>(itemId)) return;
-    SetPicture(_imageIcon, item->Icon);
+    _imageIcon->SetSprite(LoadSprite(item->Icon));
     ShowCount(itemCount);
 }
 
@@ -248,13 +298,14 @@ void CommonItem::OnClickShowTips() {
     if (RewardData && RewardData->Type != RewardType::None) CommonItemTipsUtil::ShowTips(RewardData);
 }
 
+/// Only items are shown: the icons of the other gains are made, and stay hidden.
 void CommonRewardList::RefreshRewardData(const Ref<UpdateDataResponseData>& updateData) {
     if (!CommonResponseDataHandle::CheckHasReward(updateData)) return;
     RewardIcons gains = RewardIcons::Of(updateData);
     gains.Bonus.Clear();
-    gains.AddIcons([this](std::optional<int>) {
+    gains.AddIcons([this](std::optional<int> itemId) {
         const auto icon = Instantiate(_commonItem, _rewardContent);
-        SetShown(icon, true);
+        SetShown(icon, itemId.has_value());
         return icon;
     });
 }

@@ -27,9 +27,11 @@ public:
     /// What a tap shows the tip of.
     Ref<RewardItem> RewardData;
 
-    /// Treasures have no icon.
+    /// Takes back the picture of an earlier reward first. Treasures have no icon, and keep the reward recorded.
     void FreshRewardUI(const Ref<RewardItem>& rewardItem);
     void FreshRewardUI(RewardType type, int id, int count, int rangeMax = 0);
+
+    // Each records its reward and changes only what it draws. Without a table row it stops after the record.
 
     void FreshItemUI(int itemId, int itemCount, int rangeMax = 0);
     void FreshBoxUI(int boxId, int count);
@@ -51,10 +53,16 @@ public:
 
     void OnClickShowTips();
 
+protected:
+    void Awake() override;
+
 private:
-    /// Records the reward, and takes back all that an earlier one changed.
-    void Begin(RewardType type, int id, int count, int rangeMax = 0);
-    void ResetLook();
+    void Record(RewardType type, int id, int count, int rangeMax = 0);
+    /// Of the frame, before any item changes it.
+    void TakeOriginSprite();
+    /// The image on the widget's own object.
+    void SetFrame(const Ref<Sprite>& sprite) const;
+    void ClearAnimationHolder() const;
     void ShowCount(const std::string& text);
     void ShowCount(int count);
     void ShowRefineMaterial(const ItemConfig& item);
@@ -75,8 +83,6 @@ private:
 
     bool _initOriginSprite = false;
     Ref<Sprite> _originSprite;
-    Vector2 _originIconMin;
-    Vector2 _originIconMax;
 };
 
 /// Adds the icons of a reply's gains below its content, keeping those that are there.

@@ -1,5 +1,7 @@
 #include "ui/common/rewards/RewardIcons.h"
 
+#include <functional>
+
 #include "meta/progression/BagManager.h"
 #include "net/CommonResponseDataHandle.h"
 
@@ -35,15 +37,15 @@ void RewardIcons::AddIcons(const Callback<Ref<CommonItem>(std::optional<int>)>& 
         icon->FreshItemUI(item.id, item.ShownCount());
         if (NewHeroes.Contains(item.id)) icon->ShowNewLabel();
     }
-    const auto addEach = [&](RewardType type, const List<int>& ids) {
-        for (const int id : ids) makeIcon(std::nullopt)->FreshRewardUI(type, id, 1);
+    const auto addEach = [&](void (CommonItem::*fresh)(int, int), const List<int>& ids) {
+        for (const int id : ids) std::invoke(fresh, *makeIcon(std::nullopt), id, 1);
     };
-    addEach(RewardType::Avatar, Avatars);
-    addEach(RewardType::Frame, Frames);
-    if (SkinsBeforeBubbles) addEach(RewardType::Skin, Skins);
-    addEach(RewardType::Bubble, Bubbles);
-    if (!SkinsBeforeBubbles) addEach(RewardType::Skin, Skins);
-    addEach(RewardType::Equip, Equips);
+    addEach(&CommonItem::FreshAvatarUI, Avatars);
+    addEach(&CommonItem::FreshFrameUI, Frames);
+    if (SkinsBeforeBubbles) addEach(&CommonItem::FreshSkinUI, Skins);
+    addEach(&CommonItem::FreshChatBubbleUI, Bubbles);
+    if (!SkinsBeforeBubbles) addEach(&CommonItem::FreshSkinUI, Skins);
+    addEach(&CommonItem::FreshEquipUI, Equips);
     for (const auto& [id, count] : Bonus) makeIcon(std::nullopt)->FreshBonusUI(id, count);
 }
 
