@@ -89,6 +89,15 @@ TEST_F(RecyclingViews, GroupsFollowEachOtherBelowTheirTitles) {
     EXPECT_LE(CellCount(), 22);
 }
 
+TEST_F(RecyclingViews, ATitleThatFillsTheViewStillLeavesTheFirstItemACell) {
+    Show<UIGroupView>("LuaGroupViewController", R"(UIGroupView:
+  groupInfo: {TitleSize: [480, 500], Spacing: [0, 20], Padding: [0, 0, 30, 0]}
+  itemInfo: {ItemSize: [100, 100], Spacing: [10, 10]})",
+                      "{5, 3}");
+    EXPECT_TRUE(Item("1.1"));
+    EXPECT_FALSE(Item("1.2"));
+}
+
 TEST_F(RecyclingViews, AReleasedPageViewSettlesOnTheNearestPage) {
     const auto pages =
         Show<UIPageView>("LuaPageViewController",

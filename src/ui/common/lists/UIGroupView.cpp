@@ -87,15 +87,37 @@ void UIGroupView::UpdateTitles() {
     }
 }
 
-void UIGroupView::UpdateItems() {
+bool UIGroupView::ItemShows(const PosInfo& group, int localIndex) const {
     const int across = _itemInfo.Across();
-    List<int> wanted;
-    for (const PosInfo& group : _groupPosInfos) {
-        if (!Shows(group.Start, group.End)) continue;
-        for (int local = 0; local < group.ItemCount; ++local) {
-            const float start = PlaceOf(group, local)[across];
-            if (Shows(start, start + _itemInfo.ItemSize[across])) wanted.Add(group.FirstItem + local);
+    const float start = PlaceOf(group, localIndex)[across];
+    return Shows(start, start + _itemInfo.ItemSize[across]);
+}
+
+/// From the first item in view to the last. With no item in view, item 0 stands for the range.
+std::pair<int, int> UIGroupView::ItemRange() const {
+    List<int> groups;
+    for (int group = 0; group < _groupPosInfos.Count(); ++group) {
+        if (Shows(_groupPosInfos[group].Start, _groupPosInfos[group].End)) groups.Add(group);
+    }
+    const auto search = [&](bool fromEnd) {
+        for (int g = 0; g < groups.Count(); ++g) {
+            const PosInfo& info = _groupPosInfos[groups[fromEnd ? groups.Count() - 1 - g : g]];
+            for (int k = 0; k < info.ItemCount; ++k) {
+                const int local = fromEnd ? info.ItemCount - 1 - k : k;
+                if (ItemShows(info, local)) return info.FirstItem + local;
+            }
         }
+        return 0;
+    };
+    return {search(false), search(true)};
+}
+
+void UIGroupView::UpdateItems() {
+    List<int> wanted;
+    const bool hasItems = _groupPosInfos.Any([](const PosInfo& group) { return group.ItemCount > 0; });
+    if (hasItems) {
+        const auto [first, last] = ItemRange();
+        for (int index = first; index <= last; ++index) wanted.Add(index);
     }
     KeepOnly(_items, wanted);
     for (const int index : wanted) {

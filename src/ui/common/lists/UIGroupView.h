@@ -61,6 +61,8 @@ private:
     Vector2 PlaceOf(const PosInfo& group, int localIndex) const;
     bool Shows(float start, float end) const;
     void UpdateTitles();
+    bool ItemShows(const PosInfo& group, int localIndex) const;
+    std::pair<int, int> ItemRange() const;
     void UpdateItems();
 
     Ref<RectTransform> Take(Cells& cells, int index, Vector2 corner, Vector2 size, Vector2 position);
