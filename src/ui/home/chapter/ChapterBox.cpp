@@ -22,8 +22,8 @@ namespace {
 constexpr int Claimed = 1;
 constexpr float BarWidthPerBox = 193;
 constexpr float BarFrameWidth = 6;
-// High enough that the contents clear the chapter arrows beside the outer boxes.
-constexpr float ContentsAboveChest = 350;
+/// Where the contents of a locked box stand; its template lays the panel out above that point.
+constexpr float ContentsAboveChest = 188;
 
 }  // namespace
 
