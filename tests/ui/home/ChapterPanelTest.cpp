@@ -1,12 +1,17 @@
 #include "config/tables/ChapterTables.h"
+#include "config/tables/EnemyTables.h"
 #include "data/DB.h"
 #include "data/models/User.h"
+#include "engine/animation/SkeletonGraphic.h"
 #include "engine/host/Log.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
+#include "foundation/language/LanguageManager.h"
 #include "foundation/layers/LayerManager.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Tables.h"
 #include "ui/common/rewards/CommonItem.h"
+#include "ui/home/challenge/ChallengeDetails.h"
 #include "ui/home/chapter/ChapterBox.h"
 
 namespace App::UI::Home {
@@ -49,6 +54,24 @@ TEST_F(ChapterBoxes, ShareTheBarEquallyWhateverTheirDays) {
     EXPECT_FALSE(row->GetGameObject()->ActiveSelf());
 }
 
+TEST_F(ChapterBoxes, ALockedBoxShowsItsContentsAboveItsChest) {
+    InstallTable<ChapterBoxConfigTable>({"Id=1 ChapterId=7 Day=3 CardNum=2 Items=0:50|1:0"});
+    const auto row = Spawn(Row)->GetComponent<ChapterBox>();
+    row->UpdateChapterBox(7);
+    const auto box = row->GetComponentInChildren<ChapterBoxItem>();
+    ASSERT_EQ(box->State(), ChapterBoxState::CannotOpen);
+    box->OnClickBox();
+
+    const auto detail = GameObject::FindComponent<ChapterBoxDetail>();
+    ASSERT_TRUE(detail);
+    const Vector3 chest = box->GetComponentInChildren<SkeletonGraphic>()->GetTransform()->Position();
+    const Vector3 atChest = detail->Content->Parent()->InverseTransformPoint(chest);
+    EXPECT_NEAR(detail->Content->LocalPosition().x, atChest.x, 1e-3);
+    EXPECT_NEAR(detail->Content->LocalPosition().y, atChest.y + 188, 1e-3);
+    // The card, and the coins; no icon for an item of no count.
+    EXPECT_EQ(detail->GetComponentsInChildren<App::UI::Common::CommonItem>().Count(), 2);
+}
+
 // A box reward stands for what its draw shows; one that no draw knows is shown as it is, with a warning.
 TEST_F(ChapterBoxes, ShowWhatABoxRewardHolds) {
     List<std::string> warnings;
@@ -63,6 +86,32 @@ TEST_F(ChapterBoxes, ShowWhatABoxRewardHolds) {
     const auto icons = detail->GetComponentsInChildren<App::UI::Common::CommonItem>();
     EXPECT_EQ(icons.Count(), 3 + 1 + 1);
     EXPECT_EQ(warnings, List<std::string>({"Can't get data by key:999"}));
+}
+
+using ChallengeDetails = GameTest;
+
+TEST_F(ChallengeDetails, EachEnemyShowsItsDescriptionAndOnlyABossItsStatusResistances) {
+    const auto enemies = ConfigManager::GetConfig<EnemyConfigTable>();
+    ChallengeChapterBossDetail::Create({{enemies->GetRowData(2001), nullptr}, {enemies->GetRowData(1001), nullptr}},
+                                       {});
+    const auto cards = GameObject::FindComponent<ChallengeChapterBossDetail>()
+                           ->GetComponentsInChildren<ChallengeChapterBossDetailItem>();
+    ASSERT_EQ(cards.Count(), 2);
+    const auto part = [](const Ref<ChallengeChapterBossDetailItem>& card, const char* name) {
+        return card->GetTransform()->Find(name)->GetGameObject();
+    };
+    for (const auto& [card, key] : {std::pair{cards[0], "enemy_ogre_desc"}, {cards[1], "enemy_slime_desc"}}) {
+        SCOPED_TRACE(key);
+        for (const char* label : {"About/TextDesc", "About/TextDescNoRes"})
+            EXPECT_EQ(part(card, label)->GetComponent<Text>()->GetText(),
+                      LanguageManager::Instance()->GetLanguage(key));
+        // Neither resists an attack attribute, so each shows its description alone.
+        EXPECT_TRUE(part(card, "About/TextDescNoRes")->ActiveSelf());
+        EXPECT_FALSE(part(card, "About/TextDesc")->ActiveSelf());
+    }
+    EXPECT_TRUE(part(cards[0], "BuffResistanceRoot")->ActiveSelf());
+    EXPECT_EQ(part(cards[0], "BuffResistanceRoot/BuffResistanceContent")->GetTransform()->ChildCount(), 2);
+    EXPECT_FALSE(part(cards[1], "BuffResistanceRoot")->ActiveSelf());
 }
 
 }  // namespace

@@ -18,8 +18,6 @@ namespace App::UI::Home {
 namespace {
 
 constexpr int BossEnemyType = 2;
-/// Between the status row and the card's other contents.
-constexpr float StatusRowMargin = 20;
 constexpr Vector3 PopupLift{0, 0.23f, 0};
 
 }  // namespace
@@ -56,9 +54,7 @@ void ChallengeChapterBossBuffResistanceItem::OnToggleValueChanged(bool isOn) {
 
 void ChallengeChapterBossDetailItem::Initialize(const AttributeResistance::EnemyData& data, float scale) {
     const bool resists = _attributeResistance->Initialize(data);
-    const std::string& description = data.Enemy->Desc;
-    for (const auto& label : {_textDesc, _textDescNoRes})
-        SetTextKey(label, description.empty() ? data.Enemy->Name : description);
+    for (const auto& label : {_textDesc, _textDescNoRes}) SetTextKey(label, data.Enemy->Desc);
     SetShown(_textDesc, resists);
     SetShown(_textDescNoRes, !resists);
 
@@ -69,12 +65,7 @@ void ChallengeChapterBossDetailItem::Initialize(const AttributeResistance::Enemy
 void ChallengeChapterBossDetailItem::LoadBuffResistanceIcons(const Ref<EnemyConfig>& enemyConfig) {
     const bool shown = enemyConfig->Type == BossEnemyType && !enemyConfig->BuffResistanceIconList.IsEmpty();
     SetShown(_buffResistanceRoot, shown);
-    if (!shown) {
-        // The card ends below its description and resistances, rather than keeping the status row's room empty.
-        const float room = EngineExtend::Rect(_buffResistanceRoot->GetTransform()).height + StatusRowMargin;
-        EngineExtend::SetHeight(GetTransform(), EngineExtend::Rect(GetTransform()).height - room);
-        return;
-    }
+    if (!shown) return;
 
     for (const int id : enemyConfig->BuffResistanceIconList) {
         Log::Info("Icon: {0}", id);
