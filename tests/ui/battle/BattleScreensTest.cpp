@@ -222,15 +222,25 @@ TEST_F(BattleScreens, TheResultCountsUpAndShowsAdvertItemsApart) {
     EXPECT_FALSE(Find("NoRewardHint"));
 }
 
-TEST_F(BattleScreens, ARefusedSettlementEndsTheWait) {
+TEST_F(BattleScreens, ARefusedSettlementLeavesTheScreenWaitingUntilTheScriptHearsThatNoAnswerWillCome) {
     Start();
     game->Defeat();
     GameResultLayer::Create(game);
     Step();
     ASSERT_TRUE(Find("WaitAnim"));
     Settled(false);
+    Step();
+    EXPECT_TRUE(Find("WaitAnim"));
+    EXPECT_FALSE(Find("RewardNode"));
+
+    // The sample's script stops the sign when the player gives up on reconnecting.
+    GlobalEventSender().DispatchEvent<GamePlayResultConnectionFailedEvent>();
+    Step();
     EXPECT_FALSE(Find("WaitAnim"));
     EXPECT_FALSE(Find("RewardNode"));
+    Tap("CloseBtn");
+    Step(2);
+    EXPECT_FALSE(Find("GameFailureLayer"));
 }
 
 TEST_F(BattleScreens, ASettlementThatEarnedNothingSaysSo) {
@@ -317,8 +327,11 @@ TEST_F(BattleScreens, AReviveIsSoldOnceAndOnlyForUnspentGems) {
     game->AddExtraDiamondCost("spent", 10);
     BagManager::Instance()->SetItemCount(Gems, 59);
     OfferRevive();
+    // With no banner and no gift to offer, too few gems do nothing at all.
     Tap("BtnBuy");
+    Step(2);
     EXPECT_EQ(game->Tower()->Hp(), 0);
+    EXPECT_FALSE(Find("MessageTip"));
 
     BagManager::Instance()->SetItemCount(Gems, 200);
     const auto buy = Find("BtnBuy")->GetComponent<Oxbow::UI::Button>();
