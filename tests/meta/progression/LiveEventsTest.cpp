@@ -2,6 +2,7 @@
 #include "engine/host/Log.h"
 #include "foundation/time/TimeManager.h"
 #include "foundation/widgets/Button.h"
+#include "meta/progression/events/PatrolRevenue.h"
 #include "meta/progression/events/SevenDaysActivityManager.h"
 #include "meta/progression/events/SevenDaysScreens.h"
 #include "script/LuaManager.h"
@@ -47,6 +48,21 @@ TEST_F(LiveEvents, MissingScalarsOfTheWeekAreReportedAndReadAsNothing) {
                                            "Can't get data by key:createAt"}));
     EXPECT_EQ(SevenDaysActivityManager::Instance()->CurrentDay(), 7);
     EXPECT_EQ(SevenDaysActivityManager::Instance()->ExpireTime(), 0);
+}
+
+TEST_F(LiveEvents, MissingScalarsOfTheFastPatrolAreReportedAndReadAsNone) {
+    const auto popup = App::UI::PatrolRevenue::FastPatrolLayer::Create();
+    Step(2);
+    List<std::string> warnings;
+    const auto listener = Log::AddListener([&](LogType type, const std::string& message) {
+        if (type == LogType::Warning) warnings.Add(message);
+    });
+    popup->Initialize(JsonObject{{"items", JsonObject()}});
+    Log::RemoveListener(listener);
+    for (const char* key : {"time", "adFastTimes", "fastTimes"})
+        EXPECT_TRUE(warnings.Contains(std::string("Can't get data by key:") + key)) << key;
+    for (const char* button : {"ButtonAds", "ButtonBuy"})
+        EXPECT_FALSE(Screens::Find(button)->GetComponent<Oxbow::UI::Button>()->Interactable()) << button;
 }
 
 TEST_F(LiveEvents, AScoreThatReachesTheLastChestLightsItOnlyWhenThePopupOpensAgain) {
