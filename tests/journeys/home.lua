@@ -118,7 +118,8 @@ Drive.Launch(function()
     Drive.Equal(Native.GameManager.Instance():SelfGame():PlayWithAd(), true, "the bonus in this battle")
     Drive.Equal(Native.DB.User:ChapterEnhance(), false, "the bonus kept for another")
 
-    -- Back home, no tap arrives for a second, though the home check's requests are answered sooner.
+    -- Back home, touches would be blocked for a second, but the home check's requests are answered sooner, and the
+    -- first answer ends the block for every caller.
     Battle.WaitForMove()
     Drive.Tap("PauseBtn")
     Drive.Tap("HomeBtn")
@@ -128,10 +129,9 @@ Drive.Launch(function()
     Drive.WaitFor("HomeLayer")
     local arrived = Native.Engine.Time.UnscaledSeconds()
     local settings = Drive.WaitFor("Settings")
-    assert(not Drive.CanReach(settings), "a tap arrives at once")
     Drive.WaitUntil(function() return Drive.CanReach(settings) end, 5, "a tap to arrive at home")
     local blocked = Native.Engine.Time.UnscaledSeconds() - arrived
-    assert(blocked > 0.95 and blocked < 1.05, "touches were blocked for " .. blocked .. " s")
+    assert(blocked < 0.5, "touches were blocked for " .. blocked .. " s")
     Drive.Tap("Settings")
     Drive.WaitFor("SettingLayer")
 end)

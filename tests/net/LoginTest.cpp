@@ -101,6 +101,53 @@ TEST_F(LoginTest, APlatformAccountsTokenMustStillBeKnown) {
     EXPECT_EQ(Outcomes, "failed:2022001 ");
 }
 
+TEST_F(LoginTest, APlatformAccountWithoutATokenFailsAtOnceAndItsCallbackWaitsForTheNextLogin) {
+    LoginManager::Instance()->SetLoginType(LoginPlatformType::Google);
+    StartLogin(true);
+    EXPECT_EQ(std::exchange(Outcomes, ""), "failed:2022001 ");
+    EXPECT_EQ(Requests().Count(), 0);
+
+    LoginManager::Instance()->SetLoginType(LoginPlatformType::None);
+    LoginManager::Instance()->Login([this] { Outcomes += "later "; }, {}, {}, true, true, 10, "later");
+    AwaitReplies();
+    EXPECT_EQ(Outcomes, "in later ");
+}
+
+TEST_F(LoginTest, AFailedLoginAnswersOnlyTheCallerThatStartedIt) {
+    const auto join = [this] {
+        LoginManager::Instance()->Login([this] { Outcomes += "joined-in "; }, [this] { Outcomes += "joined-closed "; },
+                                        [this](int code) { Outcomes += Format("joined-failed:{0} ", code); }, false,
+                                        false, 10, "joined");
+    };
+    for (const char* fault :
+         {R"({"only": "login", "status": 500, "times": 1})", R"({"only": "login", "code": 2022003, "times": 1})"}) {
+        Fault(fault);
+        LoginManager::Instance()->Login([this] { Outcomes += "in "; }, {},
+                                        [this](int code) { Outcomes += Format("failed:{0} ", code); }, false, false, 10,
+                                        "test");
+        join();
+        AwaitReplies();
+        EXPECT_NE(Outcomes.find("failed:"), std::string::npos) << fault;
+        EXPECT_EQ(std::exchange(Outcomes, "").find("joined"), std::string::npos) << fault;
+    }
+    // The one that joined was dropped with the login: a new login runs only its own callbacks.
+    StartLogin(false);
+    EXPECT_EQ(Outcomes, "in ");
+}
+
+TEST_F(LoginTest, TheTokenOfALoginReplyIsKeptThoughALaterKeyCannotBeRead) {
+    Fault(R"({"only": "login", "times": 1,
+              "body": "{\"code\": 0, \"data\": {\"token\": \"fresh\", \"uid\": \"u9\", \"age\": [], \"isAuditing\": true}}"})");
+    StartLogin(false);
+    EXPECT_EQ(Outcomes, "closed ");
+    EXPECT_EQ(LoginManager::Instance()->Token(), "fresh");
+    EXPECT_EQ(NetConfigs::Token, "fresh");
+    EXPECT_EQ(DB::User->Id(), "u9");
+    EXPECT_FALSE(DB::User->IsAuditing()) << "the keys after the bad one are not applied";
+    EXPECT_EQ(Requests("appGetUserData").Count(), 0);
+    EXPECT_EQ(TakeErrors().Count(), 1) << "the value that cannot be read";
+}
+
 TEST_F(LoginTest, ALogoutClearsThePlayerAndDropsOpenRequests) {
     LogIn();
     Fault(R"({"only": "getEnergy", "delay": 1})");

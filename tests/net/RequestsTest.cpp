@@ -85,24 +85,27 @@ TEST_F(RequestsTest, ThePanelOutlastsOtherRepliesAndItsAnswerReachesEveryRequest
     EXPECT_FALSE(BlocksTouches());
 }
 
-TEST_F(RequestsTest, AGuardBlocksTouchesForItsTimeThoughARequestEndsMeanwhile) {
+TEST_F(RequestsTest, AnyCloseEndsTheMaskAlsoOneMeantToCloseByItselfLater) {
     LogIn();
+    using HttpLibrary::UI::HttpWaitingTip;
+    HttpWaitingTip::Open(HttpWaitingTip::Never, 1);
+    StepSeconds(0.9f);
+    EXPECT_TRUE(BlocksTouches());
+    EXPECT_FALSE(Screens::Find("WaitObj")) << "it only blocks";
+    StepSeconds(0.2f);
+    EXPECT_FALSE(BlocksTouches()) << "it closes by itself";
+
     const float start = Time::GameSeconds();
-    HttpLibrary::UI::HttpWaitingTip::Guard(1);
+    HttpWaitingTip::Open(HttpWaitingTip::Never, 1);
     Send("getEnergy", true);
     AwaitReplies();
     EXPECT_EQ(Outcomes, "getEnergy ");
     ASSERT_LT(Time::GameSeconds() - start, 0.8f);
-    EXPECT_TRUE(BlocksTouches());
-    EXPECT_FALSE(Screens::Find("WaitObj"));
-    StepSeconds(0.9f - (Time::GameSeconds() - start));
-    EXPECT_TRUE(BlocksTouches());
-    StepSeconds(0.2f);
-    EXPECT_FALSE(BlocksTouches());
+    EXPECT_FALSE(BlocksTouches()) << "the reply closed it for every caller";
 
-    HttpLibrary::UI::HttpWaitingTip::Open(HttpLibrary::UI::HttpWaitingTip::Never, 1);
-    HttpLibrary::UI::HttpWaitingTip::Close();
-    EXPECT_FALSE(BlocksTouches()) << "only a guard outlasts a close";
+    HttpWaitingTip::Open(HttpWaitingTip::Never, 1);
+    HttpWaitingTip::Close();
+    EXPECT_FALSE(BlocksTouches());
 }
 
 TEST_F(RequestsTest, WithoutAMaskEveryKindOfFailureIsReportedAsZero) {
@@ -161,9 +164,10 @@ TEST_F(RequestsTest, PingsGoEveryTwoSecondsOnlyWithAToken) {
     EXPECT_EQ(Requests("ping").Count(), 3);
 }
 
-TEST_F(RequestsTest, ARefusedLoginDropsTheRequestThatWaitedForIt) {
+TEST_F(RequestsTest, ARefusedLoginAnswersWithTheCallbacksOfTheSendAndDropsTheRequest) {
     Fault(R"({"only": "login", "code": 2022003, "times": 1})");
-    Send("revivePlayer", true);
+    const auto request = Send("revivePlayer", true);
+    request->OnFailure = [this](int code) { Outcomes += Format("late:{0} ", code); };
     AwaitReplies();
     EXPECT_EQ(Outcomes, "failed:2022003 ");
     StepSeconds(2);

@@ -3,6 +3,9 @@
 #include "base/Files.h"
 #include "data/DB.h"
 #include "engine/host/Application.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+#include "engine/ui/PointerEvents.h"
 #include "net/login/LoginHelpers.h"
 #include "platform/ads/AdManager.h"
 #include "platform/analytics/LogEvent.h"
@@ -33,6 +36,49 @@ TEST_F(DeviceTest, EveryPlatformLogsInToTheOneLocalAccount) {
         Step(5);
         EXPECT_EQ(user, own);
     }
+}
+
+TEST_F(DeviceTest, ALaterTapIsAnsweredThroughItsOwnCallback) {
+    LogIn();
+    std::string answers;
+    for (const char* tap : {"first ", "second "}) {
+        WechatHelper::ClickLoginWechat([&answers, tap](bool success, Ref<AuthenticationServerData>) {
+            if (success) answers += tap;
+        });
+        Step(5);
+    }
+    EXPECT_EQ(answers, "first second ");
+    EXPECT_EQ(World::Roots().CountIf([](const Ref<GameObject>& root) { return root->Name() == "WechatHelper"; }), 1);
+}
+
+TEST_F(DeviceTest, AQQAnswerWithoutItsSecondPartFailsAndLeavesTheMaskToCloseByItself) {
+    LogIn();
+    PlatformBridge::Class("com.oxbow.framework.GameActivity")
+        ->Get("instance")
+        .Instance->DefineAction("TencentLogin", [](const PlatformArguments&) {
+            PlatformBridge::SendMessage("TencentHelper", "LoginSuccess", "code-alone");
+        });
+    const auto events = [] {
+        std::string names;
+        for (const Json& line : Device::Sink("analytics").Read()) {
+            if (line["event"].AsString().starts_with("Account_")) names += line["event"].AsString() + " ";
+        }
+        return names;
+    };
+    std::string outcome;
+    TencentHelper::ClickLoginTencent([&](bool success, Ref<AuthenticationServerData> record) {
+        outcome = success || record ? "answered" : "failed";
+    });
+    Step(2);
+    EXPECT_EQ(outcome, "failed");
+    EXPECT_EQ(events(), "Account_Login_Click Account_Login_Verified ");
+    EXPECT_EQ(Requests("login").Count(), 1) << "only the token login of the fixture";
+    const auto blocks = [] { return PointerSystem::HitTest(Screen::SafeArea().Center()).Target != nullptr; };
+    EXPECT_TRUE(blocks());
+    StepSeconds(31.5f);
+    EXPECT_TRUE(blocks());
+    StepSeconds(1);
+    EXPECT_FALSE(blocks());
 }
 
 TEST_F(DeviceTest, OnlyAFinishedAdvertRewards) {

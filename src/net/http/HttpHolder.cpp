@@ -108,10 +108,12 @@ void HttpHolderExtends::Send(const Ref<HttpHolder>& holder, bool checkLogin) {
         OpenMask(holder);
         holder->AddToken()->Http()->Send();
     };
-    const auto giveUp = [holder] { holder->OnCloseReconnection.InvokeSafe(); };
-    const auto fail = [holder](int code) {
+    // The login answers with the callbacks as they stand now; a caller that sets them later is not heard.
+    const Action<> giveUp = holder->OnCloseReconnection;
+    const auto fail = [holder, onFailure = holder->OnFailure](int code) {
+        // A login refused before it was sent would leave this request's mask blocking every touch.
         CloseMask(holder);
-        holder->OnFailure.InvokeSafe(code);
+        onFailure.InvokeSafe(code);
     };
     LoginManager::Instance()->Login(sendWithToken, giveUp, fail, holder->EnableMask(), holder->EnableReconnect(),
                                     LoginTimeoutSeconds, holder->Id());

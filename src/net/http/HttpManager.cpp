@@ -133,6 +133,7 @@ void HttpManager::OnResult(const ResultInfo& resultInfo) {
 void HttpManager::OnTransportFailure(const Ref<HttpHolder>& holder, const ResultInfo& resultInfo) {
     ReportNetworkError(*holder, resultInfo.Response);
     if (HttpHolderExtends::Reconnect(holder, Bind(this, [this, holder] { Reconnect(holder); }))) return;
+    // Ending unanswered here would leave a failed account switch holding the new account's token over the old data.
     // A request that asked for a retry but has no mask to show it on still tells the player; quiet ones stay quiet.
     if (holder->EnableReconnect()) MessageTip::Create(HttpLibrary::NetworkErrorKey);
     holder->OnFailure.InvokeSafe(0);

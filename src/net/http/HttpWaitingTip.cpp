@@ -1,6 +1,5 @@
 #include "net/http/HttpWaitingTip.h"
 
-#include "engine/host/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "foundation/audio/AudioManager.h"
@@ -31,18 +30,8 @@ Ref<HttpWaitingTip> HttpWaitingTip::Open(float showDelay, float destroyDelay) {
     return tip;
 }
 
-void HttpWaitingTip::Guard(float seconds) {
-    const auto tip = Shared();
-    const double end = Time::GameSeconds() + seconds;
-    if (tip->ShowsPanel()) return;
-    if (!tip->GetGameObject()->ActiveSelf() || end > tip->_guardEnd) tip->Initialize(Never, seconds);
-    tip->_guardEnd = std::max(tip->_guardEnd, end);
-}
-
 void HttpWaitingTip::Close() {
-    if (!_instance || _instance->ShowsPanel()) return;
-    if (Time::GameSeconds() < _instance->_guardEnd) return _instance->HideUntilGuardEnds();
-    _instance->Hide();
+    if (_instance && !_instance->ShowsPanel()) _instance->Hide();
 }
 
 void HttpWaitingTip::Reconnect(const Action<>& reconnectCallback, const Action<>& closeCallback) {
@@ -102,19 +91,7 @@ void HttpWaitingTip::InitReconnect() {
     Dim();
 }
 
-void HttpWaitingTip::HideUntilGuardEnds() {
-    StopAnimations();
-    _maskImg->SetAlpha(0);
-    _waitObj->SetActive(false);
-    _onReconnect = _onClose = nullptr;
-    Tweens::Sequence()
-        ->AppendInterval(static_cast<float>(_guardEnd - Time::GameSeconds()))
-        ->AppendCallback(&HttpWaitingTip::Close)
-        ->SetId(WaitingTipAniName);
-}
-
 void HttpWaitingTip::Hide() {
-    _guardEnd = 0;
     StopAnimations();
     _reconnectObj->SetActive(false);
     GetGameObject()->SetActive(false);

@@ -13,16 +13,15 @@ class Button;
 
 namespace HttpLibrary::UI {
 
-/// There is one for the whole game, and any caller's `Close` ends it for all. While the reconnect panel shows, only
-/// the player's answer does: `Open` and `Close` leave it alone.
+/// There is one for the whole game, and any caller's `Close` ends it for all, also a mask that another caller opened
+/// to close by itself later. While the reconnect panel shows, only the player's answer does: `Open` and `Close` leave
+/// it alone.
 class HttpWaitingTip : public LayerContent {
 public:
     static constexpr float Never = -1;
 
     /// Blocks touches at once, shows the waiting sign after `showDelay`, and closes `destroyDelay` after that.
     static Ref<HttpWaitingTip> Open(float showDelay, float destroyDelay);
-    /// Blocks touches for this long without a sign, also when a request that ends meanwhile closes the tip.
-    static void Guard(float seconds);
     static void Close();
     /// The answer reaches every caller that waits on the panel.
     static void Reconnect(const Action<>& reconnectCallback, const Action<>& closeCallback);
@@ -43,8 +42,6 @@ private:
     void InitReconnect();
     bool ShowsPanel() const { return _reconnectObj->ActiveSelf(); }
     void Hide();
-    /// Hides the sign and keeps blocking touches until the time that an `Open` asked for.
-    void HideUntilGuardEnds();
     void Dim();
     void StopAnimations();
     void ClickReconnect();
@@ -62,8 +59,6 @@ private:
     float _showDelay = 0;
     float _destroyDelay = Never;
     float _reconnectDelay = 0;
-    /// In game seconds; touches stay blocked until then.
-    double _guardEnd = 0;
 };
 
 }  // namespace HttpLibrary::UI

@@ -63,10 +63,8 @@ void LoginHelper::LoginSuccess(const std::string& msg) {
     const std::string platformName = EnumName(Platform());
     LogEvent::I()->AccountLoginVerified(platformName);
     const std::optional<ServerLoginBody> body = BodyOf(Platform(), msg);
-    if (!body) {
-        HttpWaitingTip::Close();
-        return _callback.InvokeSafe(false, nullptr);
-    }
+    // The mask stays until it closes by itself.
+    if (!body) return _callback.InvokeSafe(false, nullptr);
     LoginServer::GetServerLogin(
         Platform(), *body, "",
         [platformName, callback = _callback](bool success, Ref<AuthenticationServerData> record) {

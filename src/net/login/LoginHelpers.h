@@ -24,6 +24,7 @@ protected:
     /// Reuses the object of an earlier try, as only one of a name can be reached.
     template <class T>
     static void StartOnOwnObject(const std::string& name, LoginCallback callback) {
+        // A new object per try would leave the phone's answer to the first one, whose caller may be gone.
         const Ref<GameObject> earlier = GameObject::Find(name);
         const Ref<LoginHelper> helper = (earlier ? earlier : GameObject::Create(name))->GetOrAddComponent<T>();
         helper->_callback = std::move(callback);

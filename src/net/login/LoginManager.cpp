@@ -63,27 +63,39 @@ void LoginManager::ResetLoginInfo() {
 
 void LoginManager::Login(Action<> onSucceed, Action<> onReconnectClose, Action<int> onFailed, bool maskEnable,
                          bool reconnectEnable, float timeout, const std::string& tag) {
-    const auto fetch =
-        Bind(this, [=, this] { GetUserData()->SetMaskEnable(maskEnable)->SetReconnectEnable(reconnectEnable); });
-    Login(tag, {onSucceed, onReconnectClose, onFailed}, maskEnable, reconnectEnable, timeout, fetch);
+    const auto fetch = Bind(this, [=, this] {
+        SendUserData(onReconnectClose)->SetMaskEnable(maskEnable)->SetReconnectEnable(reconnectEnable);
+    });
+    Login(tag, std::move(onSucceed), maskEnable, reconnectEnable, timeout, fetch, onReconnectClose,
+          std::move(onFailed));
 }
 
 void LoginManager::ReconnectLogin(Action<> onLoginCallback, bool maskEnable, const std::string& tag) {
-    Login(tag, {onLoginCallback}, maskEnable, maskEnable, ReconnectLoginTimeout,
-          Bind(this, &LoginManager::ExecuteLoginActions));
+    Login(tag, std::move(onLoginCallback), maskEnable, maskEnable, ReconnectLoginTimeout,
+          Bind(this, &LoginManager::ExecuteLoginActions), {}, {});
 }
 
-void LoginManager::Login(const std::string& tag, Waiter waiter, bool maskEnable, bool reconnectEnable, float timeout,
-                         Action<> next) {
-    _onLoginActions.Set(tag, std::move(waiter));
+void LoginManager::Login(const std::string& tag, Action<> onLoginCallback, bool maskEnable, bool reconnectEnable,
+                         float timeout, Action<> onSucceed, Action<> onReconnectClose, Action<int> onFailed) {
+    _onLoginActions.Set(tag, std::move(onLoginCallback));
     if (std::exchange(_loggingIn, true)) return;
     if (LoginType() != LoginPlatformType::None && Token().empty()) {
-        return FailLogin(static_cast<int>(HttpLibrary::CodeErrorEnum::TokenVerifyFailure));
+        // Nothing is sent; the callback stays for a later login.
+        _loggingIn = false;
+        return onFailed.InvokeSafe(static_cast<int>(HttpLibrary::CodeErrorEnum::TokenVerifyFailure));
     }
-    const auto request = HttpLoginInternal(std::move(next), maskEnable, reconnectEnable, timeout);
-    request->OnFailure = Bind(this, &LoginManager::FailLogin);
+    // Also for a reply that cannot be applied, which would otherwise leave the login in progress for the whole run.
+    const Action<> giveUp = Bind(this, [this, onReconnectClose] {
+        RemoveLoginActions();
+        onReconnectClose.InvokeSafe();
+    });
+    const auto request = HttpLoginInternal(std::move(onSucceed), maskEnable, reconnectEnable, timeout, giveUp);
+    request->OnFailure = Bind(this, [this, onFailed](int code) {
+        RemoveLoginActions();
+        onFailed.InvokeSafe(code);
+    });
     request->OnBeforeReconnection = Bind(this, &LoginManager::AllowAnotherLogin);
-    request->OnCloseReconnection = Bind(this, &LoginManager::AbandonLogin);
+    request->OnCloseReconnection = giveUp;
 }
 
 // The retried request is sent again as it was; meanwhile another caller may start a login of its own.
@@ -92,7 +104,7 @@ void LoginManager::AllowAnotherLogin() {
 }
 
 Ref<HttpHolder> LoginManager::HttpLoginInternal(Action<> onSucceed, bool maskEnable, bool reconnectEnable,
-                                                float timeout) {
+                                                float timeout, Action<> onUnreadable) {
     const std::string now = HttpLibrary::HttpUtils::GetTimeStamp10();
     const auto request = HttpManager::Instance()->Post(std::string(ServerConfig::UrlPrefix) + LoginServer::LoginUrl);
     request->SetMaskEnable(maskEnable)
@@ -103,30 +115,40 @@ Ref<HttpHolder> LoginManager::HttpLoginInternal(Action<> onSucceed, bool maskEna
                                                                                        LoginServer::BundleDigest());
     request->AddParameter({{"deviceId", SystemInfo::DeviceUniqueIdentifier()}, {"loginType", LoginType()}});
     request->AddSign(Settings::Current().LoginSecret)->AddToken(Token());
-    request->OnSucceed = Bind(this, [this, onSucceed](const Json& data) {
-        Guard([&] { ApplyLoginReply(data); }) ? onSucceed() : AbandonLogin();
+    request->OnSucceed = Bind(this, [this, onSucceed, onUnreadable](const Json& data) {
+        Guard([&] { ApplyLoginReply(data); }) ? onSucceed.InvokeSafe() : onUnreadable.InvokeSafe();
     });
     HttpHolderExtends::Send(request, false);
     return request;
 }
 
+// The token comes first: a later key that cannot be read ends the reply there, with the new token kept.
 void LoginManager::ApplyLoginReply(const Json& data) {
+    if (const Json* token = data.Find("token")) SaveToken(token->IsString() ? token->AsString() : "");
     AuthenticationServerData record;
     LoginServer::ParseAuthenticationServerData(data, record);
-    if (data.ContainsKey("token")) SaveToken(record.token);
     if (const Json* nation = data.Find("nation")) DB::Track->SetRegion(Strings::ToLower(nation->ToString()));
 }
 
 Ref<HttpHolder> LoginManager::GetUserData() {
+    return SendUserData({});
+}
+
+Ref<HttpHolder> LoginManager::SendUserData(Action<> onGiveUp) {
     const auto request = HttpManager::Instance()->Command(UserDataCommand)->SetMaskEnable(true);
-    request->OnSucceed = Bind(this, [this](const Json& data) {
-        if (!Guard([&] { ApplyUserData(data); })) return AbandonLogin();
+    // The caller hears of it, or the start-up would never reach its login screen when the data cannot be had.
+    const Action<> giveUp = Bind(this, [this, onGiveUp] {
+        RemoveLoginActions();
+        onGiveUp.InvokeSafe();
+    });
+    request->OnSucceed = Bind(this, [this, giveUp](const Json& data) {
+        if (!Guard([&] { ApplyUserData(data); })) return giveUp.InvokeSafe();
         ExecuteLoginActions();
         DispatchEvent<UpdateUserDataEvent>();
     });
-    request->OnFailure = Bind(this, [this](int) { AbandonLogin(); });
+    request->OnFailure = [giveUp](int) { giveUp.InvokeSafe(); };
     request->OnBeforeReconnection = Bind(this, &LoginManager::AllowAnotherLogin);
-    request->OnCloseReconnection = Bind(this, &LoginManager::AbandonLogin);
+    request->OnCloseReconnection = giveUp;
     HttpHolderExtends::Send(request, false);
     return request;
 }
@@ -145,28 +167,21 @@ void LoginManager::ApplyUserData(const Json& data) {
 }
 
 void LoginManager::LoadingLoginGetData(Action<> finish, Action<> onReconnectClose) {
-    _onLoginActions.Set(StartUpTag, {std::move(finish), std::move(onReconnectClose)});
-    GetUserData();
+    _onLoginActions.Set(StartUpTag, std::move(finish));
+    SendUserData(std::move(onReconnectClose));
 }
 
+// The callbacks are walked as a copy, so that one of them may start another login.
 void LoginManager::ExecuteLoginActions() {
-    for (const Waiter& waiter : SetLoginFinish()) Guard([&] { waiter.OnSucceed.InvokeSafe(); });
+    for (const Action<>& callback : SetLoginFinish()) Guard([&] { callback.InvokeSafe(); });
 }
 
-void LoginManager::FailLogin(int code) {
-    for (const Waiter& waiter : RemoveLoginActions()) Guard([&] { waiter.OnFailed.InvokeSafe(code); });
-}
-
-void LoginManager::AbandonLogin() {
-    for (const Waiter& waiter : RemoveLoginActions()) Guard([&] { waiter.OnReconnectClose.InvokeSafe(); });
-}
-
-List<LoginManager::Waiter> LoginManager::RemoveLoginActions() {
+void LoginManager::RemoveLoginActions() {
     for (const std::string& tag : _onLoginActions.Keys()) HttpManager::Instance()->Remove(tag);
-    return SetLoginFinish();
+    SetLoginFinish();
 }
 
-List<LoginManager::Waiter> LoginManager::SetLoginFinish() {
+List<Action<>> LoginManager::SetLoginFinish() {
     _loggingIn = false;
     return std::exchange(_onLoginActions, {}).Values();
 }

@@ -20,13 +20,6 @@ public:
     /// The tag of the start-up's own login.
     static constexpr const char* StartUpTag = "login";
 
-    /// Those who wait for a login; exactly one of the three runs.
-    struct Waiter {
-        Action<> OnSucceed;
-        Action<> OnReconnectClose;
-        Action<int> OnFailed;
-    };
-
     /// The stored ones, which outlast the process.
     std::string Token() const;
     void SetToken(const std::string& token);
@@ -37,8 +30,11 @@ public:
     void ResetLoginInfo();
 
     /// Logs in with the stored token, then fetches the player data. Joins a login that is running; a second caller
-    /// with the same `tag` replaces the first. `onFailed` means that the login itself failed. `onReconnectClose` also
-    /// runs when the data could not be had, as the token is still good then.
+    /// with the same `tag` replaces the first. Only the caller that started the login hears of its end otherwise:
+    /// `onFailed` means that the login itself failed, and then the requests that joined it are dropped unanswered.
+    /// `onReconnectClose` also runs when the reply or the data could not be had, as the token is still good then.
+    /// With a platform account whose token is gone, `onFailed(2022001)` runs at once and `onSucceed` waits for a
+    /// later login.
     void Login(Action<> onSucceed, Action<> onReconnectClose, Action<int> onFailed, bool maskEnable,
                bool reconnectEnable, float timeout, const std::string& tag);
     /// Logs in without fetching the player data.
@@ -63,28 +59,31 @@ public:
     static std::string EncryptMD5(const std::string& text);
 
 private:
-    void Login(const std::string& tag, Waiter waiter, bool maskEnable, bool reconnectEnable, float timeout,
-               Action<> next);
-    Ref<HttpHolder> HttpLoginInternal(Action<> onSucceed, bool maskEnable, bool reconnectEnable, float timeout);
+    void Login(const std::string& tag, Action<> onLoginCallback, bool maskEnable, bool reconnectEnable, float timeout,
+               Action<> onSucceed, Action<> onReconnectClose, Action<int> onFailed);
+    /// `onUnreadable` runs when the reply cannot be applied.
+    Ref<HttpHolder> HttpLoginInternal(Action<> onSucceed, bool maskEnable, bool reconnectEnable, float timeout,
+                                      Action<> onUnreadable);
     void ApplyLoginReply(const Json& data);
+    /// `onGiveUp` runs when the data cannot be had.
+    Ref<HttpHolder> SendUserData(Action<> onGiveUp);
     static void ApplyUserData(const Json& data);
     void ReLoadDataStartGame(const Ref<AuthenticationServerData>& record);
     void LeaveAccount();
 
     void ExecuteLoginActions();
-    void FailLogin(int code);
-    void AbandonLogin();
     void AllowAnotherLogin();
-    /// Also drops the requests that waited.
-    List<Waiter> RemoveLoginActions();
-    List<Waiter> SetLoginFinish();
+    /// Drops the requests that waited, and their callbacks unheard.
+    void RemoveLoginActions();
+    /// Gives the callbacks that waited.
+    List<Action<>> SetLoginFinish();
 
     template <class T>
     Ref<LoginHelper> CreateLoginHelper(const std::string& name);
 
     bool _loggingIn = false;
     /// By tag: the id of a waiting request, or `StartUpTag`.
-    Map<std::string, Waiter> _onLoginActions;
+    Map<std::string, Action<>> _onLoginActions;
     Map<LoginPlatformType, Ref<LoginHelper>> _loginHelpers;
 };
 

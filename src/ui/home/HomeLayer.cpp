@@ -120,7 +120,7 @@ void HomeLayer::Awake() {
 }
 
 void HomeLayer::OnEnable() {
-    HttpWaitingTip::Guard(TouchBlockSeconds);
+    HttpWaitingTip::Open(HttpWaitingTip::Never, TouchBlockSeconds);
     // With a saved level, the chapter panel offers to resume it instead.
     if (!Home::HasSavedLevel()) Home::Instance()->HomeCheck();
 }
