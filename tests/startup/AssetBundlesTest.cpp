@@ -3,6 +3,7 @@
 #include "engine/host/Application.h"
 #include "engine/host/Settings.h"
 #include "engine/reflect/TypeOf.h"
+#include "engine/ui/Image.h"
 #include "startup/assets/BundleComponents.h"
 #include "startup/assets/VersionConfig.h"
 #include "tests/support/Content.h"
@@ -23,7 +24,9 @@ protected:
                     {"b/View.yaml", "SampleView: {settings: shared/Rules}"},
                     {"b/Arena.scene.yaml", "/Floor: {}"},
                     {"words.fr/Hello.txt", "salut"},
-                    {"secret/_tidy/init.lua", "return 'hidden'"}});
+                    {"secret/_tidy/init.lua", "return 'hidden'"},
+                    {"a/Picture.yaml", "/Picture: {rect: 4 4, SpriteLoader: {bundleName: pics, assetName: dot}}"},
+                    {"pics/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)"}});
         Manager = AssetBundleManager::Instance();
     }
 
@@ -199,6 +202,16 @@ TEST_F(AssetBundlesTest, ComponentsHoldTheirBundlesWhileTheyLive) {
     Manager->LoadAssetBundle("b");
     DestroyImmediate(Instantiate(Manager->LoadAsset<GameObject>("a", "Loader")));
     EXPECT_TRUE(IsLoaded("b"));
+}
+
+TEST_F(AssetBundlesTest, APictureLoaderBringsTheImageItShowsItsPictureIn) {
+    const Ref<GameObject> copy = Instantiate(Manager->LoadAsset<GameObject>("a", "Picture"));
+    const Ref<Image> image = copy->GetTransform()->Find("Picture")->GetGameObject()->GetComponent<Image>();
+    ASSERT_TRUE(image) << "it requires an image";
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(image->GetSprite()); }, 1));
+    EXPECT_TRUE(IsLoaded("pics"));
+    DestroyImmediate(copy);
+    EXPECT_FALSE(IsLoaded("pics"));
 }
 
 }  // namespace

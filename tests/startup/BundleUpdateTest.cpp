@@ -126,6 +126,34 @@ TEST_F(BundleUpdateTest, ABadVersionFileFailsTheCheckBeforeAnyDownload) {
     EXPECT_EQ(Downloads, 1);
 }
 
+TEST_F(BundleUpdateTest, AHigherNumberWithNothingToFetchKeepsTheBundlesInUse) {
+    Remote = VersionConfig::Parse(Files::Read(Application::PackagedDataPath() + "/assetpack/vc.bytes"));
+    Remote->VersionNum = 7;
+    EXPECT_EQ(Word(0), "old");
+    EXPECT_EQ(Patch(), 7);
+    EXPECT_EQ(Downloads, 0);
+    EXPECT_TRUE(AssetBundleManager::Instance()->FindCached("b0")) << "nothing was downloaded, so nothing is unloaded";
+}
+
+TEST_F(BundleUpdateTest, ABundleNewToTheVersionFileIsFetchedThoughItsFileIsThere) {
+    const auto extra = New<BundleInfo>();
+    extra->Name = "extra";
+    const std::string bytes = "extra bytes";
+    extra->MD5 = BundleInfo::EncryptMD5(bytes);
+    extra->Size = static_cast<uint32_t>(bytes.size());
+    Remote->Bundles.Add(extra);
+    Hosted[extra->GetUpdatedBundleName() + ".bytes"] = bytes;
+    Files::Write(AssetBundleManager::Instance()->GetUpdatedPath(*extra), bytes);
+    EXPECT_EQ(Patch(), 7);
+    EXPECT_EQ(Downloads, BundleCount + 1);
+
+    // Once the version file names it, its file is enough.
+    Remote->VersionNum = 8;
+    Hosted["version.txt"] = "8";
+    EXPECT_EQ(Patch(), 8);
+    EXPECT_EQ(Downloads, 0);
+}
+
 TEST_F(BundleUpdateTest, ADamagedDownloadIsRepaired) {
     Patch();
     const auto manager = AssetBundleManager::Instance();

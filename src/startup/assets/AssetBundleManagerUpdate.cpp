@@ -127,7 +127,8 @@ void AssetBundleManager::MakeUpdateList() {
     _updateList.Clear();
     for (const Ref<BundleInfo>& remote : _remoteVersionConfig->Bundles) {
         const Ref<BundleInfo> local = _bundleInfoDict.GetOrDefault(remote->Name);
-        if ((local && local->MD5 == remote->MD5) || Files::Exists(GetUpdatedPath(*remote))) continue;
+        // A bundle new to this version file is always fetched, also when a file of its name is there already.
+        if (local && (local->MD5 == remote->MD5 || Files::Exists(GetUpdatedPath(*remote)))) continue;
         _updateList.Add(remote);
         _totalSize += remote->Size;
     }

@@ -32,6 +32,10 @@ void PrefabInstantiator::OnLoaded(const Ref<Object>& asset) {
     _onFinish.Invoke();
 }
 
+void SpriteLoader::Awake() {
+    GetGameObject()->GetOrAddComponent<Image>();
+}
+
 AssetQuery SpriteLoader::Wanted() const {
     return AssetQuery::Of<Sprite>();
 }

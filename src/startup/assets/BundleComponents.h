@@ -36,9 +36,11 @@ private:
     Engine::ListenerList<> _onFinish;
 };
 
-/// Shows a picture in the image of its object.
+/// Shows a picture in the image of its object. It requires that image: an object without one gets one when the
+/// loader wakes.
 class SpriteLoader : public BundleAssetLoader {
 protected:
+    void Awake() override;
     AssetQuery Wanted() const override;
     void OnLoaded(const Ref<Object>& asset) override;
 };

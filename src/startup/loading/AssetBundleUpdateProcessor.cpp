@@ -82,8 +82,8 @@ Routine AssetBundleUpdateProcessor::CheckUpdate() {
     co_yield 0.99f;
 
     Listen(false);
-    // Also without a download: an earlier, broken-off update may have fetched every file already.
-    if (_updateSucceed) {
+    // A check that found nothing to download leaves the bundles in use as they are.
+    if (_needUpdate && _updateSucceed) {
         AssetBundleManager::Instance()->UnloadAllAssetBundles(false, true);
         // The loading screen has read the texts of the old version.
         if (LanguageManager::HasInstance()) LanguageManager::Instance()->Clear();
