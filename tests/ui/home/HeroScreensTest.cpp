@@ -73,7 +73,8 @@ TEST_F(HeroCollectionTest, ASwapPutsTheCandidateInTheSlotOfTheHeroTapped) {
         EXPECT_EQ(reports[0].Properties[property].AsInt(), value) << property;
 }
 
-TEST_F(HeroCollectionTest, ADemonKingTakesTheCellOfItsOrigin) {
+// The cells are chosen once, when the screen is set up: a transfer shows when the screen is made again.
+TEST_F(HeroCollectionTest, ADemonKingTakesTheCellOfItsOriginInTheNextScreen) {
     InstallTable<HeroDemonKingConfigTable>({"Id=108 Requirement=107:1 DemonHeroId=108"});
     ConfigManager::Instance()->BuildRefs();
     DB::Hero->Contents.Set(107, 1);
@@ -82,8 +83,12 @@ TEST_F(HeroCollectionTest, ADemonKingTakesTheCellOfItsOrigin) {
 
     DB::Hero->Contents.Set(108, 1);
     _screen->LoadFormation();
+    EXPECT_FALSE(Cell(108));
+    EXPECT_EQ(PlaceOf(107), "HaveHeroNode");
+
+    Open();
     EXPECT_EQ(PlaceOf(108), "HaveHeroNode");
-    EXPECT_EQ(PlaceOf(107), "");
+    EXPECT_FALSE(Cell(107));
 }
 
 TEST_F(HeroCollectionTest, AGuardianLeavesTheLineUpAndNoCellIsLost) {

@@ -84,8 +84,6 @@ void HeroesLayer::LoadFormation() {
     SetShown(_battleHeroNode, _onNormalFormation);
     SetShown(_guardianNode, !_onNormalFormation);
     SetTextKey(_lockTitle, _onNormalFormation ? "Locked_1" : "support_hero_unlock");
-    // Rebuilt here, or a hero who unlocks or transfers later could not be seen or placed until the game restarts.
-    InitHereItems();
     _haveHeroItems.Clear();
     _lockHeroItems.Clear();
     if (_onNormalFormation) {

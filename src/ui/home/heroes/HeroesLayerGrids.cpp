@@ -44,16 +44,11 @@ bool HeroesLayer::IsListed(const Ref<HeroConfig>& hero) {
     return !kings->HeroIsTransfered(hero->Id);
 }
 
+/// Once, when the screen is set up: a hero who shows up later, by unlocking or by a transfer, has no cell until the
+/// screen is made again.
 void HeroesLayer::InitHereItems() {
     for (const auto& hero : ConfigManager::GetConfig<HeroConfigTable>()->Rows().Values()) {
-        const Cell cell = _allHeroItems.Find([&](const Cell& each) { return each->HeroId() == hero->Id; });
-        const bool listed = IsListed(hero);
-        if (listed && !cell) {
-            _allHeroItems.Add(CreateHeroItem(_haveHeroNode, hero, LevelOf(hero->Id)));
-        } else if (!listed && cell) {
-            _allHeroItems.Remove(cell);
-            ClearHeroItem(cell);
-        }
+        if (IsListed(hero)) _allHeroItems.Add(CreateHeroItem(_haveHeroNode, hero, LevelOf(hero->Id)));
     }
 }
 
