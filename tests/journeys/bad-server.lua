@@ -1,5 +1,5 @@
--- A server that is down, silent, slow, cut off in mid-reply or talking nonsense: each time the player is told, nothing
--- hangs, and neither a sweep nor a chapter's settlement is lost or granted twice.
+-- A server that is down, silent, slow, cut off in mid-reply or talking nonsense: nothing hangs, a settlement offers its
+-- retry, and neither a sweep nor a chapter's settlement is lost or granted twice.
 local Battle = require "support/battle"
 local Login = require "support/login"
 
@@ -44,7 +44,7 @@ end
 
 local function closeRewards() require("support/rewards").Close(true) end
 
--- A sweep waits for nothing: a failed one is a message, and the reply that was lost comes with the next login.
+-- A sweep waits for nothing: a failed one ends without a word, and the reply that was lost comes with the next login.
 Drive.Launch(function()
     Login.WithProgress {chapter = 3, items = {[1] = 500, [2] = 300, [TICKET] = TICKETS}}
     Battle.DismissPopups()
@@ -60,9 +60,12 @@ Drive.Launch(function()
 
     for _, case in ipairs(faults) do
         local before = sweeps()
+        local failures = #Drive.Reports("analytics", "Network_Error")
         spoil("wipeChapter", case)
         Drive.Tap("WipeButton")
-        Drive.WaitFor({contains = Trouble}, 15)
+        Drive.WaitUntil(function() return #Drive.Reports("analytics", "Network_Error") > failures end, 15,
+            case.name .. ": the sweep to fail")
+        assert(not Drive.Find({contains = Trouble}), case.name .. ": a failed sweep says nothing")
         mend(case)
         if case.name == "cut" then
             Drive.Wait(0.4)
@@ -70,7 +73,6 @@ Drive.Launch(function()
         end
         assert(not Drive.Find("MainLevelWipeResultDialog"), case.name .. ": a sweep without its reply")
         Drive.Equal(sweeps(), before + (case.ran and 1 or 0), case.name .. ": sweeps on the server")
-        Drive.WaitGone({contains = Trouble})
     end
     Drive.Kept.sweeps = sweeps()
 end)

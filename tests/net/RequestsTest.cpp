@@ -108,24 +108,27 @@ TEST_F(RequestsTest, AnyCloseEndsTheMaskAlsoOneMeantToCloseByItselfLater) {
     EXPECT_FALSE(BlocksTouches());
 }
 
-TEST_F(RequestsTest, WithoutAMaskEveryKindOfFailureIsReportedAsZero) {
+TEST_F(RequestsTest, WithoutAMaskAFailureIsZeroWithoutTheRetryAndUnansweredWithIt) {
     LogIn();
     for (const std::string fault : {R"("silent": true)", R"("status": 500)", R"("body": "<html>")", R"("body": "{}")",
                                     R"("cut": true)", R"("delay": 11)"}) {
-        Fault(R"({"only": "getEnergy", "times": 1, )" + fault + "}");
-        TakeReports();
-        Send("getEnergy");
-        for (int half = 0; half < 24 && Outcomes.empty(); ++half) StepSeconds(0.5f);
-        EXPECT_EQ(std::exchange(Outcomes, ""), "failed:0 ") << fault;
-        EXPECT_EQ(TakeReportNames(), "Network_Error ") << fault;
-        EXPECT_TRUE(Screens::ShowsText("Something went wrong with the connection")) << fault;
-        StepSeconds(5);
+        for (const bool retry : {false, true}) {
+            Fault(R"({"only": "getEnergy", "times": 1, )" + fault + "}");
+            TakeReports();
+            Send("getEnergy")->SetReconnectEnable(retry);
+            std::string reports;
+            for (int half = 0; half < 24 && reports.empty(); ++half) {
+                StepSeconds(0.5f);
+                reports = TakeReportNames();
+            }
+            EXPECT_EQ(reports, "Network_Error ") << fault << retry;
+            StepSeconds(1);
+            EXPECT_EQ(std::exchange(Outcomes, ""), retry ? "" : "failed:0 ") << fault << retry;
+            EXPECT_FALSE(Screens::ShowsText("Something went wrong with the connection")) << fault << retry;
+            EXPECT_FALSE(Screens::Find("ReconnectObj")) << fault << retry;
+            EXPECT_FALSE(BlocksTouches()) << fault << retry;
+        }
     }
-    // One that must fail quietly says nothing.
-    Fault(R"({"only": "getEnergy", "times": 1, "status": 500})");
-    HttpHolderExtends::Send(HttpManager::Instance()->Command("getEnergy")->SetReconnectEnable(false));
-    StepSeconds(1);
-    EXPECT_FALSE(Screens::ShowsText("Something went wrong with the connection"));
 }
 
 TEST_F(RequestsTest, AnErrorCodeIsShownAndReportedWithoutSecrets) {

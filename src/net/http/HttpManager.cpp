@@ -132,10 +132,11 @@ void HttpManager::OnResult(const ResultInfo& resultInfo) {
 
 void HttpManager::OnTransportFailure(const Ref<HttpHolder>& holder, const ResultInfo& resultInfo) {
     ReportNetworkError(*holder, resultInfo.Response);
-    if (HttpHolderExtends::Reconnect(holder, Bind(this, [this, holder] { Reconnect(holder); }))) return;
-    // Ending unanswered here would leave a failed account switch holding the new account's token over the old data.
-    // A request that asked for a retry but has no mask to show it on still tells the player; quiet ones stay quiet.
-    if (holder->EnableReconnect()) MessageTip::Create(HttpLibrary::NetworkErrorKey);
+    // A request that asked for a retry but has no mask to show it on ends here unanswered.
+    if (holder->EnableReconnect()) {
+        HttpHolderExtends::Reconnect(holder, Bind(this, [this, holder] { Reconnect(holder); }));
+        return;
+    }
     holder->OnFailure.InvokeSafe(0);
 }
 

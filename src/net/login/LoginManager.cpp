@@ -196,7 +196,8 @@ void LoginManager::ReLoadDataStartGame(const Ref<AuthenticationServerData>& reco
         DB::User->SetId(record->oldUid);
         record->oldFacts.Apply();
     };
-    const auto request = HttpManager::Instance()->Command(UserDataCommand);
+    // A failure that went unheard would keep the new account's token over the old account's data.
+    const auto request = HttpManager::Instance()->Command(UserDataCommand)->SetReconnectEnable(false);
     if (!record->token.empty()) request->AddToken(record->token);
     request->OnSucceed = Bind(this, [this, record, goBack](const Json& data) {
         if (!Guard([&] { ApplyUserData(data); })) return goBack();
