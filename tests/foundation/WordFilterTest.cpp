@@ -1,4 +1,5 @@
 // Finding and masking blocked words.
+#include "base/Text.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "foundation/words/FilteredWidgets.h"
@@ -24,6 +25,21 @@ TEST_F(WordFilterTest, MasksTheLongestWordAtEachPlace) {
     for (const auto& [text, masked] : cases) EXPECT_EQ(filter->AlterWord(text, "*"), masked);
     EXPECT_TRUE(filter->CheckWord("ab [1:2]"));
     EXPECT_FALSE(TextFilterCenter::GetFilter("chat")->CheckWord("ab"));
+}
+
+TEST_F(WordFilterTest, MasksEachSixteenBitUnitSoTheLengthStays) {
+    // A character outside the Basic Multilingual Plane is two units, so it takes two masks.
+    filter->LoadKeyWords({"\U0001F4A9", "x\U0001F600y"});
+    const Map<std::string, std::string> cases{
+        {"a\U0001F4A9b", "a**b"},
+        {"\U0001F4A9\U0001F4A9", "****"},
+        {"x\U0001F600y!", "****!"},
+        {"x\U0001F601y", "x\U0001F601y"},
+    };
+    for (const auto& [text, masked] : cases) {
+        EXPECT_EQ(filter->AlterWord(text, "*"), masked) << text;
+        EXPECT_EQ(Strings::Utf16Length(filter->AlterWord(text, "*")), Strings::Utf16Length(text));
+    }
 }
 
 TEST_F(WordFilterTest, NamesHoldOnlyLettersAndIdeographs) {

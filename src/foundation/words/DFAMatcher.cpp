@@ -12,7 +12,7 @@ void DFAMatcher::AddWords(const List<std::string>& words) {
 
 void DFAMatcher::AddWord(const std::string& word, CharSet& set) {
     Record* last = nullptr;
-    for (const char32_t character : Strings::ToUtf32(word)) {
+    for (const char16_t character : Strings::ToUtf16(word)) {
         Ref<Record>& record = (last ? last->SubCharacters : set).GetOrAdd(character);
         if (!record) record = New<Record>();
         last = record.Get();
@@ -22,7 +22,7 @@ void DFAMatcher::AddWord(const std::string& word, CharSet& set) {
 
 bool DFAMatcher::MatchWord(const std::string& word, const ListRef<Result>& resultReceiver) {
     if (resultReceiver) resultReceiver->Clear();
-    const std::u32string text = Strings::ToUtf32(word);
+    const std::u16string text = Strings::ToUtf16(word);
     for (int start = 0; start < std::ssize(text);) {
         if (FindMatch(text, start)) {
             if (!resultReceiver) return true;
@@ -34,7 +34,7 @@ bool DFAMatcher::MatchWord(const std::string& word, const ListRef<Result>& resul
     return resultReceiver && !resultReceiver->IsEmpty();
 }
 
-bool DFAMatcher::FindMatch(const std::u32string& word, int startIndex) {
+bool DFAMatcher::FindMatch(const std::u16string& word, int startIndex) {
     _matchStartIndex = _matchEndIndex = None;
     for (int index = startIndex; index < std::ssize(word); ++index) {
         if (const Ref<Record>* first = _charSet.Find(word[index])) {
@@ -46,7 +46,7 @@ bool DFAMatcher::FindMatch(const std::u32string& word, int startIndex) {
     return _matchEndIndex != None;
 }
 
-void DFAMatcher::FindTail(const std::u32string& word, int index, const Record* record) {
+void DFAMatcher::FindTail(const std::u16string& word, int index, const Record* record) {
     while (record) {
         if (record->IsEnd) _matchEndIndex = index;
         const Ref<Record>* next = ++index < std::ssize(word) ? record->SubCharacters.Find(word[index]) : nullptr;

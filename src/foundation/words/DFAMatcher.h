@@ -7,11 +7,12 @@
 
 namespace Oxbow::WordBlocker {
 
-/// Compares exact characters; positions count characters, not bytes.
+/// Compares exact 16-bit characters; positions count 16-bit units, not bytes: a character outside the Basic
+/// Multilingual Plane takes two.
 class DFAMatcher : public Object {
 public:
     class Record;
-    using CharSet = Map<char32_t, Ref<Record>>;
+    using CharSet = Map<char16_t, Ref<Record>>;
 
     class Record : public Object {
     public:
@@ -36,8 +37,8 @@ public:
 private:
     static constexpr int None = -1;
 
-    bool FindMatch(const std::u32string& word, int startIndex);
-    void FindTail(const std::u32string& word, int index, const Record* record);
+    bool FindMatch(const std::u16string& word, int startIndex);
+    void FindTail(const std::u16string& word, int index, const Record* record);
 
     CharSet _charSet;
     int _matchStartIndex = None;

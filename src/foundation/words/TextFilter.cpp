@@ -28,19 +28,19 @@ std::string TextFilter::AlterWord(const std::string& word, const std::string& re
     if (IsComboCode(word) || !_matcher.MatchWord(word, _resultReceiver)) return word;
     if (replacement.empty()) throw ArgumentError("a word cannot be masked with nothing");
 
-    const char32_t mask = Strings::ToUtf32(replacement).front();
-    const std::u32string text = Strings::ToUtf32(word);
-    std::u32string masked = text;
+    const char16_t mask = Strings::ToUtf16(replacement).front();
+    const std::u16string text = Strings::ToUtf16(word);
+    std::u16string masked = text;
     for (const DFAMatcher::Result& match : *_resultReceiver) {
         const std::size_t length = match.EndIndex - match.StartIndex + 1;
-        const std::u32string matched = text.substr(match.StartIndex, length);
-        for (auto at = masked.find(matched); at != std::u32string::npos; at = masked.find(matched, at + length)) {
+        const std::u16string matched = text.substr(match.StartIndex, length);
+        for (auto at = masked.find(matched); at != std::u16string::npos; at = masked.find(matched, at + length)) {
             masked.replace(at, length, length, mask);
         }
         // An earlier, shorter word may have taken part of this one, so that the search above missed it.
         masked.replace(match.StartIndex, length, length, mask);
     }
-    return Strings::FromUtf32(masked);
+    return Strings::FromUtf16(masked);
 }
 
 bool TextFilter::IsComboCode(const std::string& text) {

@@ -12,7 +12,8 @@ public:
 
     /// True when the text contains a listed word.
     bool CheckWord(const std::string& word) { return _matcher.MatchWord(word); }
-    /// Puts the first character of `replacement` in the place of each character of a listed word.
+    /// Puts the first 16-bit character of `replacement` in the place of each 16-bit character of a listed word, so
+    /// that the text keeps its length in 16-bit units.
     /// A text with a combo code is left as it is.
     std::string AlterWord(const std::string& word, const std::string& replacement);
 
