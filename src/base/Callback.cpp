@@ -49,6 +49,22 @@ bool CallbackBase::Equals(const CallbackBase& other) const {
     return true;
 }
 
+bool CallbackBase::IsSame(const CallbackBase& other) const {
+    if (Count() != other.Count()) return false;
+    for (int i = 0; i < Count(); ++i) {
+        if (NodeAt(i).Get() != other.NodeAt(i).Get()) return false;
+    }
+    return true;
+}
+
+Weak<Object> CallbackBase::Single() const {
+    return Count() == 1 ? Weak<Object>(NodeAt(0)) : Weak<Object>();
+}
+
+void CallbackBase::Share(const Ref<Object>& function) {
+    Assign({Cast<CallbackNode>(function)});
+}
+
 List<Ref<CallbackNode>> CallbackBase::Nodes() const {
     List<Ref<CallbackNode>> nodes;
     for (int i = 0; i < Count(); ++i) nodes.Add(NodeAt(i));

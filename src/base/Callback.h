@@ -68,6 +68,13 @@ public:
     /// True when the last function is bound to an object that has been destroyed or freed.
     bool IsTargetGone() const;
 
+    /// The very same functions: a copy is the same, while a callback made again from the same parts is only equal.
+    bool IsSame(const CallbackBase& other) const;
+    /// Its one function, which `Share` can give to another callback of this signature; empty unless it has one.
+    Weak<Object> Single() const;
+    /// Makes this callback hold `function`, which `Single` gave from a callback of the same signature.
+    void Share(const Ref<Object>& function);
+
 protected:
     const Ref<CallbackNode>& NodeAt(int index) const { return _many.Get() ? (*_many)[index] : _one; }
     void Append(const CallbackBase& other);

@@ -172,4 +172,30 @@ TEST_F(EventsTest, ATypeKnownOnlyAtRunTimeCanBeHeardAndSent) {
     EXPECT_FALSE(EventDispatcher::Pool().GetOrCreate<CountEvent>() == unheard);
 }
 
+TEST_F(EventsTest, TheScriptsUnsubscribeForgetsOnlyTheVerySameHandler) {
+    struct Ears : Object {
+        int Heard = 0;
+        void Hear(Ref<Object>) { ++Heard; }
+    };
+    const Engine::Type& type = Engine::TypeOf<UserData::HeroUpdateEvent>();
+    const auto ears = New<Ears>();
+    const auto handler = [&] { return EventSubscriber::AnyHandler(Bind(ears, &Ears::Hear)); };
+
+    // An equal handler takes the registration off the dispatcher, but the subscription stays with its subscriber,
+    // whose `Dispose` then removes the next equal registration: here the other subscriber's.
+    for (const bool same : {true, false}) {
+        EventSubscriber first;
+        EventSubscriber second;
+        const EventSubscriber::AnyHandler kept = handler();
+        first.Subscribe(type, kept);
+        second.Subscribe(type, handler());
+        first.Unsubscribe(type, same ? kept : handler());
+        first.Dispose();
+        ears->Heard = 0;
+        service->DispatchEvent<UserData::HeroUpdateEvent>(1, 2, 3);
+        EXPECT_EQ(ears->Heard, same ? 1 : 0) << same;
+        second.Dispose();
+    }
+}
+
 }  // namespace

@@ -156,6 +156,7 @@ void LuaRuntime::RunErased(void (*function)(lua_State*, void*), void* data) {
 
 void LuaRuntime::ReleaseDropped() {
     std::erase_if(_receivers, [](const auto& entry) { return !entry.second; });
+    std::erase_if(_callbacks, [](const auto& entry) { return !entry.second; });
     Run([this](lua_State* state) {
         for (const int reference : std::exchange(_dropped, {})) luaL_unref(state, LUA_REGISTRYINDEX, reference);
     });

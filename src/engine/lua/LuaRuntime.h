@@ -60,6 +60,8 @@ public:
     const LuaMember& FindMember(const Type& type, std::string_view name);
     /// A script function has one receiver at a time, so that the callbacks made from it are equal.
     Weak<Receiver>& ReceiverOf(const void* identity) { return _receivers[identity]; }
+    /// And one callback of each type, so that handing the function over again hands over the very same callback.
+    Weak<Object>& CallbackOf(const Receiver& receiver, const Type& type) { return _callbacks[{&receiver, &type}]; }
     /// Kept until the environment closes: a caller may still hold a reference that an old patch gave.
     void KeepPatch(Ref<Receiver> patch) { _patches.Add(std::move(patch)); }
 
@@ -74,6 +76,7 @@ private:
     std::unordered_set<LuaSlot*> _slots;
     std::vector<int> _dropped;
     std::unordered_map<const void*, Weak<Receiver>> _receivers;
+    std::map<std::pair<const Receiver*, const Type*>, Weak<Object>> _callbacks;
     List<Ref<Receiver>> _patches;
     std::unordered_map<const Type*, std::map<std::string, LuaMember, std::less<>>> _members;
 };

@@ -250,7 +250,15 @@ Value PullFunction(lua_State* state, int index, const Type& type) {
         if (native.GetType() == type) return Value::CopyOf(native);
     }
     Value callback(type);
-    callback.AddReceiver(MakeReceiver(state, index));
+    const Ref<Receiver> receiver = MakeReceiver(state, index);
+    Weak<Object>& made = LuaRuntime::Of(state).CallbackOf(*receiver, type);
+    auto& function = *static_cast<Base::Detail::CallbackBase*>(callback.Address());
+    if (const Ref<Object> known = made) {
+        function.Share(known);
+    } else {
+        callback.AddReceiver(receiver);
+        made = function.Single();
+    }
     return callback;
 }
 

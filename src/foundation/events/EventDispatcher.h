@@ -14,6 +14,8 @@ public:
     virtual void Call(Event& event) const = 0;
     /// The same function on the same target.
     virtual bool Equals(const EventHandler& other) const = 0;
+    /// Made from the very same callback, not only an equal one.
+    virtual bool IsSame(const EventHandler& other) const = 0;
 };
 
 /// Listen through an `EventSubscriber`; send through an `IEventSender`.

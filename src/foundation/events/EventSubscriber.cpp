@@ -22,7 +22,9 @@ EventSubscriber& EventSubscriber::Subscribe(const Engine::Type& eventType, AnyHa
 }
 
 void EventSubscriber::Unsubscribe(const Engine::Type& eventType, AnyHandler handler, const Sender& eventSender) {
-    if (const std::optional<int> type = IdOf(eventType)) Remove(*type, *Wrap(std::move(handler)), eventSender);
+    if (const std::optional<int> type = IdOf(eventType)) {
+        Remove(*type, *Wrap(std::move(handler)), eventSender, Match::Same);
+    }
 }
 
 void EventSubscriber::Dispose() {
@@ -44,12 +46,12 @@ EventSubscriber& EventSubscriber::Add(int type, Ref<EventHandler> handler, const
     return *this;
 }
 
-void EventSubscriber::Remove(int type, const EventHandler& handler, const Sender& eventSender) {
+void EventSubscriber::Remove(int type, const EventHandler& handler, const Sender& eventSender, Match match) {
     const Ref<EventDispatcher> dispatcher = GetEventDispatcher(eventSender);
     dispatcher->Unregister(type, handler);
     const auto found = std::ranges::find_if(_subscriptions, [&](const Subscription& subscription) {
         return subscription.Dispatcher == dispatcher && subscription.Type == type &&
-               subscription.Handler->Equals(handler);
+               (match == Match::Same ? subscription.Handler->IsSame(handler) : subscription.Handler->Equals(handler));
     });
     if (found != _subscriptions.end()) _subscriptions.erase(found);
 }

@@ -23,6 +23,9 @@ public:
     bool Equals(const EventHandler& other) const override {
         return typeid(other) == typeid(*this) && _callback == static_cast<const CallbackHandler&>(other)._callback;
     }
+    bool IsSame(const EventHandler& other) const override {
+        return typeid(other) == typeid(*this) && _callback.IsSame(static_cast<const CallbackHandler&>(other)._callback);
+    }
 
 private:
     template <class As>
@@ -76,6 +79,8 @@ public:
 
     /// For scripts. A type that is no event is ignored.
     EventSubscriber& Subscribe(const Engine::Type& eventType, AnyHandler handler, const Sender& eventSender = nullptr);
+    /// For scripts. The dispatcher drops an equal handler, but this subscriber forgets only the subscription made
+    /// with this very handler: one made again from the same parts leaves it, and `Dispose` ends it later.
     void Unsubscribe(const Engine::Type& eventType, AnyHandler handler, const Sender& eventSender = nullptr);
 
     /// Ends every subscription. The subscriber can be used again.
@@ -95,7 +100,8 @@ private:
     static Base::Ref<EventDispatcher> GetEventDispatcher(const Sender& eventSender);
 
     EventSubscriber& Add(int type, Base::Ref<EventHandler> handler, const Sender& eventSender);
-    void Remove(int type, const EventHandler& handler, const Sender& eventSender);
+    enum class Match { Equal, Same };
+    void Remove(int type, const EventHandler& handler, const Sender& eventSender, Match match = Match::Equal);
     void RemoveAll(int type, const Sender& eventSender);
 
     std::vector<Subscription> _subscriptions;

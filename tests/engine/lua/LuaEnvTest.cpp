@@ -73,6 +73,10 @@ TEST_F(LuaEnvTest, CallbacksCrossBothWaysAndCanBeRemoved) {
     EXPECT_EQ(pet->OnCall(5, ""), 10);
     Run("Native.RemoveHandler(pet, 'OnCall', twice)");
     EXPECT_EQ(pet->OnCall(5, ""), 5);
+    using Doubler = Callback<int(int)>;
+    const Doubler first = _env->Global().Get<Doubler>("twice");
+    EXPECT_TRUE(first.IsSame(_env->Global().Get<Doubler>("twice"))) << "a function handed over again is the same";
+    EXPECT_FALSE(first.IsSame(Doubler([](int n) { return 2 * n; })));
     EXPECT_THROW(_env->Global().Get<Callback<std::string(int)>>("twice")(1), CastError);
     EXPECT_FALSE(_env->Global().Get<Action<>>("missing"));
 }
