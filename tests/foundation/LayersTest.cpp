@@ -100,9 +100,18 @@ TEST_F(LayersTest, ContentsMayOpenOthersWhileClosingOrBeDestroyed) {
     stack->CloseAll();
     EXPECT_EQ(stack->CurrentContent()->Name(), "D");
 
+    // A content destroyed elsewhere stays counted until it is closed, and closing it shows the one below.
     DestroyImmediate(Open("E")->GetGameObject());
-    EXPECT_EQ(stack->ContentCount(), 1);
+    EXPECT_EQ(stack->ContentCount(), 2);
+    EXPECT_FALSE(stack->CurrentContent());
+    story.clear();
     stack->CloseCurrent();
+    EXPECT_EQ(story, "!+D");
+    EXPECT_EQ(stack->ContentCount(), 1);
+    DestroyImmediate(stack->CurrentContent()->GetGameObject());
+    Open("H");
+    stack->CloseContent(stack->CurrentContent());
+    stack->CloseAll();
     EXPECT_EQ(stack->ContentCount(), 0);
 
     Open("F", LayerId::Dialog)->Closing = [this] { Open("G", LayerId::Dialog); };

@@ -41,7 +41,6 @@ void DefaultLayerController::CloseContent(Ref<LayerContent> content) {
 }
 
 void StackLayerController::OnNewContent(Ref<LayerContent> content) {
-    DropDestroyed();
     if (const Ref<LayerContent> covered = CurrentContent()) covered->OnHide();
     _contentStack.Add(content);
     ++_shownCount;
@@ -50,10 +49,9 @@ void StackLayerController::OnNewContent(Ref<LayerContent> content) {
 }
 
 void StackLayerController::CloseCurrent() {
-    DropDestroyed();
     if (_contentStack.IsEmpty()) return;
     const int shownBefore = _shownCount;
-    _contentStack.TakeLast()->OnClose();
+    CloseIfAlive(_contentStack.TakeLast());
     RaiseClosed();
 
     const Ref<LayerContent> uncovered = CurrentContent();
@@ -63,39 +61,33 @@ void StackLayerController::CloseCurrent() {
 }
 
 void StackLayerController::CloseContent(Ref<LayerContent> content) {
-    DropDestroyed();
     const int index = _contentStack.IndexOf(content);
     if (index < 0) return;
     if (index == CurrentContentIndex()) {
         CloseCurrent();
         return;
     }
-    _contentStack.TakeAt(index)->OnClose();
+    CloseIfAlive(_contentStack.TakeAt(index));
     RaiseClosed();
 }
 
 void StackLayerController::CloseAll() {
-    DropDestroyed();
     if (_contentStack.IsEmpty()) return;
-    for (const Ref<LayerContent>& content : std::exchange(_contentStack, {})) {
-        if (content) content->OnClose();
-    }
+    for (const Ref<LayerContent>& content : std::exchange(_contentStack, {})) CloseIfAlive(content);
     RaiseClosed();
 }
 
 int StackLayerController::ContentCount() const {
-    return _contentStack.CountIf([](const Ref<LayerContent>& content) { return content != nullptr; });
+    return _contentStack.Count();
 }
 
 Ref<LayerContent> StackLayerController::CurrentContent() const {
-    for (int i = _contentStack.Count() - 1; i >= 0; --i) {
-        if (_contentStack[i]) return _contentStack[i];
-    }
-    return nullptr;
+    return _contentStack.IsEmpty() ? nullptr : _contentStack.Last();
 }
 
-void StackLayerController::DropDestroyed() {
-    _contentStack.RemoveAll([](const Ref<LayerContent>& content) { return !content; });
+void StackLayerController::CloseIfAlive(const Ref<LayerContent>& content) {
+    // A content destroyed elsewhere has no object left to close: closing it again would work on a dead screen.
+    if (content) content->OnClose();
 }
 
 }  // namespace Oxbow::UI::Layer

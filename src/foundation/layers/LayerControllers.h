@@ -45,7 +45,8 @@ private:
     Ref<LayerContent> _current;
 };
 
-/// A new content hides the one on top; closing the top shows the one below again.
+/// A new content hides the one on top; closing the top shows the one below again. A content destroyed elsewhere
+/// keeps its place and counts until the controller closes it.
 class StackLayerController : public LayerControllerBase {
 public:
     void OnNewContent(Ref<LayerContent> content) override;
@@ -61,7 +62,7 @@ public:
     Ref<LayerContent> CurrentContentUnsafe() const { return _contentStack.Last(); }
 
 private:
-    void DropDestroyed();
+    static void CloseIfAlive(const Ref<LayerContent>& content);
 
     List<Ref<LayerContent>> _contentStack;
     /// Counts calls of `OnShown`, to tell whether a callback has already shown something.
