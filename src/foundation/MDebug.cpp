@@ -60,14 +60,17 @@ std::string MemberLine(std::string_view name, ValueRef value) {
     return MDebug::Space(MemberIndent) + label + Describe(value) + "\n";
 }
 
-/// A getter is told from other methods by its setter.
+/// A property is a getter with its setter, or a read-only one: a constant method without parameters.
 std::string PropertyLines(const Type& type, ValueRef object) {
+    // The root's own bookkeeping is no property of the value being dumped.
+    if (type == TypeOf<Object>()) return {};
     std::string lines;
     for (const Type* base : type.Bases()) lines += PropertyLines(*base, object);
     for (const Method& method : type.OwnMethods()) {
         if (!method.IsPublic() || method.IsStatic()) continue;
         const Property property = type.FindProperty(method.Name());
-        if (property.Getter != &method || !property.Setter || property.GetType() == TypeOf<Value>()) continue;
+        if (property.Getter != &method || property.GetType() == TypeOf<Value>()) continue;
+        if (!property.Setter && !method.IsConst()) continue;
         lines += MemberLine(method.Name(), property.Get(object));
     }
     return lines;
@@ -95,9 +98,15 @@ bool HasItems(ValueRef container) {
     return container && container.Count() > 0;
 }
 
-std::string IndexedLines(ValueRef list, const std::string& prefix = "") {
+/// A text as itself, anything else as its JSON text: a flag is "true", not "True".
+std::string TextOrJson(ValueRef wrapped) {
+    const ValueRef value = Unwrap(wrapped);
+    return value && value.GetType().Kind() == TypeKind::String ? value.ToText() : JsonOf(value);
+}
+
+std::string IndexedLines(ValueRef list, const std::string& prefix = "", std::string (*text)(ValueRef) = Describe) {
     std::string lines;
-    for (int i = 0; i < list.Count(); ++i) lines += Format("{0}{1}==>{2}\n", prefix, i, Describe(list.Item(i)));
+    for (int i = 0; i < list.Count(); ++i) lines += Format("{0}{1}==>{2}\n", prefix, i, text(list.Item(i)));
     return lines;
 }
 
@@ -202,7 +211,7 @@ void MDebug::LogList(const Value& list, Heading title, Tag tag) {
     if (!items) return;
     const std::string name = ListName(items.GetType());
     if (HasItems(items)) {
-        WriteDump(title.value_or(name), "\n" + IndexedLines(items), tag);
+        WriteDump(title.value_or(name), "\n" + IndexedLines(items, "", TextOrJson), tag);
     } else {
         _log(Title(name, 0, Color::yellow) + "\n\n", tag);
     }

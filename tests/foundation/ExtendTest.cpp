@@ -2,6 +2,7 @@
 #include "base/Random.h"
 #include "engine/reflect/TypeOf.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/MDebug.h"
 #include "foundation/extend/DictionaryExtend.h"
@@ -13,6 +14,7 @@
 #include "foundation/extend/ValueExtend.h"
 #include "foundation/language/LanguageManager.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ReflectionSamples.h"
 
 namespace {
 
@@ -94,6 +96,46 @@ TEST_F(ExtendTest, SceneHelpersNameAndMeasureObjects) {
     EXPECT_EQ(EngineExtend::SerializeObject({{"n", Value::From(1)}, {"none", {}}}), R"({"n":1,"none":null})");
 }
 
+TEST_F(ExtendTest, ColoursAndLayersReachOnlyWhatIsActiveInTheScene) {
+    // Panel > Shown > Deep, and Panel > Hidden > Under: Hidden is switched off, so Under is not active in the scene.
+    const Ref<GameObject> panel = GameObject::CreateUi("Panel");
+    const auto child = [](const char* name, const Ref<GameObject>& parent) {
+        const Ref<GameObject> object = GameObject::CreateUi(name, parent->GetTransform());
+        object->AddComponent<Image>();
+        return object;
+    };
+    panel->AddComponent<Image>();
+    const Ref<GameObject> shown = child("Shown", panel);
+    const Ref<GameObject> deep = child("Deep", shown);
+    const Ref<GameObject> hidden = child("Hidden", panel);
+    const Ref<GameObject> under = child("Under", hidden);
+    hidden->SetActive(false);
+    const int start = under->Layer();
+    const auto colours = [&] {
+        List<bool> red;
+        for (const auto& object : {panel, shown, deep, hidden, under}) {
+            red.Add(object->GetComponent<Image>()->GetColor() == Color::Red);
+        }
+        return red;
+    };
+    const auto layers = [&] {
+        List<int> numbers;
+        for (const auto& object : {panel, shown, deep, hidden, under}) numbers.Add(object->Layer());
+        return numbers;
+    };
+
+    EngineExtend::SetColors(panel->GetTransform(), Color::Red);
+    EngineExtend::SetLayers(panel, 3);
+    EXPECT_EQ(colours(), (List{true, true, true, false, false}));
+    EXPECT_EQ(layers(), (List{3, 3, 3, start, start}));
+
+    // Under an object that is switched off, only the object itself is reached.
+    EngineExtend::SetColors(hidden->GetTransform(), Color::Red);
+    EngineExtend::SetLayers(hidden->GetTransform(), 4);
+    EXPECT_EQ(colours(), (List{true, true, true, true, false}));
+    EXPECT_EQ(layers(), (List{3, 3, 3, 4, start}));
+}
+
 TEST_F(ExtendTest, ATrailIsGoneWhenItsObjectComesBack) {
     const auto object = GameObject::Create("Arrow");
     const auto trail = object->AddComponent<TrailRenderer>();
@@ -128,6 +170,27 @@ TEST_F(ExtendTest, ScriptLoggingIgnoresTheSwitch) {
               (List<std::string>{"#net#<color=cyan>hi</color>\n", title("T") + "\n1,2,\n" + title("End") + "\n"}));
     EXPECT_EQ(MDebug::ObjectMessage(Value::From(Language::LanguageData{"x"})),
               "    <b><color=green>value : </color></b>x\n");
+}
+
+TEST_F(ExtendTest, DumpsShowReadOnlyPropertiesAndListsAsJson) {
+    const auto line = [](const char* name, const char* value) {
+        return Format("    <b><color=green>{0} : </color></b>{1}\n", name, value);
+    };
+    const auto badge = New<Samples::Badge>();
+    EXPECT_EQ(MDebug::ObjectMessage(Value::From(badge)),
+              line("Level", "2") + line("Shiny", "True") + line("Weight", "0") + line("Motto", "") +
+                  line("Marks", "[]") + line("Stars", "3") + line("Label", "gold"));
+    EXPECT_EQ(badge->Stars(), 3);
+
+    MDebug::LogList(Value::From(List<bool>{true, false}), std::nullopt, std::nullopt);
+    MDebug::LogList(Value::From(List<std::string>{"a b", "\"q\""}), "T", std::nullopt);
+    MDebug::LogList(Value::From(List<float>{0.5f}), "F", std::nullopt);
+    ASSERT_EQ(lines.Count(), 3);
+    const std::string rule(16, '=');
+    const auto title = [&](const std::string& name) { return "<color=green>" + rule + name + rule + "</color>"; };
+    EXPECT_EQ(lines[0], title("bool List") + "\n\n0==>true\n1==>false\n" + title("End") + "\n");
+    EXPECT_EQ(lines[1], title("T") + "\n\n0==>a b\n1==>\"q\"\n" + title("End") + "\n");
+    EXPECT_EQ(lines[2], title("F") + "\n\n0==>0.5\n" + title("End") + "\n");
 }
 
 }  // namespace

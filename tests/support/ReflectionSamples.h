@@ -84,6 +84,25 @@ private:
     std::unique_ptr<int> _moveOnly;
 };
 
+/// Fields, a property, a read-only property, an untyped one and a method that changes its object.
+class Badge : public Object {
+public:
+    int Level = 2;
+    bool Shiny = true;
+    float Weight = 0;
+    std::string Motto;
+    List<int> Marks;
+
+    int Stars() const { return _stars; }
+    void SetStars(int stars) { _stars = stars; }
+    std::string Label() const { return "gold"; }
+    Value Extra() const { return {}; }
+    int Polish() { return ++_stars; }
+
+private:
+    int _stars = 3;
+};
+
 struct PointAsText {
     static Json Write(const Point& point) { return std::to_string(point.X); }
     static Point Read(const Json& json) { return {json.AsInt(), 0}; }

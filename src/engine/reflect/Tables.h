@@ -93,6 +93,8 @@ enum MemberFlag : int {
     ReadOnly = 1 << 3,
     /// The thunk returns the address of the result or the field.
     ByAddress = 1 << 4,
+    /// A method that can be called on a constant object.
+    Const = 1 << 5,
 };
 
 enum class Role : std::uint8_t { End, Base, Field, Method, Constructor, Enumerator, Alias };

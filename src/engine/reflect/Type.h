@@ -73,6 +73,8 @@ public:
     /// Whether the parameter is a reference through which the method may write.
     bool IsOutParameter(int index) const { return (_row->OutParameters >> index & 1) != 0; }
     bool Takes(int count) const { return count >= RequiredCount() && count <= ParameterCount(); }
+    /// Declared `const`, or has a `const` twin: it does not change its object.
+    bool IsConst() const { return Has(Tables::Const); }
 
     /// Converts the arguments as `ValueRef::Assign` does. A reference result is borrowed, and so is a new object
     /// under `Object`, which the result keeps alive.

@@ -13,6 +13,12 @@ constexpr float ScreenUnitsPerWorldUnit = 100;
 constexpr float FullAlpha = 255;
 constexpr std::string_view EnvironmentPrefix = "Canvas (Environment).";
 
+/// On the object and on those of its descendants that are active in the scene: under an object that is not, none is.
+template <class T>
+List<Ref<T>> OnActiveSubtree(const GameObject& object) {
+    return object.ActiveInHierarchy() ? object.GetComponentsInChildren<T>() : object.GetComponents<T>();
+}
+
 }  // namespace
 
 void EngineExtend::SetPivot(Node rect, float x, float y) {
@@ -130,11 +136,11 @@ void EngineExtend::SetAlpha(const Ref<SpriteRenderer>& renderer, int alpha) {
 }
 
 void EngineExtend::SetColors(Node transform, Color color) {
-    for (const Ref<Graphic>& graphic : transform->GetComponentsInChildren<Graphic>()) graphic->SetColor(color);
+    for (const Ref<Graphic>& graphic : OnActiveSubtree<Graphic>(*transform->GetGameObject())) graphic->SetColor(color);
 }
 
 void EngineExtend::SetShadowColors(Part text, Color color) {
-    for (const Ref<Shadow>& shadow : text->GetComponentsInChildren<Shadow>()) shadow->SetEffectColor(color);
+    for (const Ref<Shadow>& shadow : OnActiveSubtree<Shadow>(*text->GetGameObject())) shadow->SetEffectColor(color);
 }
 
 Ref<Transform> EngineExtend::Find(Part component, const std::string& path) {
@@ -186,9 +192,7 @@ void EngineExtend::DestroysInChildren(Node transform) {
 
 void EngineExtend::SetLayers(const Ref<GameObject>& object, int layer) {
     object->SetLayer(layer);
-    for (const Ref<Transform>& node : object->GetComponentsInChildren<Transform>()) {
-        node->GetGameObject()->SetLayer(layer);
-    }
+    for (const Ref<Transform>& node : OnActiveSubtree<Transform>(*object)) node->GetGameObject()->SetLayer(layer);
 }
 
 void EngineExtend::SetLayers(const Ref<GameObject>& object, const std::string& layerName) {

@@ -27,12 +27,13 @@ std::string Flags(std::initializer_list<std::pair<bool, const char*>> flags) {
     return text.empty() ? "0" : text;
 }
 
-std::string MemberFlags(Access access, bool isStatic, bool isReadOnly, bool byAddress) {
+std::string MemberFlags(Access access, bool isStatic, bool isReadOnly, bool byAddress, bool isConst = false) {
     return Flags({{access == Access::Public, "Public"},
                   {access == Access::Protected, "Protected"},
                   {isStatic, "Static"},
                   {isReadOnly, "ReadOnly"},
-                  {byAddress, "ByAddress"}});
+                  {byAddress, "ByAddress"},
+                  {isConst, "Const"}});
 }
 
 std::string ArgumentText(const Use& parameter, int index) {
@@ -152,7 +153,7 @@ private:
         const bool isConstReference = function.Result.How == Passing::ConstReference;
         const bool byAddress = isConstReference || function.Result.How == Passing::Reference;
         AddRow(function.Callee.empty() ? "Constructor" : "Method", function.Name,
-               MemberFlags(function.Visibility, function.IsStatic, isConstReference, byAddress),
+               MemberFlags(function.Visibility, function.IsStatic, isConstReference, byAddress, function.IsConst),
                format("{}", firstCase), signature, function.Marks,
                format(", {}, {}, {}", count, function.RequiredCount, outParameters));
     }

@@ -38,6 +38,8 @@ struct FunctionModel {
     std::string Marks;
     Access Visibility = Access::Public;
     bool IsStatic = false;
+    /// An instance method declared `const`, or with a `const` twin.
+    bool IsConst = false;
     Use Result;
     std::vector<Use> Parameters;
     int RequiredCount = 0;

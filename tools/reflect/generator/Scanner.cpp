@@ -257,10 +257,14 @@ private:
                    std::ranges::equal(other.Parameters, model.Parameters, {}, &Use::Type, &Use::Type);
         });
         const auto* method = dyn_cast<CXXMethodDecl>(&function);
+        model.IsConst = method && method->isInstance() && method->isConst();
         if (twin == type.Functions.end()) {
             type.Functions.push_back(std::move(model));
         } else if (method && method->isInstance() && !method->isConst()) {
+            model.IsConst = twin->IsConst;
             *twin = std::move(model);
+        } else {
+            twin->IsConst = twin->IsConst || model.IsConst;
         }
         _needs.Add(needs);
     }
