@@ -75,7 +75,15 @@ TEST_F(Containers, AMapSavesSingleEntriesUnderTheirDottedKeyAndRemovingSavesNoth
     _map.AddUnique(1001, 6);
     _map.Add(7, 1, false);
     _map[7] = 2;
+    _map[8] = _map[7];
+    _map.SetItem(9, 4);
     EXPECT_EQ(Saves(), "contents.1001=5 ");
+    EXPECT_EQ(_entries, (Map<int, int>{{1001, 5}, {7, 2}, {8, 2}, {9, 4}})) << "the indexer adds a new key";
+    EXPECT_THROW([[maybe_unused]] const int missing = _map[10], KeyError);
+    EXPECT_THROW(_map.Item(10), KeyError);
+    EXPECT_FALSE(_map.ContainsKey(10));
+    _map.Remove(8);
+    _map.Remove(9);
     EXPECT_THROW(_map.Add(7, 3), Error);
     EXPECT_TRUE(_map.Remove(7));
     EXPECT_EQ(Saves(), "");

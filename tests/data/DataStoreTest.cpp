@@ -11,6 +11,7 @@
 #include "foundation/Static.h"
 #include "foundation/time/TimeManager.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ReflectionSamples.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -369,6 +370,15 @@ TEST_F(DataStore, SignedInSavesFormOneBatchThatIsRetried) {
     EXPECT_EQ(Preferences::GetString("DispatchQueueStorage.u1.Bag"), "[]");
 }
 
+TEST_F(DataStore, TheQueueBecomesOneMapBeforeItIsLaidOverTheServersCopy) {
+    // The newest value of the entry keeps the place of its first change, before the whole field that replaced it.
+    Preferences::SetString("DispatchQueueStorage.u2.Bag",
+                           R"([{"code":0,"data":{"contents.1001":7,"contents":{"2":2}}},)"
+                           R"({"code":0,"data":{"contents.1001":9,"newKey":1}}])");
+    EXPECT_EQ(DB::Bag->Assemble->GetServer()->GetRemoteData(R"({"contents":{"1":1}})", "u2"),
+              R"({"contents":{"2":2},"newKey":1})");
+}
+
 template <class... Events>
 void RecordEvents(EventSubscriber& subscriber, std::string& seen) {
     (subscriber.Subscribe<Events>([&seen](const Events&) { seen += TypeOf<Events>().Name() + " "; }), ...);
@@ -414,6 +424,71 @@ TEST_F(DataStore, ViewModelHandlersRunNewestFirstAndMayRemoveOthers) {
     VMManager::Set("gold", 1);
     EXPECT_EQ(calls, "4>12 ");
     EXPECT_EQ(VMManager::Get<int>("gold"), 1);
+}
+
+TEST_F(DataStore, ADBIntChangesItselfWithEveryOperator) {
+    std::string calls;
+    VMManager::On("coins",
+                  Action<int, int>([&](int before, int after) { calls += Format("{0}>{1} ", before, after); }));
+    const auto number = New<DBInt>(6, "coins");
+    const auto three = New<DBInt>(3, "three");
+    DBInt& a = *number;
+    const std::pair<std::function<DBInt&()>, const char*> steps[] = {
+        {[&]() -> DBInt& { return a + 1; }, "6>7 "},
+        {[&]() -> DBInt& { return a - *three; }, "7>4 "},
+        {[&]() -> DBInt& { return 5 * a; }, "4>20 "},
+        {[&]() -> DBInt& { return a * *three; }, "20>60 "},
+        {[&]() -> DBInt& { return 7 / a; }, "60>8 "},
+        {[&]() -> DBInt& { return a / *three; }, "8>2 "},
+        {[&]() -> DBInt& { return -a; }, "2>-2 "},
+        {[&]() -> DBInt& { return a++; }, "-2>-1 "},
+        {[&]() -> DBInt& { return ++a; }, "-1>0 "},
+        {[&]() -> DBInt& { return a--; }, "0>-1 "},
+        {[&]() -> DBInt& { return a + std::numeric_limits<int>::min(); }, "-1>2147483647 "},
+        {[&]() -> DBInt& { return a / 0; }, "2147483647>0 "},
+    };
+    for (const auto& [step, emitted] : steps) {
+        EXPECT_EQ(&step(), &a) << emitted;
+        EXPECT_EQ(std::exchange(calls, ""), emitted);
+    }
+    EXPECT_EQ(three->Get(), 3);
+    EXPECT_EQ(1 + a, 1) << "an integer on the left of + gives a plain integer";
+}
+
+TEST_F(DataStore, ADBIntStaysRegisteredUntilItIsDestroyed) {
+    Weak<DBInt> watched;
+    {
+        const auto number = New<DBInt>(4, "gems");
+        watched = number;
+    }
+    ASSERT_TRUE(watched);
+    EXPECT_EQ(VMManager::Get<int>("gems"), 4);
+    VMManager::Set("gems", 9);
+    EXPECT_EQ(watched->Get(), 9);
+    watched->Destroy();
+    EXPECT_FALSE(watched);
+    EXPECT_FALSE(VMManager::Get("gems"));
+}
+
+TEST_F(DataStore, SettingAFieldConvertsOnlyNumbersForIntegersAndFloats) {
+    using Utility::DBUtils;
+    const auto badge = New<Samples::Badge>();
+    DBUtils::SetValue(badge, "Level", Json::Parse("7.0"));
+    DBUtils::SetValue(badge, "Weight", Json::Parse("3"));
+    DBUtils::SetValue(badge, "Shiny", Json::Parse("false"));
+    DBUtils::SetValue(badge, "Motto", Json::Parse(R"("onward")"));
+    DBUtils::SetValue(badge, "Marks", Json::Parse("[1,2]"));
+    DBUtils::SetValue(badge, "Stars", Json::Parse("5"));
+    EXPECT_EQ(badge->Level, 7);
+    EXPECT_EQ(badge->Weight, 3.0f);
+    EXPECT_FALSE(badge->Shiny);
+    EXPECT_EQ(badge->Motto, "onward");
+    EXPECT_EQ(badge->Marks, (List{1, 2}));
+    EXPECT_EQ(badge->Stars(), 3) << "a property is no field";
+
+    EXPECT_THROW(DBUtils::SetValue(badge, "Motto", Json::Parse("12")), CastError);
+    EXPECT_THROW(DBUtils::SetValue(badge, "Shiny", Json::Parse(R"("yes")")), CastError);
+    EXPECT_EQ(badge->Motto, "onward");
 }
 
 }  // namespace

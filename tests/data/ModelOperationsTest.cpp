@@ -85,10 +85,13 @@ TEST_F(ModelOperations, ElementTalentRulesFollowTheGradesReached) {
     InstallTable<ElementTalentNodeGradeConfigTable>(
         {"Id=1 ElementTalentNodeId=4 Grade=1 RuleId=501", "Id=2 ElementTalentNodeId=4 Grade=2 RuleId=502"});
     ConfigManager::Instance()->BuildRefs();
+    const auto rules = DB::ElementTalent->GetActiveRuleIds();
     DB::ElementTalent->Contents.Set({{4, 1}, {9, 1}});
-    EXPECT_THAT(DB::ElementTalent->GetActiveRuleIds(), ElementsAre(501));
+    EXPECT_THAT(rules, ElementsAre(501)) << "read when walked, not when asked for";
     DB::ElementTalent->Contents.Set(4, 2);
-    EXPECT_THAT(DB::ElementTalent->GetActiveRuleIds(), ElementsAre(502));
+    EXPECT_THAT(rules, ElementsAre(502));
+    DB::ElementTalent->Contents.Set({{9, 1}});
+    EXPECT_THAT(rules, ElementsAre());
 }
 
 }  // namespace

@@ -25,13 +25,40 @@ void DailyReset::SetAutoMergeData(int key, int value) {
     oneClickFormation.Set(key, value);
 }
 
-List<int> ElementTalent::GetActiveRuleIds() const {
-    List<int> ruleIds;
-    for (const auto& [node, grade] : contents) {
-        const auto row = ConfigManager::Instance()->ElementTalentRef()->GetElementTalentNodeGradeConfig(node, grade);
-        if (row) ruleIds.Add(row->RuleId);
+ElementTalent::RuleIdSequence ElementTalent::GetActiveRuleIds() const {
+    return RuleIdSequence(Ref<ElementTalent>(const_cast<ElementTalent*>(this)));
+}
+
+ElementTalent::RuleIdSequence::Iterator ElementTalent::RuleIdSequence::begin() const {
+    const Map<int, int>& contents = _model->contents;
+    return {contents.begin(), contents.end()};
+}
+
+ElementTalent::RuleIdSequence::Iterator ElementTalent::RuleIdSequence::end() const {
+    const Map<int, int>& contents = _model->contents;
+    return {contents.end(), contents.end()};
+}
+
+ElementTalent::RuleIdSequence::Iterator::Iterator(Map<int, int>::const_iterator at, Map<int, int>::const_iterator end)
+    : _at(at), _end(end) {
+    Settle();
+}
+
+ElementTalent::RuleIdSequence::Iterator& ElementTalent::RuleIdSequence::Iterator::operator++() {
+    ++_at;
+    Settle();
+    return *this;
+}
+
+void ElementTalent::RuleIdSequence::Iterator::Settle() {
+    for (; !(_at == _end); ++_at) {
+        const auto row =
+            ConfigManager::Instance()->ElementTalentRef()->GetElementTalentNodeGradeConfig(_at->Key, _at->Value);
+        if (row) {
+            _ruleId = row->RuleId;
+            return;
+        }
     }
-    return ruleIds;
 }
 
 int Gallery::GetKillCount(int galleryId) const {

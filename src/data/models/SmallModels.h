@@ -29,8 +29,46 @@ public:
 
 class ElementTalent : public BaseElementTalent {
 public:
-    /// The battle rules that the grades reached grant.
-    List<int> GetActiveRuleIds() const;
+    /// The battle rules that the grades reached grant, node by node. Nothing is read before a walk starts, and each
+    /// walk reads the grades as they are then; a grade without a row gives no rule.
+    class RuleIdSequence {
+    public:
+        class NOT_REFLECTED Iterator {
+        public:
+            using value_type = int;
+            using difference_type = std::ptrdiff_t;
+
+            Iterator(Map<int, int>::const_iterator at, Map<int, int>::const_iterator end);
+            int operator*() const { return _ruleId; }
+            Iterator& operator++();
+            Iterator operator++(int) {
+                Iterator before = *this;
+                ++*this;
+                return before;
+            }
+            bool operator==(const Iterator& other) const { return _at == other._at; }
+
+        private:
+            /// Stops at the first entry, from here on, whose grade has a row.
+            void Settle();
+
+            Map<int, int>::const_iterator _at;
+            Map<int, int>::const_iterator _end;
+            int _ruleId = 0;
+        };
+
+        using value_type = int;
+        using const_iterator = Iterator;
+
+        explicit RuleIdSequence(Ref<ElementTalent> model) : _model(std::move(model)) {}
+        Iterator begin() const;
+        Iterator end() const;
+
+    private:
+        Ref<ElementTalent> _model;
+    };
+
+    RuleIdSequence GetActiveRuleIds() const;
 };
 
 class Gallery : public BaseGallery {

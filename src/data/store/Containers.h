@@ -168,8 +168,30 @@ public:
     bool ContainsKey(const TKey& key) const { return AsDict().ContainsKey(key); }
     bool ContainsValue(const TValue& value) const { return Values().Contains(value); }
 
-    /// Throws for a missing key. Writing through it does not save.
-    TValue& operator[](const TKey& key) const { return AsDict()[key]; }
+    /// One entry as the indexer gives it: reading a missing key throws `KeyError`; assigning sets the entry, a new
+    /// key too, and never saves.
+    class Entry {
+    public:
+        Entry(Map<TKey, TValue>& map, TKey key) : _map(map), _key(std::move(key)) {}
+
+        operator TValue&() const { return _map[_key]; }
+        /// A handle's own arrow applies next; for a record, use `Item(key).Member`.
+        TValue& operator->() const { return _map[_key]; }
+        const Entry& operator=(TValue value) const {
+            _map.Set(_key, std::move(value));
+            return *this;
+        }
+        const Entry& operator=(const Entry& other) const { return *this = static_cast<TValue&>(other); }
+
+    private:
+        Map<TKey, TValue>& _map;
+        TKey _key;
+    };
+
+    NO_SCRIPT Entry operator[](TKey key) const { return {AsDict(), std::move(key)}; }
+    /// The indexer for scripts: a missing key throws. Neither saves.
+    TValue& Item(const TKey& key) const { return AsDict()[key]; }
+    void SetItem(TKey key, TValue value) const { AsDict().Set(std::move(key), std::move(value)); }
     /// A missing key logs a warning.
     TValue Get(const TKey& key) const {
         if (!ContainsKey(key)) Engine::Log::Warning("Can't get data by key:{0}", key);

@@ -23,9 +23,12 @@ void ApplyChange(Json& target, const std::string& key, const Json& value) {
 
 std::string LayOver(const std::string& body, const List<Ref<DataInfo>>& queue) {
     Json document = Json::Parse(body);
+    // The batches become one map first, so that the newest value of a key is the one laid over the copy.
+    Map<std::string, Json> flattened;
     for (const auto& batch : queue) {
-        for (const auto& [key, value] : batch->data) ApplyChange(document, key, value);
+        for (const auto& [key, value] : batch->data) flattened.Set(key, value);
     }
+    for (const auto& [key, value] : flattened) ApplyChange(document, key, value);
     return document.Write();
 }
 

@@ -77,7 +77,7 @@ void VMManager::SetValues(const std::string& key, const List<Value>& param) {
 }
 
 DBInt::DBInt(int value, std::string emitKey) : _value(value), _key(std::move(emitKey)) {
-    VMManager::On(_key, Callback<int()>(BindWeak(this, &DBInt::Get)), Action<int>(BindWeak(this, &DBInt::Set)));
+    VMManager::On(_key, Callback<int()>(Bind(this, &DBInt::Get)), Action<int>(Bind(this, &DBInt::Set)));
 }
 
 bool DBInt::Equals(const Ref<Object>& other) const {
@@ -95,10 +95,30 @@ void Utility::DBUtils::SetValue(const Ref<Object>& cls, const std::string& key, 
     if (field && field->IsPublic() && field->Name() == key) SetValue(cls, *field, value);
 }
 
+namespace {
+
+/// The JSON value as its own type: a flag, a 64-bit integer, a double or a text; nothing for null.
+Value AsItStands(const Json& value) {
+    switch (value.Kind()) {
+        case Json::Form::Bool: return Value::From(value.AsBool());
+        case Json::Form::Integer: return Value::From(value.AsInt64());
+        case Json::Form::Float: return Value::From(value.AsDouble());
+        case Json::Form::String: return Value::From(value.AsString());
+        default: return {};
+    }
+}
+
+}  // namespace
+
 void Utility::DBUtils::SetValue(const Ref<Object>& cls, const Field& field, const Json& value) {
-    Value converted(field.GetType());
-    ReadJson(value, converted);
-    field.Of(*cls).Assign(converted);
+    const Type& type = field.GetType();
+    if (value.IsArray() || value.IsObject() || type == TypeOf<int>() || type == TypeOf<float>()) {
+        Value converted(type);
+        ReadJson(value, converted);
+        field.Of(*cls).Assign(converted);
+    } else {
+        field.Of(*cls).Assign(AsItStands(value));
+    }
 }
 
 }  // namespace Oxbow::DataCenter

@@ -54,24 +54,49 @@ public:
     static void SetValues(const std::string& key, const List<Value>& param);
 };
 
-/// An integer that emits its old and new value with every assignment. Its arithmetic works in place.
+/// An integer that emits its old and new value with every assignment. Its arithmetic works in place: `a + 1`,
+/// `a * b`, `2 * a`, `-a` and `a++` all set the result on `a` and give `a` itself. Results wrap around on overflow.
 class DBInt : public Object {
 public:
+    /// Its getter and setter stay registered under `emitKey`, and keep it alive, until `Destroy`.
     DBInt(int value, std::string emitKey);
     DBInt(const DBInt&) = delete;
 
-    void Destroy() { VMManager::Del(_key); }
+    void Destroy() {
+        // Its registrations may be all that holds it.
+        const Ref<DBInt> keep(this);
+        VMManager::Del(_key);
+    }
     int Get() const { return _value; }
     void Set(int value) { VMManager::Emit(_key, std::exchange(_value, value), value); }
 
-    DBInt& operator+=(int other) { return Become(_value + other); }
-    DBInt& operator-=(int other) { return Become(_value - other); }
-    DBInt& operator*=(int other) { return Become(_value * other); }
+    DBInt& operator+(int other) { return Become(_value + other); }
+    DBInt& operator-(int other) { return Become(_value - other); }
+    DBInt& operator*(int other) { return Become(_value * other); }
     /// Dividing by zero gives 0.
-    DBInt& operator/=(int other) { return Become(other == 0 ? 0 : static_cast<int>(int64_t{_value} / other)); }
-    DBInt& operator++() { return *this += 1; }
-    DBInt& operator--() { return *this -= 1; }
-    DBInt& Negate() { return Become(-_value); }
+    DBInt& operator/(int other) { return Become(Quotient(_value, other)); }
+    DBInt& operator+(const DBInt& other) { return *this + other._value; }
+    DBInt& operator-(const DBInt& other) { return *this - other._value; }
+    DBInt& operator*(const DBInt& other) { return *this * other._value; }
+    DBInt& operator/(const DBInt& other) { return *this / other._value; }
+    // Closer than the forms with an integer on the left, which take the right operand as it is.
+    DBInt& operator*(DBInt& other) { return *this * other._value; }
+    DBInt& operator/(DBInt& other) { return *this / other._value; }
+    friend DBInt& operator*(int factor, DBInt& number) { return number * factor; }
+    /// The stored value divided by `divisor`, as with the divisor on the right.
+    friend DBInt& operator/(int divisor, DBInt& number) { return number / divisor; }
+
+    DBInt& operator+=(int other) { return *this + other; }
+    DBInt& operator-=(int other) { return *this - other; }
+    DBInt& operator*=(int other) { return *this * other; }
+    DBInt& operator/=(int other) { return *this / other; }
+
+    DBInt& operator-() { return Become(-_value); }
+    DBInt& operator++() { return *this + 1; }
+    DBInt& operator--() { return *this - 1; }
+    /// Like the prefix forms: the operand is set and given back.
+    DBInt& operator++(int) { return *this + 1; }
+    DBInt& operator--(int) { return *this - 1; }
 
     operator int() const { return _value; }
     bool Equals(const Ref<Object>& other) const;
@@ -81,6 +106,9 @@ private:
     DBInt& Become(int value) {
         Set(value);
         return *this;
+    }
+    static int Quotient(int value, int divisor) {
+        return divisor == 0 ? 0 : static_cast<int>(int64_t{value} / divisor);
     }
 
     int _value;
@@ -115,7 +143,9 @@ namespace Utility {
 
 class DBUtils {
 public:
-    /// Sets the public field named `key`, if `cls` has one, converting `value` to the field's type.
+    /// Sets the public field named `key`, if `cls` has one. A JSON array or object is read into the field's type, a
+    /// number into a 32-bit integer or float field is converted, and any other value is set as it stands: one
+    /// that the field cannot hold, such as a number for a text, throws `CastError`.
     static void SetValue(const Ref<Object>& cls, const std::string& key, const Json& value);
     static void SetValue(const Ref<Object>& cls, const Field& field, const Json& value);
 };

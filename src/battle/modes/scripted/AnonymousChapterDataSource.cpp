@@ -44,7 +44,7 @@ void AnonymousChapterDataSource::SetRetainSkill(int id, float value) {
 }
 
 void AnonymousChapterDataSource::AddElementTalentRules() {
-    AddRules(DB::ElementTalent->GetActiveRuleIds());
+    _rules.AddRange(DB::ElementTalent->GetActiveRuleIds());
 }
 
 void AnonymousChapterDataSource::AddPropertyData(PropertyFilterType filterType, int filterValue, PropertyField field,

@@ -80,7 +80,7 @@ void GiftManager::CheckTimer() {
     const int64_t now = Now();
     auto& offers = DB::User->GiftShowTime;
     for (const int giftId : offers.Keys()) {
-        if (const int64_t end = offers[giftId].endTime; now < end) {
+        if (const int64_t end = offers.Item(giftId).endTime; now < end) {
             SetTimer(_giftTimers, giftId, end, BindWeak(this, [=, this] { ExpireStoredGift(giftId); }));
         } else if (CheckGift(giftId) != 0) {
             offers.AsDict().Remove(giftId);
@@ -90,7 +90,7 @@ void GiftManager::CheckTimer() {
 
     auto& coolDowns = DB::User->GiftGroupCd;
     for (const int groupId : coolDowns.Keys()) {
-        if (const int64_t end = coolDowns[groupId].endTime; now < end) {
+        if (const int64_t end = coolDowns.Item(groupId).endTime; now < end) {
             SetTimer(_giftGroupTimers, groupId, end, BindWeak(this, [=, this] { EndGroupCd(groupId); }));
         } else {
             coolDowns.AsDict().Remove(groupId);
@@ -168,7 +168,8 @@ void GiftManager::AddNewShowGiftLayer(const Ref<GiftConfig>& giftConfig, int typ
                                       const Ref<GiftTriggerConfig>& giftTriggerConfig, bool endOfDay, bool show) {
     const int giftId = giftConfig->Id;
     const int64_t endTime = GetEndTime(giftConfig->TimeLimit);
-    SetShowGift(giftId, {IsOnOffer(giftId) ? DB::User->GiftShowTime[giftId].type : type, endTime}, giftTriggerConfig);
+    SetShowGift(giftId, {IsOnOffer(giftId) ? DB::User->GiftShowTime.Item(giftId).type : type, endTime},
+                giftTriggerConfig);
     DispatchEvent<StarGiftUpdateRedDotEvent>(giftId, true, false);
 
     CancelTimer(_giftTimers, giftId);

@@ -56,7 +56,7 @@ Map<int, Gifts::GiftSaveData> ShowGiftsPage::CollectGifts() {
     for (const int id : offered) {
         const auto row = ConfigManager::GetConfig<GiftConfigTable>()->GetRowData(id);
         if (!row || row->ShowInPage <= 0) continue;
-        if (permanent.Contains(id)) stored[id].endTime = Permanent.endTime;
+        if (permanent.Contains(id)) stored.Item(id).endTime = Permanent.endTime;
         gifts.Add(id, stored[id]);
     }
     for (const int id : permanent) gifts.TryAdd(id, Permanent);

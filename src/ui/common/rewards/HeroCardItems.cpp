@@ -51,7 +51,7 @@ void CommonItemHero::FreshRewardUI(const Ref<RewardItem>& rewardItem) {
     SetShown(_objNew, !owned);
     SetShown(_objProgress, false);
     SetShown(_maxNode, false);
-    if (owned && _objProgress) ShowProgress(*hero, std::max(DB::Hero->Contents[hero->Id], 1));
+    if (owned && _objProgress) ShowProgress(*hero, std::max<int>(DB::Hero->Contents[hero->Id], 1));
 }
 
 void CommonItemHero::ShowProgress(const HeroConfig& hero, int level) {

@@ -41,7 +41,7 @@ TEST_F(GiftManagerTest, TimeLimitsGiveTheEndOfTheOffer) {
     for (const auto& [limit, end] : cases) {
         gift->TimeLimit = limit;
         Gifts()->AddNewShowGiftLayer(gift, 1, nullptr, false, false);
-        EXPECT_EQ(DB::User->GiftShowTime[0].endTime, end) << limit;
+        EXPECT_EQ(DB::User->GiftShowTime.Item(0).endTime, end) << limit;
     }
 }
 
@@ -52,8 +52,8 @@ TEST_F(GiftManagerTest, AChainOffersItsFirstGiftOnSaleAndCoolsItsGroups) {
     EXPECT_FALSE(Gifts()->CheckGetItemTriggerGift(2));
     EXPECT_TRUE(Gifts()->CheckGetItemTriggerGift(1));
     EXPECT_EQ(Offers(), List<int>{13});
-    EXPECT_EQ(DB::User->GiftGroupCd[1].endTime, GiftManager::Now() + 600);
-    EXPECT_EQ(DB::User->GiftGroupCd[2].endTime, later);
+    EXPECT_EQ(DB::User->GiftGroupCd.Item(1).endTime, GiftManager::Now() + 600);
+    EXPECT_EQ(DB::User->GiftGroupCd.Item(2).endTime, later);
 
     Gifts()->RemoveShowGift(13);
     EXPECT_FALSE(Gifts()->CheckGetItemTriggerGift(1));
