@@ -8,6 +8,7 @@
 #include "platform/analytics/AppsflyerSDK.h"
 #include "platform/analytics/LogEvent.h"
 #include "platform/analytics/LogEventLogin.h"
+#include "platform/device/KGUtils.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Screens.h"
 
@@ -49,6 +50,16 @@ TEST_F(Analytics, ConversionDataSetsTheLabels) {
     reader->OnConversionDataSuccess(R"({"media_source":"x","campaign":"c","is_first_launch":true})");
     EXPECT_FALSE(UserLabelGetters::Organic());
     EXPECT_EQ(TakeReports().Last().Properties.Write(), R"({"Source":"x"})");
+}
+
+TEST_F(Analytics, AMapWithoutThePlatformsJsonClassIsLoggedAndGivesNothing) {
+    PlatformBridge::Reset();
+    EXPECT_FALSE(KGUtils::ConvertDictionaryToJsonObject(std::nullopt));
+    EXPECT_TRUE(TakeErrors().IsEmpty()) << "no map asks nothing of the platform";
+    EXPECT_FALSE(KGUtils::ConvertDictionaryToJsonObject(JsonObject{{"a", 1}}));
+    const List<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.Count(), 1);
+    EXPECT_TRUE(errors[0].starts_with("ThinkingAnalytics: unexpected exception: ")) << errors[0];
 }
 
 struct Adverts : GameTest {
@@ -111,6 +122,18 @@ TEST_F(Adverts, AnAdvertLostBeforeItIsShownFailsAndFreesTheScreen) {
     Step();
     EXPECT_EQ(seen, "fail ");
     EXPECT_FALSE(Screens::Find("HttpWaitingTip")) << "the screen stays blocked";
+}
+
+TEST_F(Adverts, AnInterstitialLostAfterTheCoolDownStartedFailsAndStillCostsIt) {
+    ConfigManager::GetConfig<AdsConst>()->InterstitialUnlock = 0;
+    ConfigManager::GetConfig<AdsConst>()->InterstitialTimeGameOver = 60;
+    DB::Track->SetPlayDays(2);
+    readyOnce = true;
+    AdManager::Instance()->ShowInterstitial(note, INTER_PLACE::AdGameOverInterstitial);
+    ready = true;
+    readyOnce = false;
+    AdManager::Instance()->ShowInterstitial(note, INTER_PLACE::AdGameOverInterstitial);
+    EXPECT_EQ(seen, "fail cd ");
 }
 
 TEST_F(Adverts, UnreadableReportsAreIgnoredAndAnUnreadableCloseFails) {

@@ -106,6 +106,8 @@ void AdManager::ShowRewardedVideo(REWARD_PLACE place) {
 
 void AdManager::ShowInterstitial(Answer callback, INTER_PLACE place) {
     if (const std::string refusal = RefuseInterstitial(place); !refusal.empty()) return callback.Invoke(refusal);
+    // The cool-down has started: an advert that is gone meanwhile still costs it.
+    if (!bInterstitialAdOk()) return callback.Invoke(AdResponseConfig::Failed);
     AdvertisingProxy::ShowInterstitialAds(std::move(callback), EnumName(place));
 }
 

@@ -31,7 +31,7 @@ std::string KGUtils::GetAdvertisingID() {
 
 Ref<PlatformObject> KGUtils::ConvertDictionaryToJsonObject(const std::optional<JsonObject>& map) {
     const std::string className = "org.json.JSONObject";
-    if (!map || !PlatformBridge::FindClass(className)) return nullptr;
+    if (!map) return nullptr;
     try {
         return PlatformBridge::Construct(className, Json(*map).Write());
     } catch (const Error& error) {
