@@ -76,8 +76,8 @@ int LuaJsonHelper::GetInt(const Json& object, const std::string& key) {
     return GetValueByType<int>(object, key);
 }
 
-std::int64_t LuaJsonHelper::GetLong(const Json& object, const std::string& key) {
-    return GetValueByType<std::int64_t>(object, key);
+int LuaJsonHelper::GetLong(const Json& object, const std::string& key) {
+    return static_cast<int>(GetValueByType<std::int64_t>(object, key));
 }
 
 float LuaJsonHelper::GetFloat(const Json& object, const std::string& key) {

@@ -51,7 +51,8 @@ public:
         return FromJson<T>(object[key]);
     }
     static int GetInt(const Json& object, const std::string& key);
-    static std::int64_t GetLong(const Json& object, const std::string& key);
+    /// Read as a 64-bit integer; only its low 32 bits are given, so 2^32 + 1 is 1.
+    static int GetLong(const Json& object, const std::string& key);
     static float GetFloat(const Json& object, const std::string& key);
     static double GetDouble(const Json& object, const std::string& key);
     static std::optional<std::string> GetString(const Json& object, const std::string& key);

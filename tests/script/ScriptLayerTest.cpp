@@ -222,7 +222,8 @@ TEST_F(ScriptLayerTest, BridgesServeScripts) {
         Later.Actions()
         assert(order == "ab")
 
-        assert(Helper.GetLong({n = (1 << 32) + 1}, "n") == (1 << 32) + 1)
+        assert(Helper.GetLong({n = (1 << 32) + 1}, "n") == 1)
+        assert(Helper.GetLong({n = -1}, "n") == -1)
         assert(Helper.GetInt({}, "n") == 0 and Helper.GetString({}, "n") == nil)
         assert(not pcall(Helper.GetInt, {n = "x"}, "n")))");
     EXPECT_TRUE(StepUntil([] { return LuaManager::GlobalTable().ContainsKey("cube"); }));
