@@ -2,6 +2,7 @@
 #include "engine/audio/Mixer.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <mutex>
 
@@ -80,6 +81,21 @@ void FillDeviceBuffer(void*, Uint8* bytes, int count) {
     Mixer::Mix({reinterpret_cast<float*>(bytes), count / sizeof(float)});
 }
 
+void IgnoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card, the Linux sound library writes each device that it fails to find to the console. Why no
+/// device opened reaches our own log all the same, in one line.
+void QuietSoundLibrary() {
+    // Kept loaded, so that the audio driver finds this same library, with the quiet handler in place.
+    static void* const library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL);
+    if (!library) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (const auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"))) {
+        set(&IgnoreSoundLibraryError);
+    }
+}
+
 }  // namespace
 
 bool Mixer::OpenDevice() {
@@ -89,9 +105,12 @@ bool Mixer::OpenDevice() {
                          .channels = OutputChannels,
                          .samples = BufferFrames,
                          .callback = FillDeviceBuffer};
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) State().Device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    QuietSoundLibrary();
+    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (started) State().Device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (State().Device == 0) {
-        Log::Warning("There will be no sound: {0}", SDL_GetError());
+        Log::Warning("No sound device opened, so the game plays silently: {0}", SDL_GetError());
+        if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     State().IsOpen = true;
