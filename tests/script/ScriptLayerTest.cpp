@@ -229,5 +229,22 @@ TEST_F(ScriptLayerTest, BridgesServeScripts) {
     EXPECT_TRUE(StepUntil([] { return LuaManager::GlobalTable().ContainsKey("cube"); }));
 }
 
+TEST_F(ScriptLayerTest, AScriptUnsubscribesTheVeryFunctionItSubscribed) {
+    // Handing the same function over again gives the same handler, so the first subscriber forgets its own
+    // subscription; were it kept, its `Dispose` would take the second subscriber's equal registration away.
+    UseScript("");
+    Run(R"(
+        local Purchased = Native.App.Store.StorePurchaseEvent
+        heard = 0
+        local function hear() heard = heard + 1 end
+        first, second = Native.Oxbow.EventSystem.EventSubscriber(), Native.Oxbow.EventSystem.EventSubscriber()
+        first:Subscribe(Purchased, hear)
+        second:Subscribe(Purchased, hear)
+        first:Unsubscribe(Purchased, hear)
+        first:Dispose())");
+    Purchase(InappServerResultState::InappStateOK);
+    EXPECT_EQ(Run("return heard").ToText(), "1");
+}
+
 }  // namespace
 }  // namespace LuaScript
