@@ -6,6 +6,7 @@
 #include "data/store/ViewModels.h"
 #include "engine/host/Application.h"
 #include "engine/host/Preferences.h"
+#include "engine/lua/LuaEnv.h"
 #include "engine/reflect/JsonMapping.h"
 #include "engine/scene/World.h"
 #include "foundation/Static.h"
@@ -424,6 +425,15 @@ TEST_F(DataStore, ViewModelHandlersRunNewestFirstAndMayRemoveOthers) {
     VMManager::Set("gold", 1);
     EXPECT_EQ(calls, "4>12 ");
     EXPECT_EQ(VMManager::Get<int>("gold"), 1);
+}
+
+TEST_F(DataStore, ScriptsReadAndSetAMapsEntriesWithoutSaving) {
+    DB::Bag->Contents.Set(7, 5);
+    const auto env = New<LuaEnv>();
+    env->DoString("Native.DB.Bag.Contents:SetItem(8, 3); Native.DB.Bag.Contents:SetItem(7, 6)");
+    EXPECT_EQ(env->DoString("return Native.DB.Bag.Contents:Item(7) + Native.DB.Bag.Contents:Item(8)").ToText(), "9");
+    EXPECT_THROW(env->DoString("return Native.DB.Bag.Contents:Item(9)"), Error);
+    EXPECT_EQ(Preferences::GetString("Bag.contents"), R"({"7":5})");
 }
 
 TEST_F(DataStore, ADBIntChangesItselfWithEveryOperator) {

@@ -188,7 +188,8 @@ public:
         TKey _key;
     };
 
-    NO_SCRIPT Entry operator[](TKey key) const { return {AsDict(), std::move(key)}; }
+    // Kept out of the registry: with the same parameter as `Item`, it would take that name and hide it from scripts.
+    NOT_REFLECTED Entry operator[](TKey key) const { return {AsDict(), std::move(key)}; }
     /// The indexer for scripts: a missing key throws. Neither saves.
     TValue& Item(const TKey& key) const { return AsDict()[key]; }
     void SetItem(TKey key, TValue value) const { AsDict().Set(std::move(key), std::move(value)); }
