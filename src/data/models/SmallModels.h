@@ -60,7 +60,7 @@ public:
         using value_type = int;
         using const_iterator = Iterator;
 
-        explicit RuleIdSequence(Ref<ElementTalent> model) : _model(std::move(model)) {}
+        explicit RuleIdSequence(const Ref<ElementTalent>& model) : _model(model) {}
         Iterator begin() const;
         Iterator end() const;
 
