@@ -16,5 +16,7 @@ void InstallActivity();
 void InstallAdverts();
 void InstallPurchases();
 void InstallReporting();
+/// The phone's JSON class, which every analytics event is written into. Also for tests that stand in for reporting.
+void InstallJsonObjects();
 
 }  // namespace Device

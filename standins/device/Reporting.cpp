@@ -8,16 +8,6 @@
 namespace Device {
 namespace {
 
-void InstallJsonObjects() {
-    const std::string className = "org.json.JSONObject";
-    PlatformBridge::DefineClass(className)->Define(PlatformObject::Constructor,
-                                                   [className](const PlatformArguments& arguments) {
-                                                       const auto object = New<PlatformObject>(className);
-                                                       object->Set("data", Json::Parse(arguments[0].AsText()));
-                                                       return PlatformValue(object);
-                                                   });
-}
-
 void InstallAnalytics() {
     const Sink sink("analytics");
     const auto service = PlatformBridge::DefineClass(ThinkingAnalyticsSDK::ThinkingAnalyticsAndroid);
@@ -59,6 +49,16 @@ void InstallNotifications() {
 }
 
 }  // namespace
+
+void InstallJsonObjects() {
+    const std::string className = "org.json.JSONObject";
+    PlatformBridge::DefineClass(className)->Define(PlatformObject::Constructor,
+                                                   [className](const PlatformArguments& arguments) {
+                                                       const auto object = New<PlatformObject>(className);
+                                                       object->Set("data", Json::Parse(arguments[0].AsText()));
+                                                       return PlatformValue(object);
+                                                   });
+}
 
 void InstallReporting() {
     InstallJsonObjects();

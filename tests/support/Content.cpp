@@ -8,6 +8,7 @@
 #include "engine/host/PlatformBridge.h"
 #include "engine/host/Settings.h"
 #include "engine/scene/World.h"
+#include "standins/device/Device.h"
 #include "startup/assets/AssetBundleManager.h"
 #include "tools/pack/Packer.h"
 
@@ -43,22 +44,11 @@ Pack::SourceFiles WithSettings(Pack::SourceFiles files) {
     return files;
 }
 
-/// The phone always has its JSON class, which every analytics event is written into.
-void DefineJsonObjects() {
-    const std::string className = "org.json.JSONObject";
-    PlatformBridge::DefineClass(className)->Define(PlatformObject::Constructor,
-                                                   [className](const PlatformArguments& args) {
-                                                       const auto object = New<PlatformObject>(className);
-                                                       object->Set("data", Json::Parse(args[0].AsText()));
-                                                       return PlatformValue(object);
-                                                   });
-}
-
 }  // namespace
 
 ContentTest::ContentTest() {
     Oxbow::ResetStatics();
-    DefineJsonObjects();
+    Device::InstallJsonObjects();
 }
 
 ContentTest::~ContentTest() {

@@ -7,6 +7,7 @@
 #include "foundation/layers/LayerManager.h"
 #include "platform/analytics/AppsflyerSDK.h"
 #include "platform/analytics/ThinkingAnalyticsSDK.h"
+#include "standins/device/Device.h"
 #include "startup/ApplicationInitializer.h"
 #include "startup/loading/ApplicationLoader.h"
 
@@ -50,12 +51,7 @@ std::string GameTest::TakeReportNames() {
 }
 
 void GameTest::RecordReports() {
-    PlatformBridge::DefineClass("org.json.JSONObject")
-        ->Define(PlatformObject::Constructor, [](const PlatformArguments& args) {
-            const auto object = New<PlatformObject>("org.json.JSONObject");
-            object->Set("data", Json::Parse(args[0].AsText()));
-            return PlatformValue(object);
-        });
+    Device::InstallJsonObjects();
     const auto recordEvent = [this](const PlatformArguments& args) {
         _reports.Add({args[0].AsText(), DataOf(args[1])});
     };
