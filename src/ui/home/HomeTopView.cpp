@@ -18,7 +18,7 @@ namespace {
 
 using App::Bag::Item;
 
-/// Doubles as a text key, so that other languages can word it their own way.
+/// Shown as it stands in every language.
 constexpr const char* LevelFormat = "等级{0}";
 
 int Owned(Item item) {
@@ -142,7 +142,7 @@ void HomeTopView::ShowCount(const Ref<Text>& label, int64_t count) {
 }
 
 void HomeTopView::ShowLevel(int level) {
-    ShowInEveryLanguage(_userLevelTxt, LevelFormat, {FormatArg(level)});
+    LanguageExtendRichText::SetLanguageText(_userLevelTxt, LevelFormat, level);
 }
 
 int HomeTopView::LordUniversalCardId() {

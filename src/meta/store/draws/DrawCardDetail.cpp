@@ -45,7 +45,9 @@ void DrawCardDetail::Start() {
 void DrawCardDetail::FreshUI() {
     const bool running = _drawCardBox->expireAt > TimeManager::ServerTimeUTC();
     _objTime->SetActive(running);
-    if (running) ShowCountdown(_textTime, _drawCardBox->expireAt, BindWeak(this, &DrawCardDetail::Close));
+    // At the end the detail hides itself and stays the top content of its layer.
+    if (running)
+        ShowCountdown(_textTime, _drawCardBox->expireAt, BindWeak(this, [this] { GetGameObject()->SetActive(false); }));
     SetTextKey(_textName, _drawCardsConfig->Name);
     _textCost->SetText(Format("x {0}", _drawCardBox->GemCost()));
     DrawBoxViews::ShowPicture(_imageBoxDown, _drawCardsConfig, "down");
@@ -105,8 +107,9 @@ void RandomCardDetail::Initialize(const Ref<ItemConfig>& item) {
     const auto description = GetTransform()->Find("Content/BG/TextDescription")->GetComponent<Text>();
     if (const auto language = description->GetComponent<Language::LanguageBase>()) language->SetEnabled(false);
     EngineExtend::SetHeight(description->GetRectTransform(), ChanceTextHeight);
-    LanguageExtendRichText::SetLang(description, "可能得到以下英雄：\n<color=#ff0000>每个英雄的概率：{0}</color>",
-                                    open == 0 ? "0%" : Format("{0:F2}%", 100.0f / open));
+    LanguageExtendRichText::SetLanguageText(description,
+                                            "可能得到以下英雄：\n<color=#ff0000>每个英雄的概率：{0}</color>",
+                                            open == 0 ? "0%" : Format("{0:F2}%", 100.0f / open));
 }
 
 void RandomCardLockInfo::Initialize(int level) {
