@@ -20,13 +20,15 @@
 namespace App::UI {
 namespace {
 
-constexpr int Wren = 101, Card = 102;
+constexpr int Wren = 101, Card = 102, UnusedCard = 9102;
 
 class DrawCardsTest : public GameTest {
 protected:
     /// Hero 101 gathers the cards of item 102, which is also the id of hero 102: the card's own id keys the hero's
     /// level, look and summoning, while its name and quality come from the first hero that the card serves.
     DrawCardsTest() {
+        // The table gives each card to one hero, so hero 102 gathers another card.
+        HeroRow(Card)->LevelUpItemId = UnusedCard;
         HeroRow(Wren)->LevelUpItemId = Card;
         DB::Hero->Contents.Set(Wren, 3);
         DB::Hero->Contents.Set(Card, 0);
@@ -61,6 +63,18 @@ TEST_F(DrawCardsTest, TheComposeMarkIsForTheHeroWhoseIdTheCardBears) {
     Step(2);
     dialog->ShowReward();
     EXPECT_TRUE(IsShown(dialog->GetGameObject(), "RootNode/ContentNode/ObjCompose"));
+}
+
+// The dialog hides its counter when it starts, after `Initialize` showed it for a draw that brought a hero.
+TEST_F(DrawCardsTest, TheCounterIsHiddenWhenTheDialogStarts) {
+    const auto reply = CommonResponseDataHandle::UpdateDataResponse(JsonObject{
+        {"UpdateData", JsonObject{{"bag", JsonArray{JsonObject{{"id", Card}, {"count", 3}}}},
+                                  {"hero", JsonArray{JsonObject{{"id", Card}, {"level", 1}, {"isNew", true}}}}}}});
+    const auto dialog = DrawCardDialog::CreateByBoxId(reply, 201);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(IsShown(dialog->GetGameObject(), "RootNode/Remaining"));
+    Step(2);
+    EXPECT_FALSE(IsShown(dialog->GetGameObject(), "RootNode/Remaining"));
 }
 
 TEST_F(DrawCardsTest, ProfileRewardsShowTheirWholeCountAndPlainItemsHideANone) {

@@ -18,10 +18,8 @@ void DrawBoxViews::ShowAlternativeCost(const Ref<GameObject>& display, const Ref
 }
 
 void DrawBoxViews::WatchBag(EventSubscriber& subscriber, const Action<int>& onItemChanged) {
-    subscriber
-        .Subscribe<Bag::BagItemUpdatedEvent>(
-            [=](const Bag::BagItemUpdatedEvent& event) { onItemChanged(event.ItemID()); })
-        .Subscribe<Bag::ItemUpdatedEvent>([=](const Bag::ItemUpdatedEvent& event) { onItemChanged(event.Id()); });
+    subscriber.Subscribe<Bag::BagItemUpdatedEvent>(
+        [=](const Bag::BagItemUpdatedEvent& event) { onItemChanged(event.ItemID()); });
 }
 
 }  // namespace App::UI

@@ -14,7 +14,7 @@ public:
     static void ShowPicture(const Ref<Image>& image, const Ref<DrawCardsConfig>& box, const std::string& layer);
     /// Fills the text "Value" and its "Icon" below `display`.
     static void ShowAlternativeCost(const Ref<GameObject>& display, const Ref<Store::ConsumeItem>& cost);
-    /// Reports the id of each item whose count changes, on the device or on the server.
+    /// Reports the id of each item whose count the bag changes on the device; server updates are not heard.
     static void WatchBag(EventSubscriber& subscriber, const Action<int>& onItemChanged);
 };
 

@@ -49,12 +49,16 @@ Ref<DrawCardDialog> DrawCardDialog::CreateByBoxId(const Ref<UpdateDataResponseDa
 
 void DrawCardDialog::Awake() {
     _drawCardPos = _drawCardItem->GetTransform()->LocalPosition();
+    _buttonContinue->AddClick(BindWeak(this, &DrawCardDialog::RevealNext));
+    _buttonOpen->AddClick(BindWeak(this, &DrawCardDialog::ShowSummary));
+}
+
+// Runs after `Initialize`, so the counter that it shows is hidden until the first card is revealed.
+void DrawCardDialog::Start() {
     SetShown(_objTitle, false);
     SetShown(_drawCardItem, false);
     SetShown(_contentNode, false);
     SetShown(_textRewardCount->GetTransform()->Parent(), false);
-    _buttonContinue->AddClick(BindWeak(this, &DrawCardDialog::RevealNext));
-    _buttonOpen->AddClick(BindWeak(this, &DrawCardDialog::ShowSummary));
 }
 
 void DrawCardDialog::Initialize(const Ref<UpdateDataResponseData>& updateData,

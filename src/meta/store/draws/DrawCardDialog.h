@@ -27,6 +27,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     void RevealNext();

@@ -26,7 +26,7 @@ constexpr int EpicBoxId = 2;
 constexpr float RulesButtonSize = 50;
 constexpr float RulesFontSize = 31;
 
-// These are also the keys of their translations.
+// Shown as they stand in every language: the language table has no entry for them.
 const char* RulesOf(int storeId) {
     switch (storeId) {
         case 2: return "1.绿卡必出2个英雄，对已解锁的绿卡会等概率选取\n2.蓝卡必出1个英雄，对已解锁的蓝卡会等概率选取";
@@ -111,6 +111,7 @@ bool DrawCell::ShowTimeLeft() {
 void DrawCell::Expire() {
     GetGameObject()->SetActive(false);
     const std::pair box(_drawCardBox->storeId, _drawCardBox->expireAt);
+    // Mends an endless loop: an offer fetched again with the same ended box would ask again at every refresh.
     if (std::exchange(_refetchedFor, box) != box) StoreManager::GetDrawCardData(false, _reconnectCallback);
 }
 
