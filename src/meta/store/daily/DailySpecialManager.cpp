@@ -44,7 +44,7 @@ void DailySpecialManager::GetData(bool force, bool isSelfRefresh, const Action<R
         success.InvokeSafe(_data);
     });
     request->OnFailure = [command, failCall](int code) {
-        Log::Warning("{0} error:{1}", command, code);
+        Log::Warning("{0} error:{1}", "brannock/api/v1/" + command, code);
         failCall.InvokeSafe();
     };
     HttpHolderExtends::Send(request);

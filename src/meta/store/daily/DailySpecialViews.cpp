@@ -206,11 +206,13 @@ void DailySpecialContent::ClickAdRedraw() {
 }
 
 void DailySpecialContent::ClickGemRedraw() {
+    // Mends a double charge: a second tap before the reply would pay the gems for a second redraw.
+    if (_redrawing) return;
     BagManager::Instance()->CheckItemEnough(Gems, _redrawPrice) ? Redraw() : MessageTip::Create("tipText_05");
 }
 
 void DailySpecialContent::Redraw() {
-    if (std::exchange(_redrawing, true)) return;
+    _redrawing = true;
     DailySpecialManager::Instance()->GetData(true, true,
                                              BindWeak(this, [this](Ref<DailySpecialData>) { _redrawing = false; }),
                                              BindWeak(this, [this] { _redrawing = false; }));

@@ -62,7 +62,7 @@ void ChapterGift::ShowPacks() {
     _chapterGiftModels.Clear();
     for (const auto& pack : ConfigManager::GetConfig<StoreChapterConfigTable>()->Rows().Values()) {
         if (pack->ChapterId >= DB::User->MaxChapter()) continue;
-        if (DB::User->PurchaseChapter.GetOrDefault(pack->ChapterId) >= pack->Count) continue;
+        if (DB::User->PurchaseChapter.Get(pack->ChapterId) >= pack->Count) continue;
         _chapterGiftModels.Add(New<App::UI::ChapterGiftModel>());
         _chapterGiftModels.Last()->storeChapterConfig = pack;
     }
@@ -109,9 +109,10 @@ void ChapterGift::CountPurchase(int packId, const std::string& productId) {
     if (index < 0) return;
     const auto pack = _chapterGiftModels[index]->storeChapterConfig;
     const auto product = RowOf<InappConfigTable>(pack->StoreId);
+    // Mends a wrong count: a voucher purchase of another gift whose id matches the pack's would count for it.
     if (!product || product->ProductID() != productId) return;
 
-    const int count = DB::User->PurchaseChapter.GetOrDefault(pack->ChapterId) + 1;
+    const int count = DB::User->PurchaseChapter.Get(pack->ChapterId) + 1;
     DB::User->PurchaseChapter.Set(pack->ChapterId, count);
     count < pack->Count ? basicListAdapter->Refresh() : RemoveItemIndex(index);
 }

@@ -45,7 +45,6 @@ void GiftEntrance::SetData(const Ref<GiftConfig>& giftConfig, int giftTime, int 
     _type = type;
     _endTime = endTime;
     UI::ShowInEveryLanguage(_textTime, giftConfig->Name, {FormatArg(giftConfig->Name)});
-    if (_nodeSpine) SetPicture(_nodeSpine->GetComponent<Image>(), giftConfig->Entrance);
 }
 
 void GiftEntrance::SetEntranceData(const Ref<Transform>& parent, const Action<Ref<GameObject>>& callBack,

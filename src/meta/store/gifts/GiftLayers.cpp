@@ -172,6 +172,7 @@ void GiftReviveLayer::SetGameResurrectionLayer(const Ref<ReviveScreen>& screen) 
 
 void GiftReviveLayer::ClickCloseButton() {
     if (!GameResurrectionLayer()) return Close();
+    // Mends a doubled banner: a second tap during the shrink would make a second banner and resume the screen twice.
     if (std::exchange(_leaving, true)) return;
     _animator->SetEnabled(true);
     TimeManager::SetupInvoke(ShrinkSeconds, BindWeak(this, &GiftReviveLayer::BecomeBanner));

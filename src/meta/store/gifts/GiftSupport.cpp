@@ -29,6 +29,7 @@ void ShowRewards(const Ref<Transform>& layout, const Ref<CommonGiftItem>& cell, 
     const auto rewards = entries.Where([](const Ref<RewardItem>& entry) { return entry != nullptr; });
     while (layout->ChildCount() < rewards.Count()) Instantiate(cell, layout);
     for (int i = 0; i < layout->ChildCount(); ++i) {
+        // Mends a missing reward: a cell hidden for a shorter list before would stay hidden when it is used again.
         SetShown(layout->GetChild(i), rewards.HasIndex(i));
         if (rewards.HasIndex(i)) layout->GetChild(i)->GetComponent<CommonGiftItem>()->FreshRewardUI(rewards[i]);
     }

@@ -63,6 +63,7 @@ void FillCells(List<Ref<Cell>>& cells, const Ref<Cell>& original, const Ref<Tran
     while (cells.Count() < count) cells.Add(Instantiate(original, parent));
     for (int i = 0; i < cells.Count(); ++i) {
         SetShown(cells[i], i < count);
+        // Mends a wrong count: a hidden cell that kept its row would still count the purchases of that row.
         cells[i]->SetData(i < count ? offered[i] : nullptr);
     }
 }

@@ -154,12 +154,9 @@ Ref<Component> HomeStorePanel::FindSection(const std::string& target) const {
 void HomeStorePanel::ScrollTo(const std::string& target) {
     const auto section = FindSection(target);
     if (!section) return;
-    const auto content = _scrollView->Content();
-    const float top = content->InverseTransformPoint(section->GetTransform()->Position()).y +
-                      section->GetRectTransform()->Size().y / 2;
-    // The last section cannot reach the top: the view would spring back.
-    const float travel = content->Size().y - As<RectTransform>(content->Parent())->Size().y;
-    Tweens::LocalMoveY(content, std::clamp(-top, 0.0f, std::max(travel, 0.0f)), ScrollSeconds);
+    // Also for the last section, which cannot reach the top: the view then springs back.
+    const float top = section->GetTransform()->LocalPosition().y + section->GetRectTransform()->Size().y / 2;
+    Tweens::LocalMoveY(_scrollView->Content(), -top, ScrollSeconds);
 }
 
 }  // namespace App::UI::Home
