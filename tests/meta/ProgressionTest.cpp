@@ -60,6 +60,13 @@ TEST_F(Progression, ServerChangesOfTheBagAreAnnouncedByKind) {
     EXPECT_EQ(TakeReports().Select([](const Report& report) { return report.Properties.Write(); }),
               (List<std::string>{R"({"Diamond":7})", R"({"KeyNum":"81:2|82:0|83:0"})",
                                  Format(R"({{"HeroCards":"{0}:1"}})", hero->Id)}));
+
+    // The table gives each card to one hero: a second hero of the card fails the announcement, and the other
+    // lookups take the first hero of the card.
+    const auto heroes = ConfigManager::GetConfig<HeroConfigTable>();
+    heroes->GetRowData(102)->LevelUpItemId = heroes->GetRowData(101)->LevelUpItemId;
+    EXPECT_THROW(bag->SendUpdateEvent(heroes->GetRowData(101)->LevelUpItemId, 0, 1), InvalidOperationError);
+    EXPECT_EQ(HeroManager::FindHeroOfCard(heroes->GetRowData(101)->LevelUpItemId)->Id, 101);
 }
 
 TEST_F(Progression, ABondShowsTheHeroesThatThePlayerOwnsInColourAndTheOthersGreyed) {
@@ -184,11 +191,13 @@ TEST_F(Progression, EachPreloadLoadsTheSkinsWornInItsOwnBattlesAlone) {
     EXPECT_EQ(arrow(false), "none");
     EXPECT_EQ(arrow(true), "arrow_frost");
 
-    skins->PreloadHeroSkinResource(wearing(Frost), wearing(Plain), {});
+    skins->PreloadHeroSkinResource(wearing(Frost), nullptr, {});
     EXPECT_EQ(arrow(false), "arrow_frost");
-    EXPECT_EQ(arrow(true), "none") << "the later rival wears the earlier one's arrows";
-    skins->PreloadHeroSkinResource(wearing(Plain), nullptr, {});
+    EXPECT_EQ(arrow(true), "arrow_frost") << "a battle without a rival leaves the rival's skins alone";
+
+    skins->PreloadHeroSkinResource(wearing(Plain), wearing(Plain), {});
     EXPECT_EQ(arrow(false), "none");
+    EXPECT_EQ(arrow(true), "none") << "a later rival does not wear the earlier one's arrows";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "meta/progression/BagManager.h"
 
+#include "base/Errors.h"
 #include "base/Parse.h"
 #include "config/ConfigManager.h"
 #include "config/tables/HeroTables.h"
@@ -64,8 +65,24 @@ void BagManager::SendUpdateEvent(int id, int old, int now) {
     }
 }
 
+namespace {
+
+/// The hero table gives each card to one hero at most; a second hero of the card is an error of the table.
+Ref<HeroConfig> OnlyHeroOfCard(int itemId) {
+    Ref<HeroConfig> found;
+    for (const auto& hero : ConfigManager::GetConfig<HeroConfigTable>()->Rows().Values()) {
+        if (hero->LevelUpItemId != itemId) continue;
+        if (found)
+            throw InvalidOperationError(Format("Heroes {0} and {1} share the card {2}", found->Id, hero->Id, itemId));
+        found = hero;
+    }
+    return found;
+}
+
+}  // namespace
+
 void BagManager::AnnounceHeroCards(int itemId) {
-    if (const auto hero = HeroManager::FindHeroOfCard(itemId)) {
+    if (const auto hero = OnlyHeroOfCard(itemId)) {
         const int level = DB::Hero->Contents.GetOrDefault(hero->Id);
         DispatchEvent<UserData::HeroUpdateEvent>(hero->Id, level, level);
     }

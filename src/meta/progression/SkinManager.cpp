@@ -61,7 +61,8 @@ void SkinManager::InitSkinManager() {
 Task<> SkinManager::PreloadHeroSkinResource(Ref<GamePlay::Game> game, Ref<GamePlay::Game> rivalGame,
                                             CancellationToken) {
     _skinResourceDic = LoadResources(game);
-    _skinResourceDicRival = LoadResources(rivalGame);
+    // Mends a wrong look: kept across rivals, a rival's effects would show the skins of the rival before.
+    if (rivalGame) _skinResourceDicRival = LoadResources(rivalGame);
     co_return;
 }
 

@@ -1,4 +1,5 @@
 // What the week's popup shows of its chests, and how the event replies are read.
+#include "config/tables/GiftTables.h"
 #include "engine/host/Log.h"
 #include "foundation/time/TimeManager.h"
 #include "foundation/widgets/Button.h"
@@ -8,6 +9,8 @@
 #include "script/LuaManager.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Screens.h"
+#include "tests/support/Tables.h"
+#include "ui/common/messages/MessageLayers.h"
 #include "ui/home/chapter/ChapterBox.h"
 
 namespace GameModule::SevenDaysActivity {
@@ -63,6 +66,23 @@ TEST_F(LiveEvents, MissingScalarsOfTheFastPatrolAreReportedAndReadAsNone) {
         EXPECT_TRUE(warnings.Contains(std::string("Can't get data by key:") + key)) << key;
     for (const char* button : {"ButtonAds", "ButtonBuy"})
         EXPECT_FALSE(Screens::Find(button)->GetComponent<Oxbow::UI::Button>()->Interactable()) << button;
+}
+
+// The lack dialog takes the cost item itself: 0 is gold, and any other item shows its own sign.
+TEST_F(LiveEvents, AFastPatrolShortOfItsCostNamesTheCostItemInTheLackDialog) {
+    InstallTable<GiftTriggerConfigTable>({});  // no gift takes the place of the dialog
+    const auto popup = App::UI::PatrolRevenue::FastPatrolLayer::Create();
+    Step(2);
+    popup->Initialize(JsonObject{{"time", 3600},
+                                 {"fastTimes", 1},
+                                 {"adFastTimes", 0},
+                                 {"items", JsonObject()},
+                                 {"lastFastCost", JsonObject{{"id", 8}, {"count", 5}}}});
+    popup->ClickButtonEnergy();
+    Step(2);
+    const auto lack = Screens::Find("MessageLackLayer");
+    ASSERT_TRUE(lack);
+    EXPECT_EQ(lack->GetComponent<App::UI::Common::MessageLackLayer>()->Type, 8);
 }
 
 TEST_F(LiveEvents, AScoreThatReachesTheLastChestLightsItOnlyWhenThePopupOpensAgain) {
