@@ -6,11 +6,17 @@
 #include "battle/LevelMode.h"
 #include "battle/modes/timed/ActivityChapterManager.h"
 #include "battle/modes/timed/DailyChallengeChapterManager.h"
+#include "config/ConfigManager.h"
+#include "config/tables/ModeTables.h"
 #include "data/store/PlayerPrefsOperator.h"
+#include "engine/ui/Text.h"
 #include "foundation/time/TimeManager.h"
+#include "foundation/widgets/Button.h"
 #include "script/LuaManager.h"
 #include "tests/support/BattleTest.h"
+#include "tests/support/Screens.h"
 #include "tests/support/ServerTest.h"
+#include "ui/home/trials/ActivityLevelEntry.h"
 
 using namespace App::Activity;
 using App::Activity::ActivityChapter::ActivityChapterManager;
@@ -82,6 +88,38 @@ TEST_F(TimedModesTest, TrialsAreFetchedAgainWhenTheFirstOfTheirWindowsOpensOrClo
     EXPECT_NEAR(SecondsToRefetch("getDailyActivity", 200), 120, 1);
     // The server's own answer: both open all day, so the next fetch is at midnight.
     EXPECT_TRUE(ActivityChapterManager::Instance()->InActivityTime(Trial));
+}
+
+// With every difficulty won the dialog opens on the last one; the right arrow follows the difficulties won, and only
+// the step past the last difficulty is taken back.
+TEST_F(TimedModesTest, WithEveryDifficultyWonTheRightArrowStaysUsableBelowTheLast) {
+    JsonObject trial = Window(Trial, -60, 600);
+    trial.Set("maxLv", 3);
+    AnswerOnce("getDailyActivity", JsonObject{{"trials", JsonArray{trial}}});
+    ActivityChapterManager::Instance()->SyncActivityData();
+    AwaitReplies();
+    const auto entry = App::UI::ActivityLevelEntry::Create(
+        App::Config::ConfigManager::GetConfig<ActivityChapterConfigTable>()->GetRowData(Trial));
+    Step(2);
+    const auto shown = [] { return Screens::Find("TextLevel")->GetComponent<Text>()->GetText(); };
+    const auto rightUsable = [] {
+        return Screens::Find("ButtonRight")->GetComponent<Oxbow::UI::Button>()->Interactable();
+    };
+    EXPECT_EQ(shown(), "3");
+    EXPECT_FALSE(rightUsable());
+    entry->ClickLeft();
+    entry->ClickLeft();
+    EXPECT_EQ(shown(), "1");
+    EXPECT_TRUE(rightUsable());
+    entry->ClickRight();
+    EXPECT_EQ(shown(), "2");
+    EXPECT_TRUE(rightUsable());
+    entry->ClickRight();
+    EXPECT_EQ(shown(), "3");
+    EXPECT_TRUE(rightUsable()) << "the last difficulty, reached by paging, keeps its arrow";
+    entry->ClickRight();
+    EXPECT_EQ(shown(), "3");
+    EXPECT_FALSE(rightUsable());
 }
 
 /// Until the battle rests in its first merge phase.

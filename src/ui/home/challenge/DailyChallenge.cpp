@@ -8,14 +8,18 @@
 #include "config/tables/EnemyTables.h"
 #include "config/tables/RuleTables.h"
 #include "config/tables/WaveTables.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonGraphic.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Input.h"
+#include "foundation/extend/EngineExtend.h"
 #include "foundation/language/LanguageExtend.h"
 #include "foundation/layers/LayerManager.h"
 #include "meta/progression/BagManager.h"
 #include "meta/progression/energy/EnergyManager.h"
 #include "meta/progression/energy/EnergyViews.h"
 #include "script/LuaBehaviour.h"
+#include "startup/assets/AssetRef.h"
 #include "ui/common/rewards/CommonItem.h"
 #include "ui/home/challenge/ChallengeDetails.h"
 
@@ -174,8 +178,20 @@ void DailyChallenge::ShowBoss(int chapterId) {
     SetShown(_buttonBoss, !_bossDataList.IsEmpty());
     if (_bossDataList.IsEmpty()) return SetShown(_attributeResistance, false);
 
-    ShowEnemySkeleton(_bossAnim, _bossDataList.First().Enemy, _graphicMaterial, BossScale);
+    ShowBossSkeleton(_bossDataList.First().Enemy);
     _attributeResistance->Initialize(_bossDataList.First());
+}
+
+void DailyChallenge::ShowBossSkeleton(const Ref<EnemyConfig>& enemy) {
+    // The boss's look is its first part's; a prefab without parts leaves the view as it was.
+    const auto& parts = enemy->Prefab->Load<GameObject>()->GetTransform()->Children();
+    if (parts.IsEmpty()) return;
+    const auto skeleton = parts.First()->GetComponent<SkeletonAnimation>();
+    _bossAnim->SkeletonDataAsset = skeleton->SkeletonDataAsset;
+    _bossAnim->InitialSkinName = skeleton->InitialSkinName;
+    _bossAnim->SetMaterial(_graphicMaterial);
+    _bossAnim->Initialize(true);
+    EngineExtend::SetScale(_bossAnim->GetTransform(), BossScale * parts.First()->LocalScale().x);
 }
 
 void DailyChallenge::ClickIntro() {

@@ -110,6 +110,7 @@ private:
     void ShowBuffs(const List<int>& ruleIds) const;
     void ShowCost() const;
     void ShowBoss(int chapterId);
+    void ShowBossSkeleton(const Ref<EnemyConfig>& enemy);
 
     Ref<Oxbow::UI::Button> _btnIntro;
     Ref<Transform> _nodeGlobalBuffs;

@@ -115,10 +115,11 @@ void HomeWipeButton::WipeLevel() {
         HttpManager::Instance()->Command("wipeChapter", {{"chapterId", _wipeLevel},
                                                          {"chapterType", App::GamePlay::LevelMode::Main},
                                                          {"wipeType", static_cast<int>(_wipeType)}});
-    request->OnSucceed = [level = _wipeLevel](const Json& data) {
+    // The chapter is read when the reply arrives: a page turned meanwhile names the chapter swept again.
+    request->OnSucceed = [self = Ref(this)](const Json& data) {
         const auto update = CommonResponseDataHandle::UpdateDataResponse(data);
         GlobalEventSender().DispatchEvent<UserData::WipeUpdateEvent>();
-        MainLevelWipeResultDialog::TryCreate(update, level);
+        MainLevelWipeResultDialog::TryCreate(update, self->_wipeLevel);
     };
     HttpHolderExtends::Send(request);
 }
@@ -157,6 +158,7 @@ Ref<MainLevelWipeResultDialog> MainLevelWipeResultDialog::TryCreate(const Ref<Up
     if (!present && App::Bag::RewardUtility::GetNewHeroItems(updateData).IsEmpty()) return nullptr;
 
     const auto dialog = Create();
+    // Mends a crash: a layer content that is not this dialog comes back empty, and the sweep reply would fail.
     if (dialog) dialog->Initialize(updateData, wipeLevel);
     return dialog;
 }

@@ -54,10 +54,8 @@ bool IsSweepUnlocked() {
     return DB::User->MaxChapter() >= ConfigManager::GetConfig<ChapterWipeConst>()->WipeUnlockChapter;
 }
 
-/// In the chapters that have been passed, every day counts as reached.
-bool IsWaiting(const ChapterBoxConfig& box, int maxChapter) {
-    if (box.ChapterId > maxChapter || DB::User->ChapterBoxes.GetOrDefault(box.Id) != 0) return false;
-    return box.ChapterId < maxChapter || DB::User->GetChapterHighestRecord(maxChapter) >= box.Day;
+bool IsUnclaimed(const ChapterBoxConfig& box) {
+    return DB::User->ChapterBoxes.GetOrDefault(box.Id) == 0;
 }
 
 void ReportModeOpened(const std::string& mode) {
@@ -137,9 +135,12 @@ void HomeLevelPanel::ShowPaging() const {
     bool before = false;
     bool after = false;
     for (const auto& [id, box] : ConfigManager::GetConfig<ChapterBoxConfigTable>()->Rows()) {
-        if (!IsWaiting(*box, maxChapter)) continue;
-        before |= box->ChapterId < _currentChapter;
-        after |= box->ChapterId > _currentChapter;
+        if (box->ChapterId > maxChapter || !IsUnclaimed(*box)) continue;
+        if (box->ChapterId < _currentChapter) before = true;
+        // In the chapters already passed every day counts as reached; in the highest one only the best day does.
+        if (box->ChapterId > _currentChapter &&
+            (box->ChapterId != maxChapter || DB::User->GetChapterHighestRecord(maxChapter) >= box->Day))
+            after = true;
     }
     SetShown(_previousRedDot, before);
     SetShown(_nextRedDot, after);

@@ -85,9 +85,14 @@ void ActivityLevelEntry::ClickRight() {
 }
 
 void ActivityLevelEntry::UpdateIndex() {
-    _currentIndex = std::clamp(_currentIndex, 0, _config->ChapterIds.Count() - 1);
+    // The right arrow follows the difficulties passed; only the step past the last difficulty is taken back.
+    ShowArrow(_buttonRight, _imageRight, IsPassed());
+    if (_currentIndex >= _config->ChapterIds.Count()) {
+        --_currentIndex;
+        ShowArrow(_buttonRight, _imageRight, false);
+    }
     SetText(_textLevel, ToText(_currentIndex + 1));
-    ShowArrows();
+    ShowArrow(_buttonLeft, _imageLeft, _currentIndex > 0);
     ShowSweepButton();
     _gridLayoutGroup->CellSize = IsPassed() ? NarrowCell : WideCell;
 
@@ -102,11 +107,6 @@ void ActivityLevelEntry::UpdateIndex() {
     ShowRewards(rewards);
     ShowFirstClearRewards(rewards);
     UpdateButtonInfo();
-}
-
-void ActivityLevelEntry::ShowArrows() const {
-    ShowArrow(_buttonLeft, _imageLeft, _currentIndex > 0);
-    ShowArrow(_buttonRight, _imageRight, IsPassed() && _config->ChapterIds.HasIndex(_currentIndex + 1));
 }
 
 void ActivityLevelEntry::ShowSweepButton() const {

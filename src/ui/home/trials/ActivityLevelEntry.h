@@ -47,7 +47,6 @@ private:
     bool UsesTicket() const { return AttemptsLeft() < 1 && Tickets() >= 1; }
     bool IsPassed() const;
 
-    void ShowArrows() const;
     void ShowSweepButton() const;
     void ShowRewards(const List<Ref<RewardItem>>& rewards) const;
     void ShowFirstClearRewards(const List<Ref<RewardItem>>& rewards) const;
