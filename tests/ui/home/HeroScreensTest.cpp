@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "config/tables/HeroBondTables.h"
+#include "config/tables/HeroTables.h"
 #include "config/tables/HeroUpgradeTables.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Text.h"
 #include "foundation/language/LanguageManager.h"
+#include "meta/progression/HeroManager.h"
 #include "startup/assets/AssetBundleManager.h"
 #include "tests/support/ServerTest.h"
 #include "tests/support/Tables.h"
@@ -38,19 +40,40 @@ protected:
     Ref<HeroesLayer> _screen;
 };
 
-TEST_F(HeroCollectionTest, ANewOrderDuringASwapBringsTheOtherCellsBack) {
+// A new order ends the swap but only lays the grids out: the cells that the swap hid come back with the next filter.
+TEST_F(HeroCollectionTest, ANewOrderDuringASwapEndsItAndTheNextFilterBringsTheOtherCellsBack) {
     DB::Hero->Contents.Set(105, 1);
     DB::Hero->Contents.Set(106, 1);
     Open();
     Cell(105)->UseForBattle();
     EXPECT_EQ(PlaceOf(106), "");
 
-    _screen->SetHeroSorting([](Ref<HeroConfig> a, Ref<HeroConfig> b) { return a->Id - b->Id; });
-    EXPECT_EQ(PlaceOf(106), "HaveHeroNode");
+    _screen->SetHeroSorting([](Ref<HeroConfig> a, Ref<HeroConfig> b) { return b->Id - a->Id; });
     EXPECT_FALSE(Cell(105)->IsWaitingUse);
+    EXPECT_EQ(PlaceOf(106), "");
+    EXPECT_EQ(PlaceOf(105), "HaveHeroNode");
     EXPECT_FLOAT_EQ(Cell(105)->GetTransform()->LocalPosition().x, -339);
-    EXPECT_FLOAT_EQ(Cell(106)->GetTransform()->LocalPosition().x, -113);
+
+    _screen->SetHeroFilter({});
+    EXPECT_EQ(PlaceOf(106), "HaveHeroNode");
+    EXPECT_FLOAT_EQ(Cell(106)->GetTransform()->LocalPosition().x, -339);
+    EXPECT_FLOAT_EQ(Cell(105)->GetTransform()->LocalPosition().x, -113);
     EXPECT_FLOAT_EQ(Cell(106)->GetTransform()->LocalPosition().y, -146);
+}
+
+// A hero hidden while locked has no cell unless it was unlocked when the screen was made; locked again, its cell
+// joins neither grid.
+TEST_F(HeroCollectionTest, AHeroHiddenWhileLockedJoinsNeitherGridWhenLockedAgain) {
+    auto hero = ConfigManager::GetConfig<HeroConfigTable>()->GetRowData(107);
+    hero->LockInvisible = 1;
+    DB::Hero->Contents.Set(107, 1);
+    Open();
+    EXPECT_EQ(PlaceOf(107), "HaveHeroNode");
+
+    DB::Hero->Contents.Set(107, 0);
+    ASSERT_TRUE(HeroManager::Instance()->IsHeroLocked(hero));
+    _screen->LoadFormation();
+    EXPECT_EQ(PlaceOf(107), "HaveHeroNode");
 }
 
 // The line-up [7, 30, 12, 4] with 9 swapped for 12, in sample heroes: 7 is 107, 30 is 103, 12 is 102, 4 is 104
@@ -131,6 +154,30 @@ TEST_F(HeroCollectionTest, TheFilterReachesTheListOnlyWhenConfirmed) {
     EXPECT_EQ(PlaceOf(108), "LockHeroNode");
     EXPECT_EQ(PlaceOf(101), "BattleHeroNode");
     EXPECT_EQ(New<Home::HeroFilterLuaSetter>(nullptr)->SortTag(), 1);
+}
+
+// The holder gets the setter's working map itself, so that later choices show in it before they are confirmed.
+TEST_F(HeroCollectionTest, AScriptListHoldsTheWorkingFilterItself) {
+    constexpr int Quality = 2, Attribute = 1;
+    const auto holder = GameObject::Create("Holder")->AddComponent<Home::HeroFilterContentLua>();
+    EXPECT_FALSE(holder->HeroFilter());
+    int changes = 0;
+    holder->OnHeroFilterChanged = [&changes] { ++changes; };
+
+    const auto setter = New<Home::HeroFilterLuaSetter>(holder);
+    setter->AddFilter(Quality, 3);
+    setter->ConfirmSet();
+    ASSERT_TRUE(holder->HeroFilter());
+    EXPECT_EQ(changes, 1);
+    const auto held = holder->HeroFilter();
+
+    setter->AddFilter(Attribute, 2);
+    EXPECT_TRUE(held->ContainsKey(Home::HeroFilterType::Attribute));
+    setter->CancelSet();
+    EXPECT_FALSE(held->ContainsKey(Home::HeroFilterType::Attribute));
+    EXPECT_EQ(held->Item(Home::HeroFilterType::Quality), List<int>({3}));
+    EXPECT_EQ(holder->HeroFilter(), held);
+    EXPECT_EQ(changes, 1);
 }
 
 using HomeLineUpTest = GameTest;

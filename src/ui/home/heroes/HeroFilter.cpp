@@ -30,6 +30,7 @@ HeroFilterLuaSetter::HeroFilterLuaSetter(Ref<IHeroItemList> heroItemList)
 
 void HeroFilterLuaSetter::ApplySorting() {
     // The list keeps the comparison, which therefore must not keep the list.
+    // Mends a crash: a stored index other than 0 or 1 (a script's own) sorts by level instead of failing every setter.
     _heroItemList->SetHeroSorting(
         [list = Weak<IHeroItemList>(_heroItemList), qualityFirst = _sortTag == ByQuality](
             Ref<HeroConfig> a, Ref<HeroConfig> b) { return Compare(list, qualityFirst, a, b); });
@@ -46,7 +47,7 @@ void HeroFilterLuaSetter::SetSort(int sortTag) {
 
 void HeroFilterLuaSetter::AddFilter(int type, int value) {
     if (!_heroItemList) return;
-    List<int>& values = _filterCache.GetOrAdd(static_cast<HeroFilterType>(type));
+    List<int>& values = _filterCache->Entries().GetOrAdd(static_cast<HeroFilterType>(type));
     if (values.Contains(value)) return;
     values.Add(value);
     _filterChanged = true;
@@ -54,26 +55,26 @@ void HeroFilterLuaSetter::AddFilter(int type, int value) {
 
 void HeroFilterLuaSetter::RemoveFilter(int type, int value) {
     if (!ContainsFilter(type, value)) return;
-    _filterCache[static_cast<HeroFilterType>(type)].Remove(value);
+    _filterCache->Item(static_cast<HeroFilterType>(type)).Remove(value);
     _filterChanged = true;
 }
 
 void HeroFilterLuaSetter::ClearFilter() {
-    _filterCache.Clear();
+    _filterCache->Entries().Clear();
     _filterChanged = true;
 }
 
 bool HeroFilterLuaSetter::ContainsFilter(int type, int value) const {
-    const List<int>* values = _filterCache.Find(static_cast<HeroFilterType>(type));
+    const List<int>* values = _filterCache->Entries().Find(static_cast<HeroFilterType>(type));
     return values && (values->IsEmpty() || values->Contains(value));
 }
 
 bool HeroFilterLuaSetter::IsEmptyFilter() const {
-    return _filterCache.Values().All([](const List<int>& values) { return values.IsEmpty(); });
+    return _filterCache->Entries().Values().All([](const List<int>& values) { return values.IsEmpty(); });
 }
 
 bool HeroFilterLuaSetter::IsEmptyFilter(int type) const {
-    return _filterCache.GetOrDefault(static_cast<HeroFilterType>(type)).IsEmpty();
+    return _filterCache->Entries().GetOrDefault(static_cast<HeroFilterType>(type)).IsEmpty();
 }
 
 void HeroFilterLuaSetter::ConfirmSet() {
@@ -82,14 +83,15 @@ void HeroFilterLuaSetter::ConfirmSet() {
         ApplySorting();
         PlayerPrefsOperator::SetInt(SaveTag, _sortTag);
     }
+    // The list gets the working map itself: later choices reach it at its next layout, before they are confirmed.
     if (_filterChanged) _heroItemList->SetHeroFilter(_filterCache);
-    _perFilterCache = _filterCache;
+    _perFilterCache->Entries() = _filterCache->Entries();
     _preSortTag = _sortTag;
     if (_sortChanged || _filterChanged) DispatchEvent<HeroItemListFilterUpdateEvent>(_heroItemList);
 }
 
 void HeroFilterLuaSetter::CancelSet() {
-    _filterCache = _perFilterCache;
+    _filterCache->Entries() = _perFilterCache->Entries();
     _sortTag = _preSortTag;
 }
 
@@ -106,7 +108,7 @@ void HeroFilterContentLua::SetHeroSorting(HeroComparison sorting) {
     OnHeroSortingChanged.InvokeSafe();
 }
 
-void HeroFilterContentLua::SetHeroFilter(HeroFilterMap filter) {
+void HeroFilterContentLua::SetHeroFilter(Ref<HeroFilterMap> filter) {
     _heroFilter = std::move(filter);
     OnHeroFilterChanged.InvokeSafe();
 }

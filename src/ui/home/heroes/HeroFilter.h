@@ -1,6 +1,7 @@
 // How the scripts of the filter dialog sort and filter a list of heroes.
 #pragma once
 
+#include "base/Marks.h"
 #include "foundation/Events.h"
 #include "foundation/layers/LayerContent.h"
 #include "ui/common/INavigatorController.h"
@@ -15,8 +16,20 @@ namespace App::UI::Home {
 
 enum class HeroFilterType { Attribute = 1, Quality = 2, Camp = 3 };
 
-/// A type without values lets every hero through.
-using HeroFilterMap = Map<HeroFilterType, List<int>>;
+/// A type without values lets every hero through. Shared: a list holds the very map that the setter changes.
+class HeroFilterMap : public Object {
+public:
+    /// The indexer for scripts: a missing type throws.
+    List<int>& Item(HeroFilterType type) { return _entries[type]; }
+    void SetItem(HeroFilterType type, List<int> values) { _entries.Set(type, std::move(values)); }
+    bool ContainsKey(HeroFilterType type) const { return _entries.ContainsKey(type); }
+    int Count() const { return _entries.Count(); }
+
+    NO_SCRIPT Map<HeroFilterType, List<int>>& Entries() { return _entries; }
+
+private:
+    Map<HeroFilterType, List<int>> _entries;
+};
 /// Negative puts the first hero first.
 using HeroComparison = Callback<int(Ref<HeroConfig>, Ref<HeroConfig>)>;
 
@@ -27,7 +40,8 @@ public:
     /// Hero id to level, which is 0 for a hero that is not owned.
     virtual Map<int, int> ResourceHeroes() const = 0;
     virtual void SetHeroSorting(HeroComparison sorting) = 0;
-    virtual void SetHeroFilter(HeroFilterMap filter) = 0;
+    /// `filter` may be empty: no filter.
+    virtual void SetHeroFilter(Ref<HeroFilterMap> filter) = 0;
 };
 
 class HeroItemListFilterUpdateEvent : public EventBase<Ref<IHeroItemList>> {
@@ -71,8 +85,8 @@ private:
     void ApplySorting();
 
     Ref<IHeroItemList> _heroItemList;
-    HeroFilterMap _filterCache;
-    HeroFilterMap _perFilterCache;
+    Ref<HeroFilterMap> _filterCache = New<HeroFilterMap>();
+    Ref<HeroFilterMap> _perFilterCache = New<HeroFilterMap>();
     bool _sortChanged = false;
     bool _filterChanged = false;
     int _sortTag = 0;
@@ -92,13 +106,14 @@ public:
 
     const HeroComparison& HeroSorting() const { return _heroSorting; }
     void SetHeroSorting(HeroComparison sorting) override;
-    const HeroFilterMap& HeroFilter() const { return _heroFilter; }
-    void SetHeroFilter(HeroFilterMap filter) override;
+    /// Empty until a filter is confirmed.
+    const Ref<HeroFilterMap>& HeroFilter() const { return _heroFilter; }
+    void SetHeroFilter(Ref<HeroFilterMap> filter) override;
 
 private:
     Map<int, int> _resourceHeroes;
     HeroComparison _heroSorting;
-    HeroFilterMap _heroFilter;
+    Ref<HeroFilterMap> _heroFilter;
 };
 
 /// The panel of a tab whose behaviour is the script on its object.

@@ -140,6 +140,7 @@ void HeroItem::ShowOwned() {
     SetShown(_textUnlockDescription, false);
     SetParentShown(_textLevel, true);
     SetShown(_imageLockBg, false);
+    // Mends a wrong mark: a cell drawn locked before, and owned now, would keep its lock.
     SetShown(_nodeLocked, false);
     if (const auto quality = QualityOf(_heroId)) {
         SetPicture(_imageAttributeBg, quality->AttributeBg);

@@ -91,6 +91,7 @@ void HeroLevelUpLayer::SetData(int id, int level, const Ref<HeroConfig>& config)
             BindWeak(this,
                      [=, this] { _heroAttributes->SetAttribute(id, level, heroMaxLevel, config, heroLevelConfig); }))
         ->InsertCallback(SkillAt, BindWeak(this, [=, this] {
+                             // Mends a stall: a skill lookup that fails would leave the popup without a way out.
                              _buttonClose->SetInteractable(true);
                              SetShown(_nodeCloseTip, true);
                              ShowNewSkill(*config, newLevel);

@@ -107,13 +107,15 @@ void HeroesLayer::LoadLineUpCell(const Cell& cell) {
     const int level = LevelOf(cell->HeroId());
     cell->FreshForLineUp(cell->HeroConfig(), level);
     cell->SetButtonAction(level >= 1 ? HeroItem::TapShowsButtons : HeroItem::TapShowsDetail);
-    if (const int slot = DB::Hero->GetAppearHeroIndex(cell->HeroId()); level >= 1 && slot >= 0) {
-        PlaceInLineUp(cell, slot);
-    } else if (HeroManager::Instance()->IsHeroLocked(cell->HeroConfig())) {
-        AddToLockedGrid(cell);
-    } else {
+    if (level >= 1) {
+        const int slot = DB::Hero->GetAppearHeroIndex(cell->HeroId());
+        slot >= 0 ? PlaceInLineUp(cell, slot) : AddToHaveGrid(cell);
+    } else if (!HeroManager::Instance()->IsHeroLocked(cell->HeroConfig())) {
         AddToHaveGrid(cell);
+    } else if (cell->HeroConfig()->LockInvisible != 1) {
+        AddToLockedGrid(cell);
     }
+    // A locked hero hidden while locked stays where it is: in neither grid.
 }
 
 void HeroesLayer::LoadGuardianCell(const Cell& cell) {

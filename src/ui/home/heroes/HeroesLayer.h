@@ -35,7 +35,7 @@ public:
     Map<int, int> ResourceHeroes() const override;
     /// An empty comparison is ignored.
     void SetHeroSorting(Home::HeroComparison sorting) override;
-    void SetHeroFilter(Home::HeroFilterMap filter) override;
+    void SetHeroFilter(Ref<Home::HeroFilterMap> filter) override;
 
     /// 1 is the line-up, any other tab the guardians.
     void OnClickSelectTabMenu(int index);
@@ -164,7 +164,7 @@ private:
     Ref<TweenSequence> _sequence;
     bool _hasInit = false;
     Home::HeroComparison _heroSorting;
-    Home::HeroFilterMap _heroFilter;
+    Ref<Home::HeroFilterMap> _heroFilter;
 };
 
 }  // namespace App::UI::Hero

@@ -90,19 +90,19 @@ void HeroesLayer::UpdateGuardianItemChoose(const Cell& cell, HeroItemChooseType 
 }
 
 void HeroesLayer::OnClickGuardianSlot(int index) {
-    if (!_onGuradianSet || !_swapHeroItemUse) return;
+    if (!_onGuradianSet) return;
     const int formerId = DB::Hero->GetGuardianHero(index);
     if (const auto former =
             _guardianHeroItems.Find([formerId](const Cell& cell) { return cell->HeroId() == formerId; }))
         ReturnToGrid(former);
 
-    const Cell cell = std::exchange(_swapHeroItemUse, nullptr);
+    // The placed cell stays the candidate until the next cancel or swap. A slot tap sends, plays and notifies nothing.
+    const Cell cell = _swapHeroItemUse;
     DB::Hero->SetGuardianHero(cell->HeroId(), index);
     PlaceInGuardianSlot(cell, index);
     cell->FreshUI();
     cell->IsWaitingUse = false;
     if (index >= UpperGuardianSlots) cell->GetTransform()->SetAsFirstSibling();
-    NotifyAppearChanged();
     ResumeHeroItems();
 }
 
@@ -227,8 +227,6 @@ void HeroesLayer::ShowGuardianTutorial() {
     SetShown(_guardianTutorialMask, true);
     _sequence = Tweens::Sequence()->AppendInterval(TutorialDelay)->AppendCallback(BindWeak(this, [this] {
         SetShown(_guardianTutorialMask, false);
-        // Content without guardians hides the switch to them, and the tutorial would point at nothing.
-        if (!_tabFormationButton->GetGameObject()->ActiveInHierarchy()) return;
         TutorialsManager::Instance()->Load(GuardianTutorial, false)->Play(false);
     }));
 }

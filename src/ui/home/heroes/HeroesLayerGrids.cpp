@@ -65,7 +65,9 @@ HeroesLayer::Cell HeroesLayer::CreateHeroItem(const Ref<Transform>& parent, cons
 
 void HeroesLayer::ClearHeroItem(const Cell& cell) {
     SetShown(cell, false);
+    // Mends a leak: a cell without a parent would outlive the screen, which destroys only what lies below it.
     cell->GetTransform()->SetParent(GetTransform(), false);
+    // Mends a cell shared by two heroes: one still listed for its hero is not handed out again as a spare.
     if (!_allHeroItems.Contains(cell)) _heroItemPool.Add(cell);
 }
 
@@ -90,10 +92,11 @@ void HeroesLayer::SetHeroSorting(Home::HeroComparison sorting) {
     if (!sorting) return;
     ResetSwap();
     _heroSorting = std::move(sorting);
-    RefreshGrids();
+    SetHaveHeroPositions();
+    SetLockedHeroPositions();
 }
 
-void HeroesLayer::SetHeroFilter(Home::HeroFilterMap filter) {
+void HeroesLayer::SetHeroFilter(Ref<Home::HeroFilterMap> filter) {
     ResetSwap();
     _heroFilter = std::move(filter);
     SetLockHeroEnable();
@@ -143,7 +146,7 @@ void HeroesLayer::SetLockedHeroPositions() {
 
 void HeroesLayer::ApplyFilter(const Cells& cells) const {
     const auto passes = [this](HeroFilterType type, int value) {
-        const List<int>* values = _heroFilter.Find(type);
+        const List<int>* values = _heroFilter ? _heroFilter->Entries().Find(type) : nullptr;
         return !values || values->IsEmpty() || values->Contains(value);
     };
     for (const Cell& cell : cells) {

@@ -32,14 +32,11 @@ void HomeHeroes::Awake() {
     LanguageManager::Instance()->AddEventHandler(BindWeak(this, &HomeHeroes::OnLanguageChanged));
 }
 
-void HomeHeroes::OnEnable() {
-    // The language and the highest chapter may have changed meanwhile.
-    ShowHeroes(true);
-    RefreshButtonState();
-}
-
+// Drawn once, when first shown: later changes reach the cards through the power, the language and the line-up screen.
 void HomeHeroes::Start() {
     SetShown(_maskGo, false);
+    ShowHeroes(true);
+    RefreshButtonState();
 }
 
 void HomeHeroes::OnDestroy() {

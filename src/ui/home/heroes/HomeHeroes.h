@@ -23,7 +23,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
 
