@@ -74,7 +74,7 @@ void SettingLanguageView::Start() {
     SetScrollContentPosY(_selectedIndex);
     TweenShortcuts::DelayCall(GetTransform(), SettleSeconds, BindWeak(this, [this] {
                                   if (!_languageItems.IsEmpty()) _languageItems[_selectedIndex]->Toggle->SetIsOn(true);
-                                  _scroll->Vertical = !_expandBtn->Interactable();
+                                  _scroll->Vertical = false;
                               }));
     if (_languageItems.Count() == 1) SetShown(_expandBtn, false);
 }
@@ -110,6 +110,7 @@ void SettingLanguageView::ClickLanguageItem(const Ref<SettingLanguageItem>& item
     LanguageManager::Instance()->SetLanguage(item->Key);
     PlayerPrefsOperator::SetString(LanguageManager::LanguageIdentify, item->Key);
     _selectedIndex = item->Index;
+    // Mends a wrong mark: without this the tick stays on the language left until the screen is opened again.
     item->Toggle->SetIsOn(true);
     _ClickExpand();
 }
