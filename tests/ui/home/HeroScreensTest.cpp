@@ -203,6 +203,22 @@ TEST_F(HomeLineUpTest, FollowsAChangeOfLanguageWhileItIsShown) {
     EXPECT_NE(levelText(), chinese);
 }
 
+// The cards are drawn when the view is first shown; showing it again redraws nothing.
+TEST_F(HomeLineUpTest, DrawsItsCardsOnceWhenFirstShown) {
+    DB::Hero->Appear.Set({101, 102, 103, 104});
+    const auto view = Instantiate(
+        Oxbow::AssetBundles::AssetBundleManager::Instance()->LoadAsset<GameObject>("ui/hero", "HomeHeroes"));
+    Step(1);
+    const auto first = view->GetTransform()->Find("HeroNode")->GetChild(0)->GetGameObject();
+    ASSERT_TRUE(first->ActiveSelf());
+
+    DB::Hero->Appear.Set({0, 102, 103, 104});
+    view->SetActive(false);
+    view->SetActive(true);
+    Step(1);
+    EXPECT_TRUE(first->ActiveSelf());
+}
+
 using BattlePowerTest = GameTest;
 
 TEST_F(BattlePowerTest, SumsWhatIsOwnedAndAnnouncesEveryChange) {
