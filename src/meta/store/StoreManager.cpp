@@ -106,7 +106,7 @@ void StoreManager::GetDrawCardData(bool showMask, Action<> success) {
 }
 
 bool StoreManager::ShowDrawCardDetail(int storeId, const Action<>& onSuccess) {
-    // Mends a crash: asked before any offer was fetched, there is no box to show, so the caller fetches first.
+    // Mends a crash: before the first fetch there is no offer to search, and an item link then answers false.
     if (!*Offer) return false;
     const auto box = (*Offer)->boxes.Find([storeId](const Ref<DrawCardBox>& each) { return each->storeId == storeId; });
     return box &&
