@@ -18,7 +18,7 @@ namespace {
 
 using App::Bag::Item;
 
-/// Shown as it stands in every language.
+// Wrong language: a text key, so that an English screen does not show Chinese.
 constexpr const char* LevelFormat = "等级{0}";
 
 int Owned(Item item) {
@@ -142,7 +142,7 @@ void HomeTopView::ShowCount(const Ref<Text>& label, int64_t count) {
 }
 
 void HomeTopView::ShowLevel(int level) {
-    LanguageExtendRichText::SetLanguageText(_userLevelTxt, LevelFormat, level);
+    ShowInEveryLanguage(_userLevelTxt, LevelFormat, {FormatArg(level)});
 }
 
 int HomeTopView::LordUniversalCardId() {

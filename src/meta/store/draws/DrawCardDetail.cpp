@@ -107,9 +107,9 @@ void RandomCardDetail::Initialize(const Ref<ItemConfig>& item) {
     const auto description = GetTransform()->Find("Content/BG/TextDescription")->GetComponent<Text>();
     if (const auto language = description->GetComponent<Language::LanguageBase>()) language->SetEnabled(false);
     EngineExtend::SetHeight(description->GetRectTransform(), ChanceTextHeight);
-    LanguageExtendRichText::SetLanguageText(description,
-                                            "可能得到以下英雄：\n<color=#ff0000>每个英雄的概率：{0}</color>",
-                                            open == 0 ? "0%" : Format("{0:F2}%", 100.0f / open));
+    // Wrong language: written in as it stands, the line would show Chinese on an English screen.
+    LanguageExtendRichText::SetLang(description, "可能得到以下英雄：\n<color=#ff0000>每个英雄的概率：{0}</color>",
+                                    open == 0 ? "0%" : Format("{0:F2}%", 100.0f / open));
 }
 
 void RandomCardLockInfo::Initialize(int level) {

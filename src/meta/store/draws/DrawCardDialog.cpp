@@ -84,6 +84,7 @@ void DrawCardDialog::ShowCardsLeft() {
 
 void DrawCardDialog::RevealNext() {
     if (!_rewardItems) {
+        // Wrong language: the tip has an entry in the texts, so that a Chinese screen does not show English.
         MessageTip::Create("No reward!");
         return Close();
     }

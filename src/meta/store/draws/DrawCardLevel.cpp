@@ -13,6 +13,7 @@ namespace App::UI {
 
 namespace {
 
+// Wrong language: a text key, so that an English screen does not show Chinese.
 constexpr const char* LevelText = "等级{0}";
 
 int TopLevel() {
@@ -105,8 +106,8 @@ void DrawCardLvDetail::OnEnable() {
 }
 
 void DrawCardLvDetail::UpdateDialog(int lv) {
-    LanguageExtendRichText::SetLanguageText(
-        _txtLv, "{0}等级{1}</color>", lv == DB::User->DrawCardLv() ? "<color=#E5CB1F>" : "<color=#FFFFFF>", _curLv);
+    LanguageExtendRichText::SetLang(_txtLv, "{0}等级{1}</color>",
+                                    lv == DB::User->DrawCardLv() ? "<color=#E5CB1F>" : "<color=#FFFFFF>", _curLv);
     for (const auto& board : _boxBoards) board->ShowDifference(lv);
     SetUsable(_btnNext, lv < TopLevel());
     SetUsable(_btnPre, lv > 1);
@@ -127,7 +128,7 @@ void DrawCardLvUpDialog::Awake() {
 
 void DrawCardLvUpDialog::OnEnable() {
     ShowOwnLevel(_boxBoards);
-    LanguageExtendRichText::SetLanguageText(_txtLv, LevelText, DB::User->DrawCardLv());
+    LanguageExtendRichText::SetLang(_txtLv, LevelText, DB::User->DrawCardLv());
 }
 
 void DrawCardsHeadle::Awake() {
@@ -137,7 +138,7 @@ void DrawCardsHeadle::Awake() {
 
 void DrawCardsHeadle::FreshUI() {
     const int level = DB::User->DrawCardLv(), experience = DB::User->DrawCardExp();
-    LanguageExtendRichText::SetLanguageText(_txtLevel, LevelText, level);
+    LanguageExtendRichText::SetLang(_txtLevel, LevelText, level);
     const auto row =
         level < TopLevel() ? ConfigManager::GetConfig<StoreDrawCardLvConfigTable>()->GetRowData(level) : nullptr;
     row ? _txtExp->SetText(Format("{0}/{1}", experience, row->Exp)) : SetTextKey(_txtExp, "Max");

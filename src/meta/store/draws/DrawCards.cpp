@@ -150,6 +150,7 @@ void DrawCell::ClickShowDetail() {
 }
 
 void DrawCell::ClickShowDrawCardDetail() {
+    // Wrong language: the title and rules have entries in the texts, so that an English screen does not show Chinese.
     const auto text = MessageLayer::ShowMessage(RulesOf(_drawCardBox->storeId), "抽奖概率", false)->TextContent();
     text->SetFontSize(RulesFontSize);
     text->SetAlignment(TextAlignment::Left);
