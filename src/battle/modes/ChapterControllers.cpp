@@ -35,11 +35,11 @@ MainChapterController::MainChapterController(int chapterID)
     for (const auto& [id, value] : DB::User->RetainSkills.AsDict()) {
         if (const auto skill = skills->GetRowData(id)) _retainSkills.Add({skill, ClampToRange(*skill, value)});
     }
+    // Consumed here, by whichever controller is made next, a restored or loaded level's too.
+    if (DB::User->RetainSkills.Count() > 0) DB::User->RetainSkills.Set(Map<int, float>());
 }
 
 void MainChapterController::ProcessGameStart(const Ref<Game>& game) {
-    // Not in the constructor, which also runs for a saved level, and that is granted nothing.
-    if (DB::User->RetainSkills.Count() > 0) DB::User->RetainSkills.Set(Map<int, float>());
     LogEvent::I()->Level_Start_Common(game->ChapterID());
 }
 

@@ -51,11 +51,12 @@ TEST_F(ChapterControllersTest, ARetainedSkillEntersOneMainChapterClampedAndWaits
     ASSERT_EQ(main->RetainSkills().Count(), 1);
     EXPECT_EQ(main->RetainSkills()[0].first->Id, Damage);
     EXPECT_FLOAT_EQ(main->RetainSkills()[0].second, 0.1f);
-    EXPECT_EQ(DB::User->RetainSkills.Count(), 1);
+    // The controller consumes it as it is made; a second one gets nothing.
+    EXPECT_EQ(DB::User->RetainSkills.Count(), 0);
+    EXPECT_TRUE(New<MainChapterController>(FirstChapter)->RetainSkills().IsEmpty());
 
     PlayChapters(main);
     StartBattle();
-    EXPECT_EQ(DB::User->RetainSkills.Count(), 0);
     ASSERT_TRUE(StepUntil([&] { return game->SkillSet()->GetLearnedSkillValueCount(Damage) > 0; }, 10));
     EXPECT_EQ(game->SkillSet()->GetLearnedSkillValueCount(Damage), 1);
 }

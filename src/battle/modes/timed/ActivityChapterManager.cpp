@@ -94,8 +94,7 @@ void ActivityChapterManager::StartLevel(int activityId, int difficulty) {
 }
 
 int64_t ActivityChapterManager::GetLevelExpiry(int activityId) const {
-    const auto record = GetActivityData(activityId);
-    return record ? record->endAt : ActivityChapterCacheData::Load(CacheKey).EndAt;
+    return GetActivityTime(activityId).second;
 }
 
 void ActivityChapterManager::MopUpActivity(int trailsId, int difficulty,

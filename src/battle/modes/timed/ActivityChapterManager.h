@@ -56,7 +56,7 @@ public:
 
     /// The caller checks the window and the attempts.
     void StartLevel(int activityId, int difficulty);
-    /// When an unfinished level of the activity lapses, also before the first fetch after a restart.
+    /// When an unfinished level of the activity lapses; 0, never, for an activity not fetched yet.
     int64_t GetLevelExpiry(int activityId) const;
     /// Needs an attempt or a ticket.
     void MopUpActivity(int trailsId, int difficulty, Action<Ref<UpdateDataResponseData>> onMopUpSuccess = {});
