@@ -4,6 +4,7 @@ namespace App::UI::Common {
 
 void GameObjectLayout::Layout() {
     const auto& children = GetTransform()->Children();
+    if (children.Count() < 1) return;
     const int rows = Math::Divide(children.Count() + _singleRowItemCount - 1, _singleRowItemCount);
     for (int i = 0; i < children.Count(); ++i) {
         const int column = i % _singleRowItemCount;

@@ -38,8 +38,7 @@ Task<> TransitionLayer::Exit(CancellationToken cancellationToken) {
     } catch (...) {
         failure = std::current_exception();
     }
-    // The next transition may have begun meanwhile.
-    if (layer && !layer->_startTransition->ActiveSelf()) layer->GetGameObject()->SetActive(false);
+    if (layer) layer->GetGameObject()->SetActive(false);
     if (failure) std::rethrow_exception(failure);
 }
 

@@ -29,14 +29,30 @@ TEST_F(GraphicEffects, MirroringBothWaysMakesFourCopies) {
     EXPECT_EQ(mesh.Vertices[12].Position, Vector3(50, 50, 0));
 }
 
-TEST_F(GraphicEffects, GradientBandsRunForwardsWhateverTheOrderOfTheKeys) {
+TEST_F(GraphicEffects, GradientBandsFollowTheKeysInTheirOrderAndAFixedBandStartsWithTheNextColour) {
     const auto widget = Spawn("rect: 100 100\nUIGradient: {}")->GetComponent<UIGradient>();
-    for (const GradientMode mode : {GradientMode::Blend, GradientMode::Fixed}) {
-        widget->SetGradient(Gradient{{{Color::Red, 0}, {Color::Blue, 0.7f}}, {{1, 0}, {1, 0.3f}}, mode});
-        const MeshData& mesh = widget->CurrentMesh();
-        EXPECT_EQ(mesh.Indices.size(), 3u * 6);
-        EXPECT_TRUE(std::ranges::is_sorted(mesh.Vertices, {}, [](const Vertex& vertex) { return vertex.Position.x; }));
-    }
+    const auto xs = [&] {
+        std::string shown;
+        for (const Vertex& vertex : widget->CurrentMesh().Vertices)
+            shown += Format("{0} ", std::lround(vertex.Position.x + 50));
+        return shown;
+    };
+    const std::string empty = xs();
+    // Colour keys at 0 and 0.7, alpha keys at 0 and 0.3: the times 0, 0.7, 0, 0.3 draw 0.7 before 0.3.
+    widget->SetGradient(Gradient{{{Color::Red, 0}, {Color::Blue, 0.7f}}, {{1, 0}, {1, 0.3f}}, GradientMode::Blend});
+    EXPECT_EQ(xs(), empty) << "setting a gradient only stores it";
+    widget->SetVerticesDirty();
+    EXPECT_EQ(xs(), "0 0 70 70 30 30 100 100 ");
+    EXPECT_EQ(widget->CurrentMesh().Indices.size(), 3u * 6);
+
+    widget->SetGradient(Gradient{{{Color::Red, 0}, {Color::Blue, 0.7f}}, {{1, 0}, {1, 0.3f}}, GradientMode::Fixed});
+    widget->SetVerticesDirty();
+    EXPECT_EQ(xs(), "0 0 70 70 70 70 30 30 30 30 100 100 ");
+    const auto& vertices = widget->CurrentMesh().Vertices;
+    // 0.7 is followed by 0, so the band after it starts red; it ends at 0.3 in the gradient's colour there.
+    EXPECT_EQ(vertices[2].Color, Color32(Color::Blue));
+    EXPECT_EQ(vertices[4].Color, Color32(Color::Red));
+    EXPECT_EQ(widget->CurrentMesh().Indices.size(), 3u * 6);
 }
 
 TEST_F(GraphicEffects, AScriptsGradientHoldsTheKeysThatFitAndIsOpaque) {
@@ -60,6 +76,24 @@ TEST_F(GraphicEffects, ARadarOfZerosStaysFinite) {
     chart->Initialize(3);
     chart->SetAttributeValue({{0, 0}, {1, 0}});
     for (const Vertex& vertex : chart->CurrentMesh().Vertices) EXPECT_LE(vertex.Position.Magnitude(), 91);
+}
+
+TEST_F(GraphicEffects, APositiveValueAgainstAMaximumOfZeroReachesTheRim) {
+    const auto chart = Spawn("rect: 300 200\nRadarChart: {maxValue: 0}")->GetComponent<RadarChart>();
+    chart->Initialize(3);
+    chart->UpdateAttribute(0, 50);
+    EXPECT_EQ(chart->Attributes()[0]->value, 1);
+
+    // Unnormalised, the value is divided by the maximum when drawn: the first marker sits on the rim at (0, 90).
+    const auto raw =
+        Spawn("rect: 300 200\nRadarChart: {maxValue: 0, normalizeValues: false}")->GetComponent<RadarChart>();
+    raw->Initialize(3);
+    raw->Attributes()[0]->value = 0.5f;
+    raw->UpdateAttribute(1, 0);
+    const auto& vertices = raw->CurrentMesh().Vertices;
+    EXPECT_TRUE(std::ranges::any_of(vertices, [](const Vertex& vertex) {
+        return Vector2::Distance({vertex.Position.x, vertex.Position.y}, {5, 90}) < 0.01f;
+    }));
 }
 
 }  // namespace

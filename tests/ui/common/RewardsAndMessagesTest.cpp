@@ -158,6 +158,20 @@ TEST_F(Rewards, AListOfGainsShowsItsItemsAlone) {
     EXPECT_EQ(shownIcons, List<std::string>{"0:50"});
 }
 
+TEST_F(Rewards, AListOfGainsShowsTheTicketsGainAlone) {
+    const auto list =
+        Spawn("CommonRewardList: {rewardContent: Content, commonItem: ui/common/CommonItem}\n/Content: {}")
+            ->GetComponent<CommonRewardList>();
+    const auto content = list->GetTransform()->Find("Content");
+    const auto gains = New<UpdateDataResponseData>();
+    gains->bag = {{.id = ItemModel::GuildExpeditionTicketId, .count = 5, .oldCount = 3}};
+    list->RefreshRewardData(gains);
+    gains->bag = {{.id = ItemModel::GuildExpeditionTicketId, .count = 5, .oldCount = 7}};
+    list->RefreshRewardData(gains);
+    ASSERT_EQ(content->ChildCount(), 1);
+    EXPECT_EQ(content->GetChild(0)->GetComponent<CommonItem>()->RewardData->Count, 2);
+}
+
 TEST_F(Rewards, OneIconShowsEveryKindInTurn) {
     struct Case {
         RewardType type;
@@ -246,6 +260,16 @@ TEST_F(Messages, TheTransitionWaitsForItsEffectAndUncoversEvenWhenCancelled) {
     const Task<> leaving = TransitionLayer::Exit(source->Token());
     source->Cancel();
     Step();
+    EXPECT_FALSE(layer->GetGameObject()->ActiveSelf());
+
+    // An exit switches the layer off after its wait, even when a new entry has begun meanwhile.
+    const Task<> again = TransitionLayer::Enter();
+    StepSeconds(layer->GetEnterDuration() + 0.05f);
+    const Task<> uncovering = TransitionLayer::Exit();
+    const Task<> covering = TransitionLayer::Enter();
+    EXPECT_TRUE(layer->GetGameObject()->ActiveSelf());
+    StepSeconds(layer->GetExitDuration() + 0.05f);
+    EXPECT_TRUE(uncovering.IsCompleted());
     EXPECT_FALSE(layer->GetGameObject()->ActiveSelf());
 }
 

@@ -8,19 +8,6 @@ namespace {
 
 using Coordinate = float Vector3::*;
 
-void Mirror(MeshData& mesh, Coordinate axis, float min, float length) {
-    const int count = mesh.VertexCount();
-    const std::size_t indexCount = mesh.Indices.size();
-    for (int i = 0; i < count; ++i) {
-        float& value = mesh.Vertices[i].Position.*axis;
-        value = (value + min) * 0.5f;
-        Vertex copy = mesh.Vertices[i];
-        copy.Position.*axis = 2 * (min + length * 0.5f) - value;
-        mesh.Vertices.push_back(copy);
-    }
-    for (std::size_t i = 0; i < indexCount; ++i) mesh.Indices.push_back(mesh.Indices[i] + count);
-}
-
 void Flip(MeshData& mesh, Coordinate axis, float centre) {
     for (Vertex& vertex : mesh.Vertices) vertex.Position.*axis = 2 * centre - vertex.Position.*axis;
 }
@@ -38,29 +25,33 @@ Ref<Material> HoleImage::GetModifiedMaterial(Ref<Material> base) {
 
 void UIGradient::SetGradient(std::optional<Base::Gradient> gradient) {
     _gradient = std::move(gradient);
-    SetVerticesDirty();
 }
 
 void UIGradient::OnPopulateMesh(MeshData& mesh) {
     if (!_gradient) return;
+    // Key times in key order, colour keys first; repeats and backward steps are drawn as they come.
     static List<float> _timeSorter;
     _timeSorter.Clear();
     for (const auto& key : _gradient->ColorKeys) _timeSorter.Add(key.Time);
     for (const auto& key : _gradient->AlphaKeys) _timeSorter.Add(key.Time);
-    _timeSorter.RemoveAll([](float time) { return time <= 0 || time >= 1; });
-    _timeSorter.Add(1);
-    _timeSorter.Sort();
 
-    // In fixed mode each band has the colour of the key that ends it, and so vertices of its own.
+    // In fixed mode a band starts with the colour of the next time, so each band has vertices of its own.
     const bool fixed = _gradient->Mode == GradientMode::Fixed;
+    const int stride = fixed ? 4 : 2;
     const Rect rect = GetRect();
-    float start = 0;
-    for (const float end : _timeSorter) {
-        if (fixed || mesh.VertexCount() == 0) AddVertexPair(mesh, start, fixed ? end : start, rect);
-        AddVertexPair(mesh, end, end, rect);
-        AddQuad(mesh, mesh.VertexCount() - 4);
-        start = end;
+    mesh.Clear();
+    AddVertexPair(mesh, 0, 0, rect);
+    int drawn = 0;
+    for (int i = 0; i < _timeSorter.Count(); ++i) {
+        const float time = _timeSorter[i];
+        if (time == 0 || time == 1) continue;
+        AddVertexPair(mesh, time, time, rect);
+        // The last time has no next one; its band then takes the colour at the end.
+        if (fixed) AddVertexPair(mesh, time, _timeSorter.HasIndex(i + 1) ? _timeSorter[i + 1] : 1, rect);
+        AddQuad(mesh, stride * drawn++);
     }
+    AddVertexPair(mesh, 1, 1, rect);
+    AddQuad(mesh, stride * drawn);
 }
 
 void UIGradient::AddVertexPair(MeshData& mesh, float positionTime, float colorTime, Rect rect) const {
@@ -75,6 +66,22 @@ void UIGradient::AddVertexPair(MeshData& mesh, float positionTime, float colorTi
 void UIGradient::AddQuad(MeshData& mesh, int start) {
     mesh.AddTriangle(start, start + 2, start + 3);
     mesh.AddTriangle(start + 3, start + 1, start);
+}
+
+void UIMirror::Mirror(MeshData& mesh, Coordinate axis, float min, float length) {
+    // The copies go in as quads of four; a last group of fewer is not added.
+    _quadIndex = 0;
+    const int count = mesh.VertexCount();
+    for (int i = 0; i < count; ++i) {
+        float& value = mesh.Vertices[i].Position.*axis;
+        value = (value + min) * 0.5f;
+        Vertex copy = mesh.Vertices[i];
+        copy.Position.*axis = 2 * (min + length * 0.5f) - value;
+        _quad[_quadIndex++] = copy;
+        if (_quadIndex < static_cast<int>(_quad.size())) continue;
+        mesh.AddQuad(_quad[0], _quad[1], _quad[2], _quad[3]);
+        _quadIndex = 0;
+    }
 }
 
 void UIMirror::ModifyMesh(MeshData& mesh) {

@@ -43,8 +43,12 @@ public:
     void ModifyMesh(MeshData& mesh) override;
 
 private:
+    void Mirror(MeshData& mesh, float Vector3::* axis, float min, float length);
+
     bool _horizontal = false;
     bool _vertical = false;
+    std::array<Vertex, 4> _quad{};
+    int _quadIndex = 0;
 };
 
 /// Flips the mesh about the centre of its rectangle.

@@ -74,7 +74,9 @@ void RadarChart::AddGridColorLayer(float radiusRatio, Color color) {
 }
 
 float RadarChart::ShareOfMax(float value) const {
-    return maxValue == 0 ? 0 : value / maxValue;
+    // 0 / 0 would be NaN, which no clamp turns into a point; a zero value then stays at the zero radius.
+    if (maxValue == 0 && value == 0) return 0;
+    return value / maxValue;
 }
 
 Vector2 RadarChart::PointAt(float turn, float reach) const {

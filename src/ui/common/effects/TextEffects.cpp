@@ -18,7 +18,6 @@ void TextBender::OnEnable() {
 
 void TextBender::OnDisable() {
     if (_label) _label->OnPreRenderText -= BindWeak(this, &TextBender::Bend);
-    Rebuild();
 }
 
 void TextBender::Rebuild() const {
@@ -53,6 +52,7 @@ void CircularRichText::UpdateTextCurve(TextInfo& info) const {
 Matrix4 CircularRichText::ComputeTransformationMatrix(Vector3 midBaseline, const TextInfo& info,
                                                       int characterIndex) const {
     const float radius = _radius + info.Lines[info.Characters[characterIndex].LineNumber].Baseline;
+    // At radius 0 the angle would be NaN, and every character would vanish from the mesh.
     const float clockwise = radius == 0 ? 0 : midBaseline.x / radius;
     return Matrix4::TRS({radius * std::sin(clockwise), radius * std::cos(clockwise), 0},
                         Quaternion::Euler({0, 0, -clockwise * Math::Rad2Deg}), Vector3::One);

@@ -6,7 +6,8 @@
 
 namespace App::UI::Utility {
 
-/// Moves the vertices each time the text is built, so that an unchanged label costs nothing.
+/// Moves the vertices each time the text is built, so that an unchanged label costs nothing. Disabled, it
+/// stops bending; the label keeps its bent mesh until it is next built.
 class TextBender : public Component {
 protected:
     virtual void Bend(TextInfo& info) = 0;

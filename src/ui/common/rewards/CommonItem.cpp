@@ -303,6 +303,16 @@ void CommonRewardList::RefreshRewardData(const Ref<UpdateDataResponseData>& upda
     if (!CommonResponseDataHandle::CheckHasReward(updateData)) return;
     RewardIcons gains = RewardIcons::Of(updateData);
     gains.Bonus.Clear();
+    // The list shows each item's gain, the ticket whose dialog shows its whole count too.
+    gains.Items.Clear();
+    for (const ItemModel& item : CommonResponseDataHandle::GetRewards(updateData)) {
+        const int gain = item.count - item.oldCount;
+        if (gain < 0 || (gain == 0 && item.id < ItemModel::FirstCardId)) continue;
+        const auto icon = Instantiate(_commonItem, _rewardContent);
+        SetShown(icon, true);
+        icon->FreshItemUI(item.id, gain);
+        if (gains.NewHeroes.Contains(item.id)) icon->ShowNewLabel();
+    }
     gains.AddIcons([this](std::optional<int> itemId) {
         const auto icon = Instantiate(_commonItem, _rewardContent);
         SetShown(icon, itemId.has_value());

@@ -17,16 +17,18 @@ namespace {
 constexpr int HighestQuality = 6;
 constexpr float UnlockHintRise = 225;
 
-void ShowQuality(const HeroConfig& hero, const Ref<Image>& background, const Ref<Image>& iconBackground,
+/// False, changing nothing, when the hero has no quality entry.
+bool ShowQuality(const HeroConfig& hero, const Ref<Image>& background, const Ref<Image>& iconBackground,
                  const Ref<Image>& badge) {
     const auto quality = ConfigManager::Instance()->HeroQualityRef()->Item(hero.Id);
-    if (!quality) return;
+    if (!quality) return false;
     SetPicture(iconBackground, quality->IconBg);
     SetPicture(background, quality->Background);
     SetShown(badge, quality->Quality != nullptr);
-    if (!badge || !quality->Quality) return;
+    if (!badge || !quality->Quality) return true;
     SetPicture(badge, hero.QualityPlus >= 1 ? quality->QualityPlus : quality->Quality);
     badge->SetNativeSize();
+    return true;
 }
 
 Ref<Sprite> PictureOf(const HeroConfig& hero) {
@@ -42,14 +44,16 @@ void CommonItemHero::FreshRewardUI(const Ref<RewardItem>& rewardItem) {
     if (!hero) return;
     SetTextKey(_textName, hero->Name);
     SetText(_textCount, Format("X{0}", rewardItem->Count));
-    ShowQuality(*hero, _imageNormalBg, _imageIconBg, _imageQuality);
-    if (_imageIconBg) _imageIconBg->SetMaterial(hero->Quality == HighestQuality ? _quelity6Material : nullptr);
-    SetShown(_quelity6FilowNode, hero->Quality == HighestQuality);
+    if (ShowQuality(*hero, _imageNormalBg, _imageIconBg, _imageQuality)) {
+        if (_imageIconBg) _imageIconBg->SetMaterial(hero->Quality == HighestQuality ? _quelity6Material : nullptr);
+        SetShown(_quelity6FilowNode, hero->Quality == HighestQuality);
+    }
     SetPicture(_imageIcon, PictureOf(*hero));
 
     const bool owned = DB::Hero->Contents.ContainsKey(hero->Id);
     SetShown(_objNew, !owned);
     SetShown(_objProgress, false);
+    // A reused icon would otherwise keep the max-level mark of the hero it showed before.
     SetShown(_maxNode, false);
     if (owned && _objProgress) ShowProgress(*hero, std::max<int>(DB::Hero->Contents[hero->Id], 1));
 }
@@ -96,6 +100,7 @@ void RandomCardItemHero::FreshHero(const Ref<HeroConfig>& heroConfig) {
         HeroManager::Instance()->GetHeroLevel(heroConfig->Id) <= 0 && !(chapter && *chapter < DB::User->MaxChapter());
     _button->SetInteractable(locked);
     SetShown(_lock, locked);
+    // Also un-greyed when unlocked: a pool cell reused from a locked hero would stay grey.
     for (const auto& image : {_imageNormalBg, _imageIconBg, _imageIcon, _imageQuality}) image->SetGrayscale(locked);
     if (locked) GetGameObject()->SetActive(false);
 }

@@ -150,6 +150,7 @@ Ref<SpecialRewardDialog> SpecialRewardDialog::TryCreate(const Ref<UpdateDataResp
 void SpecialRewardDialog::Initialize(const Ref<UpdateDataResponseData>& updateData, const Map<int, int>& specialItems) {
     RewardIcons gains = RewardIcons::Of(updateData);
     gains.SkinsBeforeBubbles = true;
+    // By row id: the map's keys are the pieces' unique ids, which name no equipment row and drew blank icons.
     if (const auto* lords = updateData ? &updateData->lords : nullptr; lords && *lords)
         gains.Equips = (*lords)->equips.Values().Select([](const auto& equip) { return equip.confId; });
     ShowGains(gains, BubbleAwardDialog, specialItems);
@@ -158,7 +159,7 @@ void SpecialRewardDialog::Initialize(const Ref<UpdateDataResponseData>& updateDa
 Ref<UserLevelUpRewardDialog> UserLevelUpRewardDialog::Create(const Ref<UserLevelConfig>& config) {
     const auto dialog = LayerManager::Instance()->LoadContent<UserLevelUpRewardDialog>(
         LayerId::Screen, "ui/reward/UserLevelUpRewardDialog");
-    dialog->Initialize(config);
+    if (dialog) dialog->Initialize(config);
     return dialog;
 }
 
@@ -184,7 +185,7 @@ void UserLevelUpRewardDialog::OnClose() {
 
 void NewHeroUnlockItem::InitializeItem(int id) {
     const auto hero = ConfigManager::GetConfig<HeroConfigTable>()->GetRowData(id);
-    _hero->FreshRewardUI(New<RewardItem>(RewardType::None, hero->LevelUpItemId, 0));
+    _hero->FreshRewardUI(New<RewardItem>(RewardType::None, id, 0));
     SetTextKey(_nameTxt, hero->Name);
     SetTextKey(_description, hero->Name + "Description");
 }
@@ -193,7 +194,7 @@ void NewHeroUnlockDialog::Create(int chapterId, Action<> onClose) {
     if (HeroesUnlockedBy(chapterId).IsEmpty()) return onClose.InvokeSafe();
     const auto dialog =
         LayerManager::Instance()->LoadContent<NewHeroUnlockDialog>(LayerId::Popup, "ui/reward/NewHeroUnlockDialog");
-    dialog->Initialize(chapterId, std::move(onClose));
+    if (dialog) dialog->Initialize(chapterId, std::move(onClose));
 }
 
 void NewHeroUnlockDialog::Initialize(int chapterId, Action<> onClose) {

@@ -11,12 +11,16 @@ constexpr float SettleSeconds = 1;
 constexpr float ClockwiseFloor = 4;
 constexpr float AntiClockwiseFloor = 8;
 
-/// Tells whether the wheel reached or crossed `mark` on the way.
-bool Turn(const Ref<Transform>& wheel, float degrees, float mark) {
-    if (!wheel || degrees == 0) return false;
-    const Vector3 before = wheel->LocalEulerAngles();
-    wheel->SetLocalEulerAngles(before + Vector3{0, 0, degrees});
-    return Math::Repeat(degrees > 0 ? mark - before.z : before.z - mark, 360) <= std::abs(degrees);
+/// How near a wheel must come to its mark to stop there; a frame that steps over the window turns once more.
+constexpr float StopWindow = 1;
+
+void Turn(const Ref<Transform>& wheel, float degrees) {
+    if (wheel) wheel->SetLocalEulerAngles(wheel->LocalEulerAngles() + Vector3{0, 0, degrees});
+}
+
+/// Measured round the circle, so that a mark below 0 or above 360 is reached as well.
+bool IsAtMark(const Ref<Transform>& wheel, float mark) {
+    return std::abs(Math::DeltaAngle(wheel->LocalEulerAngles().z, mark)) <= StopWindow;
 }
 
 }  // namespace
@@ -51,14 +55,15 @@ void DoubleWheelRotate::SkipToResult() {
 
 void DoubleWheelRotate::Update() {
     const float step = Time::DeltaTime();
-    const bool firstAtMark = Turn(_clockWiseTarget, -_currentClockRad * step, _targetAngle - Overshoot);
-    const bool secondAtMark = Turn(_antiClockWiseTarget, _currentAntiClockRad * step, _targetAngle + Overshoot);
+    Turn(_clockWiseTarget, -_currentClockRad * step);
+    Turn(_antiClockWiseTarget, _currentAntiClockRad * step);
     if (!_startRoll) return;
 
     _timer += step;
     if (_timer >= _rollDuration / 2 && _timer < _rollDuration) SlowDown();
-    if (firstAtMark && _timer >= _rollDuration) {
+    if (_timer >= _rollDuration && _currentClockRad > 0 && IsAtMark(_clockWiseTarget, _targetAngle - Overshoot)) {
         _currentClockRad = 0;
+        if (_clockWiseTweener) _clockWiseTweener->Kill();
         _clockWiseTweener = Settle(_clockWiseTarget);
         if (!_antiClockWiseTarget) {
             _clockWiseTweener->OnComplete(BindWeak(this, [this] {
@@ -67,8 +72,10 @@ void DoubleWheelRotate::Update() {
             }));
         }
     }
-    if (secondAtMark && _timer >= _rollDuration + _antiWiseWaitTime && _currentClockRad <= 0) {
+    if (_antiClockWiseTarget && _timer >= _rollDuration + _antiWiseWaitTime && _currentClockRad <= 0 &&
+        IsAtMark(_antiClockWiseTarget, _targetAngle + Overshoot)) {
         _currentAntiClockRad = 0;
+        if (_antiClockWiseTweener) _antiClockWiseTweener->Kill();
         _antiClockWiseTweener = Settle(_antiClockWiseTarget)->OnComplete(BindWeak(this, &DoubleWheelRotate::AnimEnd));
         _startRoll = false;
     }
