@@ -59,7 +59,7 @@ public:
     bool CheckRevivable(const Ref<Game>&) override { return false; }
     void TrySaveGame(const Ref<Game>& game) override;
     Ref<LayerContent> ProcessGamePauseLayerShow(const Ref<Game>&) override { return nullptr; }
-    void ProcessGamePauseLayerHide(const Ref<LayerContent>&, bool) override {}
+    void ProcessGamePauseLayerHide(const Ref<LayerContent>&, bool home) override { PauseAnswers.Add(home); }
 
     int Mode() const override { return GameMode; }
     int ChapterID() const override { return ChapterRow; }
@@ -108,6 +108,8 @@ public:
     TestWave Wave;
 
     int ResultCount = 0;
+    /// Whether each answer to the pause screen was to go home.
+    List<bool> PauseAnswers;
     int PostFightCount = 0;
 };
 

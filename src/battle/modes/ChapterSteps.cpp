@@ -30,9 +30,10 @@ bool ChapterSteps::HasReviveLeft(const Ref<Game>& game) {
 
 void ChapterSteps::AnnounceSettlement(int mode, bool succeeded, const Ref<UpdateDataResponseData>& update,
                                       const Map<int, int>& adItems) {
-    const auto changes = update ? update : New<UpdateDataResponseData>();
-    GlobalEventSender().DispatchEvent<GamePlayResultReceivedEvent>(mode, succeeded, changes->hero, changes->bag,
-                                                                   adItems);
+    using Items = std::optional<List<ItemModel>>;
+    GlobalEventSender().DispatchEvent<GamePlayResultReceivedEvent>(mode, succeeded,
+                                                                   update ? update->hero : List<HeroModel>(),
+                                                                   update ? Items(update->bag) : std::nullopt, adItems);
 }
 
 }  // namespace App::GamePlay::ChapterSource

@@ -65,7 +65,6 @@ void DailyChallengeGoalText::Awake() {
 
 void DailyChallengeGoalText::Intinialize(int goalID, int stat) {
     SetGoal(goalID);
-    SetPicture(_imageIcon, _config->TaskIcon);
     ResumeData();
     UpdateText();
     const bool atTarget = _targetNumber != 0 && _curNumber >= _targetNumber;
@@ -102,6 +101,7 @@ void DailyChallengeGoalText::Advance(int count) {
 
 void DailyChallengeGoalText::ShowDamageShare(int64_t damage) {
     const int64_t total = SelfGame()->TotalDamage();
+    // With no damage dealt yet the share would be 0 / 0, and its NaN would print as the progress.
     _curNumber = total > 0 ? static_cast<float>(damage) / static_cast<float>(total) : 0;
     UpdateText();
 }

@@ -56,9 +56,10 @@ void GamePlayDamageStatistics::ShowHeroes(State state, List<int> heroIds) {
     _curState = state;
     _listedHeroes = std::move(heroIds);
     for (int row = 0; row < _heroDetails.Count(); ++row) {
-        const bool used = _listedHeroes.HasIndex(row);
-        SetShown(_heroDetails[row].Root, used);
-        if (used) FillRow(_heroDetails[row], _listedHeroes[row]);
+        if (_listedHeroes.HasIndex(row))
+            FillRow(_heroDetails[row], _listedHeroes[row]);
+        else if (state == State::Guardian)
+            SetShown(_heroDetails[row].Root, false);
     }
 }
 
@@ -69,6 +70,7 @@ void GamePlayDamageStatistics::FillRow(const HeroDetail& row, int heroId) const 
     row.Bar->SetColor(entry != _barColors.end() ? entry->BaseColor : Color::White);
     EngineExtend::SetWidth(row.Bar->GetTransform(), _minWeight);
     SetText(row.Number, "0");
+    SetShown(row.Root, true);
 }
 
 void GamePlayDamageStatistics::Update() {
@@ -105,7 +107,6 @@ void DamageStatisticsShow::Start() {
         const int* level = game->AppearHeroes().Find(heroId);
         if (level && row < HeroItems.Count()) HeroItems[row++]->Init(heroId, *level, total, damage);
     }
-    while (row < HeroItems.Count()) SetShown(HeroItems[row++], false);
 }
 
 void DamageStatisticsShow::OnDestroy() {

@@ -43,6 +43,7 @@ void EnemyInformTip::OnNewEnemyAppeared(const NewEnemyAppearedEvent& event) {
 
 void EnemyInformTip::ShowFigure(const Enemy& enemy) {
     const auto figure = enemy.GetComponentInChildren<SkeletonAnimation>(true);
+    // An enemy without a skeleton would throw before the card slides in, and would show the last enemy's figure.
     SetShown(_appearanceRoot, static_cast<bool>(figure));
     if (!figure) return;
     if (!_skeletonGraphic) {

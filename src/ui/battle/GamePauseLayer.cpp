@@ -113,18 +113,13 @@ void GamePauseLayer::ShowGlobalSkills() {
 }
 
 void GamePauseLayer::OnClickContinue() {
-    if (std::exchange(_answered, true)) return;
     LogEvent::I()->Level_GamePauseClose("Back");
     _game->ChapterController()->ProcessGamePauseLayerHide(this, false);
 }
 
 void GamePauseLayer::OnClickHome() {
-    if (_answered) return;
-    const Ref<Game> game = _game.Lock();
-    game->ChapterController()->ProcessGamePauseLayerHide(this, true);
-    // A mode that asks first leaves the screen open, and the player may think better of it.
-    _answered = game->GameOver;
-    // A mode may leave the battle at once.
+    _game->ChapterController()->ProcessGamePauseLayerHide(this, true);
+    // A mode may leave the battle at once, and the event's wave of a battle that is gone would throw.
     if (Screens::SelfGame()) LogEvent::I()->Level_GamePauseClose("Home");
 }
 

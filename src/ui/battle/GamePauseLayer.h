@@ -58,7 +58,6 @@ private:
     Ref<SkillItem> _currentSkillItem;
     List<int> _skillValueIDList;
     /// The popup outlasts its closing for a moment, in which it takes no second answer.
-    bool _answered = false;
     EventSubscriber _eventSubscriber;
 };
 

@@ -139,16 +139,15 @@ void GameResultLayer::ShowHitKPI(Game& game) {
         if (row == HeroItems.Count()) break;
         HeroItems[row++]->Init(heroId, level, total, game.HeroHitStatistics().GetOrDefault(heroId));
     }
-    while (row < HeroItems.Count()) SetShown(HeroItems[row++], false);
 }
 
 void GameResultLayer::OnGamePlayResultReceived(const GamePlayResultReceivedEvent& event) {
     // A refused settlement leaves the screen waiting; the player can still close it.
     if (!event.ResultSucceed()) return;
-    if (event.UpdatedItems().IsEmpty()) return ShowReward();
+    if (!event.UpdatedItems()) return ShowReward();
 
     const List<int> newHeroItems = Bag::RewardUtility::GetNewHeroItems(event.UpdatedHeroes());
-    for (const ItemModel& item : event.UpdatedItems()) {
+    for (const ItemModel& item : *event.UpdatedItems()) {
         const int gained = item.count - item.oldCount - event.AdItems().GetOrDefault(item.id);
         if (gained < 1) continue;
         const auto icon = AddReward(item.id, gained);
@@ -180,7 +179,7 @@ void GameResultLayer::LayerClose() {
     const auto manager = GameManager::Instance();
     const Ref<Game> game = manager->SelfGame();
     if (game && game->Mode() == LevelMode::Main) {
-        const auto retained = RetainableSkills(*game);
+        auto retained = RetainableSkills(*game);
         if (retained.Count() >= game->GetGamePlayConst()->RetainSkillLimitCount) {
             return RetainSkillsLayer::Create()->SetRetainSkills(retained, BindWeak(&*manager, &GameManager::ExitGame));
         }

@@ -78,7 +78,7 @@ void GameResurrectionLayer::OnTimerCounter() {
     if (_resurrectionTime <= 0) return;
     SetText(_textTimer, Format("{0}", --_resurrectionTime));
     _textTimer->GetTransform()->SetLocalScale({TickScale, TickScale, TickScale});
-    Tweens::Scale(_textTimer->GetTransform(), 1, TickSeconds)->SetTarget(this)->SetUnscaled();
+    Tweens::Scale(_textTimer->GetTransform(), 1, TickSeconds)->SetTarget(this);
 }
 
 void GameResurrectionLayer::PauseCountdown() {
@@ -136,7 +136,7 @@ void GameResurrectionLayer::OnClickBuy() {
 }
 
 bool GameResurrectionLayer::CheckDiamondEnough(int count) const {
-    return BagManager::Instance()->GetItemCount(Bag::Item::Diamond) - _game->GetDiamondCost() >= count;
+    return BagManager::Instance()->GetItemCount(Bag::Item::Diamond) - _game->GetInGameDiamondCost() >= count;
 }
 
 void GameResurrectionLayer::CloseAndResurrection(float reviveHealRatio) {
@@ -156,12 +156,11 @@ void GameResurrectionLayer::HttpResurrectPlayer() {
     PauseCountdown();
     const auto request = HttpManager::Instance()->Command("revivePlayer")->SetMaskEnable(true);
     request->OnSucceed = [dialog = Weak<GameResurrectionLayer>(this)](const Json& data) {
+        // A reply after the battle was left is still merged, so that the spent gems are not lost.
+        if (dialog.Lock()) LogEvent::I()->Level_Revive("Diamond");
         CommonResponseDataHandle::UpdateDataResponse(data);
-        if (!dialog.Lock()) return;
-        LogEvent::I()->Level_Revive("Diamond");
-        dialog->CloseAndResurrection(FullHeal);
+        if (dialog.Lock()) dialog->CloseAndResurrection(FullHeal);
     };
-    request->OnFailure = BindWeak(this, [this](int) { ResumeCountdown(); });
     request->OnCloseReconnection = BindWeak(this, &GameResurrectionLayer::ResumeCountdown);
     HttpHolderExtends::Send(request);
 }

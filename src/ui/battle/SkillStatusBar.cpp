@@ -12,14 +12,17 @@ void SkillStatusBar::SetCurrentEnableCount(int count) {
 }
 
 void SkillStatusBar::RefreshView() {
-    const auto place = [this](const List<Ref<GameObject>>& icons, int firstShown) {
-        for (int slot = 0; slot < icons.Count(); ++slot) {
-            icons[slot]->SetActive(slot >= firstShown && slot < _currentShowCount);
-            if (!_isKeepHorizontalCenter || slot >= _currentShowCount) continue;
-            const float x = _itemWidth * slot - (_currentShowCount - 1) * 0.5f * _itemWidth;
-            icons[slot]->GetTransform()->SetLocalPosition({x, 0, 0});
-        }
+    const auto place = [this](const Ref<GameObject>& icon, int slot) {
+        const float x = _itemWidth * slot - (_currentShowCount - 1) * 0.5f * _itemWidth;
+        icon->GetTransform()->SetLocalPosition({x, 0, 0});
     };
-    place(_enableSkillList, 0);
-    place(_disabledSkillList, _currentEnableCount);
+    for (int slot = 0; slot < _enableSkillList.Count(); ++slot) {
+        _enableSkillList[slot]->SetActive(slot < _currentShowCount);
+        if (_isKeepHorizontalCenter && slot < _currentShowCount) place(_enableSkillList[slot], slot);
+    }
+    // Overlays beyond the shown count keep their state, so a shorter row leaves them as they were.
+    for (int slot = 0; slot < _currentShowCount && slot < _disabledSkillList.Count(); ++slot) {
+        _disabledSkillList[slot]->SetActive(slot >= _currentEnableCount);
+        if (_isKeepHorizontalCenter) place(_disabledSkillList[slot], slot);
+    }
 }

@@ -80,7 +80,8 @@ struct BattleScreens : BattleTest {
 
     static std::string TextOf(const std::string& name) { return Find(name)->GetComponentInChildren<Text>()->GetText(); }
 
-    static void Settled(bool succeeded, const List<ItemModel>& items = {}, const Map<int, int>& adItems = {}) {
+    static void Settled(bool succeeded, const std::optional<List<ItemModel>>& items = List<ItemModel>(),
+                        const Map<int, int>& adItems = {}) {
         GlobalEventSender().DispatchEvent<GamePlayResultReceivedEvent>(LevelMode::Main, succeeded, List<HeroModel>(),
                                                                        items, adItems);
     }
@@ -211,7 +212,7 @@ TEST_F(BattleScreens, TheResultCountsUpAndShowsAdvertItemsApart) {
     EXPECT_TRUE(Find("NewBest"));
     EXPECT_FALSE(Find("RewardNode"));
 
-    Settled(true, {{Gold, 150, 20}, {Gems, 5, 0}, {2, 10, 15}}, {{Gold, 30}, {Gems, 5}});
+    Settled(true, List<ItemModel>{{Gold, 150, 20}, {Gems, 5, 0}, {2, 10, 15}}, {{Gold, 30}, {Gems, 5}});
     std::string shown;
     for (const auto& icon : Find("RewardNode")->GetTransform()->Children()) {
         const auto reward = icon->GetComponent<CommonItem>()->RewardData;
@@ -248,9 +249,29 @@ TEST_F(BattleScreens, ASettlementThatEarnedNothingSaysSo) {
     game->Defeat();
     GameResultLayer::Create(game);
     Step();
-    Settled(true, {{Gold, 20, 20}});
+    Settled(true, List<ItemModel>{{Gold, 20, 20}});
     EXPECT_TRUE(Find("RewardNode"));
     EXPECT_TRUE(Find("NoRewardHint"));
+}
+
+TEST_F(BattleScreens, AdvertItemsShowWithAnEmptyItemListButNotWithoutOne) {
+    Start();
+    game->Defeat();
+    GameResultLayer::Create(game);
+    Step();
+    Settled(true, std::nullopt, {{Gems, 5}});
+    EXPECT_EQ(Find("RewardNode")->GetTransform()->ChildCount(), 0);
+    Settled(true, List<ItemModel>(), {{Gems, 5}});
+    EXPECT_EQ(Find("RewardNode")->GetTransform()->ChildCount(), 1);
+}
+
+TEST_F(BattleScreens, EveryTapOfThePausesAnswersIsPassedOn) {
+    Start();
+    GamePauseLayer::Create("ui/gameplay/GamePauseMainChapterLayer");
+    StepSeconds(0.5f);
+    // The test's controller leaves the screen open, as a mode that asks first would.
+    for (const char* button : {"ContinueBtn", "ContinueBtn", "HomeBtn", "HomeBtn"}) Tap(button);
+    EXPECT_EQ(chapter->PauseAnswers, (List<bool>{false, false, true, true}));
 }
 
 TEST_F(BattleScreens, ThePauseListsTheSkillsOfEachHeroAndGuardianAndTheRewardsUpToYesterday) {
@@ -321,11 +342,13 @@ TEST_F(BattleScreens, TheReviveCountdownStandsStillOnlyForTheAdvert) {
     EXPECT_FALSE(game->Pause());
 }
 
-TEST_F(BattleScreens, AReviveIsSoldOnceAndOnlyForUnspentGems) {
+TEST_F(BattleScreens, AReviveIsSoldOnceAndOnlyForGemsThatTheBattleHasNotCommitted) {
     InstallTable<GiftTriggerConfigTable>({});
     Start();
+    // A paid skill refresh is committed; the battle's other extra costs are not counted.
     game->AddExtraDiamondCost("spent", 10);
-    BagManager::Instance()->SetItemCount(Gems, 59);
+    game->SetSkillRefreshDiamondTimes(1);
+    BagManager::Instance()->SetItemCount(Gems, 69);
     OfferRevive();
     // With no banner and no gift to offer, too few gems do nothing at all.
     Tap("BtnBuy");
@@ -338,7 +361,7 @@ TEST_F(BattleScreens, AReviveIsSoldOnceAndOnlyForUnspentGems) {
     buy->ClickSelf();
     buy->ClickSelf();
     EXPECT_EQ(game->Tower()->Hp(), 100);
-    EXPECT_EQ(game->GetDiamondCost(), 60);
+    EXPECT_EQ(game->GetDiamondCost(), 50 + 20 + 10);
 }
 
 TEST_F(BattleScreens, GoalLinesFollowMergesAndABlownTimeLimitIsNotDone) {

@@ -268,8 +268,8 @@ TEST_F(SkillScreens, AFreeRedrawOfAFirstOfferThatIsAFixedListHasNoBoxToDrawFromA
 }
 
 struct Lottery : SkillScreens {
-    /// Opens the lottery on `rows`, with the ring in place of the row when `grid`.
-    Ref<RetainSkillsLayer> Open(const List<Ref<SkillValueConfig>>& rows, bool grid) {
+    /// Opens the lottery on `rows`, which it fills up or trims, with the ring in place of the row when `grid`.
+    Ref<RetainSkillsLayer> Open(List<Ref<SkillValueConfig>>& rows, bool grid) {
         const auto screen = RetainSkillsLayer::Create();
         if (grid) {
             const auto row = screen->GetComponentInChildren<DriveLoopTrain>(true);
@@ -292,8 +292,9 @@ struct Lottery : SkillScreens {
 TEST_F(Lottery, TheRingShowsEighteenCandidatesAndKeepsTheOneItLandsOn) {
     StartBattle();
     DB::User->RetainSkills.Set({{1, 1.f}, {2, 1.f}});
-    const auto rows = DifferentSkills(20);
+    auto rows = DifferentSkills(20);
     const auto screen = Open(rows, true);
+    EXPECT_EQ(rows.Count(), RetainSkillsLayer::TotalCount);
     const auto ring = screen->GetComponentInChildren<DriveTrain>();
     ASSERT_EQ(ring->Items().Count(), RetainSkillsLayer::TotalCount);
 
@@ -320,7 +321,9 @@ TEST_F(Lottery, TheRingShowsEighteenCandidatesAndKeepsTheOneItLandsOn) {
 TEST_F(Lottery, TheRowLandsOnItsOnlyCandidateAndDrawsOnce) {
     StartBattle();
     const auto row = ValueRow(1010101);
-    const auto screen = Open({row}, false);
+    List<Ref<SkillValueConfig>> rows{row};
+    const auto screen = Open(rows, false);
+    EXPECT_EQ(rows, List<Ref<SkillValueConfig>>(DriveLoopTrain::LoopCount, row));
     Tap("ButtonStart");
     screen->GetComponentInChildren<DriveLoopTrain>()->StartDraw();
     ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(Find("SkillSelectCard")); }));

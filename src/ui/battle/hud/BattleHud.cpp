@@ -74,7 +74,7 @@ void BattleHud::PlaceHpPanel(Ref<PlayerHpItem>& panel, const std::string& path, 
 void BattleHud::ClickPause() {
     AudioManager::Instance()->PlaySound("Main_Click");
     const Ref<Game> game = SelfGame();
-    if (game && !game->GameOver) game->ChapterController()->ProcessGamePauseLayerShow(game);
+    game->ChapterController()->ProcessGamePauseLayerShow(game);
 }
 
 void BattleHud::ShowSteps(int steps) {

@@ -29,12 +29,13 @@ Ref<RetainSkillsLayer> RetainSkillsLayer::Create() {
     return LayerManager::Instance()->LoadContent<RetainSkillsLayer>(LayerId::Popup, "ui/gameplay/RetainSkillsLayer");
 }
 
-void RetainSkillsLayer::SetRetainSkills(const List<Ref<SkillValueConfig>>& retainSkills, Action<> callback) {
+void RetainSkillsLayer::SetRetainSkills(List<Ref<SkillValueConfig>>& retainSkills, Action<> callback) {
     _closeCallback = std::move(callback);
-    _retainSkills = retainSkills;
+    const int handedOver = retainSkills.Count();
     const int least = UsesLoopTrain() ? DriveLoopTrain::LoopCount : UsesGridTrain() ? TotalCount : 0;
-    while (_retainSkills.Count() < least) _retainSkills.Add(ListExtend::Random(retainSkills));
-    while (UsesGridTrain() && _retainSkills.Count() > TotalCount) ListExtend::PopRandom(_retainSkills);
+    while (retainSkills.Count() < least) retainSkills.Add(retainSkills[Oxbow::Detail::RandomIndex(handedOver)]);
+    while (UsesGridTrain() && retainSkills.Count() > TotalCount) ListExtend::PopRandom(retainSkills);
+    _retainSkills = retainSkills;
 }
 
 void RetainSkillsLayer::Start() {

@@ -15,7 +15,7 @@ public:
 
     static Ref<RetainSkillsLayer> Create();
     /// Repeats or drops candidates at random until they fill the train. `callback` runs after closing.
-    void SetRetainSkills(const List<Ref<SkillValueConfig>>& retainSkills, Action<> callback);
+    void SetRetainSkills(List<Ref<SkillValueConfig>>& retainSkills, Action<> callback);
     /// Stores the result, and shows it.
     void DrawEnd(int index, Ref<DriveTrainItem> driveTrainItem);
 

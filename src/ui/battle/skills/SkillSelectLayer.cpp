@@ -169,7 +169,6 @@ void SkillSelectLayer::LoadRetainSkill(List<Offer>& retainSkills, Action<> callb
     SetShown(_btnRefreshDiamond, false);
     for (const auto& card : _cards) {
         SetShown(card, false);
-        card->SetRecommend(false);
         card->Button()->SetInteractable(false);
     }
     while (retainSkills.Count() > _cards.Count()) ListExtend::PopRandom(retainSkills);

@@ -42,9 +42,14 @@ struct Draw {
 Draw DrawSkills(Game& game, int boxId, int count) {
     const auto box = ConfigManager::GetConfig<SkillBoxConfigTable>()->GetRowData(boxId);
     Map<int, SkillValueRows> byGrade = game.SkillSet()->GetSelectableSkills(box->RequireTag);
-    const List<int> grades = box->Grades.Where([](int grade) { return grade >= 0; });
+    // A box of only negative grades would spin the draw for ever; such a box is refused.
+    if (!box->Grades.Any([](int grade) { return grade >= 0; }))
+        throw ArgumentError(Format("Skill box {0} has no grade of 0 or more", boxId));
     Draw draw;
-    while (draw.Drawn.Count() < count) draw.Drawn.Add(DrawSkill(game, byGrade, ListExtend::Random(grades)));
+    while (draw.Drawn.Count() < count) {
+        if (const int grade = ListExtend::Random(box->Grades); grade >= 0)
+            draw.Drawn.Add(DrawSkill(game, byGrade, grade));
+    }
     for (const auto& [grade, rows] : byGrade) draw.Left.AddRange(rows);
     return draw;
 }
@@ -102,11 +107,10 @@ Task<> GameSkillSlotMachineLayer::Roll() {
         co_await WhenAll(
             {own->Roll(GameManager::Instance()->SelfGame()), rivals->Roll(GameManager::Instance()->RivalGame())});
 
-        // The items' scripts run only once they have been shown.
-        screen->_slotRoot->SetActive(false);
-        screen->_skillRoot->SetActive(true);
         ShowResults(screen->_selfSkillItems, own->ResultSkills());
         ShowResults(screen->_rivalSkillItems, rivals->ResultSkills());
+        screen->_slotRoot->SetActive(false);
+        screen->_skillRoot->SetActive(true);
         co_await CloseAndGrant(screen, SlotResultSeconds, own->ResultSkills(), rivals->ResultSkills());
     }(this);
 }

@@ -86,7 +86,7 @@ TEST_F(LordAndVisualTasksTest, ASecondRunReusesTheVisualsOfTheFirst) {
     EXPECT_TRUE(glow->Find("high")->GetGameObject()->ActiveSelf());
 }
 
-TEST_F(LordAndVisualTasksTest, ABarOfFewerSlotsHidesTheOverlaysOfTheOthers) {
+TEST_F(LordAndVisualTasksTest, ABarOfFewerSlotsLeavesTheOverlaysOfTheOthersAsTheyWere) {
     const auto bar =
         Instantiate(Oxbow::AssetBundles::AssetBundleManager::Instance()->LoadAsset<GameObject>("test", "Slots"))
             ->GetComponent<SkillStatusBar>();
@@ -101,10 +101,10 @@ TEST_F(LordAndVisualTasksTest, ABarOfFewerSlotsHidesTheOverlaysOfTheOthers) {
     // Slot 0 is lit, slots 1 and 2 are dimmed.
     EXPECT_EQ(shown(), "+++.++");
     bar->SetCurrentShowCount(1);
-    EXPECT_EQ(shown(), "+.....");
+    EXPECT_EQ(shown(), "+...++");
     bar->SetCurrentShowCount(2);
     bar->SetCurrentEnableCount(0);
-    EXPECT_EQ(shown(), "++.++.");
+    EXPECT_EQ(shown(), "++.+++");
 }
 
 }  // namespace
