@@ -40,8 +40,7 @@ TEST_F(RecyclingViews, ALongListKeepsOneViewportOfCells) {
     const auto list =
         Show<UIComplexListView>("LuaComplexListViewController",
                                 "UIComplexListView: {spacing: 10, padding: [0, 0, 20, 0], TurnToEnd: false}", "{}");
-    list->AddMultipleNewItems(2);
-    list->AddMultipleNewItems(9998);
+    list->AddMultipleNewItems(10000);
     EXPECT_EQ(Item("4")->LocalPosition().y, -170);
     list->RefreshItemSize(1, 70);
     EXPECT_EQ(Item("4")->LocalPosition().y, -200);
@@ -50,6 +49,32 @@ TEST_F(RecyclingViews, ALongListKeepsOneViewportOfCells) {
     Step();
     EXPECT_TRUE(Item("7001") && Item("6994"));
     EXPECT_LE(CellCount(), 10);
+}
+
+TEST_F(RecyclingViews, AReleasedListReportsTheItemNearestTheMiddleOfTheView) {
+    struct Controller : Object, UIComplexListViewController {
+        Ref<GameObject> Cell;
+        List<int> Centres;
+        Ref<GameObject> GetItemTemplate() override { return Cell; }
+        void OnItemShown(Ref<RectTransform>, int) override {}
+        float GetItemSize(Ref<RectTransform>, int, Axis) override { return 100; }
+        void OnItemsLoadComplete() override {}
+        void OnBeginDrag() override {}
+        void OnDrag(float) override {}
+        void OnEndDrag(float, int centerIndex) override { Centres.Add(centerIndex); }
+    };
+    const auto list =
+        Show<UIComplexListView>("LuaComplexListViewController", "UIComplexListView: {TurnToEnd: false}", "{}");
+    const auto controller = New<Controller>();
+    controller->Cell = _view->GetTransform()->Find("Cell")->GetGameObject();
+    list->SetController(controller);
+    list->AddMultipleNewItems(20);
+    // Items 0 to 3 fill the 400 of the view; item 2 covers its middle after a scroll of 60.
+    list->Content()->SetAnchoredPosition({0, 60});
+    Step();
+    list->OnBeginDrag({});
+    list->OnEndDrag({});
+    EXPECT_EQ(controller->Centres, List<int>{2});
 }
 
 TEST_F(RecyclingViews, AnEmptyListStillLetsGoOfADrag) {

@@ -15,6 +15,7 @@ void ItemInfo::FitInto(Vector2 viewport, ItemAdpter adapter) {
     const float room = (viewport - TotalOf(Padding))[along];
     if (adapter == ItemAdpter::FixedSize)
         ConstraintCount = Math::FloorToInt((room + Spacing[along]) / (ItemSize[along] + Spacing[along]));
+    // A viewport narrower than one cell would give 0 per line, and every place would divide by it.
     ConstraintCount = std::max(ConstraintCount, 1);
     if (adapter == ItemAdpter::FixedCount)
         ItemSize[along] = (room - Spacing[along] * (ConstraintCount - 1)) / ConstraintCount;

@@ -16,26 +16,46 @@ void UIComplexListView::SetController(Ref<UIComplexListViewController> controlle
 }
 
 void UIComplexListView::AddNewItem() {
-    Append();
-    RefreshContentSize(false, false);
+    AddNewItem(_count, true);
 }
 
 void UIComplexListView::AddMultipleNewItems(int count) {
-    for (int i = 0; i < count; ++i) Append();
+    for (int i = 0; i < count; ++i) AddNewItem(i, false);
     RefreshContentSize(false, false);
     _controller->OnItemsLoadComplete();
 }
 
 // An item is measured by loading it, wherever it lies.
-void UIComplexListView::Append() {
-    const int index = _infoCache.Count();
-    LoadItem(index);
-    if (!IsVisible(index)) UnloadItem(index);
+void UIComplexListView::AddNewItem(int index, bool refreshContentSize) {
+    const Ref<RectTransform> cell = LoadItem(index);
+    if (IsVisible(index)) {
+        _visibleItems.Set(_count, cell);
+        _visibleItemHeadIndex = _visibleItemHeadIndex < 0 ? _startIndex : std::min(_visibleItemHeadIndex, _count);
+        _visibleItemTailIndex = std::max(_visibleItemTailIndex, _count);
+    } else {
+        cell->GetGameObject()->SetActive(false);
+        _itemStack.Add(cell);
+    }
+    ++_count;
+    if (refreshContentSize) RefreshContentSize(false, false);
 }
 
 void UIComplexListView::ClearAllItems(bool destroyCachedItems) {
-    for (const int index : _visibleItems.Keys()) UnloadItem(index);
-    while (destroyCachedItems && !_itemStack.IsEmpty()) Destroy(_itemStack.TakeLast()->GetGameObject());
+    _itemStack.Clear();
+    _visibleItems.Clear();
+    for (const auto& cell : _allItems) {
+        cell->GetGameObject()->SetActive(false);
+        if (destroyCachedItems) {
+            Destroy(cell->GetGameObject());
+        } else {
+            _itemStack.Add(cell);
+        }
+    }
+    if (destroyCachedItems) _allItems.Clear();
+    _count = 0;
+    _visibleItemHeadIndex = _visibleItemTailIndex = -1;
+    _scrollPosCache = 0;
+    _startIndex = 0;
     _infoCache.Clear();
     RefreshContentSize(true, false);
 }
@@ -60,39 +80,48 @@ void UIComplexListView::Resize(int index, float size, bool turnToEnd) {
     _infoCache[index].Size = size;
     for (int later = index + 1; later < _infoCache.Count(); ++later) _infoCache[later].Pos += growth;
     RefreshContentSize(false, turnToEnd);
-    for (const auto& [shown, cell] : _visibleItems) Place(shown);
+    RepositionVisibleItems();
 }
 
-void UIComplexListView::LoadItem(int index) {
-    if (index > _infoCache.Count()) throw InvalidOperationError("Index of complex list new item is not sequential");
-    if (!_visibleItems.ContainsKey(index))
-        _visibleItems.Add(index, _itemStack.IsEmpty() ? CreateCell(_templateCache) : _itemStack.TakeLast());
-    const Ref<RectTransform> cell = _visibleItems[index];
+Ref<RectTransform> UIComplexListView::LoadItem(int index) {
+    Ref<RectTransform> cell;
+    if (const Ref<RectTransform>* shown = _visibleItems.Find(index)) {
+        cell = *shown;
+    } else if (!_itemStack.IsEmpty()) {
+        cell = _itemStack.TakeLast();
+    } else {
+        cell = CreateCell(_templateCache);
+        _allItems.Add(cell);
+    }
     cell->GetGameObject()->SetActive(true);
     _controller->OnItemShown(cell, index);
     LayoutRebuilder::ForceRebuildLayoutImmediate(cell);
 
-    const float size = _controller->GetItemSize(cell, index, _axis);
-    if (_infoCache.HasIndex(index)) {
-        Resize(index, size, false);
-    } else {
+    if (index == _infoCache.Count()) {
         const float leading = _axis == Axis::Vertical ? _padding.Top : _padding.Left;
+        const float size = _controller->GetItemSize(cell, index, _axis);
         _infoCache.Add({size, _infoCache.IsEmpty() ? leading : _infoCache.Last().End() + _spacing});
+    } else if (index > _infoCache.Count()) {
+        throw InvalidOperationError("Index of complex list new item is not sequential");
+    } else {
+        Resize(index, _controller->GetItemSize(cell, index, _axis), false);
     }
-    Place(index);
+    Place(cell, index);
+    return cell;
 }
 
-void UIComplexListView::UnloadItem(int index) {
-    const Ref<RectTransform> cell = _visibleItems[index];
+void UIComplexListView::DropItem(int index) {
+    _itemStack.Add(_visibleItems[index]);
     _visibleItems.Remove(index);
-    _itemStack.Add(cell);
-    cell->GetGameObject()->SetActive(false);
 }
 
-void UIComplexListView::Place(int index) const {
+void UIComplexListView::Place(const Ref<RectTransform>& cell, int index) const {
     const float pos = _infoCache[index].Pos;
-    _visibleItems[index]->SetLocalPosition(_axis == Axis::Vertical ? Vector3(_padding.Left, -pos, 0)
-                                                                   : Vector3(pos, -_padding.Top, 0));
+    cell->SetLocalPosition(_axis == Axis::Vertical ? Vector3(_padding.Left, -pos, 0) : Vector3(pos, -_padding.Top, 0));
+}
+
+void UIComplexListView::RepositionVisibleItems() const {
+    for (const auto& [index, cell] : _visibleItems) Place(cell, index);
 }
 
 void UIComplexListView::RefreshContentSize(bool reset, bool turnToEnd) {
@@ -115,25 +144,68 @@ bool UIComplexListView::IsVisible(int index) const {
 }
 
 void UIComplexListView::OnScrolled(Vector2) {
-    for (const int index : _visibleItems.Keys()) {
-        if (!IsVisible(index)) UnloadItem(index);
+    const PosInfo view = VisibleSpan();
+    const float centre = view.Pos + view.Size * 0.5f;
+    centre > _scrollPosCache ? ScrollForward() : ScrollBackward();
+    _scrollPosCache = centre;
+}
+
+void UIComplexListView::ScrollForward() {
+    int& head = _visibleItemHeadIndex;
+    int& tail = _visibleItemTailIndex;
+    if (tail < 0 || tail >= _count - 1) return;
+    while (head <= tail && !IsVisible(head)) DropItem(head++);
+    if (head > tail) {
+        int first = head;
+        while (first < _count && !IsVisible(first)) ++first;
+        if (first >= _count) {
+            head = 0;
+            return;
+        }
+        head = first;
+        tail = first - 1;
     }
-    const float head = VisibleSpan().Pos;
-    const auto first = std::partition_point(_infoCache.begin(), _infoCache.end(),
-                                            [head](const PosInfo& item) { return item.End() <= head; });
-    for (int index = first - _infoCache.begin(); IsVisible(index); ++index) {
-        if (!_visibleItems.ContainsKey(index)) LoadItem(index);
+    while (tail + 1 < _count && IsVisible(tail + 1)) {
+        const Ref<RectTransform> cell = LoadItem(tail + 1);
+        _visibleItems.Set(++tail, cell);
+    }
+}
+
+void UIComplexListView::ScrollBackward() {
+    int& head = _visibleItemHeadIndex;
+    int& tail = _visibleItemTailIndex;
+    if (head < 1) return;
+    while (tail >= head && !IsVisible(tail)) DropItem(tail--);
+    if (tail < head) {
+        int last = tail;
+        while (last >= 0 && !IsVisible(last)) --last;
+        if (last < 0) return;
+        tail = last;
+        head = last + 1;
+    }
+    while (head - 1 >= 0 && IsVisible(head - 1)) {
+        const Ref<RectTransform> cell = LoadItem(head - 1);
+        _visibleItems.Set(--head, cell);
     }
 }
 
 int UIComplexListView::FindCenterItem() const {
-    const auto centreOf = [](PosInfo span) { return span.Pos + span.Size * 0.5f; };
-    List<int> shown = _visibleItems.Keys();
-    shown.Sort();
-    // Of two that are equally near, the one towards the nearer end of the list wins.
-    if (shown.First() > _infoCache.Count() / 2) shown.Reverse();
-    shown.SortBy([&](int index) { return std::abs(centreOf(_infoCache[index]) - centreOf(VisibleSpan())); });
-    return shown.First();
+    const PosInfo view = VisibleSpan();
+    const float centre = view.Pos + view.Size * 0.5f;
+    const bool forward = _visibleItemHeadIndex <= _infoCache.Count() / 2;
+    int nearest = 0;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (int index = forward ? _visibleItemHeadIndex : _visibleItemTailIndex; _infoCache.HasIndex(index);
+         index += forward ? 1 : -1) {
+        const PosInfo& item = _infoCache[index];
+        if (item.Pos > view.End() || item.End() < view.Pos) break;
+        const float distance = std::abs(item.Pos + item.Size * 0.5f - centre);
+        if (distance < nearestDistance) {
+            nearest = index;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 void UIComplexListView::Update() {
@@ -153,8 +225,11 @@ void UIComplexListView::OnDrag(const PointerEvent& event) {
 }
 
 void UIComplexListView::OnEndDrag(const PointerEvent& event) {
-    _startPressTimer = false;
-    if (!_visibleItems.IsEmpty()) _controller->OnEndDrag(_pressTimer, FindCenterItem());
+    if (_visibleItemHeadIndex >= 0 && _visibleItemHeadIndex < _infoCache.Count()) {
+        _startPressTimer = false;
+        _controller->OnEndDrag(_pressTimer, FindCenterItem());
+    }
+    // An empty list still ends the drag itself, which would otherwise leave the scroll view dragging.
     ScrollView::OnEndDrag(event);
 }
 

@@ -61,10 +61,14 @@ private:
     /// The stretch of the axis that the viewport shows.
     PosInfo VisibleSpan() const;
     bool IsVisible(int index) const;
-    void Append();
-    void LoadItem(int index);
-    void UnloadItem(int index);
-    void Place(int index) const;
+    void AddNewItem(int index, bool refreshContentSize);
+    Ref<RectTransform> LoadItem(int index);
+    /// The cell goes to the spare stack, and stays active and in place until it is reused.
+    void DropItem(int index);
+    void ScrollForward();
+    void ScrollBackward();
+    void Place(const Ref<RectTransform>& cell, int index) const;
+    void RepositionVisibleItems() const;
     void Resize(int index, float size, bool turnToEnd);
     void RefreshContentSize(bool reset, bool turnToEnd);
     int FindCenterItem() const;
@@ -72,12 +76,18 @@ private:
     Axis _axis = Axis::Vertical;
     float _spacing = 0;
     RectOffset _padding;
+    int _startIndex = 0;
 
     Ref<UIComplexListViewController> _controller;
     Ref<GameObject> _templateCache;
+    List<Ref<RectTransform>> _itemStack;
     List<PosInfo> _infoCache;
     Map<int, Ref<RectTransform>> _visibleItems;
-    List<Ref<RectTransform>> _itemStack;
+    List<Ref<RectTransform>> _allItems;
+    int _count = 0;
+    int _visibleItemHeadIndex = -1;
+    int _visibleItemTailIndex = -1;
+    float _scrollPosCache = 0;
     float _pressTimer = 0;
     bool _startPressTimer = false;
 };

@@ -4,6 +4,13 @@ namespace App::UI::Utility {
 
 void UIGridView::Awake() {
     SetUp(_startAxis == Axis::Horizontal ? Axis::Vertical : Axis::Horizontal);
+    _lineCountItemSize = _itemSize;
+    _maxVisibleLineCount = CountVisibleLines();
+}
+
+int UIGridView::CountVisibleLines() const {
+    const int across = _startAxis == Axis::Horizontal ? 1 : 0;
+    return Math::CeilToInt(Viewport()->Size()[across] / (_lineCountItemSize + _spacing)[across]);
 }
 
 void UIGridView::OnEnable() {
@@ -29,13 +36,34 @@ void UIGridView::ReloadContent(bool resetPosition) {
     if (!_controller) return;
     ParamCalculation();
     if (resetPosition) ScrollToStart();
-    ReleaseRange();
 
+    const std::string oldTemplateName = _currentTemplateName;
     _templateCache = _controller->GetItemTemplate();
+    const bool sameTemplate = oldTemplateName == _templateCache->Name();
+    if (!sameTemplate) _items2Load.Clear();
+    const int count = std::max(_controller->GetItemCount(), 0);
+    const bool layoutChanged = count != _cachedItemCount || _layout.ConstraintCount != _cachedConstraintCount ||
+                               _layout.ItemSize != _cachedItemSize;
+    if (sameTemplate && !layoutChanged) {
+        ReleaseRange(_currentTemplateName);
+    } else {
+        _cachedItemCount = count;
+        _cachedConstraintCount = _layout.ConstraintCount;
+        _cachedItemSize = _layout.ItemSize;
+        ReleaseRange(oldTemplateName);
+        _visibleItems = List<Ref<RectTransform>>(count);
+        UpdateContentSize();
+    }
+    // Counted once at creation, smaller cells would leave the lines beyond that count without cells.
+    if (_layout.ItemSize != _lineCountItemSize) {
+        _lineCountItemSize = _layout.ItemSize;
+        _maxVisibleLineCount = CountVisibleLines();
+    }
     _currentTemplateName = _templateCache->Name();
-    _visibleItems = List<Ref<RectTransform>>(std::max(_controller->GetItemCount(), 0));
-    UpdateContentSize();
     UpdateItems(true);
+    if (const auto* spares = _itemQueueMap.Find(oldTemplateName)) {
+        for (const auto& cell : *spares) cell->GetGameObject()->SetActive(false);
+    }
 }
 
 void UIGridView::ParamCalculation() {
@@ -58,6 +86,7 @@ Vector2 UIGridView::GetItemPosition(int index) const {
 }
 
 void UIGridView::OnScrolled(Vector2 normalizedPosition) {
+    // Before the first controller there is no layout to scroll through.
     if (!_controller) return;
     UpdateItems(false);
     CheckScrolledToBottom(normalizedPosition);
@@ -69,29 +98,30 @@ void UIGridView::UpdateItems(bool force) {
     const int line = Math::ToInt((VisibleArea().Center() - _layout.PlaceOf(0))[across] / pitch);
     if (std::exchange(_centerLineIndex, line) == line && !force) return;
 
-    const int half = Math::CeilToInt(std::ceil(Viewport()->Size()[across] / pitch) * 0.5f);
+    const int half = Math::CeilToInt(_maxVisibleLineCount * 0.5f);
     const int start = std::max(0, _layout.ConstraintCount * (line - half));
     const int end = std::min(_layout.ConstraintCount * (line + half + 1), _visibleItems.Count()) - 1;
     for (int index = _startIndex; index <= _endIndex; ++index) {
-        if (index < start || index > end) ReleaseItem(index);
+        if (index < start || index > end) ReleaseItem(index, _currentTemplateName);
     }
     _startIndex = start;
     _endIndex = end;
 
-    _items2Load.Clear();
+    const bool idle = _items2Load.IsEmpty();
     for (int index = start; index <= end; ++index) _items2Load.Add(index);
-    StartLoading();
+    if (idle) StartLoading();
     if (Delegator) Delegator->VisibleRangeChanged(start, end);
 }
 
 void UIGridView::StartLoading() {
+    // One routine at a time: a running one takes up what is queued after its current item.
     if (IsActiveAndEnabled() && (!_loading || _loading->IsDone())) _loading = StartRoutine(LoadItems());
 }
 
 Routine UIGridView::LoadItems() {
     while (!_items2Load.IsEmpty()) {
         const int index = _items2Load.TakeFirst();
-        if (_visibleItems.HasIndex(index) && !_visibleItems[index])
+        if (index >= _startIndex && index <= _endIndex && _visibleItems.HasIndex(index) && !_visibleItems[index])
             co_yield _controller->OnItemShown(PlaceCell(index), index);
     }
 }
@@ -107,20 +137,17 @@ Ref<RectTransform> UIGridView::PlaceCell(int index) {
     return cell;
 }
 
-void UIGridView::ReleaseItem(int index) {
+void UIGridView::ReleaseItem(int index, const std::string& templateName) {
     if (!GetItemByIndex(index)) return;
-    const Ref<RectTransform> cell = std::exchange(_visibleItems[index], nullptr);
-    _itemQueueMap.GetOrAdd(_currentTemplateName).Add(cell);
-    // Left in place, it would show its old item under the next cell that is put there.
-    cell->GetGameObject()->SetActive(false);
+    _itemQueueMap.GetOrAdd(templateName).Add(std::exchange(_visibleItems[index], nullptr));
 }
 
-void UIGridView::ReleaseRange() {
-    for (int index = _startIndex; index <= _endIndex; ++index) ReleaseItem(index);
+void UIGridView::ReleaseRange(const std::string& templateName) {
+    for (int index = _startIndex; index <= _endIndex; ++index) ReleaseItem(index, templateName);
 }
 
 void UIGridView::DestroyAllItems() {
-    ReleaseRange();
+    ReleaseRange(_currentTemplateName);
     for (const auto& [name, spares] : std::exchange(_itemQueueMap, {})) {
         for (const auto& cell : spares) Destroy(cell->GetGameObject());
     }

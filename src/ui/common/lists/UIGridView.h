@@ -76,8 +76,10 @@ private:
     void StartLoading();
     Routine LoadItems();
     Ref<RectTransform> PlaceCell(int index);
-    void ReleaseItem(int index);
-    void ReleaseRange();
+    /// The cell goes to the spare queue of `templateName`, and stays active and in place until it is reused.
+    void ReleaseItem(int index, const std::string& templateName);
+    void ReleaseRange(const std::string& templateName);
+    int CountVisibleLines() const;
     void DestroyAllItems();
     void CheckScrolledToBottom(Vector2 normalizedPosition);
 
@@ -100,6 +102,13 @@ private:
     Map<std::string, List<Ref<RectTransform>>> _itemQueueMap;
     List<int> _items2Load;
     Ref<RunningRoutine> _loading;
+    /// Lines that the viewport shows, counted from the cell size at creation and after a change of it.
+    int _maxVisibleLineCount = 0;
+    Vector2 _lineCountItemSize;
+    /// The layout that the content was last sized for.
+    int _cachedItemCount = -1;
+    int _cachedConstraintCount = 0;
+    Vector2 _cachedItemSize;
     int _centerLineIndex = -1;
     int _startIndex = 0;
     int _endIndex = -1;
