@@ -140,6 +140,14 @@ TEST_F(RecyclingViews, AReleasedPageViewSettlesOnTheNearestPage) {
     StepSeconds(1);
     EXPECT_EQ(pages->selectedIndex(), 0);
     EXPECT_EQ(CellCount(), 3);
+
+    // An animated scroll hands the scroll view a speed of its own, which a new drag does not take away.
+    pages->ScrollTo(2, true);
+    EXPECT_FLOAT_EQ(scroll->Velocity().x, -8 * 1500);
+    pages->OnBeginDrag({});
+    StepSeconds(1);
+    EXPECT_EQ(pages->selectedIndex(), 2);
+    EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 0.5f, 1e-4);
 }
 
 }  // namespace

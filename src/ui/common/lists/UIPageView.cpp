@@ -24,7 +24,6 @@ void UIPageView::SetController(Ref<IPageViewController> controller) {
 
 void UIPageView::ReloadContent(int selectIndex, bool clearCache) {
     CurrentSelectIndex = selectIndex;
-    _motion = Motion::Idle;
     for (const int index : _shownElements.Keys()) UnloadElement(index);
     while (clearCache && !_cache.IsEmpty()) Destroy(_cache.TakeLast()->GetGameObject());
     _elementCount = _controller->GetItemCount();
@@ -49,13 +48,29 @@ void UIPageView::ScrollTo(int index, bool animated) {
     if (index < 0 || index >= _elementCount) return;
     CurrentSelectIndex = index;
     if (!animated) {
-        _motion = Motion::Idle;
         SetScrollPosition(PositionOfPage(index));
         return Select(index);
     }
-    // Four times the gliding speed for each page of the way.
-    const float pages = (ScrollPosition() - PositionOfPage(index)) * (_elementCount - 1);
-    if (pages != 0) GlideTo(index, _bounceBackVelocity * pages * 4);
+    _destination = PositionOfPage(index);
+    const float current = ScrollPosition();
+    if (current == _destination) return;
+    if (current > 1) {
+        SetScrollPosition(0.99f);
+    } else if (current < 0) {
+        SetScrollPosition(0.01f);
+    }
+    _scrollView->StopMovement();
+    _dragged = _isBouncingBack = false;
+    _manualScrolled = true;
+    const float halfPage = 0.5f / (_elementCount - 1);
+    SetVelocity(_elementCount > 1 ? _bounceBackVelocity * ((current - _destination) / halfPage) * 2
+                                  : _bounceBackVelocity);
+}
+
+void UIPageView::SetVelocity(float velocity) {
+    Vector2 motion = _scrollView->Velocity();
+    motion[Along()] = velocity;
+    _scrollView->SetVelocity(motion);
 }
 
 void UIPageView::SetScrollPosition(float position) {
@@ -83,7 +98,7 @@ void UIPageView::OnScrolled(Vector2) {
     if (!_loaded || _elementCount < 1) return;
     if (const int centre = CenterPage(); centre != _centerIndex) {
         LoadElements(centre);
-        if (_updateSelectionByScrolling && _motion == Motion::Released) Select(centre);
+        if (_updateSelectionByScrolling && _dragged) Select(centre);
     }
     ScaleElements();
 }
@@ -129,28 +144,25 @@ void UIPageView::ScaleElements() const {
 }
 
 void UIPageView::Update() {
-    if (_motion == Motion::Released && std::abs(_scrollView->Velocity()[Along()]) < _bounceBackThreshold) {
+    if (!_controller) return;
+    const bool coasting = _scrollView->Velocity().SqrMagnitude() >= _bounceBackThreshold * _bounceBackThreshold;
+    if (_dragged && !_isBouncingBack && !coasting) {
         const int centre = CenterPage();
-        GlideTo(centre, ScrollPosition() > PositionOfPage(centre) ? _bounceBackVelocity : -_bounceBackVelocity);
+        _destination = PositionOfPage(centre);
+        SetVelocity(ScrollPosition() > _destination ? _bounceBackVelocity : -_bounceBackVelocity);
+        _isBouncingBack = true;
         Select(centre);
     }
-    if (_motion == Motion::Gliding) Glide();
+    if (_isBouncingBack || _manualScrolled) TestArrival();
 }
 
-void UIPageView::GlideTo(int index, float velocity) {
-    _motion = Motion::Gliding;
-    _destination = PositionOfPage(index);
-    _glideVelocity = velocity;
-}
-
-// The view is moved here, not by its inertia, which could fade before the page is reached or overshoot it.
-void UIPageView::Glide() {
-    const float range = (_elementSize + _spacing)[Along()] * (_elementCount - 1);
-    const float step = std::max(std::abs(_glideVelocity), _bounceBackVelocity) * Time::UnscaledDeltaTime();
-    const float position = range > 0 ? Math::MoveTowards(ScrollPosition(), _destination, step / range) : _destination;
-    SetScrollPosition(position);
-    if (position != _destination) return;
-    _motion = Motion::Idle;
+// The scroll view's inertia carries the page; a positive velocity lowers the position.
+void UIPageView::TestArrival() {
+    const float velocity = _scrollView->Velocity()[Along()];
+    const float position = ScrollPosition();
+    if (!((velocity > 0 && _destination >= position) || (velocity < 0 && _destination <= position))) return;
+    SetScrollPosition(_destination);
+    _isBouncingBack = _dragged = _manualScrolled = false;
     Select(CenterPage());
 }
 
@@ -164,12 +176,13 @@ void UIPageView::OnBeginDrag(const PointerEvent&) {
     if (!_loaded) return;
     _onDragStart.Invoke();
     _controller->OnDrag();
-    _motion = Motion::Idle;
+    _dragged = _isBouncingBack = false;
 }
 
 void UIPageView::OnEndDrag(const PointerEvent&) {
     if (!_loaded) return;
     _onDragEnd.Invoke();
     _controller->OnDragEnd();
-    if (_elementCount > 0) _motion = Motion::Released;
+    // With no pages the settling would select a page that does not exist.
+    if (_elementCount > 0) _dragged = true;
 }

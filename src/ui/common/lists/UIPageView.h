@@ -49,8 +49,6 @@ protected:
     void Update() override;
 
 private:
-    enum class Motion { Idle, Released, Gliding };
-
     Routine LoadOnceLaidOut();
     /// The index into a vector of the scroll direction.
     int Along() const { return _direction == ScrollDirection::Horizontal ? 0 : 1; }
@@ -65,8 +63,8 @@ private:
     void LoadElement(int index);
     void UnloadElement(int index);
     void ScaleElements() const;
-    void GlideTo(int index, float velocity);
-    void Glide();
+    void SetVelocity(float velocity);
+    void TestArrival();
     void Select(int index);
 
     ScrollDirection _direction = ScrollDirection::Horizontal;
@@ -90,8 +88,12 @@ private:
     int _elementCountPerHalfViewport = 0;
     int _centerIndex = -1;
     int _selectedIndex = -1;
-    Motion _motion = Motion::Idle;
+    /// Released after a drag, and not yet settled.
+    bool _dragged = false;
+    /// Gliding to the centre page after a release.
+    bool _isBouncingBack = false;
+    /// Gliding to the page of an animated `ScrollTo`.
+    bool _manualScrolled = false;
     float _destination = 0;
-    float _glideVelocity = 0;
     bool _loaded = false;
 };
