@@ -9,9 +9,11 @@ void UIGroupView::Awake() {
 void UIGroupView::SetController(Ref<IGroupViewController> controller) {
     if (controller == _controller) return;
     _controller = std::move(controller);
-    DestroyAll(_titles);
     _items.Template = _controller->GetItemTemplate();
-    _titles.Template = _controller->GetTitleTemplate();
+    const Ref<GameObject> titleTemplate = _controller->GetTitleTemplate();
+    // Titles are kept for reuse, but not those of another template, which the new controller could not fill.
+    if (titleTemplate != _titles.Template) DestroyAll(_titles);
+    _titles.Template = titleTemplate;
     ReloadContent(false);
 }
 
@@ -130,9 +132,14 @@ void UIGroupView::UpdateItems() {
 }
 
 Ref<RectTransform> UIGroupView::Take(Cells& cells, int index, Vector2 corner, Vector2 size, Vector2 position) {
-    const Ref<RectTransform> cell = cells.Spare.IsEmpty() ? CreateCell(cells.Template) : cells.Spare.TakeFirst();
+    Ref<RectTransform> cell;
+    if (cells.Spare.IsEmpty()) {
+        cell = CreateCell(cells.Template);
+        PinCell(*cell, corner, size);
+    } else {
+        cell = cells.Spare.TakeFirst();
+    }
     cells.Shown.Add(index, cell);
-    PinCell(*cell, corner, size);
     cell->SetAnchoredPosition(position);
     cell->GetGameObject()->SetActive(true);
     return cell;
