@@ -111,7 +111,8 @@ Ref<RectTransform> UIComplexListView::LoadItem(int index) {
 }
 
 void UIComplexListView::DropItem(int index) {
-    _itemStack.Add(_visibleItems[index]);
+    // After the view has passed every item the range starts again at 0 with cells it does not hold.
+    if (const Ref<RectTransform>* cell = _visibleItems.Find(index)) _itemStack.Add(*cell);
     _visibleItems.Remove(index);
 }
 
