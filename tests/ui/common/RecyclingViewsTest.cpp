@@ -40,7 +40,8 @@ TEST_F(RecyclingViews, ALongListKeepsOneViewportOfCells) {
     const auto list =
         Show<UIComplexListView>("LuaComplexListViewController",
                                 "UIComplexListView: {spacing: 10, padding: [0, 0, 20, 0], TurnToEnd: false}", "{}");
-    list->AddMultipleNewItems(10000);
+    list->AddMultipleNewItems(2);
+    list->AddMultipleNewItems(9998);
     EXPECT_EQ(Item("4")->LocalPosition().y, -170);
     list->RefreshItemSize(1, 70);
     EXPECT_EQ(Item("4")->LocalPosition().y, -200);

@@ -20,7 +20,8 @@ void UIComplexListView::AddNewItem() {
 }
 
 void UIComplexListView::AddMultipleNewItems(int count) {
-    for (int i = 0; i < count; ++i) AddNewItem(i, false);
+    // On a list that holds items already, the new ones follow them.
+    for (int i = 0; i < count; ++i) AddNewItem(_count, false);
     RefreshContentSize(false, false);
     _controller->OnItemsLoadComplete();
 }
