@@ -58,7 +58,10 @@ public:
     Task<> GetPostFightTask(Ref<Game> game, CancellationToken token) override;
     bool CheckRevivable(const Ref<Game>&) override { return false; }
     void TrySaveGame(const Ref<Game>& game) override;
-    Ref<LayerContent> ProcessGamePauseLayerShow(const Ref<Game>&) override { return nullptr; }
+    Ref<LayerContent> ProcessGamePauseLayerShow(const Ref<Game>&) override {
+        ++PauseShows;
+        return nullptr;
+    }
     void ProcessGamePauseLayerHide(const Ref<LayerContent>&, bool home) override { PauseAnswers.Add(home); }
 
     int Mode() const override { return GameMode; }
@@ -108,6 +111,7 @@ public:
     TestWave Wave;
 
     int ResultCount = 0;
+    int PauseShows = 0;
     /// Whether each answer to the pause screen was to go home.
     List<bool> PauseAnswers;
     int PostFightCount = 0;

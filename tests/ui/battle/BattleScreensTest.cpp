@@ -265,6 +265,15 @@ TEST_F(BattleScreens, AdvertItemsShowWithAnEmptyItemListButNotWithoutOne) {
     EXPECT_EQ(Find("RewardNode")->GetTransform()->ChildCount(), 1);
 }
 
+TEST_F(BattleScreens, ThePauseButtonAsksForThePauseScreenAlsoAfterTheBattle) {
+    Start();
+    Tap("PauseBtn");
+    game->Win();
+    Step();
+    Tap("PauseBtn");
+    EXPECT_EQ(chapter->PauseShows, 2);
+}
+
 TEST_F(BattleScreens, EveryTapOfThePausesAnswersIsPassedOn) {
     Start();
     GamePauseLayer::Create("ui/gameplay/GamePauseMainChapterLayer");
