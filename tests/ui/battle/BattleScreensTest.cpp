@@ -265,6 +265,25 @@ TEST_F(BattleScreens, AdvertItemsShowWithAnEmptyItemListButNotWithoutOne) {
     EXPECT_EQ(Find("RewardNode")->GetTransform()->ChildCount(), 1);
 }
 
+TEST_F(BattleScreens, TheDamagePanelClearsLeftoverRowsForGuardiansOnly) {
+    DB::User->Chapters.Set(2, 3);
+    chapter->Heroes = {{101, 1}, {102, 1}};
+    chapter->Guardians = {{.ID = 105, .Level = 1}, {.ID = 106, .Level = 1}, {.ID = 107, .Level = 1}};
+    Start();
+    Tap("BtnShow");
+    const auto rows = [] {
+        std::string shown;
+        for (const char* row : {"Row1", "Row2", "Row3", "Row4"}) shown += Find(row) ? '+' : '.';
+        return shown;
+    };
+    EXPECT_EQ(rows(), "++..");
+    Tap("Guardians");
+    EXPECT_EQ(rows(), "+++.");
+    // The line-up fills two rows, and the third keeps its guardian.
+    Tap("Heroes");
+    EXPECT_EQ(rows(), "+++.");
+}
+
 TEST_F(BattleScreens, ThePauseButtonAsksForThePauseScreenAlsoAfterTheBattle) {
     Start();
     Tap("PauseBtn");

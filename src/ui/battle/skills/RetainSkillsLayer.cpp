@@ -30,6 +30,8 @@ Ref<RetainSkillsLayer> RetainSkillsLayer::Create() {
 }
 
 void RetainSkillsLayer::SetRetainSkills(List<Ref<SkillValueConfig>>& retainSkills, Action<> callback) {
+    // A script's nil arrives as an empty list, which stands for no list at all.
+    if (retainSkills.IsEmpty()) return;
     _closeCallback = std::move(callback);
     const int handedOver = retainSkills.Count();
     const int least = UsesLoopTrain() ? DriveLoopTrain::LoopCount : UsesGridTrain() ? TotalCount : 0;

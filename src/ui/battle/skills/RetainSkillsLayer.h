@@ -14,7 +14,8 @@ public:
     static constexpr int TotalCount = 18;
 
     static Ref<RetainSkillsLayer> Create();
-    /// Repeats or drops candidates at random until they fill the train. `callback` runs after closing.
+    /// Repeats or drops candidates of `retainSkills` itself at random until they fill the train. `callback` runs
+    /// after closing. An empty list changes nothing.
     void SetRetainSkills(List<Ref<SkillValueConfig>>& retainSkills, Action<> callback);
     /// Stores the result, and shows it.
     void DrawEnd(int index, Ref<DriveTrainItem> driveTrainItem);
