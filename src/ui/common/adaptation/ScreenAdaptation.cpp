@@ -70,6 +70,8 @@ void UICamera::Awake() {
 
 float NotchAdaptiveMono::GetOffSetY() {
     const float unsafe = Screen::Height() - Screen::SafeArea().height;
+    // A whole safe area needs no camera rectangle, which a screen made before the UI camera lacks, and a
+    // minimised window of height 0 would give 0 / 0.
     return unsafe == 0 ? 0 : UICamera::rectTransform->Size().y * unsafe / Screen::Height();
 }
 
