@@ -116,11 +116,13 @@ TEST_F(Adverts, RewardsComeOnceAndOnlyWhenWatched) {
     EXPECT_EQ(seen, "AdPower reward AdPower cancel AdPower fail ");
 }
 
-TEST_F(Adverts, AnAdvertLostBeforeItIsShownFailsAndFreesTheScreen) {
+TEST_F(Adverts, AnAdvertLostAtTheSecondQuestionAnswersNothingAndItsTipGoesByItself) {
     readyOnce = true;
     AdManager::Instance()->ShowRewardedVideo([&] { seen += "reward "; }, note, REWARD_PLACE::AdRevive);
     Step();
-    EXPECT_EQ(seen, "fail ");
+    EXPECT_TRUE(Screens::Find("HttpWaitingTip"));
+    StepSeconds(3.1f);
+    EXPECT_EQ(seen, "");
     EXPECT_FALSE(Screens::Find("HttpWaitingTip")) << "the screen stays blocked";
 }
 
@@ -136,7 +138,7 @@ TEST_F(Adverts, AnInterstitialLostAfterTheCoolDownStartedFailsAndStillCostsIt) {
     EXPECT_EQ(seen, "fail cd ");
 }
 
-TEST_F(Adverts, UnreadableReportsAreIgnoredAndAnUnreadableCloseFails) {
+TEST_F(Adverts, UnreadableInterstitialAndImpressionReportsAreErrorsThatAnswerNothing) {
     ConfigManager::GetConfig<AdsConst>()->InterstitialUnlock = 0;
     DB::Track->SetPlayDays(2);
     AdManager::Instance()->ShowInterstitial(note, INTER_PLACE::AdGameOverInterstitial);
@@ -145,8 +147,13 @@ TEST_F(Adverts, UnreadableReportsAreIgnoredAndAnUnreadableCloseFails) {
     PlatformBridge::SendMessage("AdvertisingProxy", "OnRewardAdImpression", "nonsense");
     PlatformBridge::SendMessage("AdvertisingProxy", "OnInterstitialAdImpression", "{");
     Step();
-    EXPECT_EQ(seen, "AdGameOverInterstitial fail ");
+    EXPECT_EQ(seen, "AdGameOverInterstitial ");
     EXPECT_EQ(TakeReportNames(), "");
+    EXPECT_EQ(TakeErrors().Count(), 3);
+    // The action still waits for a report that can be read.
+    PlatformBridge::SendMessage("AdvertisingProxy", "OnInterstitialAdClose", R"({"Status":"cancel"})");
+    Step();
+    EXPECT_EQ(seen, "AdGameOverInterstitial cancel ");
 }
 
 TEST_F(Adverts, TheFourthImpressionReportsTheAverageValuesReached) {

@@ -5,9 +5,11 @@
 #include "engine/ui/Text.h"
 #include "foundation/layers/LayerManager.h"
 #include "foundation/time/TimeManager.h"
+#include "net/http/NetConfigs.h"
 #include "platform/identity/AntiAddictionManager.h"
 #include "platform/identity/IdentityVerify.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Screens.h"
 
 using App::AntiAddiction::IdentityVerify::IdentityVerifyHelper;
 
@@ -61,6 +63,27 @@ TEST_F(MinorTest, IsToldWhichSpendingLimitStopsAPurchase) {
     EXPECT_EQ(refusal(60), "");
     DB::User->SetAge(18);
     EXPECT_EQ(refusal(5000), "");
+}
+
+TEST_F(MinorTest, TheHourRunsOutAfterALogoutTooAndItsNoticeReturnsOnlyWhileLoggedIn) {
+    DB::User->SetAge(14);
+    HttpLibrary::NetConfigs::Token = "minor";
+    TimeManager::SetServerTime(DateTime(2026, 1, 9, 20, 59, 58).ToUnixSeconds());
+    ASSERT_TRUE(AntiAddictionManager::Instance()->VerifyTime());
+    HttpLibrary::NetConfigs::Token = "";
+    StepSeconds(1);
+    EXPECT_TRUE(AntiAddictionManager::Instance()->IsPlaying());
+    StepSeconds(1.5f);
+    EXPECT_FALSE(AntiAddictionManager::Instance()->IsPlaying());
+    const auto notice = Screens::Find("GameTimeEndLayer");
+    ASSERT_TRUE(notice);
+
+    LayerManager::Instance()->CloseAll({LayerId::Popup});
+    StepSeconds(1);
+    EXPECT_FALSE(Screens::Find("GameTimeEndLayer")) << "once for a player who has left";
+    HttpLibrary::NetConfigs::Token = "minor";
+    StepSeconds(0.1f);
+    EXPECT_TRUE(Screens::Find("GameTimeEndLayer")) << "again for one who plays on";
 }
 
 }  // namespace

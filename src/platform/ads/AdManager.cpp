@@ -31,17 +31,11 @@ InterstitialRule RuleOf(INTER_PLACE place) {
 }
 
 Ref<AdImpressionData> ReadImpression(const std::string& text) {
-    try {
-        return FromJson<Ref<AdImpressionData>>(Json::Parse(text));
-    } catch (const Error& error) {
-        Log::Warning("The impression report of an advert cannot be read: {0}", error.what());
-        return nullptr;
-    }
+    return FromJson<Ref<AdImpressionData>>(Json::Parse(text));
 }
 
 void OnRewardImpression(const std::string& text) {
     const auto data = ReadImpression(text);
-    if (!data) return;
     LogEvent::I()->Ads_RewardVideoSuc(data);
     LogEvent::I()->Ads_Impression_FireBase(data);
     LogEvent::I()->AF_RewardECPM(data);
@@ -49,16 +43,18 @@ void OnRewardImpression(const std::string& text) {
 
 void OnInterstitialImpression(const std::string& text) {
     const auto data = ReadImpression(text);
-    if (!data) return;
     LogEvent::I()->Ads_Interstitial(data);
     LogEvent::I()->Ads_Impression_FireBase(data);
 }
 
+void Ignore(const std::string&) {}
+
 }  // namespace
 
 AdManager::AdManager() {
-    AdvertisingProxy::Instance()->RegisterRewardListener({}, &OnRewardImpression);
-    AdvertisingProxy::Instance()->RegisterInterstitialListener({}, &OnInterstitialImpression);
+    AdvertisingProxy::Instance()->RegisterRewardListener(&Ignore, &OnRewardImpression);
+    AdvertisingProxy::Instance()->RegisterInterstitialListener(&Ignore, &OnInterstitialImpression);
+    AdvertisingProxy::Instance()->RegisterBannerListener(&Ignore, &Ignore);
 }
 
 void AdManager::ShowRewardedVideo(Action<> onSuccess, Answer onFailure, const std::string& place) {
@@ -74,11 +70,8 @@ void AdManager::ShowRewardedVideo(Action<> onSuccess, Answer onFailure, const st
     if (!bRewardedVideoOk()) return notReady();
 
     HttpWaitingTip::Open(HttpWaitingTip::Never, AdvertStartSeconds);
-    // The platform can lose the advert in between; a caller such as the revive dialog waits for an answer.
-    if (!bRewardedVideoOk()) {
-        HttpWaitingTip::Close();
-        return notReady();
-    }
+    // An advert that the platform has lost meanwhile answers nothing; the tip goes by itself.
+    if (!bRewardedVideoOk()) return;
     const auto onClosed = [onSuccess, onFailure, place](const std::string& status) {
         HttpWaitingTip::Close();
         if (status != AdResponseConfig::Succeeded) return onFailure.InvokeSafe(status);

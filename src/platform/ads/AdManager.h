@@ -13,7 +13,8 @@ public:
     AdManager();
 
     /// Runs one of the two actions, unless its target is gone by then. A player who owns the no-advert gift succeeds
-    /// at once. `onFailure` gets "fail", or the status with which the advert was closed.
+    /// at once. `onFailure` gets "fail", or the status with which the advert was closed; an advert that is ready at
+    /// the first question and gone at the second gets no answer.
     void ShowRewardedVideo(Action<> onSuccess, Answer onFailure, const std::string& place);
     void ShowRewardedVideo(Action<> onSuccess, Answer onFailure, REWARD_PLACE place);
     void ShowRewardedVideo(Action<> onSuccess, REWARD_PLACE place);
@@ -30,6 +31,10 @@ public:
     void ShowBanner() {}
     void HideBanner() {}
     void SetCrashlyticsResponseID(const std::string& responseId, const std::string& type) {}
+    void _log(const std::string& message) {}
+
+    /// Read by nothing.
+    bool bFlagBannerShow = false;
 
 private:
     /// Empty when the advert may be shown; the cool-down has then begun.

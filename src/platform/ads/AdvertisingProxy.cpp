@@ -15,8 +15,13 @@ void AddUnits(JsonObject& params, const AdUnitIds& ids) {
 }
 
 std::string StatusOf(const std::string& report) {
+    return FromJson<Ref<AdResponseConfig>>(Json::Parse(report))->Status;
+}
+
+/// A rewarded advert whose report cannot be read counts as failed.
+std::string RewardStatusOf(const std::string& report) {
     try {
-        return FromJson<Ref<AdResponseConfig>>(Json::Parse(report))->Status;
+        return StatusOf(report);
     } catch (const Error& error) {
         Log::Warning("The close report of an advert cannot be read: {0}", error.what());
         return AdResponseConfig::Failed;
@@ -117,6 +122,15 @@ void AdvertisingProxy::Slots::Register(const Listener& onLoaded, const Listener&
     Impression += onImpression;
 }
 
-void AdvertisingProxy::Slots::Close(const std::string& report) {
-    std::exchange(Closed, {}).InvokeSafe(StatusOf(report));
+void AdvertisingProxy::OnRewardAdClose(const std::string& text) {
+    const std::string status = RewardStatusOf(text);
+    // Emptied before the call: an answer that shows the next advert would otherwise lose that advert's close action.
+    std::exchange(_reward.Closed, {}).InvokeSafe(status);
+}
+
+void AdvertisingProxy::OnInterstitialAdClose(const std::string& text) {
+    // A report that cannot be read leaves here with its error, and its action waits on.
+    const std::string status = StatusOf(text);
+    // Emptied before the call, as for the rewarded advert.
+    std::exchange(_interstitial.Closed, {}).InvokeSafe(status);
 }

@@ -38,11 +38,13 @@ public:
     // Called by name from the phone's side.
     void OnRewardAdLoaded(const std::string& text) { _reward.Loaded.Invoke(text); }
     void OnRewardAdShow(const std::string& text) { std::exchange(_reward.Shown, {}).Invoke(text); }
-    void OnRewardAdClose(const std::string& text) { _reward.Close(text); }
+    /// A report that cannot be read counts as "fail".
+    void OnRewardAdClose(const std::string& text);
     void OnRewardAdImpression(const std::string& text) { _reward.Impression.Invoke(text); }
     void OnInterstitialAdLoaded(const std::string& text) { _interstitial.Loaded.Invoke(text); }
     void OnInterstitialAdShow(const std::string& text) { std::exchange(_interstitial.Shown, {}).Invoke(text); }
-    void OnInterstitialAdClose(const std::string& text) { _interstitial.Close(text); }
+    /// A report that cannot be read is an error, and answers nothing.
+    void OnInterstitialAdClose(const std::string& text);
     void OnInterstitialAdImpression(const std::string& text) { _interstitial.Impression.Invoke(text); }
     void OnBannerLoaded(const std::string& text) { _banner.Loaded.Invoke(text); }
     void OnBannerImpression(const std::string& text) { _banner.Impression.Invoke(text); }
@@ -50,8 +52,6 @@ public:
     /// The listeners of one kind of advert.
     struct Slots {
         void Register(const Listener& onLoaded, const Listener& onImpression);
-        /// A report that cannot be read counts as a failure.
-        void Close(const std::string& report);
 
         Listener Loaded, Shown, Closed, Impression;
     };

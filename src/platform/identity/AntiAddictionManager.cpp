@@ -69,25 +69,25 @@ bool AntiAddictionManager::IsAdult() const {
 bool AntiAddictionManager::VerifyTime() {
     _gameDuration = 0;
     _windowEnd.reset();
+    _noticeShown = false;
     const DateTime now = ServerLocalTime();
     if (now.Hour() != PlayHour || !IsPlayDay(now)) return false;
 
     _gameDuration = (now.Date().AddHours(PlayHour + 1) - now).TotalSeconds();
     _windowEnd = static_cast<double>(TimeManager::ServerTimeUTC()) + _gameDuration;
-    _windowUserId = DB::User->Id();
     return true;
 }
 
 void AntiAddictionManager::Update() {
-    if (!_windowEnd) return;
-    const bool hasLeft = !HttpManager::Instance()->Logined() || DB::User->Id() != _windowUserId;
-    if (hasLeft || IsAdult()) {
-        _gameDuration = 0;
-        return _windowEnd.reset();
-    }
+    if (!_windowEnd || IsAdult()) return;
+    // Counted on the server's clock: frame time stops while the application is paused, and a minor could sit out the
+    // end of the hour in the background and play on.
     _gameDuration = std::max(0.0, *_windowEnd - TimeManager::ServerTimeUTCDecimal());
-    // Again and again: neither a failed logout nor a battle that clears the layer lets the minor play on.
-    if (!IsPlaying() && !_endNotice) _endNotice = GameTimeEndLayer::Create();
+    if (IsPlaying() || _endNotice) return;
+    // Shown again while logged in: a battle's exit closes its layer and a failed logout keeps the session, and either
+    // would let the minor play on.
+    if (std::exchange(_noticeShown, true) && !HttpManager::Instance()->Logined()) return;
+    _endNotice = GameTimeEndLayer::Create();
 }
 
 void AntiAddictionManager::HttpIdentityVerify(const std::string& fullName, const std::string& idNumber,

@@ -45,9 +45,10 @@ protected:
 
 private:
     double _gameDuration = 0;
-    /// In the server's Unix seconds; kept after that moment until the player has logged out.
+    /// In the server's Unix seconds; kept, across a logout or a change of account too, until the next `VerifyTime`.
     std::optional<double> _windowEnd;
-    std::string _windowUserId;
+    /// The notice has come for this window.
+    bool _noticeShown = false;
     Weak<GameTimeEndLayer> _endNotice;
 };
 
