@@ -25,10 +25,12 @@ void RegisterChannel(const std::string& id, const std::string& name, const std::
     CallCenter("registerChannel", JsonObject{{"id", id}, {"name", name}, {"description", description}});
 }
 
-/// Today at these minutes after midnight, or tomorrow when that is past.
-DateTime NextTimeOfDay(int minutes) {
+/// Today at these minutes after midnight, or tomorrow when that is past; a time that is now stays today only when
+/// `nowStaysToday`.
+DateTime NextTimeOfDay(int minutes, bool nowStaysToday) {
     const DateTime today = DateTime::Today().AddMinutes(minutes);
-    return today > DateTime::Now() ? today : today.AddDays(1);
+    const DateTime now = DateTime::Now();
+    return today > now || (nowStaysToday && today == now) ? today : today.AddDays(1);
 }
 
 template <class Table>
@@ -105,8 +107,8 @@ void NotificationMessageManager::SetAllNotificationMessage() {
     for (const auto& reminder : _cfgs) {
         const auto message = GetMsgByGroup(reminder->Id);
         const bool daily = reminder->Period.Contains(0);
-        const auto time =
-            daily ? NextTimeOfDay(reminder->Time) : FindNextPeriodDate(NextTimeOfDay(reminder->Time), reminder->Period);
+        const auto time = daily ? NextTimeOfDay(reminder->Time, false)
+                                : FindNextPeriodDate(NextTimeOfDay(reminder->Time, true), reminder->Period);
         if (!message || !time) continue;
         const auto notification = _gameNotifications->CreateNotification();
         if (!notification) continue;
@@ -180,7 +182,7 @@ Ref<NotificationMessageConfig> NotificationService::GetMessageForNotification(in
 }
 
 std::optional<DateTime> NotificationService::CalculateNextDeliveryTime(const Ref<NotificationConfig>& config) {
-    if (config->Period.IsEmpty()) return NextTimeOfDay(config->Time);
+    if (config->Period.IsEmpty()) return NextTimeOfDay(config->Time, false);
     const DateTime now = DateTime::Now();
     for (int days = 0; days < DaysInWeek; ++days) {
         const DateTime day = DateTime::Today().AddDays(days);

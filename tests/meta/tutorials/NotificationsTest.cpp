@@ -1,11 +1,13 @@
 // When reminders are scheduled, and for what time.
 #include "meta/tutorials/Notifications.h"
 
+#include "base/Clock.h"
 #include "base/Random.h"
 #include "config/tables/GuidanceTables.h"
 #include "engine/host/PlatformBridge.h"
 #include "engine/scene/World.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Tables.h"
 
 namespace {
 
@@ -40,6 +42,32 @@ TEST_F(NotificationsTest, APauseSchedulesOnceAndTheReturnCancels) {
     EXPECT_TRUE(pending.IsEmpty());
     EXPECT_EQ(NotificationMessageManager::sEnterType, "push");
     EXPECT_EQ(NotificationMessageManager::nNotificationId, 201);
+}
+
+TEST_F(NotificationsTest, AWeeklyReminderDueNowStaysTodayAndADailyOneMovesToTomorrow) {
+    // A Wednesday, at noon.
+    const DateTime noon(2026, 1, 7, 12, 0);
+    Clock::SetUtcMilliseconds(noon.ToUnixSeconds() * 1000);
+    ASSERT_TRUE(DateTime::Now() == noon);
+    InstallTable<NotificationConfigTable>({"Id=1 Time=720 Period=0", "Id=2 Time=720 Period=3"});
+    Map<int, int64_t> times;
+    const auto center = New<PlatformObject>("center");
+    center->DefineAction("registerChannel", [](const PlatformArguments&) {});
+    center->Define("requestPermission", [](const PlatformArguments&) { return PlatformValue(true); });
+    center->DefineAction("schedule", [&](const PlatformArguments& args) {
+        times.Set(args[0].Data["id"].AsInt(), args[0].Data["time"].AsInt64());
+    });
+    center->DefineAction("cancelAll", [](const PlatformArguments&) {});
+    center->Define("getLastNotification", [](const PlatformArguments&) { return PlatformValue(Json()); });
+    PlatformBridge::DefineClass("com.oxbow.notifications.NotificationCenter")
+        ->Define("getInstance", [center](const PlatformArguments&) { return PlatformValue(center); });
+    NotificationMessageManager::Instance()->StartNotification();
+    Step(5);
+    Clock::SetUtcMilliseconds(noon.ToUnixSeconds() * 1000);
+
+    World::NotifyPause(true);
+    EXPECT_EQ(times.GetOrDefault(101), noon.AddDays(1).ToUnixSeconds());
+    EXPECT_EQ(times.GetOrDefault(201), noon.ToUnixSeconds());
 }
 
 TEST_F(NotificationsTest, TheScriptsSchedulerTakesTheFirstDayFromTodayWhoseTimeIsStillToCome) {
