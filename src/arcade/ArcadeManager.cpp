@@ -37,7 +37,8 @@ void ArcadeManager::StopGame() {
 }
 
 Task<> ArcadeManager::PlayGameAsync(CancellationToken token) {
-    // A game that fails must not strand the player.
+    // Home after an error too, not only after a finished game: stopped where it failed, the run would leave the player
+    // under the transition overlay with the home screen hidden, and nothing would lead back.
     if (co_await Attempt(Play(token))) co_await Attempt(ReturnHome(token));
     _arcade = nullptr;
     _arcadeDelegator = nullptr;
@@ -58,7 +59,9 @@ Task<> ArcadeManager::Play(CancellationToken token) {
 Task<> ArcadeManager::ReturnHome(CancellationToken token) {
     co_await TransitionLayer::Enter(token);
     LayerManager::Instance()->CloseAll({LayerId::Hud, LayerId::Screen, LayerId::Popup});
-    co_await SceneManager::LoadSceneAsync("Main")->GetTask();
+    const auto loading = SceneManager::LoadSceneAsync("Main");
+    co_await WaitUntil([loading] { return loading->IsDone(); }, token);
+    co_await loading->GetTask();
     GameObjectPool->Clear();
     UI::Home::Home::Instance()->EnterHome();
     co_await TransitionLayer::Exit(token);

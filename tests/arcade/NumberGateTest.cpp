@@ -65,16 +65,17 @@ TEST_F(NumberGateTest, ALineFreesTwoCellsAndRaisesTheRestAroundTheSwap) {
     }
 }
 
-TEST_F(NumberGateTest, ARandomRaiseLeavesMergingAndTopTilesAlone) {
+TEST_F(NumberGateTest, ARandomRaiseTakesRisingTilesTooButNoneBeyondTheTop) {
     Put(0, 0, 0, 2)->UpgradeAnimated();
     Put(1, 0, 0, 3);
     Put(2, 0, 0, 0);
+    Put(3, 0, 0, 1)->UpgradeAnimated();
     Break(RaiseBottle);
     StepSeconds(0.6f);
-    EXPECT_EQ(Grades(0), "331..");
+    EXPECT_EQ(Grades(0), "3313.");
 }
 
-TEST_F(NumberGateTest, AHeroChangeKeepsGradesLetsGoOfTheDragAndMayRepeat) {
+TEST_F(NumberGateTest, AHeroChangeKeepsGradesAndMayRepeatWhileTheFingerHoldsTheOldTile) {
     const auto held = Put(0, 0, 0, 2);
     const auto reader = game->GamePlayLayer()->InputReader();
     PointerEvent press;
@@ -84,9 +85,14 @@ TEST_F(NumberGateTest, AHeroChangeKeepsGradesLetsGoOfTheDragAndMayRepeat) {
 
     Break(SwapBottle);
     Break(SwapBottle);
-    EXPECT_FALSE(reader->DraggingHero());
+    EXPECT_EQ(reader->DraggingHero(), held) << "the finger holds on until it is lifted";
     EXPECT_EQ(board->GetTile(0, 0)->HeroConfig()->Id, 5);
     EXPECT_EQ(Grades(0), "2....");
+
+    reader->OnPointerUp(press);
+    EXPECT_FALSE(reader->DraggingHero());
+    reader->OnPointerDown(press);
+    EXPECT_EQ(reader->DraggingHero(), board->GetTile(0, 0));
 }
 
 TEST_F(NumberGateTest, BottlesQuickenAHeroAndFanItsBullets) {

@@ -18,6 +18,8 @@ constexpr float PushKeptPerFrame = 0.9f;
 constexpr Vector2 SplitPush{2.6f, 3};
 constexpr float HoverHeight = 4;
 constexpr float HoverImpulse = 20;
+/// What an enemy at the gate hits itself for, beyond its hit points.
+constexpr int GateHitMargin = 20;
 
 List<Ref<TileHero>> Boost(NumberGateGame& game, int heroId, BoostType type) {
     const int index = game.Board()->GetHeroIndex(heroId);
@@ -35,6 +37,7 @@ Ref<NumberGateGame> Entity::Game() const {
 }
 
 void Entity::Hit(int damage, Vector2 position) {
+    // A second hit would reach a view already given back, and a second death would summon or boost again.
     if (IsDead()) return;
     _hp = std::max(_hp - damage, 0);
     OnHit(position);
@@ -69,7 +72,7 @@ void Enemy::Update(float dt) {
     Position += (Vector2{0, -Speed} + _pushForce) * dt;
     _view->MoveTo(Position);
     if (Position.y >= TowerY) return;
-    Hit(HP(), Position);
+    Hit(HP() + GateHitMargin, Position);
     Game()->AttackPlayer(Detail::RowOf<NumberGateEnemyConfigTable>(Id())->Damage);
 }
 
@@ -96,6 +99,7 @@ void Enemy::SummonLowEnemies() const {
     }
 }
 
+// One without hit points would be removed unbroken, and its view would stay in the field with nobody to give it back.
 Bottle::Bottle(const Ref<NumberGateGame>& game, int id, int hp, Vector2 startPosition)
     : Entity(game, id, std::max(hp, 1)) {
     const auto original = Detail::LoadTemplate("res/arcade/entity/bottle*");

@@ -110,8 +110,11 @@ int NumberGateGame::GetBoost(int heroIndex, BoostType type) const {
 }
 
 List<Ref<TileHero>> NumberGateGame::AddRandomHeroGrade(int count) {
-    auto tiles =
-        _board->Tiles().Where([](const Ref<TileHero>& tile) { return tile->CanMatch() && !tile->IsMatching(); });
+    // Also tiles that rise or go already, but none that a running upgrade takes to its limit: raised once more, it
+    // would pass its hero's grades and fail the run.
+    auto tiles = _board->Tiles().Where([](const Ref<TileHero>& tile) {
+        return tile->CanMatch() && tile->Grade() + tile->PendingUpgrades() < tile->HeroConfig()->Maxlevel;
+    });
     ListExtend::Shuffle(tiles);
     tiles.Resize(std::clamp(count, 0, tiles.Count()));
     for (const auto& tile : tiles) tile->UpgradeAnimated();

@@ -107,10 +107,12 @@ void TileHero::ShootBullet() {
 
 void TileHero::UpgradeAnimated() {
     _isMatching = true;
+    ++_pendingUpgrades;
     Tweens::Sequence()
         ->Append(Tweens::Scale(_view, 0, ZoomDuration)->SetEase(Ease::InBack))
         ->AppendCallback(BindWeak(this,
                                   [this] {
+                                      --_pendingUpgrades;
                                       ++_grade;
                                       ShowGrade();
                                   }))
@@ -123,12 +125,13 @@ void TileHero::DestroyAnimated() {
     _isMatching = true;
     Tweens::Scale(_view, 0, ZoomDuration)->SetEase(Ease::InBack)->OnComplete(Bind(this, [this] {
         if (_game && _game->Board()) _game->Board()->RemoveTile(_x, _y);
+        const bool wasDragged = IsDragging();
         Dispose();
+        if (wasDragged) _game->GamePlayLayer()->InputReader()->ClearSelection();
     }));
 }
 
 void TileHero::Dispose() {
-    if (IsDragging()) _game->GamePlayLayer()->InputReader()->ClearSelection();
     if (!_view) return;
     Tweens::Kill(_view);
     if (_skeleton) Detail::GiveBack(std::exchange(_skeleton, nullptr)->GetGameObject());

@@ -30,6 +30,8 @@ public:
     bool IsMatching() const { return _isMatching; }
     bool IsStable() const { return !_isMatching && !IsMoving(); }
     bool CanMatch() const;
+    /// Upgrades begun whose grade has yet to be added.
+    int PendingUpgrades() const { return _pendingUpgrades; }
     float AttacksPerSec() const;
 
     /// Unless `instant`, the view walks there.
@@ -39,7 +41,7 @@ public:
     void UpgradeAnimated();
     /// Leaves the grid at the end.
     void DestroyAnimated();
-    /// Gives the view back, and lets the player's finger go.
+    /// Gives the view back. The player's finger, if it holds this tile, holds it on.
     void Dispose();
 
 private:
@@ -55,6 +57,7 @@ private:
     int _x = 0;
     int _y = 0;
     bool _isMatching = false;
+    int _pendingUpgrades = 0;
     float _shootTimer = 0;
     /// The attack animation is playing.
     bool _animatedStatusCache = false;

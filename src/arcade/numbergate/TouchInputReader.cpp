@@ -63,13 +63,16 @@ void TouchInputReader::OnDrag(const PointerEvent& event) {
         _game->Board()->AttemptSwap(_selectedIndex, target);
         FollowHero();
     }
+    if (!_draggingHero->View()) return;
     const Vector2 offset = Vector2::ClampMagnitude(point - _selectedItemPositionCache, Board::TileSize);
     _draggingHero->PlaceAt(_selectedItemPositionCache + offset);
 }
 
 void TouchInputReader::OnPointerUp(const PointerEvent& event) {
     if (event.PointerId != _selectingPointer) return;
-    if (_draggingHero && DragTarget(BoardPointOf(event)) == _selectedIndex)
+    // Only one that still has a view: a hero changed under the finger has none, and the failure would keep the
+    // selection, and every later touch out, for the rest of the game.
+    if (_draggingHero && _draggingHero->View() && DragTarget(BoardPointOf(event)) == _selectedIndex)
         _draggingHero->PlaceAt(_selectedItemPositionCache);
     ClearSelection();
 }
