@@ -25,7 +25,7 @@ const Ref<GamePlay::Game>& Battle() {
     return GameManager::Instance()->SelfGame();
 }
 
-/// Sends what the player's battle does, also one that has yet to begin.
+/// Sends what the player's battle does, also one that has yet to begin or has ended.
 class PlayerSide : public Object, public IEventSender {
 public:
     Ref<EventDispatcher> Dispatcher() const override { return GameManager::Instance()->SelfGameEventDispatcher(); }
@@ -62,12 +62,16 @@ GamePlay::ChapterSource::GuardianHeroData FirstGuardian() {
 
 }  // namespace
 
+void TutorialsManager::SubscribeBattleLoaded() {
+    // The player's side in any case: without a battle the global dispatcher would be taken, which no battle's load
+    // reaches, and a later "GameLoadedEvent" step would hold an unclickable mask for ever.
+    _subscriber->Subscribe<GamePlay::GameLoadedEvent>(BindWeak(this, [this] { _funcGameLoadedEvent.InvokeSafe(); }),
+                                                      New<PlayerSide>());
+}
+
 void TutorialsManager::FuncGameLoadedEvent() {
     BlockMask();
     _funcGameLoadedEvent = BindWeak(this, &TutorialsManager::NextStep);
-    _battleSubscriber.Dispose();
-    _battleSubscriber.Subscribe<GamePlay::GameLoadedEvent>(
-        BindWeak(this, [this] { _funcGameLoadedEvent.InvokeSafe(); }), New<PlayerSide>());
 }
 
 void TutorialsManager::FuncSetCreateTileItemHandle() {
@@ -117,6 +121,8 @@ Vector2 TutorialsManager::TilePoint(const Json& index) const {
 }
 
 void TutorialsManager::ShowTiles(Vector2 first, Vector2 second) const {
+    // Less the world's origin: converted like a position alone, the size would take in the camera's offset from that
+    // origin, and the hole would miss the tile.
     const Vector2 size = _view->WorldToLocalPoint(Battle()->Board()->TileSize()) - _view->WorldToLocalPoint({});
     const Vector2 low = Vector2::Min(first, second) - size / 2;
     const Vector2 high = Vector2::Max(first, second) + size / 2;

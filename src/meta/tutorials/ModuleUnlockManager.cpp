@@ -33,14 +33,14 @@ void ModuleUnlockedLayer::Initialize(const Ref<ModuleUnlockedConfig>& config) {
 }
 
 void ModuleUnlockedLayer::CloseAction() {
-    GetGameObject()->SetActive(false);
     OnCloseAction.InvokeSafe();
+    GetGameObject()->SetActive(false);
 }
 
 bool ModuleUnlockManager::Unlock(ModuleUnlockEnum key) {
     const std::string id = EnumName(key);
     if (IsUnlocked(id)) return false;
-    const auto row = ConfigManager::GetConfig<ModuleUnlockedConfigTable>()->Rows().GetOrDefault(id);
+    const auto row = ConfigManager::GetConfig<ModuleUnlockedConfigTable>()->GetRowData(id);
     if (!row) return false;
     if (!row->Asset && !Strings::IsBlank(row->Tutorial2) && TutorialsManager::HasTutorial(row->Tutorial2)) return true;
     if (!row->PreKey.empty()) {
@@ -64,7 +64,6 @@ void ModuleUnlockManager::Play() {
 }
 
 void ModuleUnlockManager::CleanAll() {
-    StopAllRoutines();
     _layerContent = nullptr;
     _playing = false;
     _queue.Clear();
@@ -92,6 +91,7 @@ Routine ModuleUnlockManager::BeginModule() {
 void ModuleUnlockManager::NextAction() {
     Log::Info("NextAction:{0}", _actions.Count());
     if (!_actions.IsEmpty()) return _actions.TakeFirst().Invoke();
+    // After `CleanAll`, a late tutorial or popup close would fail here, and the popup's close control with it.
     if (_queue.IsEmpty()) return;
 
     Record(_queue.TakeFirst()->Id);

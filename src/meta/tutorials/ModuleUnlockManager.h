@@ -65,12 +65,13 @@ public:
     /// Runs when a sequence ends, with whether it presented anything.
     Action<bool> onFinish;
 
-    /// True while the module has yet to be presented; false once it is unlocked, or when it has no row.
+    /// True while the module has yet to be presented; false once it is unlocked, or when it has no row (an error).
     bool Unlock(ModuleUnlockEnum key);
     void Play();
     bool Playing() const { return _playing; }
     bool HasUnlock() const { return _playing || !_queue.IsEmpty(); }
-    /// Forgets the sequence, but not the modules that wait for another.
+    /// Forgets the sequence, but not the modules that wait for another. A module about to begin then finds nothing,
+    /// and the sequence ends with `onFinish(false)`.
     void CleanAll();
 
     void NextUnlock() { StartRoutine(BeginModule()); }

@@ -42,6 +42,7 @@ void TutorialsManager::Subscribe() {
         .Subscribe<HomeNavigatorSelectedEvent>(BindWeak(this, [this](const HomeNavigatorSelectedEvent& event) {
             _funcHomeNavigatorSelected.InvokeSafe(event.Item());
         }));
+    SubscribeBattleLoaded();
 }
 
 void TutorialsManager::FuncMask() {
@@ -162,8 +163,8 @@ void TutorialsManager::FuncGetItemChildButtonByIndex() {
     WaitForChildButton("path");
 }
 
-void TutorialsManager::WaitForHeroItem(const Ref<Transform>& item, const Ref<Transform>& wholeItem) {
-    if (Setting("child").IsNull()) return WaitForButton(wholeItem);
+void TutorialsManager::WaitForHeroItem(const Ref<Transform>& item, const Ref<Transform>& withoutChild) {
+    if (Setting("child").IsNull()) return WaitForButton(withoutChild);
     if (const auto parts = item->GetComponent<TutorialsNodeData>())
         WaitForButton(parts->GetNode(Setting("child").AsString()));
 }
@@ -174,7 +175,7 @@ void TutorialsManager::FuncGetHeroItem() {
     const auto cell = list->GetComponentsInChildren<UI::Hero::HeroItem>().Find(
         [heroId = Setting("heroId").AsInt()](const auto& each) { return each->HeroId() == heroId; });
     if (!cell) return Close();
-    WaitForHeroItem(cell->GetTransform(), cell->ButtonNode()->GetTransform());
+    WaitForHeroItem(cell->GetTransform(), cell->GetTransform());
 }
 
 void TutorialsManager::FuncGetHeroItemByIndex() {
@@ -198,6 +199,7 @@ void TutorialsManager::WaitForPanel() {
 
 void TutorialsManager::FuncGoHomePanel() {
     const auto target = NodeOf("target");
+    // The mask stays clickable: unclickable, only a skip button, often absent, could leave the step.
     if (!target) return;
     BlockMask();
     SetTarget(target);
@@ -222,12 +224,14 @@ void TutorialsManager::FuncUnlockMove() {
     BlockMask();
     const auto copy = Instantiate(origin->GetGameObject(), _view->content)->GetTransform();
     copy->SetPosition(origin->Position());
-    _funcNext = [copy] { Engine::Destroy(copy ? copy->GetGameObject() : nullptr); };
 
     const float seconds = Setting("duration").AsFloat();
     const auto flight = Tweens::Sequence()->SetTarget(_view)->Append(Tweens::Move(copy, target->Position(), seconds));
     if (!Setting("scale").IsNull()) flight->Join(Tweens::Scale(copy, Setting("scale").AsFloat(), seconds));
-    flight->OnComplete(BindWeak(this, &TutorialsManager::NextStep));
+    flight->OnComplete(BindWeak(this, [this, copy] {
+        Engine::Destroy(copy->GetGameObject());
+        NextStep();
+    }));
 }
 
 template <class DialogEvent>

@@ -53,26 +53,30 @@ void TutorialsManager::SaveDone() const {
 
 Ref<TutorialsManager> TutorialsManager::Load(const std::string& key, bool save) {
     const auto row = ConfigManager::GetConfig<TutorialsConfigTable>()->Rows().GetOrDefault(key);
-    _loaded = false;
-    if (!row || HasTutorial(key)) return this;
+    // Left playing: cleared, it would leave the running tutorial's overlay on screen with no step able to advance,
+    // skip or close it.
+    _refused = HasTutorial(key) || !row;
+    if (_refused) return this;
 
-    // The completion callback of one tutorial can start another.
-    while (_isPlay) CloseNow();
+    // The one that runs is replaced; its completion callback stays, for when this one closes.
+    _isPlay = _closing = false;
     _config = Json::Parse(row->Asset->Load<TextAsset>()->Text()).AsArray();
     _view = LayerManager::Instance()->LoadContent<TutorialsView>(LayerId::Tutorial, "ui/tutorials/TutorialsView");
     _view->maskButton->AddClick(BindWeak(this, &TutorialsManager::ClickNextStep));
-    if (!_subscriber) Subscribe();
-    _isPlay = _loaded = true;
+    _isPlay = true;
     _tutorialKey = key;
     _needSave = save;
+    if (!_subscriber) Subscribe();
     return this;
 }
 
 bool TutorialsManager::Play(bool canSkip) {
-    if (!std::exchange(_loaded, false)) return false;
+    // Nor is the running one begun again after a refused load.
+    if (!IsPlay() || _refused) return false;
     if (_needSave) SaveDone();
+    _curStep = -1;
     _view->Initialize(canSkip);
-    GotoStep(0);
+    NextStep();
     return true;
 }
 
@@ -99,13 +103,17 @@ void TutorialsManager::GotoStep(int step) {
         handler->Invoke(ValueRef::Of(*this));
 }
 
+void TutorialsManager::ClickNextStep() {
+    _funcNext.InvokeSafe();
+    NextStep();
+}
+
 void TutorialsManager::EndStep() {
+    _funcNext = nullptr;
     _funcButtonClickEvent = nullptr;
     _funcHomeNavigatorSelected = nullptr;
-    std::exchange(_funcNext, nullptr).InvokeSafe();
     if (!_view) return;
     SetShown(_view->hintBg, false);
-    SetShown(_view->anyRegionText, false);
     _view->StopFinger();
 }
 
@@ -153,7 +161,10 @@ void TutorialsManager::BlockMask() const {
 
 void TutorialsManager::SetTarget(const Ref<Transform>& node) {
     _saveHandler->Add(New<SaveTransform>(node, _view->content));
-    _funcNext = Bind(&*_saveHandler, &SaveHandler::Dispose);
+    _funcNext = BindWeak(this, [this] {
+        _saveHandler->Dispose();
+        if (_view) SetShown(_view->hintBg, false);
+    });
     ShowHint(_view->GetTransform()->InverseTransformPoint(node->Position()).y);
 
     const Json finger = Setting("finger");

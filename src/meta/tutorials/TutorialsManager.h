@@ -25,10 +25,12 @@ public:
     static bool HasTutorial(const std::string& key);
     static void ClearData();
 
-    /// Refuses a tutorial that is done or unknown, and leaves a running one alone then. With `save`, it counts as done
-    /// once it is played.
+    /// Refuses a tutorial that is done or unknown, and leaves a running one alone then. An accepted one replaces the
+    /// one that runs, and the earlier `OnComplete` waits for it to close. With `save`, it counts as done once it is
+    /// played.
     Ref<TutorialsManager> Load(const std::string& key, bool save = false);
-    /// Plays what the last `Load` accepted, and says whether there was any.
+    /// Plays the loaded tutorial from its first step, also again, unless the last `Load` was refused; says whether it
+    /// did.
     bool Play(bool canSkip = false);
     bool IsPlay() const { return _isPlay && _view; }
     /// Counts as done.
@@ -36,7 +38,8 @@ public:
 
     void NextStep();
     void GotoStep(int step);
-    void ClickNextStep() { NextStep(); }
+    /// Puts the lifted control back, then goes on.
+    void ClickNextStep();
     Json GetCurrentStepConfig() const;
     /// Puts the lifted control back.
     const Action<>& GetFunctionCallBack() const { return _funcNext; }
@@ -117,10 +120,11 @@ private:
     template <class DialogEvent>
     void AdvanceOnDialog();
     void Subscribe();
+    void SubscribeBattleLoaded();
 
     bool _isPlay = false;
-    /// Between an accepted `Load` and its `Play`.
-    bool _loaded = false;
+    /// The last `Load` was refused.
+    bool _refused = false;
     bool _closing = false;
     std::string _tutorialKey;
     bool _needSave = false;
@@ -134,8 +138,8 @@ private:
     Action<Ref<App::UI::Home::HomeNavigator>> _funcHomeNavigatorSelected;
     /// Outlives its step, so that a later battle load advances whichever tutorial runs then.
     Action<> _funcGameLoadedEvent;
+    /// Made at the first load, for the manager's life.
     Ref<EventSubscriber> _subscriber;
-    EventSubscriber _battleSubscriber;
 };
 
 }  // namespace GameModule::Tutorials

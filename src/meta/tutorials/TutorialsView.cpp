@@ -29,12 +29,17 @@ void HollowOutMask::OnPopulateMesh(MeshData& mesh) {
         mesh.AddTriangle(first, first + 1, first + 2);
         mesh.AddTriangle(first + 2, first + 3, first);
     };
-    const Vector2 half = GetRectTransform()->Size() / 2;
+    const Vector2 half = _size / 2;
     const auto [x, y, width, height] = _showRect;
     band(-half.x, half.y, half.x, y);
     band(-half.x, y - height, half.x, -half.y);
     band(-half.x, y, x, y - height);
     band(x + width, y, half.x, y - height);
+}
+
+void HollowOutMask::Awake() {
+    Graphic::Awake();
+    _size = GetRectTransform()->Size();
 }
 
 void TutorialsView::Awake() {
@@ -63,7 +68,10 @@ void TutorialsView::UpdateStep(int step) {
 }
 
 void TutorialsView::OnSkipButtonClick() {
-    TutorialsManager::Instance()->Skip();
+    const auto tutorials = TutorialsManager::Instance();
+    // On any step, not only "Target": a control lifted by a button step would be destroyed with the view.
+    tutorials->GetFunctionCallBack().InvokeSafe();
+    tutorials->Skip();
     if (const auto& game = GamePlay::GameManager::Instance()->SelfGame()) game->GameFightWaiting = false;
 }
 
@@ -77,7 +85,6 @@ void TutorialsView::PlayLoop(const std::string& key, Vector2 localPosition) cons
         {"click", "finger-click"}, {"up", "finger-dir1"}, {"down", "finger-dir2"}};
     SetShown(fingerAnimation, true);
     fingerAnimation->GetTransform()->SetLocalPosition(localPosition);
-    fingerAnimation->GetTransform()->SetSiblingIndex(content->ChildCount() - 1);
     fingerAnimation->Play(clips.ContainsKey(key) ? clips[key] : key);
 }
 

@@ -15,10 +15,13 @@ public:
     void SetShowRect(float x, float y, float width, float height);
 
 protected:
+    void Awake() override;
     void OnPopulateMesh(MeshData& mesh) override;
 
 private:
     Rect _showRect;
+    /// The mask's own size when it was made.
+    Vector2 _size;
 };
 
 class TutorialsView : public LayerContent {

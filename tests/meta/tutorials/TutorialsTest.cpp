@@ -31,7 +31,7 @@ namespace {
 const std::map<std::string, std::string> StepLists{
     {"A", R"({"type": "Tap"}, {"type": "Save"})"},
     {"B", R"({"type": "Tap"}, {"type": "Save"})"},
-    {"C", R"({"type": "Tap"}, {"type": "Tap"})"},
+    {"C", R"({"type": "Tap"}, {"type": "Wait"})"},
     {"Buttons", R"({"type": "Button", "target": ["Panel", "List"], "find": "Second"},
         {"type": "ChildIndexButton", "target": ["Panel", "List"], "index": 0},
         {"type": "GetItemChildButtonByIndex", "target": ["Panel", "List"], "index": -1},
@@ -47,10 +47,9 @@ const std::map<std::string, std::string> StepLists{
         {"type": "Save"})"},
     {"Waits", R"({"type": "Delay", "duration": 0.5},
         {"type": "UnlockMove", "origin": ["Panel", "List/First"], "target": ["Panel", "List"], "duration": 0.5, "scale": 2},
-        {"type": "DialogOpen", "name": "Bag"}, {"type": "DialogClose", "name": "Bag"},
         {"type": "RectHollowTarget", "target": ["Panel", "List"]},
         {"type": "GoHomePanel", "target": ["Panel", "Missing"], "panel": "Hero"},
-        {"type": "Target", "target": ["Panel", "List"]}, {"type": "Tap"})"},
+        {"type": "DialogOpen", "name": "Bag"}, {"type": "DialogClose", "name": "Bag"}, {"type": "Tap"})"},
     {"Heroes", R"({"type": "GetHeroItem", "target": ["Cells", "Grid"], "heroId": 102},
         {"type": "GetHeroItemByIndex", "target": ["Cells", "Grid"], "index": -1, "child": "Use"},
         {"type": "CheckHeroLevelCondition", "heroId": 101},
@@ -170,7 +169,11 @@ TutorialsNodeRegister: {name: Cells}
     };
 
     tutorials->Load("Heroes")->Play();
-    EXPECT_TRUE(lifted("B", "ImageNormalBg"));
+    // Without a "child", the whole item.
+    EXPECT_FALSE(grid->Find("B"));
+    EXPECT_FALSE(Click("MaskButton"));
+    Click("ImageNormalBg");
+    EXPECT_EQ(grid->Find("B")->SiblingIndex(), 1);
     EXPECT_EQ(StepType(), "GetHeroItemByIndex");
     EXPECT_TRUE(lifted("B", "AnimatedButtonUse"));
     EXPECT_EQ(StepType(), "GetHeroItemByIndex") << "the level check passes for a hero that can rise";
@@ -219,37 +222,65 @@ TEST_F(TutorialsTest, AWaitingStepEndsOnItsOwnEventOnly) {
     StepSeconds(0.6f);
     EXPECT_EQ(StepType(), "UnlockMove");
     StepSeconds(0.6f);
+    EXPECT_EQ(StepType(), "RectHollowTarget");
+    EXPECT_EQ(list->Parent()->Name(), "Content");
+    EXPECT_EQ(list->Parent()->ChildCount(), 2) << "the finger and the list: the flying copy is gone";
+    EXPECT_TRUE(Click("MaskButton"));
+    EXPECT_EQ(list->Parent(), panel->GetTransform());
+    // A missing target leaves the mask to tap, even for a home tab.
+    EXPECT_EQ(StepType(), "GoHomePanel");
+    EXPECT_TRUE(Click("MaskButton"));
+
     DispatchEvent<DialogOpenEvent>("Shop");
     EXPECT_EQ(StepType(), "DialogOpen");
     // A tap still advances, and the dialog, when it comes, advances once more.
     EXPECT_TRUE(Click("MaskButton"));
     EXPECT_EQ(StepType(), "DialogClose");
     DispatchEvent<DialogOpenEvent>("Bag");
-    EXPECT_EQ(StepType(), "RectHollowTarget");
+    EXPECT_EQ(StepType(), "Tap");
     StepSeconds(0.1f);
     DispatchEvent<DialogOpenEvent>("Bag");
-    EXPECT_EQ(StepType(), "RectHollowTarget");
+    EXPECT_EQ(StepType(), "Tap");
     DispatchEvent<DialogCloseEvent>("Bag");
-    for (const char* type : {"GoHomePanel", "Target", "Tap"}) {
-        EXPECT_EQ(StepType(), type);
-        EXPECT_TRUE(Click("MaskButton"));
-        DispatchEvent<DialogCloseEvent>("Bag");
-    }
-    EXPECT_EQ(list->Parent(), panel->GetTransform());
+    Step(2);
+    EXPECT_FALSE(tutorials->IsPlay());
 }
 
-TEST_F(TutorialsTest, ARefusedLoadLeavesTheRunningOneAndAnAcceptedOneReplacesIt) {
+TEST_F(TutorialsTest, AStepEndedWithoutATapLeavesItsControlLiftedUntilTheNextTap) {
+    const auto second = list->Find("Second");
+    tutorials->Load("Buttons")->Play();
+    tutorials->NextStep();
+    EXPECT_EQ(StepType(), "ChildIndexButton");
+    EXPECT_NE(second->Parent(), list);
+    // The tap puts back both; the steps after it lift the second again, as the last child and as the other target.
+    Click("First");
+    EXPECT_EQ(list->Find("First")->Parent(), list);
+    Click("Second");
+    Click("Second");
+    EXPECT_EQ(StepType(), "Tap");
+    EXPECT_EQ(second->Parent(), list);
+    EXPECT_EQ(list->ChildCount(), 3);
+}
+
+TEST_F(TutorialsTest, ARefusedLoadLeavesTheRunningOneAndAnAcceptedOneReplacesItButNotItsCompletion) {
     tutorials->Load("A")->Play();
     EXPECT_FALSE(tutorials->Load("Unknown")->Play());
     Click("MaskButton");
     EXPECT_TRUE(TutorialsManager::HasTutorial("A"));
 
+    int completions = 0;
     tutorials->Load("B")->Play();
-    tutorials->OnComplete = [this] { tutorials->Load("Waits")->Play(); };
+    tutorials->OnComplete = [&] { ++completions; };
     EXPECT_TRUE(tutorials->Load("C")->Play());
     Step(2);
+    EXPECT_EQ(completions, 0);
+    Click("MaskButton");
+    EXPECT_EQ(StepType(), "Wait");
+    EXPECT_TRUE(tutorials->Play());
+    EXPECT_EQ(StepType(), "Tap") << "a second play begins again";
     Click("MaskButton");
     Click("MaskButton");
+    EXPECT_EQ(completions, 1) << "the earlier callback runs when the later tutorial closes";
     EXPECT_FALSE(Screens::Find("MaskButton"));
 }
 
@@ -381,6 +412,32 @@ TEST_F(TutorialsTest, ModulesPlayInTurnAfterTheirPredecessorAndOnlyOnce) {
     EXPECT_TRUE(modules->Unlock(ModuleUnlockEnum::NovicePack));
     EXPECT_FALSE(modules->HasUnlock());
     EXPECT_EQ(DB::ModuleUnlocked->Contents.GetOrDefault("NovicePack"), 0);
+}
+
+TEST_F(TutorialsTest, ACleanedSequenceEndsWithoutItsModuleAndALateTutorialEndIsHarmless) {
+    InstallTable<ModuleUnlockedConfigTable>({"Id=SevenDays Tutorial1=A"});
+    const auto modules = ModuleUnlockManager::Instance();
+    List<bool> finished;
+    modules->onFinish = [&](bool played) { finished.Add(played); };
+    ConfigReports reports;
+    EXPECT_FALSE(modules->Unlock(ModuleUnlockEnum::GrowthFund));
+    EXPECT_EQ(reports.Take().Count(), 1) << "the module without a row";
+
+    EXPECT_TRUE(modules->Unlock(ModuleUnlockEnum::SevenDays));
+    modules->CleanAll();
+    Step(2);
+    EXPECT_EQ(finished, (List<bool>{false}));
+
+    EXPECT_TRUE(modules->Unlock(ModuleUnlockEnum::SevenDays));
+    Step(2);
+    ASSERT_TRUE(tutorials->IsPlay());
+    modules->CleanAll();
+    Click("MaskButton");
+    Step(2);
+    EXPECT_FALSE(tutorials->IsPlay());
+    EXPECT_FALSE(modules->Playing());
+    EXPECT_EQ(finished.Count(), 1);
+    EXPECT_EQ(DB::ModuleUnlocked->Contents.GetOrDefault("SevenDays"), 0);
 }
 
 }  // namespace

@@ -68,6 +68,8 @@ TEST_F(GiftPopupTest, AnEntranceNamesItsGiftInTheLanguageChosenSinceItWasShown) 
 TEST_F(GiftPopupTest, TheNoviceOfferAllowsAChapterLessWhenTheGameComesBack) {
     auto& info = ConfigManager::GetConfig<ConstConfig>()->NovicePackInfo;
     info[2] = DB::User->MaxChapter() + 1;
+    // Its unlock presented already, the entrance shows at once.
+    DB::ModuleUnlocked->Contents.Set("NovicePack", 1);
     const auto entrance = Instantiate(
         Oxbow::AssetBundles::AssetBundleManager::Instance()->LoadAsset<GameObject>("ui/gifts", "NovicePackEntrance"));
     const auto root = entrance->GetTransform()->Find("Root")->GetGameObject();
