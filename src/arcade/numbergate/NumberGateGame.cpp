@@ -59,6 +59,7 @@ Task<> NumberGateGame::LoadGameAsync(CancellationToken token) {
 
 Task<bool> NumberGateGame::RunGameAsync(CancellationToken token) {
     Log::Info("NumberGate Game Running...");
+    // Stopped while the overlay opened, whose wait swallows the cancellation, the run would report a win nobody played.
     token.ThrowIfCancellationRequested();
     while (!_entityManager->IsAllEnemyDead() && IsGameWin()) {
         if (!_isPaused) OnUpdate(Time::DeltaTime());

@@ -91,6 +91,7 @@ void TutorialsManager::NextStep() {
 }
 
 void TutorialsManager::GotoStep(int step) {
+    // A script's call without a loaded tutorial would fail on the missing view.
     if (!IsPlay()) return;
     _curStep = step;
     if (step >= _config.Count()) return Close();
