@@ -20,10 +20,12 @@ void GamePlayLayer::Init(const Ref<NumberGateGame>& game) {
     _exitButton->AddClick(BindWeak(&*game, &NumberGateGame::ExitGame));
     UpdateHpBar(game->CurrentHp(), game->MaxHp());
     _inputReader->Init(game);
-    _levelName->SetText(Format("{0} {1}", LanguageManager::Instance()->GetLanguage("Level_01"), game->GameId));
+    if (_levelName)
+        _levelName->SetText(Format("{0} {1}", LanguageManager::Instance()->GetLanguage("Level_01"), game->GameId));
 }
 
 void GamePlayLayer::UpdateHpBar(int current, int max) const {
+    // Empty for a gate of no hit points, whose share would be no number.
     if (_hpBar) _hpBar->SetFillAmount(max > 0 ? static_cast<float>(current) / max : 0);
     UI::SetText(_hpNumber, Format("{0}/{1}", current, max));
     if (!_damage) return;
