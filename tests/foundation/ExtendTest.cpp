@@ -1,5 +1,6 @@
 // The general helpers, tween shortcuts and script logging.
 #include "base/Random.h"
+#include "base/Text.h"
 #include "engine/reflect/TypeOf.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Image.h"
@@ -13,6 +14,7 @@
 #include "foundation/extend/TweenShortcuts.h"
 #include "foundation/extend/ValueExtend.h"
 #include "foundation/language/LanguageManager.h"
+#include "net/http/CodeErrorEnum.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ReflectionSamples.h"
 
@@ -36,15 +38,31 @@ private:
     int _listener = Log::AddListener([this](LogType, const std::string& line) { lines.Add(line); });
 };
 
-TEST_F(ExtendTest, EveryWeightGetsExactlyItsShare) {
-    List<int> drawn;
-    for (const double fraction : {0.0, 0.3, 0.6, 0.9}) {
-        AlwaysDraw(fraction);
-        drawn.Add(ListExtend::Weight(List{0, 1, 2, 0, 1}));
+TEST_F(ExtendTest, ArraysDrawEachWeightItsShareAndListsTakeTheFirstSumThatReachesTheDraw) {
+    struct Case {
+        List<int> weights;
+        List<int> array, list;  // the index drawn for each of the fractions below
+    };
+    const List<Case> cases = {
+        {{0, 1, 2, 0, 1}, {1, 2, 2, 4}, {0, 1, 2, 2}},
+        {{1, 1}, {0, 0, 1, 1}, {0, 0, 0, 0}},
+        {{0, 5}, {1, 1, 1, 1}, {0, 1, 1, 1}},
+        {{0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},
+        {{}, {0, 0, 0, 0}, {0, 0, 0, 0}},
+    };
+    for (const Case& each : cases) {
+        List<int> array, list;
+        for (const double fraction : {0.0, 0.3, 0.6, 0.9}) {
+            AlwaysDraw(fraction);
+            array.Add(ArrayExtend::Weight(each.weights));
+            list.Add(ListExtend::Weight(each.weights));
+        }
+        EXPECT_EQ(array, each.array) << Strings::Join(",", each.weights);
+        EXPECT_EQ(list, each.list) << Strings::Join(",", each.weights);
     }
-    EXPECT_EQ(drawn, (List{1, 2, 2, 4}));
-    EXPECT_EQ(ListExtend::Weight(List{0, 0}), 0);
+    AlwaysDraw(0);
     EXPECT_EQ(ArrayExtend::Weight(List<std::string>{"a", ""}, [](const auto& text) { return text.empty(); }), 1);
+    EXPECT_EQ(ListExtend::Weight(List<std::string>{"a", ""}, [](const auto& text) { return text.empty(); }), 0);
 }
 
 TEST_F(ExtendTest, ListsArePoppedShuffledAndWalked) {
@@ -73,7 +91,16 @@ TEST_F(ExtendTest, ForgivingReadsGiveDefaults) {
 
     using Kind = Language::LanguageDataType;
     EXPECT_EQ(EnumExtend::AsType(Kind::Prefab, "picture"), Kind::Word);
+    EXPECT_EQ(EnumExtend::AsType(Kind::Word, "2"), Kind::Prefab);
     EXPECT_EQ(EnumExtend::_values(Kind()), (List{0, 1, 2}));
+    EXPECT_EQ(EnumExtend::ToEnum<Kind>("Picture"), Kind::Picture);
+    EXPECT_THROW(EnumExtend::ToEnum<Kind>("2"), FormatError);
+    EXPECT_THROW(EnumExtend::_type(Kind::Word, "picture"), FormatError);
+    // Declared out of order: the lists still ascend.
+    const List<int> codes = EnumExtend::_values(HttpLibrary::CodeErrorEnum());
+    EXPECT_TRUE(std::is_sorted(codes.begin(), codes.end()));
+    EXPECT_EQ(EnumExtend::_types(HttpLibrary::CodeErrorEnum()).Count(), codes.Count());
+    EXPECT_EQ(EnumExtend::_types(HttpLibrary::CodeErrorEnum())[0], static_cast<HttpLibrary::CodeErrorEnum>(codes[0]));
     EXPECT_EQ(ColorExtend::ToColor("#12345z"), Color::White);
 
     const auto object = GameObject::Create("Gone");

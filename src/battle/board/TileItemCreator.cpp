@@ -81,7 +81,7 @@ bool TileItemCreator::HasLearnedToCancelGold() const {
 
 Ref<TileItem> TileItemCreator::CreateItem(const Ref<Game>&, int) {
     const Ref<TileInfo> drawn =
-        _tileInfos[ListExtend::Weight(_tileInfos, [](const auto& info) { return info->Weight(); })];
+        _tileInfos[ArrayExtend::Weight(_tileInfos, [](const auto& info) { return info->Weight(); })];
     if (drawn->Type != TileType::Hero) return Loaded(TileFactory::CreateCoin(), _game);
 
     drawn->WeightAdded1 = 0;

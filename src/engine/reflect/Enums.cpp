@@ -17,6 +17,13 @@ std::optional<std::int64_t> TryParseEnum(const Type& type, std::string_view text
     return item ? item->Value : TryParseInt64(text);
 }
 
+std::optional<std::int64_t> TryParseEnumName(const Type& type, std::string_view text) {
+    for (const Enumerator& item : type.Enumerators()) {
+        if (item.Name == text) return item.Value;
+    }
+    return std::nullopt;
+}
+
 std::int64_t ParseEnum(const Type& type, std::string_view text) {
     const auto value = TryParseEnum(type, text);
     if (!value) throw FormatError("'" + std::string(text) + "' is no value of " + type.Name());
@@ -26,6 +33,7 @@ std::int64_t ParseEnum(const Type& type, std::string_view text) {
 List<std::int64_t> EnumValues(const Type& type) {
     List<std::int64_t> values;
     for (const Enumerator& item : type.Enumerators()) values.Add(item.Value);
+    values.Sort();
     return values;
 }
 

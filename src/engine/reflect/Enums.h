@@ -14,6 +14,7 @@ namespace Detail {
 
 std::string EnumName(const Type& type, std::int64_t value);
 std::optional<std::int64_t> TryParseEnum(const Type& type, std::string_view text);
+std::optional<std::int64_t> TryParseEnumName(const Type& type, std::string_view text);
 std::int64_t ParseEnum(const Type& type, std::string_view text);
 Base::List<std::int64_t> EnumValues(const Type& type);
 
@@ -29,6 +30,13 @@ std::string EnumName(E value) {
 template <class E>
 std::optional<E> TryParseEnum(std::string_view text) {
     const auto value = Detail::TryParseEnum(Tables::Lookup(typeid(E*)), text);
+    return value ? std::optional(static_cast<E>(*value)) : std::nullopt;
+}
+
+/// Takes only a name, exactly as declared.
+template <class E>
+std::optional<E> TryParseEnumName(std::string_view text) {
+    const auto value = Detail::TryParseEnumName(Tables::Lookup(typeid(E*)), text);
     return value ? std::optional(static_cast<E>(*value)) : std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 // Helpers for enumerations. A leading value only names the enumeration.
 #pragma once
 
+#include "base/Errors.h"
 #include "engine/reflect/Enums.h"
 
 class EnumExtend {
@@ -10,10 +11,11 @@ public:
     static T AsType(T, std::string_view text) {
         return Engine::TryParseEnum<T>(text).value_or(T());
     }
-    /// Throws for a text that names no value.
+    /// Takes only an exact name; throws for any other text, a number too.
     template <class T>
     static T ToEnum(std::string_view text) {
-        return Engine::ParseEnum<T>(text);
+        if (const auto named = Engine::TryParseEnumName<T>(text)) return *named;
+        throw Base::FormatError("'" + std::string(text) + "' names no value of the enumeration");
     }
     template <class T>
     static T _type(T, std::string_view text) {
@@ -24,6 +26,7 @@ public:
     static int _length(T value) {
         return _types(value).Count();
     }
+    /// In ascending order of value.
     template <class T>
     static Base::List<int> _values(T value) {
         return _types(value).Select([](T named) { return static_cast<int>(named); });

@@ -26,6 +26,18 @@ int SequenceExtend::Weight(const List<int>& weights) {
 
 }  // namespace Oxbow::Detail
 
+int ListExtend::Weight(const List<int>& weights) {
+    int total = 0;
+    for (const int weight : weights) total += weight;
+    const int drawn = Oxbow::Detail::RandomIndex(total);
+    int sum = 0;
+    for (int i = 0; i < weights.Count(); ++i) {
+        sum += weights[i];
+        if (sum >= drawn) return i;
+    }
+    return 0;
+}
+
 std::string ArrayExtend::ToStr(const List<List<int>>& grid, const std::string& rowSeparator,
                                const std::string& cellSeparator) {
     std::string text;

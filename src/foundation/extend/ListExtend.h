@@ -39,6 +39,7 @@ public:
     }
 
     /// A random index, each with the chance weight / total; 0 when there is no weight at all.
+    /// `ListExtend` hides this with its own, inclusive test.
     static int Weight(const Base::List<int>& weights);
     template <class T, class Selector>
     static int Weight(const Base::List<T>& list, Selector weightOf) {
@@ -120,6 +121,15 @@ public:
 
 class ListExtend : public Oxbow::Detail::SequenceExtend {
 public:
+    /// The first index whose running sum of weights is at least a draw in [0, total): a draw of 0
+    /// gives index 0 whatever its weight, and each later index also takes the draw equal to its sum.
+    /// 0 when there is no weight at all.
+    static int Weight(const Base::List<int>& weights);
+    template <class T, class Selector>
+    static int Weight(const Base::List<T>& list, Selector weightOf) {
+        return Weight(Base::List<int>::From(list.Select(weightOf)));
+    }
+
     template <class T>
     static void AddUnique(Base::List<T>& list, const std::type_identity_t<T>& value) {
         if (!list.Contains(value)) list.Add(value);

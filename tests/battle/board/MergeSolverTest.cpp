@@ -133,8 +133,9 @@ TEST_F(MergeTest, AChestOpensOnTheQuietBoardPausesItAndLeaves) {
 TEST_F(MergeTest, TheAutomaticMergeFollowsTheBestRecipeThatTheStepsAllow) {
     InstallTable<OneClickFormationConfigTable>({
         "Id=1 MinStep=0 CreateRule=1:1:9:9 FillRule=0:1:6 FreeWeight=1",
-        "Id=2 MinStep=5 CreateRule=1:4:3:3| FillRule=2:4:7 FreeWeight=1",
+        // A draw of 0 takes the first row of a group whatever its weight.
         "Id=3 MinStep=5 CreateRule=2:4:30:30|2:x FillRule=0:4:1 DiamonWeight=1",
+        "Id=2 MinStep=5 CreateRule=1:4:3:3| FillRule=2:4:7 FreeWeight=1",
         "Id=4 MinStep=12 CreateRule=1:1:9:9 FillRule=0:1:6 FreeWeight=1",
     });
     const auto core = game->CreateAsyncOperator<AutoMerge::AutoMergeCore>();
@@ -149,7 +150,8 @@ TEST_F(MergeTest, TheAutomaticMergeFollowsTheBestRecipeThatTheStepsAllow) {
     EXPECT_EQ(game->Step(), 0);
 
     core->MergeBoard(99, 2);
-    EXPECT_EQ(TakeErrors().Count(), 1);
+    // Both merges drew the group's first row, whose bad piece each reported.
+    EXPECT_EQ(TakeErrors().Count(), 2);
     for (int x = 0; x < 6; ++x) EXPECT_EQ(Column(x), "******");
 }
 

@@ -116,8 +116,8 @@ Ref<GameData> QuietBoard() {
 }
 
 TEST_F(SkillScreens, BothSlotMachinesGrantEachSideItsOwnDrawAtItsHighestValue) {
-    // Box 1 offers grade 1 alone and has no weight, so every draw comes from box 3.
-    chapter->Wave.SkillBoxes = {{1, 0}, {3, 1}};
+    // Box 1 offers grade 1 alone and has no weight: standing second, it is never drawn, so every draw is box 3's.
+    chapter->Wave.SkillBoxes = {{3, 1}, {1, 0}};
     for (const std::string path : {"ui/gameplay_pvp/SkillSlotMachine", "ui/gameplay_pvp/SkillSlotMachine_Arena"}) {
         const auto manager = GameManager::Instance();
         // A controller of its own would draw skills after each fight.
@@ -144,14 +144,18 @@ TEST_F(SkillScreens, BothSlotMachinesGrantEachSideItsOwnDrawAtItsHighestValue) {
     }
 }
 
-TEST_F(SkillScreens, ABoxOfNoWeightIsNeverDrawnAfterAFight) {
-    // Box 0 has no row, and box 1 has offers.
-    chapter->Wave.SkillBoxes = {{0, 0}, {1, 1}};
-    StartBattle();
-    const Task<> draw = ChapterSource::ChapterSteps::TryAddSkill(game, game->CancellationToken());
-    StepSeconds(1);
-    EXPECT_TRUE(Find("SkillSelectLayer"));
-    EXPECT_FALSE(draw.IsCompleted());
+TEST_F(SkillScreens, AFirstBoxOfNoWeightIsDrawnWhenTheDrawIsZeroButALaterOneNever) {
+    // Box 0 has no row, and box 1 has offers. Of the weights 0 and 1 the draw is always 0: the first box is taken.
+    for (const bool noWeightFirst : {false, true}) {
+        chapter->Wave.SkillBoxes = noWeightFirst ? List<IntPair>{{0, 0}, {1, 1}} : List<IntPair>{{1, 1}, {0, 0}};
+        StartBattle();
+        const Task<> draw = ChapterSource::ChapterSteps::TryAddSkill(game, game->CancellationToken());
+        StepSeconds(1);
+        EXPECT_EQ(static_cast<bool>(Find("SkillSelectLayer")), !noWeightFirst);
+        EXPECT_EQ(draw.IsCompleted(), noWeightFirst);
+        GameManager::Instance()->ExitGame();
+        Step(3);
+    }
 }
 
 TEST_F(SkillScreens, TheLastFreeRedrawLeavesThePaidOneToTheNextOffer) {
