@@ -375,6 +375,8 @@ TEST_F(BattleCore, CanBeLeftAtAnyMoment) {
         }
         GameManager::Instance()->ExitGame();
         Step(3);
+        // Pooled events keep what they last carried, the battle among them, until their class is sent again.
+        EventDispatcher::Pool().Clear();
         EXPECT_FALSE(left);
     }
 }

@@ -124,23 +124,53 @@ TEST_F(EventsTest, UnsubscribingRemovesOneEqualHandlerOrAll) {
     EXPECT_EQ(listener->Seen, (List{1, 1}));
 }
 
-TEST_F(EventsTest, ReusesEventsWithoutKeepingTheirValuesAlive) {
+TEST_F(EventsTest, APooledEventKeepsItsValuesUntilItIsFilledAgain) {
     List<Ref<Object>> delivered;
-    const Action<const CarryEvent&> keep = [&](const CarryEvent& event) { delivered.Add(Detail::RootOf(&event)); };
+    List<int> stamps;
+    const Action<const CarryEvent&> keep = [&](const CarryEvent& event) {
+        delivered.Add(Detail::RootOf(&event));
+        stamps.Add(event.Timestamp());
+    };
     subscriber.Subscribe<CarryEvent>(keep);
     auto cargo = New<Object>();
     const Weak<Object> watched = cargo;
     service->DispatchEvent<CarryEvent>(std::move(cargo));
-    EXPECT_FALSE(watched);
+    EXPECT_TRUE(watched);
+    EXPECT_TRUE(Cast<CarryEvent>(delivered[0])->Field1() == watched.Lock());
+    // Stamped with the tick count of the moment, not of the frame.
+    Clock::Advance(0.25);
     service->DispatchEvent<CarryEvent>(nullptr);
+    EXPECT_FALSE(watched);
+    EXPECT_EQ(stamps[1] - stamps[0], 250);
     EventDispatcher::Pool().Clear();
     service->DispatchEvent<CarryEvent>(nullptr);
     subscriber.Unsubscribe<CarryEvent>(keep);
+    // Its list is empty now, but it exists: the event goes back to the pool.
     service->DispatchEvent<CarryEvent>(nullptr);
+    EXPECT_TRUE(Ref<Object>(EventDispatcher::Pool().GetOrCreate<CarryEvent>()) == delivered.Last());
 
     ASSERT_EQ(delivered.Count(), 3);
     EXPECT_TRUE(delivered[0] == delivered[1]);
     EXPECT_FALSE(delivered[1] == delivered[2]);
+}
+
+TEST_F(EventsTest, ADispatchThatFindsNoHandlerListTakesAnEventAndDropsIt) {
+    Oxbow::EventSystem::EventPool& pool = EventDispatcher::Pool();
+    subscriber.Subscribe<PingEvent>([] {});
+    service->DispatchEvent<PingEvent>();
+    using Oxbow::EventSystem::Event;
+    const Ref<Event> pooled = pool.GetOrCreate<PingEvent>();
+    pool.Recycle(Ref<Event>(pooled));
+
+    // The battle's dispatcher never heard of the type: the pooled event is taken and not given back.
+    const auto battle = New<Battle>();
+    battle->DispatchEvent<PingEvent>();
+    EXPECT_FALSE(pool.GetOrCreate<PingEvent>() == pooled);
+
+    pool.Recycle(Ref<Event>(pooled));
+    battle->Own = nullptr;
+    EXPECT_THROW(battle->DispatchEvent<PingEvent>(), NullReferenceError);
+    EXPECT_FALSE(pool.GetOrCreate<PingEvent>() == pooled);
 }
 
 TEST_F(EventsTest, ATypeKnownOnlyAtRunTimeCanBeHeardAndSent) {

@@ -30,13 +30,13 @@ public:
 /// Pooled: a handler reads it during its call and never keeps it.
 class Event : public Base::Object, public IEvent {
 public:
-    /// The wrapping millisecond count of the frame in which the event was filled.
+    /// The platform's wrapping millisecond tick count when the event was last filled.
     int Timestamp() const { return _timestamp; }
 
     int TypeId() const { return _typeId >= 0 ? _typeId : (_typeId = EventTypeId(typeid(*this))); }
 
 protected:
-    void Initialize() { _timestamp = Engine::Time::FrameTickCount(); }
+    void Initialize() { _timestamp = Engine::Time::TickCount(); }
 
 private:
     int _timestamp = 0;
@@ -60,10 +60,8 @@ public:
         _fields = std::forward_as_tuple(std::move(values)...);
     }
 
-    /// Lets go of handles and lists, so that the pool keeps no finished battle alive.
-    void Release() final {
-        if constexpr (!std::is_trivially_destructible_v<Fields>) _fields = Fields();
-    }
+    /// Keeps the values: a pooled event holds what they refer to until it is next filled.
+    void Release() final {}
 
     // clang-format off
     const auto& Field1() const requires(sizeof...(Values) > 0) { return std::get<0>(_fields); }

@@ -70,9 +70,10 @@ public:
     void DispatchEvent(Values&&... values) const {
         const Base::Ref<EventDispatcher> dispatcher = Dispatcher();
         const int type = EventTypeId<E>();
-        if (!dispatcher->Knows(type)) return;
         EventPool& pool = EventDispatcher::Pool();
         Base::Ref<Event> event = pool.Get<E>(std::forward<Values>(values)...);
+        // Without a dispatcher, or without a handler list for the type, the event is dropped.
+        if (!dispatcher->Knows(type)) return;
         dispatcher->Deliver(type, *event);
         pool.Recycle<E>(std::move(event));
     }
