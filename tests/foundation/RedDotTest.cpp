@@ -46,7 +46,7 @@ TEST_F(RedDotTest, AViewFollowsTheRefresher) {
     EXPECT_TRUE(badge->Enabled());
 }
 
-TEST_F(RedDotTest, TellsThoseAboveThePathWhoAreStillSubscribed) {
+TEST_F(RedDotTest, TellsThoseAboveThePathWhoAreStillSubscribedInTheirOrder) {
     std::string told;
     const auto leaving = New<Watcher>("a", [&] { told += "leaving "; });
     const auto above = New<Watcher>("a", [&] {
@@ -55,10 +55,11 @@ TEST_F(RedDotTest, TellsThoseAboveThePathWhoAreStillSubscribed) {
     });
     const auto below = New<Watcher>("a/b/c", [&] { told += "below "; });
     for (const auto& watcher : {above, leaving, below}) dots->Subscribe(watcher);
-    dots->Subscribe(New<Watcher>("a", [&] { told += "freed "; }));
+    // Held by the manager alone, it is still told.
+    dots->Subscribe(New<Watcher>("a", [&] { told += "kept "; }));
     dots->RefreshValue("a/b");
     dots->RegisterNode("a/b", {});
-    EXPECT_EQ(told, "above ");
+    EXPECT_EQ(told, "above kept ");
 }
 
 }  // namespace

@@ -63,9 +63,8 @@ void RedDotManager::RefreshValue(const std::string& fullPath, const Node& node) 
     dot->Value = dot->ValueGetter ? dot->ValueGetter() : 0;
 
     // Views may come and go while they are being told.
-    const List<Weak<IRedDotSubscriber>> snapshot = _subscribers;
-    for (const Ref<IRedDotSubscriber> subscriber : snapshot) {
-        if (!subscriber) continue;
+    const List<Ref<IRedDotSubscriber>> snapshot = _subscribers;
+    for (const Ref<IRedDotSubscriber>& subscriber : snapshot) {
         const std::string watched = subscriber->Path();
         const bool concerned = !watched.empty() && fullPath.starts_with(watched);
         if (concerned && _subscribers.Contains(subscriber)) subscriber->OnValueChanged();

@@ -50,7 +50,7 @@ public:
     /// The stored count of the path plus those of everything below it.
     int GetValue(const std::string& path);
 
-    /// A subscriber is not kept alive.
+    /// A subscriber stays, and is kept, until it unsubscribes: a view does when it is destroyed.
     void Subscribe(const Ref<IRedDotSubscriber>& subscriber);
     void Unsubscribe(const Ref<IRedDotSubscriber>& subscriber);
 
@@ -67,7 +67,8 @@ private:
     /// The texts that the keys of the tree look into.
     std::deque<std::string> _paths;
     Map<RangeString, Ref<Node>> _rootNodes;
-    List<Weak<IRedDotSubscriber>> _subscribers;
+    /// In order of subscription.
+    List<Ref<IRedDotSubscriber>> _subscribers;
 };
 
 }  // namespace Oxbow::RedDot
