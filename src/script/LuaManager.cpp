@@ -34,7 +34,6 @@ LuaTable LuaManager::RunScript(const std::string& assetName, const std::string& 
 }
 
 void LuaManager::CreateEnv() {
-    if (_env) _env->Dispose();
     _env = New<LuaEnv>();
     _gcTimer = 0;
     _env->AddJsonModule("rapidjson");
@@ -55,9 +54,4 @@ void LuaManager::Update() {
     if (_gcTimer < GC_INTERVAL) return;
     _gcTimer -= GC_INTERVAL;
     _env->Tick();
-}
-
-void LuaManager::OnDestroy() {
-    MonoSingleton::OnDestroy();
-    _env->Dispose();
 }

@@ -28,7 +28,7 @@ public:
     /// Empty when there is no such script.
     static LuaTable RunScript(const std::string& assetName, const std::string& chunkName);
 
-    /// Replaces the environment; the patches of the old one end.
+    /// Replaces the environment without closing the old one, whose patches stay in their slots.
     void CreateEnv();
     /// Call before any other script runs.
     void PatchHotfix();
@@ -37,7 +37,6 @@ public:
 
 protected:
     void Update() override;
-    void OnDestroy() override;
 
 private:
     Ref<LuaEnv> _env;

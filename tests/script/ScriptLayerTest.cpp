@@ -108,7 +108,7 @@ TEST_F(ScriptLayerTest, OnlySuccessfulPurchasesReachTheScript) {
     EXPECT_EQ(Notes(), "pack 7, voucher 8");
 }
 
-TEST_F(ScriptLayerTest, HotfixesApplyByVersionAndEndWithTheEnvironment) {
+TEST_F(ScriptLayerTest, HotfixesApplyByVersionAndOutliveTheEnvironment) {
     UseScript("");
     LuaManager::Instance()->PatchHotfix();
     const auto getInt = [] { return LuaJsonHelper::GetInt(Json::Parse(R"({"a":1})"), "a"); };
@@ -122,11 +122,36 @@ TEST_F(ScriptLayerTest, HotfixesApplyByVersionAndEndWithTheEnvironment) {
     Run("hotfix.Clear(fix)");
     EXPECT_EQ(getInt(), 1);
 
+    // A restart replaces the environment, but the slots keep what the old one set, and it answers them still.
     Run("hotfix.Apply(fix)");
     LuaManager::Instance()->Dispose();
     Step();
-    EXPECT_EQ(Patches::CountSet(), 0);
     EXPECT_FALSE(LuaManager::GlobalTable().ContainsKey("fix"));
+    EXPECT_EQ(Patches::CountSet(), 1);
+    EXPECT_EQ(getInt(), -1);
+}
+
+TEST_F(ScriptLayerTest, TheLabelScriptIsLookedForOnceInTheRunAndItsFetchOutlivesARestart) {
+    UseSampleContent({{"common_language/label_registrar.lua", R"(
+        note("looked")
+        function Fetch()
+            note("fetched")
+            Native.Oxbow.UserLabel.UserLabelManager.Instance():SetLabel("app_version", "9")
+        end)"}});
+    const auto listen = [] { Run("notes = {}; function note(...) notes[#notes + 1] = table.concat({...}, ' ') end"); };
+    listen();
+    using namespace Oxbow::UserLabel;
+    UserLabelGetters::FetchLuaLabels();
+    UserLabelGetters::FetchLuaLabels();
+    EXPECT_EQ(Notes(), "looked, fetched, fetched");
+
+    LuaManager::Instance()->Dispose();
+    Step();
+    listen();
+    UserLabelManager::Instance()->Clear();
+    UserLabelGetters::FetchLuaLabels();
+    EXPECT_EQ(Notes(), "");
+    EXPECT_EQ(UserLabelManager::Instance()->GetFieldValue("app_version").ToText(), "9");
 }
 
 TEST_F(ScriptLayerTest, TheHookCoversTheGameAroundTheBattleButNotTheBattleOrTheFramework) {

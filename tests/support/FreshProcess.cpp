@@ -22,6 +22,7 @@
 #include "engine/host/Settings.h"
 #include "engine/host/Time.h"
 #include "engine/http/Http.h"
+#include "engine/reflect/Patch.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -97,6 +98,8 @@ public:
         Http::SetResponder({});
         Http::SetHold({});
         World::Reset();
+        // Slots outlive every environment; only a new process starts without patches.
+        Patches::ClearAll();
         // Also forgets a chosen data folder, its lock and the log file, and closes the preferences again.
         Application::Stop();
         EmptyDataFolder();

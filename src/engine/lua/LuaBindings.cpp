@@ -261,7 +261,7 @@ void SetPatch(lua_State* state, std::string method, int overload) {
     Ref<Receiver> patch;
     if (!lua_isnoneornil(state, 3)) {
         luaL_checktype(state, 3, LUA_TFUNCTION);
-        patch = MakeReceiver(state, 3);
+        patch = MakePatch(state, 3);
         LuaRuntime::Of(state).KeepPatch(patch);
     }
     if (method.starts_with("get_")) method.erase(0, 4);

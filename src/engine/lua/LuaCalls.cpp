@@ -21,6 +21,9 @@ class ScriptReceiver final : public Receiver {
 public:
     explicit ScriptReceiver(Ref<LuaSlot> target) : _target(std::move(target)) {}
 
+    /// For a patch, whose slot may outlive the environment's own handle: the interpreter stays for it.
+    void KeepEnvironment(Ref<LuaRuntime> environment) { _environment = std::move(environment); }
+
     Value Receive(std::string_view method, std::span<const ValueRef> arguments, const Type& result) override {
         if (!_target) return Value(result);
         Value returned;
@@ -60,6 +63,8 @@ private:
         return Pull(state, -1, result);
     }
 
+    /// Set for a patch. Declared before `_target`, which needs the interpreter when it goes.
+    Ref<LuaRuntime> _environment;
     Ref<LuaSlot> _target;
 };
 
@@ -203,6 +208,12 @@ Ref<Receiver> MakeReceiver(lua_State* state, int index) {
     const Ref<Receiver> receiver = New<ScriptReceiver>(New<LuaSlot>(state, index));
     LuaRuntime::Of(state).ReceiverOf(lua_topointer(state, index)) = receiver;
     return receiver;
+}
+
+Ref<Receiver> MakePatch(lua_State* state, int index) {
+    const Ref<Receiver> patch = MakeReceiver(state, index);
+    static_cast<ScriptReceiver&>(*patch).KeepEnvironment(&LuaRuntime::Of(state));
+    return patch;
 }
 
 Value CallScript(lua_State* state, int count, const Type& result) {

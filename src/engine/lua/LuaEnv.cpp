@@ -34,9 +34,8 @@ int Search(lua_State* state) {
 
 LuaEnv::LuaEnv() : _runtime(New<Detail::LuaRuntime>()) {}
 
-LuaEnv::~LuaEnv() {
-    Dispose();
-}
+// Not closed here: the interpreter closes once the patches that it set no longer hold it either.
+LuaEnv::~LuaEnv() = default;
 
 LuaTable LuaEnv::Global() const {
     LuaTable table;

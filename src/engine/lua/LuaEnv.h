@@ -42,7 +42,7 @@ public:
     /// Collects all garbage now.
     void FullGc();
     /// Clears this environment's patches and closes it. Its handles test false afterwards, and its callbacks do
-    /// nothing.
+    /// nothing. Dropping the last handle instead leaves its patches in their slots, and they go on working.
     void Dispose();
 
 private:

@@ -171,7 +171,9 @@ void LuaRuntime::Close() {
 void LuaRuntime::CloseIfIdle() {
     if (!IsDestroyed()) return;
     if (_state && _depth == 0) lua_close(std::exchange(_state, nullptr));
-    for (const Ref<Receiver>& patch : std::exchange(_patches, {})) Patches::Clear(*patch);
+    for (const Ref<Receiver> patch : std::exchange(_patches, {})) {
+        if (patch) Patches::Clear(*patch);
+    }
 }
 
 const LuaMember& LuaRuntime::FindMember(const Type& type, std::string_view name) {

@@ -62,8 +62,8 @@ public:
     Weak<Receiver>& ReceiverOf(const void* identity) { return _receivers[identity]; }
     /// And one callback of each type, so that handing the function over again hands over the very same callback.
     Weak<Object>& CallbackOf(const Receiver& receiver, const Type& type) { return _callbacks[{&receiver, &type}]; }
-    /// Kept until the environment closes: a caller may still hold a reference that an old patch gave.
-    void KeepPatch(Ref<Receiver> patch) { _patches.Add(std::move(patch)); }
+    /// Slots are not emptied when the environment's last handle goes, but `Close` empties those set from it.
+    void KeepPatch(const Ref<Receiver>& patch) { _patches.Add(patch); }
 
 private:
     friend class LuaSlot;
@@ -77,7 +77,7 @@ private:
     std::vector<int> _dropped;
     std::unordered_map<const void*, Weak<Receiver>> _receivers;
     std::map<std::pair<const Receiver*, const Type*>, Weak<Object>> _callbacks;
-    List<Ref<Receiver>> _patches;
+    List<Weak<Receiver>> _patches;
     std::unordered_map<const Type*, std::map<std::string, LuaMember, std::less<>>> _members;
 };
 
@@ -155,6 +155,8 @@ void PushScope(lua_State* state, const std::string& path, const Type* type);
 
 /// Calls the function at `index`, or, for a table, its entry of the method's name.
 Ref<Receiver> MakeReceiver(lua_State* state, int index);
+/// The same, for a patch slot: it keeps the interpreter open for as long as it is held.
+Ref<Receiver> MakePatch(lua_State* state, int index);
 /// Calls the function that lies under `count` arguments; one that gives a task or a routine runs as a coroutine.
 Value CallScript(lua_State* state, int count, const Type& result);
 int Await(lua_State* state);

@@ -41,6 +41,12 @@ void Patches::Clear(const Receiver& replacement) {
     }
 }
 
+void Patches::ClearAll() {
+    for (PatchSlot& slot : AllSlots()) {
+        if (slot.Target) Fill(slot, nullptr);
+    }
+}
+
 int Patches::CountSet() {
     return static_cast<int>(std::ranges::count_if(AllSlots(), [](const PatchSlot& slot) { return slot.Target; }));
 }

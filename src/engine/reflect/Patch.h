@@ -26,6 +26,8 @@ public:
     /// Empties the slots that hold `replacement`.
     static void Clear(const Receiver& replacement);
     static int CountSet();
+    /// Empties every slot, as when the process starts.
+    static void ClearAll();
 };
 
 }  // namespace Engine

@@ -13,9 +13,10 @@ namespace {
 constexpr const char* OrganicKey = "UserGroup.Organic";
 constexpr const char* CampaignKey = "UserGroup.Campaign";
 
+/// Looked for once in the run: a restart after a logout keeps the first environment's "Fetch", and that environment.
 struct LabelScript {
-    /// Where the script was looked for. The restart after a logout brings another.
-    Weak<LuaEnv> Env;
+    bool LookedFor = false;
+    Ref<LuaEnv> Env;
     Action<> FetchGetter;
 };
 
@@ -46,11 +47,12 @@ void UserLabelGetters::Fetch() {
 }
 
 void UserLabelGetters::FetchLuaLabels() {
-    const Ref<LuaEnv> env = LuaManager::GlobalEnv();
-    if (labelScript->Env != env) {
-        *labelScript = {env};
+    if (!labelScript->LookedFor) {
+        labelScript->LookedFor = true;
         const LuaTable table = LuaManager::RunScript("label_registrar.lua", "LabelRegistrar");
-        if (table) labelScript->FetchGetter = table.Get<Action<>>("Fetch");
+        if (!table) return;
+        labelScript->Env = LuaManager::GlobalEnv();
+        labelScript->FetchGetter = table.Get<Action<>>("Fetch");
     }
     labelScript->FetchGetter.Invoke();
 }

@@ -9,7 +9,8 @@ class UserLabelGetters {
 public:
     /// Sets the built-in labels, then those of the script.
     static void Fetch();
-    /// Runs "Fetch" of "label_registrar.lua", which is looked for once in each script environment.
+    /// Runs "Fetch" of "label_registrar.lua", which is looked for once in the run: a missing one is not looked for
+    /// again, and a restart keeps the one found.
     static void FetchLuaLabels();
 
     /// The label data has changed, so loading reads labels, configuration and scripts once more.

@@ -71,15 +71,28 @@ TEST_F(PatchTest, ReplacesCoroutines) {
     EXPECT_FALSE(rattle.MoveNext());
 }
 
-TEST_F(PatchTest, FailuresReachTheCallerAndSlotsEndWithTheEnvironment) {
+TEST_F(PatchTest, FailuresReachTheCallerAndSlotsOutliveTheEnvironmentsLastHandle) {
     EXPECT_THROW(Run("Native.Patch(Native.App.Utility.Unhooked.SampleFence, 'Height', print)"), LuaError);
     Run("Native.Patch(Gate, 'Open', function() return 'text' end); Native.Patch(Gate, 'Width', function() error('no') "
         "end)");
     EXPECT_THROW(_gate->Open(1), CastError);
     EXPECT_THROW(_gate->Width(), LuaError);
+
+    Run("local told = 'kept'; Native.Patch(Gate, 'Open', function(self, turns) return #told + turns end)");
+    const int set = Patches::CountSet();
     _env = nullptr;
-    EXPECT_EQ(Patches::CountSet(), 0);
+    EXPECT_EQ(Patches::CountSet(), set);
+    EXPECT_EQ(_gate->Open(1), 5);
+    EXPECT_THROW(_gate->Width(), LuaError);
+
+    // A script's clearing is what empties a slot; an explicit close empties those that its environment set.
+    _env = New<LuaEnv>();
+    Run("Native.Patch(Native.App.Utility.SampleGate, 'Open')");
     EXPECT_EQ(_gate->Open(1), 1);
+    Run("Native.Patch(Native.App.Utility.SampleGate, 'Open', function() return 9 end)");
+    _env->Dispose();
+    EXPECT_EQ(_gate->Open(1), 1);
+    EXPECT_THROW(_gate->Width(), LuaError);
 }
 
 }  // namespace
