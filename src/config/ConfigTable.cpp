@@ -44,10 +44,7 @@ void ConfigTableBase::ParseConfigure(std::string_view text) {
         const auto& cells = lines.Cells();
         const std::size_t width = columns.size() + IgnoredColumnCount();
         if (cells.size() != width) {
-            LogParseError(Format("{0}列数与原配置不符", name),
-                          Format("line {0} has {1} cells where the table has {2} columns; this line and those after "
-                                 "it are not read",
-                                 lines.LineNumber(), cells.size(), width));
+            LogError(Format("{0}列数与原配置不符", name));
             return;
         }
         const Ref<Object> row = NewRow();
@@ -63,7 +60,7 @@ void ConfigTableBase::ParseConfigure(std::string_view text) {
                                      columns[at].Source->Name(), error.what()));
         }
     }
-    PostProcess();
+    OnParsed();
 }
 
 void ConfigTableBase::ReportMiss(const FormatArg& key) const {

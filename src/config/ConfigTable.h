@@ -8,12 +8,9 @@
 /// The half of a table that does not depend on its row class.
 class ConfigTableBase : public Oxbow::CSVConfig::ConfigBase {
 public:
-    /// Replaces all rows. A line with the wrong number of cells is reported, and logged as an error with its line,
-    /// and ends the parse; earlier rows stay.
+    /// Replaces all rows. A line with the wrong number of cells is reported to the hook and ends the parse; earlier
+    /// rows stay.
     void ParseConfigure(std::string_view text) override;
-
-    /// Called after a parse that reached the end of the text.
-    virtual void PostProcess() {}
 
 protected:
     /// How many cells a line has after those that the row keeps.
@@ -22,6 +19,8 @@ protected:
     void ReportMiss(const FormatArg& key) const;
 
 private:
+    /// After a parse that reached the end of the text.
+    virtual void OnParsed() {}
     virtual const std::type_info& RowType() const = 0;
     virtual Ref<Object> NewRow() const = 0;
     virtual void AddRow(const void* key, Object& row) = 0;
@@ -56,4 +55,14 @@ private:
     void ClearRows() override { _rows.Clear(); }
 
     Map<Key, Ref<Row>> _rows;
+};
+
+/// The base of the few tables that declare `PostProcess`, which a complete parse calls and which does nothing.
+template <class Row, class Key = int>
+class PostProcessedConfigTable : public ConfigTable<Row, Key> {
+public:
+    virtual void PostProcess() {}
+
+private:
+    void OnParsed() override { PostProcess(); }
 };

@@ -20,9 +20,7 @@ void ConstSheet::ParseConfigure(std::string_view text) {
     while (lines.Next()) {
         const auto& cells = lines.Cells();
         if (cells.size() < CellsPerLine) {
-            LogParseError("CommonConst列数不符", Format("{0}, line {1} has {2} cells where a key needs {3}; no key of "
-                                                        "this text is applied",
-                                                        type.Name(), lines.LineNumber(), cells.size(), CellsPerLine));
+            LogError("CommonConst列数不符");
             return;
         }
         if (!values.TryAdd(cells[0], cells[1])) {

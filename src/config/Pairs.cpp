@@ -1,6 +1,8 @@
 // The pairs of numbers that cells hold, such as "3_4".
 #include "config/Pairs.h"
 
+#include <cstdio>
+
 #include "base/Parse.h"
 #include "foundation/Prelude.h"
 
@@ -13,7 +15,9 @@ Pair ParsePair(std::string_view content, char separator, TryParse tryParse) {
     const auto first = tryParse(content.substr(0, at));
     const auto second = tryParse(content.substr(at + 1));
     if (first && second) return {*first, *second};
-    Log::Info("\"{0}\" is not a pair of numbers", content);
+    // Written to standard output, not to the engine's log, which start-up switches off.
+    std::fputs(Format("\"{0}\" is not a pair of numbers\n", content).c_str(), stdout);
+    std::fflush(stdout);
     return {};
 }
 

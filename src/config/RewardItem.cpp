@@ -15,8 +15,8 @@ constexpr std::array<std::string_view, 10> TypeNames{"none",  "item",  "box",   
 void AddContents(const DrawCardsConfig& box, bool includeFixed, List<Ref<RewardItem>>& result) {
     result.AddRange(box.ShowItem);
     if (!includeFixed) return;
-    for (const std::string& piece : Strings::SplitNonEmpty(box.Items, "|"))
-        result.Add(RewardItem::Parse("item:" + piece));
+    // Every piece must be an item: an empty text or piece fails, as "item:" has no id.
+    for (const std::string& piece : Strings::Split(box.Items, '|')) result.Add(RewardItem::Parse("item:" + piece));
 }
 
 }  // namespace
@@ -60,6 +60,7 @@ List<Ref<RewardItem>> RewardParse::ReplaceBox(const List<Ref<RewardItem>>& rewar
             AddContents(*box, includeFixed, result);
         }
     }
+    // Mends a crash: a reward screen that is handed an empty entry, given or shown by a box, fails on it.
     result.RemoveAll([](const Ref<RewardItem>& reward) { return !reward; });
     return result;
 }

@@ -47,8 +47,6 @@ void ApplicationInitializer::Start() {
     Application::KeepScreenAwake = true;
     Random::Seed(static_cast<int>(TimeUtil::TotalSeconds(DateTime::Now())));
     Log::SetEnabled(false);
-    // Warnings, because lookups that miss report here too and some callers expect to miss.
-    ConfigManager::ConfigBase::ErrorLogger = &ConfigManager::ConfigBase::WriteToLog;
     AssetBundleManager::Instance()->Init(AssetBundleUpdateProcessor::VersionFileRelativePath,
                                          Settings::Current().BundleKey);
 

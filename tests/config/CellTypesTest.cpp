@@ -33,16 +33,30 @@ TEST_F(CellTypesTest, ReadsRewards) {
 }
 
 TEST_F(CellTypesTest, ExpandsEachBoxOnceAndSkipsEmptyEntries) {
-    InstallTable<DrawCardsConfigTable>({"Id=7 ShowItem=item:8:1|coin:1:1|skin:9:1 Items=0:50||1:5", "Id=8"});
-    const auto rewards = RewardParse::Parse("item:1:1||box:7:3|box:99:1|box:8:1|item:2:1");
+    ConfigReports reports;
+    InstallTable<DrawCardsConfigTable>({"Id=7 ShowItem=item:8:1|coin:1:1|skin:9:1 Items=0:50|1:5", "Id=8"});
+    const auto rewards = RewardParse::Parse("item:1:1||box:7:3|box:99:1|item:2:1");
     EXPECT_THAT(Texts(RewardParse::ReplaceBox(rewards)), ElementsAre("item:1:1", "item:8:1", "skin:9:1", "item:2:1"));
     EXPECT_THAT(Texts(RewardParse::ReplaceBox(rewards, true)),
                 ElementsAre("item:1:1", "item:8:1", "skin:9:1", "item:0:50", "item:1:5", "item:2:1"));
+    EXPECT_THAT(reports.Take(), ElementsAre("Can't get row data by key:99 Config:DrawCardsConfig",
+                                            "Can't get row data by key:99 Config:DrawCardsConfig"));
+
+    // The fixed items must all be items: a box without them, or with an empty piece, fails.
+    EXPECT_THAT(Texts(RewardParse::ReplaceBox(RewardParse::Parse("box:8:1"))), ElementsAre());
+    EXPECT_THROW(RewardParse::ReplaceBox(RewardParse::Parse("box:8:1"), true), FormatError);
+    InstallTable<DrawCardsConfigTable>({"Id=7 Items=0:50||1:5"});
+    EXPECT_THROW(RewardParse::ReplaceBox(RewardParse::Parse("item:1:1|box:7:1"), true), FormatError);
 }
 
-TEST_F(CellTypesTest, BadPairsAreZero) {
+TEST_F(CellTypesTest, BadPairsAreZeroAndAnUnreadableNumberIsToldOnStandardOutput) {
     EXPECT_EQ(FloatPair::Parse("0.5_1.5"), (FloatPair{0.5f, 1.5f}));
+    testing::internal::CaptureStdout();
     for (const char* bad : {"3_4_5", "3", "a_4", ""}) EXPECT_EQ(IntPair::Parse(bad), IntPair()) << bad;
+    EXPECT_EQ(FloatPair::Parse("0.5_x"), FloatPair());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "\"a_4\" is not a pair of numbers\n\"0.5_x\" is not a pair of numbers\n");
+    EXPECT_TRUE(TakeErrors().IsEmpty());
 }
 
 TEST_F(CellTypesTest, BadColoursFallBack) {

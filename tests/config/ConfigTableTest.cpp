@@ -53,17 +53,21 @@ TEST_F(ConfigTableTest, KeepsFileOrderAndSkipsWhatIsNoData) {
 TEST_F(ConfigTableTest, ALineOfTheWrongWidthEndsTheParse) {
     for (const std::string bad : {"4,1", "4,1,,", " #note"}) {
         EXPECT_EQ(Parsed<PlayLevelConfigTable>("1,,\n#\n2,,\n3,,\n" + bad + "\n5,,")->GetRowCount(), 3);
-        EXPECT_THAT(_reports.Take(), ElementsAre("PlayLevelConfig列数与原配置不符"));
-        EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("PlayLevelConfig列数与原配置不符: line 5 has "))) << bad;
+        EXPECT_THAT(_reports.Take(), ElementsAre("PlayLevelConfig列数与原配置不符")) << bad;
     }
 
-    // A day of a wave file with one cell too many: the days before it stay, and the log says which line.
+    // A day of a wave file with one cell too many: the days before it stay. Only the hook hears of it.
     const std::string day = ",1,,1|2,,,,,1,1,0,0,0,,0";
     const auto waves = Parsed<ChapterWaveTable>("1" + day + "\n2" + day + ",\n3" + day);
     EXPECT_THAT(waves->Rows().Keys(), ElementsAre(1));
     EXPECT_THAT(_reports.Take(), ElementsAre("ChapterWave列数与原配置不符"));
-    EXPECT_THAT(TakeErrors(), ElementsAre("ChapterWave列数与原配置不符: line 2 has 16 cells where the table has 15 "
-                                          "columns; this line and those after it are not read"));
+    EXPECT_TRUE(TakeErrors().IsEmpty());
+
+    // Without a hook the message goes nowhere.
+    ConfigManager::ConfigBase::ErrorLogger = nullptr;
+    EXPECT_EQ(Parsed<PlayLevelConfigTable>("1,,\n2,1")->GetRowCount(), 1);
+    EXPECT_FALSE(Parsed<PlayLevelConfigTable>("1,,")->GetRowData(404));
+    EXPECT_TRUE(TakeErrors().IsEmpty());
 }
 
 TEST_F(ConfigTableTest, DataErrorsNameLineAndColumn) {
@@ -201,11 +205,22 @@ TEST_F(ConfigTableTest, ASecondSheetTextChangesOnlyItsKeys) {
 TEST_F(ConfigTableTest, ABadSheetAppliesNoKey) {
     const auto sheet = Parsed<ConstConfig>("EnergyCost,5,\nUserInit,x");
     EXPECT_THAT(_reports.Take(), ElementsAre("CommonConst列数不符"));
-    EXPECT_THAT(TakeErrors(), ElementsAre("CommonConst列数不符: ConstConfig, line 2 has 2 cells where a key needs 3; "
-                                          "no key of this text is applied"));
+    EXPECT_TRUE(TakeErrors().IsEmpty());
     EXPECT_THROW(sheet->ParseConfigure("EnergyCost,5,\nEnergyCost,5,"), FormatError);
     EXPECT_THROW(sheet->ParseConfigure("EnergyCost,,"), FormatError);
     EXPECT_EQ(sheet->EnergyCost, 0);
+}
+
+TEST_F(ConfigTableTest, OnlyTheFewTablesThatDeclareItHavePostProcess) {
+    List<std::string> declaring;
+    for (const Type* type : AllTypes()) {
+        const bool isTable = type->IsA(TypeOf<ConfigTableBase>()) && type->Name().find('<') == std::string::npos;
+        if (isTable && !type->FindMethods("PostProcess").empty()) declaring.Add(type->Name());
+    }
+    EXPECT_EQ(declaring.Count(), 17);
+    EXPECT_TRUE(declaring.Contains("PlayLevelConfigTable"));
+    EXPECT_FALSE(declaring.Contains("HeroConfigTable"));
+    EXPECT_TRUE(TypeOf<HeroConfigTable>().FindMethods("PostProcess").empty());
 }
 
 TEST_F(ConfigTableTest, EverySheetDeclaresItsKeys) {

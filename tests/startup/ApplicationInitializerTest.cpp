@@ -18,10 +18,11 @@ protected:
     }
 };
 
-TEST_F(ApplicationInitializerTest, ATableThatIsCutShortReachesTheLogOnceAlthoughLoggingIsOff) {
+TEST_F(ApplicationInitializerTest, StartUpLeavesTheConfigurationHookToScriptsAndItsMessagesAreDropped) {
     GameObject::Create("Initializer")->AddComponent<App::Loading::ApplicationInitializer>();
     Step();
     ASSERT_FALSE(Log::Enabled());
+    EXPECT_FALSE(ConfigManager::ConfigBase::ErrorLogger);
 
     std::vector<std::pair<LogType, std::string>> logged;
     const auto listener =
@@ -29,11 +30,7 @@ TEST_F(ApplicationInitializerTest, ATableThatIsCutShortReachesTheLogOnceAlthough
     New<HeroConfigTable>()->ParseConfigure("1,short");
     New<HeroConfigTable>()->GetRowData(404);
     Log::RemoveListener(listener);
-    ASSERT_EQ(logged.size(), 2u);
-    EXPECT_EQ(logged[0].first, LogType::Error);
-    EXPECT_THAT(logged[0].second, testing::StartsWith("HeroConfig列数与原配置不符: line 1 has 2 cells"));
-    EXPECT_EQ(logged[1], std::pair(LogType::Warning, std::string("Can't get row data by key:404 Config:HeroConfig")));
-    EXPECT_EQ(TakeErrors().Count(), 1);
+    EXPECT_TRUE(logged.empty());
 }
 
 }  // namespace

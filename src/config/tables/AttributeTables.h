@@ -50,7 +50,7 @@ public:
     ColorConfig Color;
 };
 
-class DamageColorConfigTable : public ConfigTable<DamageColorConfig, float> {};
+class DamageColorConfigTable : public PostProcessedConfigTable<DamageColorConfig, float> {};
 
 class AttributeConfig : public Object {
 public:

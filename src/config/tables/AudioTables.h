@@ -14,4 +14,4 @@ public:
     bool Load = false;   ///< At start-up instead of on first use.
 };
 
-class AudioConfigTable : public ConfigTable<AudioConfig, std::string> {};
+class AudioConfigTable : public PostProcessedConfigTable<AudioConfig, std::string> {};

@@ -47,7 +47,7 @@ public:
     Map<int, int> Items;  ///< Item id to count.
 };
 
-class ChapterBoxConfigTable : public ConfigTable<ChapterBoxConfig> {};
+class ChapterBoxConfigTable : public PostProcessedConfigTable<ChapterBoxConfig> {};
 
 /// The look of a battlefield.
 class SceneConfig : public Object {
@@ -71,4 +71,4 @@ public:
     List<IntPair> SkillBoxes;  ///< Box id and weight.
 };
 
-class PlayLevelConfigTable : public ConfigTable<PlayLevelConfig> {};
+class PlayLevelConfigTable : public PostProcessedConfigTable<PlayLevelConfig> {};

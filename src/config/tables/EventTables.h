@@ -33,7 +33,7 @@ public:
     List<Ref<RewardItem>> Award;
 };
 
-class SevenDaysChestConfigTable : public ConfigTable<SevenDaysChestConfig> {};
+class SevenDaysChestConfigTable : public PostProcessedConfigTable<SevenDaysChestConfig> {};
 
 /// The server's task list overwrites `Target` and `Score`.
 class SevenDaysTaskConfig : public Object {
@@ -47,7 +47,7 @@ public:
     std::string Desc;
 };
 
-class SevenDaysTaskConfigTable : public ConfigTable<SevenDaysTaskConfig> {};
+class SevenDaysTaskConfigTable : public PostProcessedConfigTable<SevenDaysTaskConfig> {};
 
 class SevenDaysTaskDesConfig : public Object {
 public:
@@ -55,7 +55,7 @@ public:
     std::string Desc;
 };
 
-class SevenDaysTaskDesConfigTable : public ConfigTable<SevenDaysTaskDesConfig, std::string> {};
+class SevenDaysTaskDesConfigTable : public PostProcessedConfigTable<SevenDaysTaskDesConfig, std::string> {};
 
 class OfflineAwardConfig : public Object {
 public:
@@ -67,7 +67,7 @@ public:
     std::string FastPool;
 };
 
-class OfflineAwardConfigTable : public ConfigTable<OfflineAwardConfig> {};
+class OfflineAwardConfigTable : public PostProcessedConfigTable<OfflineAwardConfig> {};
 
 class PassActivityConfig : public Object {
 public:

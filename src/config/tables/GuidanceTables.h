@@ -11,7 +11,7 @@ public:
     Ref<AssetRef> Asset;  ///< The steps, as JSON.
 };
 
-class TutorialsConfigTable : public ConfigTable<TutorialsConfig, std::string> {};
+class TutorialsConfigTable : public PostProcessedConfigTable<TutorialsConfig, std::string> {};
 
 /// Keyed by the module's name.
 class ModuleUnlockedConfig : public Object {
@@ -24,7 +24,7 @@ public:
     std::string PreKey;     ///< A module that must unlock first.
 };
 
-class ModuleUnlockedConfigTable : public ConfigTable<ModuleUnlockedConfig, std::string> {};
+class ModuleUnlockedConfigTable : public PostProcessedConfigTable<ModuleUnlockedConfig, std::string> {};
 
 class NotificationConfig : public Object {
 public:

@@ -14,7 +14,7 @@ public:
     List<Ref<RewardItem>> AwardKey;  ///< For leaving this level.
 };
 
-class UserLevelConfigTable : public ConfigTable<UserLevelConfig> {};
+class UserLevelConfigTable : public PostProcessedConfigTable<UserLevelConfig> {};
 
 class AvatarConfig : public Object {
 public:

@@ -58,7 +58,7 @@ public:
     int RequireTag = 0;
 };
 
-class SkillBoxConfigTable : public ConfigTable<SkillBoxConfig> {};
+class SkillBoxConfigTable : public PostProcessedConfigTable<SkillBoxConfig> {};
 
 class SkillCampConfig : public Object {
 public:

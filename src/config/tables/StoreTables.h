@@ -73,7 +73,7 @@ public:
     List<Ref<RewardItem>> Items;
 };
 
-class StoreChapterConfigTable : public ConfigTable<StoreChapterConfig> {};
+class StoreChapterConfigTable : public PostProcessedConfigTable<StoreChapterConfig> {};
 
 class StoreDrawCardLvConfig : public Object {
 public:
@@ -81,7 +81,7 @@ public:
     int Exp = 0;
 };
 
-class StoreDrawCardLvConfigTable : public ConfigTable<StoreDrawCardLvConfig> {};
+class StoreDrawCardLvConfigTable : public PostProcessedConfigTable<StoreDrawCardLvConfig> {};
 
 class StoreDrawCardsConfig : public Object {
 public:
@@ -98,7 +98,7 @@ public:
     int BoxIdAt(int level) const;
 };
 
-class StoreDrawCardsConfigTable : public ConfigTable<StoreDrawCardsConfig> {};
+class StoreDrawCardsConfigTable : public PostProcessedConfigTable<StoreDrawCardsConfig> {};
 
 /// Gold for gems.
 class StoreExchangeConfig : public Object {
@@ -112,4 +112,4 @@ public:
     List<int> FreeAdCount;  ///< The unpaid exchanges in order: 1 free, 2 after an advert.
 };
 
-class StoreExchangeConfigTable : public ConfigTable<StoreExchangeConfig> {};
+class StoreExchangeConfigTable : public PostProcessedConfigTable<StoreExchangeConfig> {};

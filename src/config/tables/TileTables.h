@@ -15,7 +15,7 @@ public:
     int WeightAdded2 = 0;  ///< Growth by merging.
 };
 
-class TileCreatorWeightConfigTable : public ConfigTable<TileCreatorWeightConfig> {};
+class TileCreatorWeightConfigTable : public PostProcessedConfigTable<TileCreatorWeightConfig> {};
 
 class TileElementResConfig : public Object {
 public:
