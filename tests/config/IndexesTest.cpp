@@ -35,19 +35,6 @@ TEST_F(IndexesTest, FindsGradesAndPictures) {
     EXPECT_EQ(grades.GetPictureNumber(2, 20), 1);
 }
 
-TEST_F(IndexesTest, FindsTheLordSkillInForce) {
-    const Index::LordSkillRef skills(*MakeTable<LordSkillValueConfigTable>(
-        {"Id=12 SkillId=1 SkillLevel=2 UnlockParam=5", "Id=11 SkillId=1 SkillLevel=1 UnlockType=1 UnlockParam=2",
-         "Id=21 SkillId=2 SkillLevel=1 UnlockType=2 UnlockParam=3", "Id=1 SkillId=0 SkillLevel=1"}));
-    EXPECT_EQ(skills.GetMaxLevel(1), 2);
-    EXPECT_EQ(skills.GetMaxLevel(0), 0);
-    EXPECT_FALSE(skills.GetCustomerCurrentSkillValueConfig(1, 1, 9));
-    EXPECT_EQ(skills.GetCustomerCurrentSkillValueConfig(1, 4, 9)->Id, 11);
-    EXPECT_EQ(skills.GetCustomerCurrentSkillValueConfig(1, 5, 0)->Id, 12);
-    EXPECT_FALSE(skills.GetCustomerCurrentSkillValueConfig(2, 9, 2));
-    EXPECT_EQ(skills.GetCustomerCurrentSkillValueConfig(2, 1, 3)->Id, 21);
-}
-
 TEST_F(IndexesTest, OffersSkillsByHeroLevelAndChapter) {
     const auto skills = MakeTable<SkillConfigTable>({"Id=9 IsGlobalSkill=1", "Id=1", "Id=2", "Id=3"})->Rows().Values();
     const auto values =
@@ -72,6 +59,8 @@ TEST_F(IndexesTest, OffersSkillsByHeroLevelAndChapter) {
     EXPECT_THAT(offered({{102, 1}, {101, 10}}, 4),
                 ElementsAre("102/31", "101/11", "101/12", "101/21", "102/31", "0/91"));
     EXPECT_THROW(Index::SkillRef({}, values, {}), KeyError);
+    EXPECT_EQ(index.GetHeroSkills(101)->Count(), 3);
+    EXPECT_FALSE(index.GetHeroSkills(999));
 }
 
 TEST_F(IndexesTest, WeighsSkillValues) {

@@ -4,8 +4,11 @@
 #include "config/indexes/HeroBondRef.h"
 #include "config/indexes/HeroDemonKingRef.h"
 #include "config/indexes/HeroUpgradeRefs.h"
+#include "config/indexes/LordRefs.h"
 #include "config/tables/HeroTables.h"
+#include "config/tables/LordTables.h"
 #include "data/DB.h"
+#include "script/LuaManager.h"
 #include "tests/support/Content.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Tables.h"
@@ -101,6 +104,42 @@ TEST_F(BondReportTest, AStageIsReportedOnceHoweverOftenTheIndexesWereBuilt) {
     ASSERT_EQ(reports.Count(), 1);
     EXPECT_EQ(reports[0].Name, "Hero_Bond_Unlock");
     EXPECT_EQ(reports[0].Properties["Bond_level"].AsInt(), 2);
+}
+
+using LordSkillTest = GameTest;
+
+TEST_F(LordSkillTest, TheRowInForceIsTheLordRulesAndAScriptMayReplaceIt) {
+    InstallTable<LordSkillValueConfigTable>(
+        {"Id=12 SkillId=1 SkillLevel=2 UnlockParam=5", "Id=11 SkillId=1 SkillLevel=1 UnlockType=1 UnlockParam=2",
+         "Id=21 SkillId=2 SkillLevel=1 UnlockType=2 UnlockParam=3", "Id=1 SkillId=0 SkillLevel=1"});
+    ConfigManager::Instance()->BuildRefs();
+    const auto& skills = *ConfigManager::Instance()->LordSkillRef();
+    EXPECT_EQ(skills.GetMaxLevel(1), 2);
+    EXPECT_THAT(skills.GetAllSkillValueConfig(1)->Select([](const auto& row) { return row->Id; }), ElementsAre(11, 12));
+    EXPECT_TRUE(skills.GetAllSkillValueConfig(1) == skills.GetAllSkillValueConfig(1));
+    EXPECT_FALSE(skills.GetAllSkillValueConfig(0));
+    EXPECT_FALSE(skills.GetAllSkillValueConfig(3));
+
+    const auto inForce = [&](int skill, int level, int star) {
+        const auto row = skills.GetCustomerCurrentSkillValueConfig(skill, level, star);
+        return row ? row->Id : 0;
+    };
+    EXPECT_EQ(inForce(1, 1, 9), 0);
+    EXPECT_EQ(inForce(1, 4, 9), 11);
+    EXPECT_EQ(inForce(1, 5, 0), 12);
+    EXPECT_EQ(inForce(2, 9, 2), 0);
+    EXPECT_EQ(inForce(2, 1, 3), 21);
+    EXPECT_EQ(inForce(3, 9, 9), 0);
+    EXPECT_FALSE(skills.GetCurrentSkillValueConfig(77, 1));
+
+    LuaManager::GlobalEnv()->DoString(
+        R"(Native.Patch(Native.App.Lord.LordUtility, "GetEffectiveSkillValueConfig", function() return nil end))");
+    EXPECT_EQ(inForce(1, 4, 9), 0);
+    EXPECT_EQ(LuaManager::GlobalEnv()
+                  ->DoString("return Native.App.Config.ConfigManager.Instance():LordSkillRef()"
+                             ":GetAllSkillValueConfig(0) == nil")
+                  .AsBool(),
+              true);
 }
 
 }  // namespace

@@ -7,9 +7,6 @@ namespace App::Config::Ref {
 
 namespace {
 
-constexpr int UnlockByLevel = 1;
-constexpr int UnlockByStar = 2;
-
 template <class Row>
 int CountOf(const LevelLists<Row>& lists, int id) {
     const auto* rows = lists.Find(id);
@@ -37,34 +34,25 @@ LordSkillRef::LordSkillRef(const LordSkillValueConfigTable& table)
     for (const int skillID : _levelRef.Keys()) {
         if (skillID < 1) _levelRef.Remove(skillID);
     }
+    for (const auto& [skillID, rows] : _levelRef) _skillLists.Add(skillID, Base::NewList(rows));
 }
 
 int LordSkillRef::GetMaxLevel(int skillID) const {
     return CountOf(_levelRef, skillID);
 }
 
-List<Base::Ref<LordSkillValueConfig>> LordSkillRef::GetAllSkillValueConfig(int skillID) const {
-    return _levelRef.GetOrDefault(skillID);
+Base::ListRef<Base::Ref<LordSkillValueConfig>> LordSkillRef::GetAllSkillValueConfig(int skillID) const {
+    return _skillLists.GetOrDefault(skillID);
 }
 
 Base::Ref<LordSkillValueConfig> LordSkillRef::GetCurrentSkillValueConfig(int lordID, int skillID) const {
     const auto rank = PlayerFacts::RankOfLord(lordID);
-    return rank ? GetCustomerCurrentSkillValueConfig(skillID, rank->Level, rank->Star) : nullptr;
+    return rank ? PlayerFacts::EffectiveLordSkill(rank->Level, rank->Star, skillID) : nullptr;
 }
 
 Base::Ref<LordSkillValueConfig> LordSkillRef::GetCustomerCurrentSkillValueConfig(int skillID, int level,
                                                                                  int star) const {
-    const auto* rows = _levelRef.Find(skillID);
-    if (!rows) return nullptr;
-    const int unlockType = rows->First()->UnlockType;
-    const int reached = unlockType == UnlockByLevel ? level : unlockType == UnlockByStar ? star : 0;
-
-    Base::Ref<LordSkillValueConfig> inForce;
-    for (const auto& row : *rows) {
-        if (row->UnlockParam > reached) break;
-        inForce = row;
-    }
-    return inForce;
+    return PlayerFacts::EffectiveLordSkill(level, star, skillID);
 }
 
 }  // namespace App::Config::Ref

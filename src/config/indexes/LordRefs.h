@@ -37,16 +37,17 @@ public:
     Base::Ref<LordSkillValueConfig> Item(int skillID, int level) const { return _levelRef[skillID][level - 1]; }
     Base::Ref<LordSkillValueConfig> GetSkillValueConfig(int skillID, int level) const { return Item(skillID, level); }
     int GetMaxLevel(int skillID) const;
-    /// By skill level; empty for a skill without rows.
-    List<Base::Ref<LordSkillValueConfig>> GetAllSkillValueConfig(int skillID) const;
+    /// By skill level, the shared list itself: callers leave it as it is. None for a skill without rows.
+    Base::ListRef<Base::Ref<LordSkillValueConfig>> GetAllSkillValueConfig(int skillID) const;
 
-    /// The row in force for the player's lord; empty when the lord is not owned or the skill still locked.
+    /// The lord rule's row in force for the player's lord; none when the lord is not owned or the skill still locked.
     Base::Ref<LordSkillValueConfig> GetCurrentSkillValueConfig(int lordID, int skillID) const;
-    /// The last row, in order, that a lord of this level and star has unlocked; the first row says which counts.
+    /// The lord rule's row in force for a lord of this level and star.
     Base::Ref<LordSkillValueConfig> GetCustomerCurrentSkillValueConfig(int skillID, int level, int star) const;
 
 private:
     LevelLists<LordSkillValueConfig> _levelRef;
+    Map<int, Base::ListRef<Base::Ref<LordSkillValueConfig>>> _skillLists;
 };
 
 }  // namespace App::Config::Ref

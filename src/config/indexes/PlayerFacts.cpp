@@ -5,6 +5,7 @@
 #include "battle/skills/SkillSet.h"
 #include "data/DB.h"
 #include "meta/progression/BagManager.h"
+#include "meta/progression/LordUtility.h"
 #include "meta/progression/SkinManager.h"
 #include "platform/analytics/LogEvent.h"
 
@@ -52,6 +53,10 @@ int TimesLearned(GamePlay::Game& game, int skillValueId) {
 void ReportBondUnlock(int bondId, int bondLevel) {
     const auto event = LogEvent::I()->Track("Hero_Bond_Unlock")->IsNew()->AddMaxChapter();
     event->Add("Bond_ID", bondId)->Add("Bond_level", bondLevel)->Send();
+}
+
+Base::Ref<LordSkillValueConfig> EffectiveLordSkill(int level, int star, int skillId) {
+    return Lord::LordUtility::GetEffectiveSkillValueConfig(level, star, skillId);
 }
 
 }  // namespace App::Config::PlayerFacts

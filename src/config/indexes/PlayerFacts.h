@@ -4,6 +4,7 @@
 #include "foundation/Prelude.h"
 
 class HeroSkinConfig;
+class LordSkillValueConfig;
 
 namespace App::GamePlay {
 class Game;
@@ -25,6 +26,8 @@ int ItemCount(int itemId);
 /// Empty for a lord that is not owned.
 std::optional<LordRank> RankOfLord(int lordId);
 Base::Ref<HeroSkinConfig> WornSkin(int heroId);
+/// The lord rule's row in force for a level and star, which a script may have replaced.
+Base::Ref<LordSkillValueConfig> EffectiveLordSkill(int level, int star, int skillId);
 
 List<int> HeroesIn(GamePlay::Game& game);
 int DayOf(GamePlay::Game& game);

@@ -45,7 +45,7 @@ void SkillRef::AddHero(const HeroConfig& hero) {
     for (const auto& [level, skillID] : hero.Skills) skills.Add({level, GetSkillGroup(skillID)});
     for (const int skillID : hero.ExtraSkills) skills.Add({0, GetSkillGroup(skillID)});
     for (const HeroSkill& skill : skills) skill.Group->HeroID = hero.Id;
-    _heroSkillGroups.TryAdd(hero.Id, std::move(skills));
+    _heroSkillGroups.TryAdd(hero.Id, Base::NewList(std::move(skills)));
 }
 
 List<Base::Ref<SkillRef::SkillGroup>> SkillRef::GetValidSkillGroups(const Map<int, int>& heroes, int maxChapter) const {
@@ -55,7 +55,9 @@ List<Base::Ref<SkillRef::SkillGroup>> SkillRef::GetValidSkillGroups(const Map<in
         if (!filtered->SkillValueConfigs().IsEmpty()) result.Add(filtered);
     };
     for (const auto& [heroID, level] : heroes) {
-        for (const HeroSkill& skill : GetHeroSkills(heroID)) {
+        const auto skills = GetHeroSkills(heroID);
+        if (!skills) continue;
+        for (const HeroSkill& skill : *skills) {
             if (level >= skill.UnlockLevel) offer(*skill.Group);
         }
     }

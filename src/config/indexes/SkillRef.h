@@ -49,8 +49,8 @@ public:
 
     /// Throws for an unknown skill.
     Base::Ref<SkillGroup> GetSkillGroup(int skillID) const { return _allSkillGroups[skillID]; }
-    /// Empty for an unknown hero.
-    List<HeroSkill> GetHeroSkills(int heroID) const { return _heroSkillGroups.GetOrDefault(heroID); }
+    /// None for a hero without an entry.
+    Base::ListRef<HeroSkill> GetHeroSkills(int heroID) const { return _heroSkillGroups.GetOrDefault(heroID); }
     const List<Base::Ref<SkillGroup>>& GetGlobalSkills() const { return _globalSkillGroups; }
 
     /// New groups for what is open to `heroes` (id to level): their own skills first, then the global ones.
@@ -61,7 +61,7 @@ private:
 
     Map<int, Base::Ref<SkillGroup>> _allSkillGroups;
     List<Base::Ref<SkillGroup>> _globalSkillGroups;
-    Map<int, List<HeroSkill>> _heroSkillGroups;
+    Map<int, Base::ListRef<HeroSkill>> _heroSkillGroups;
 };
 
 }  // namespace App::Config::Ref

@@ -170,7 +170,20 @@ void LordUtility::AddAttributeValue(Attributes& attributes, int key, float value
 }
 
 Ref<LordSkillValueConfig> LordUtility::GetEffectiveSkillValueConfig(int level, int star, int skillId) {
-    return ConfigManager::Instance()->LordSkillRef()->GetCustomerCurrentSkillValueConfig(skillId, level, star);
+    constexpr int UnlockByLevel = 1;
+    constexpr int UnlockByStar = 2;
+    const auto rows = ConfigManager::Instance()->LordSkillRef()->GetAllSkillValueConfig(skillId);
+    if (!rows) return nullptr;
+    const int unlockType = rows->First()->UnlockType;
+    const int reached = unlockType == UnlockByLevel ? level : unlockType == UnlockByStar ? star : 0;
+
+    // The last row passed before the first that asks for more.
+    Ref<LordSkillValueConfig> inForce;
+    for (const auto& row : *rows) {
+        if (row->UnlockParam > reached) break;
+        inForce = row;
+    }
+    return inForce;
 }
 
 }  // namespace App::Lord
