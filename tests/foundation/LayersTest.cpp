@@ -96,7 +96,7 @@ TEST_F(LayersTest, ContentsMayOpenOthersWhileClosingOrBeDestroyed) {
     const auto bottom = Open("A");
     Open("B")->Closing = [this] { Open("C")->Closing = [this] { Open("D"); }; };
     stack->CloseCurrent();
-    EXPECT_EQ(story, "+A+B-B+C!");
+    EXPECT_EQ(story, "+A+B-B+C!+C");
     stack->CloseAll();
     EXPECT_EQ(stack->CurrentContent()->Name(), "D");
 

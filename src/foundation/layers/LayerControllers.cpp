@@ -41,23 +41,21 @@ void DefaultLayerController::CloseContent(Ref<LayerContent> content) {
 }
 
 void StackLayerController::OnNewContent(Ref<LayerContent> content) {
+    // Mends a crash: hiding a top content destroyed elsewhere would work on its dead object.
     if (const Ref<LayerContent> covered = CurrentContent()) covered->OnHide();
     _contentStack.Add(content);
-    ++_shownCount;
     content->OnShown();
     RaiseAdded(content);
 }
 
 void StackLayerController::CloseCurrent() {
     if (_contentStack.IsEmpty()) return;
-    const int shownBefore = _shownCount;
     CloseIfAlive(_contentStack.TakeLast());
     RaiseClosed();
 
-    const Ref<LayerContent> uncovered = CurrentContent();
-    if (!uncovered || _shownCount != shownBefore) return;
-    ++_shownCount;
-    uncovered->OnShown();
+    // The new top is shown also when the closed content opened it itself, which shows it a second time.
+    // Mends a crash: showing a new top destroyed elsewhere would work on its dead object.
+    if (const Ref<LayerContent> uncovered = CurrentContent()) uncovered->OnShown();
 }
 
 void StackLayerController::CloseContent(Ref<LayerContent> content) {

@@ -65,8 +65,6 @@ private:
     static void CloseIfAlive(const Ref<LayerContent>& content);
 
     List<Ref<LayerContent>> _contentStack;
-    /// Counts calls of `OnShown`, to tell whether a callback has already shown something.
-    int _shownCount = 0;
 };
 
 }  // namespace Oxbow::UI::Layer

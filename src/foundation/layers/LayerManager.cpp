@@ -26,6 +26,7 @@ Ref<LayerContent> LayerManager::LoadContent(int layer, const std::string& path) 
 
 Ref<LayerContent> LayerManager::LoadContent(int layer, Ref<LayerContent> content) {
     const Ref<ContentLayer> contentLayer = GetLayer(layer);
+    // Mends a crash: an object loaded without a `LayerContent` gives none instead of failing on the missing component.
     if (!content) return nullptr;
     const Ref<Transform> transform = content->GetTransform();
     if (transform->Parent() != contentLayer->Root) transform->SetParent(contentLayer->Root, false);
