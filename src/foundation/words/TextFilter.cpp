@@ -37,7 +37,8 @@ std::string TextFilter::AlterWord(const std::string& word, const std::string& re
         for (auto at = masked.find(matched); at != std::u16string::npos; at = masked.find(matched, at + length)) {
             masked.replace(at, length, length, mask);
         }
-        // An earlier, shorter word may have taken part of this one, so that the search above missed it.
+        // Mends a blocked word left partly readable: an earlier, shorter match may have masked part of it, so that the
+        // search above missed it.
         masked.replace(match.StartIndex, length, length, mask);
     }
     return Strings::FromUtf16(masked);

@@ -40,7 +40,8 @@ bool IsDoneAtTarget(GoalTaskType type) {
 
 void DailyChallengeGoalLabel::SetGoal(int goalID) {
     _config = Screens::RowOf<DailyChallengeGoalConfigTable>(goalID);
-    _configType = Screens::RowOf<DailyChallengeGoalTypeConfigTable>(_config->TaskType);
+    // Straight from the rows: a goal type without a row is not reported.
+    _configType = ConfigManager::GetConfig<DailyChallengeGoalTypeConfigTable>()->Rows().GetOrDefault(_config->TaskType);
     _targetNumber = _config->TargetCount;
 }
 
