@@ -419,6 +419,21 @@ TEST_F(BattleScreens, GoalLinesFollowMergesAndABlownTimeLimitIsNotDone) {
     EXPECT_FALSE(isDone(2));
 }
 
+TEST_F(BattleScreens, AGoalTextFindsItsTypeWithoutReportingAMiss) {
+    InstallTable<DailyChallengeGoalTypeConfigTable>({"Id=3 ShowProgress=True ShowPercent=False"});
+    InstallTable<DailyChallengeGoalConfigTable>(
+        {"Id=1 TaskType=3 Desc=hud_goals TargetCount=2", "Id=2 TaskType=4 Desc=hud_goals TargetCount=5"});
+    chapter->GoalList = {{1, 0}, {2, 0}};
+    ConfigReports reports;
+    Start("ui/gameplay/DailyChallengeGamePlayLayer");
+    Tap("GoalBtn");
+    EXPECT_TRUE(ShowsText("Goals(0/2)"));
+    // The goal of type 4, which has no row, cannot draw its progress; no look-up reported it.
+    EXPECT_FALSE(TakeErrors().IsEmpty());
+    for (const std::string& report : reports.Take())
+        EXPECT_EQ(report.find("DailyChallengeGoalType"), std::string::npos) << report;
+}
+
 TEST_F(BattleScreens, AReachedGoalIsAnnouncedOnce) {
     InstallTable<DailyChallengeGoalTypeConfigTable>({"Id=7 ShowProgress=True ShowPercent=False"});
     InstallTable<DailyChallengeGoalConfigTable>({"Id=1 TaskType=7 Desc=hud_goals TagetParam=3 TargetCount=1"});
