@@ -31,8 +31,6 @@ public:
     /// Negative for an endless buff.
     virtual float Duration() const = 0;
     virtual void SetDuration(float duration) = 0;
-    /// Makes `Duration` read `seconds`, also for a buff that scales what it stores.
-    virtual void SetLifetime(float seconds) { SetDuration(seconds); }
     virtual bool BuffFinished() const { return Duration() >= 0 && _timer >= Duration(); }
 
     void InitBasic(const Ref<EnemyBuffConfig>& config, const Ref<IEnemyBuffProvider>& caster, int casterID,

@@ -81,7 +81,7 @@ EnemyBuffSet::Slot EnemyBuffSet::FindSlot(const Ref<IEnemyBuffProvider>& caster,
     Slot slot{.CasterId = caster->GetEnemyBuffCasterID(config), .DistinctId = config->Id};
     const std::int64_t key = GetBuffKey(slot.CasterId, slot.DistinctId);
     slot.Present = _buffs.GetOrDefault(key);
-    slot.IsOpen = !_isClosed && !_buffCDs.ContainsKey(key) && !(slot.Present && slot.Present->BuffFinished());
+    slot.IsOpen = !_buffCDs.ContainsKey(key) && !(slot.Present && slot.Present->BuffFinished());
     return slot;
 }
 
@@ -214,7 +214,6 @@ void EnemyBuffSet::OnDamaged(const Ref<IAttacker>& attacker) {
 }
 
 void EnemyBuffSet::OnDied(const Ref<IAttacker>& killer) {
-    _isClosed = _owner->Dead();
     const BuffList buffs = _buffs.Values();
     const Trees::TreeValue buffList = buffs;
     for (const auto& buff : buffs) NotifyOfDeath(Ref<IAttacker>(buff->Attacker()), buffList, *_owner);

@@ -104,7 +104,6 @@ private:
     // Scratch lists of the tick. `Clear` empties them, which ends a walk that is under way.
     BuffList _tickingBuffs;
     BuffList _endedBuffs;
-    bool _isClosed = false;
 };
 
 }  // namespace App::GamePlay::Buff

@@ -77,6 +77,7 @@ bool EnemyDotBuff::IsTickDue(float deltaTime) {
 }
 
 void EnemyDotBuff::OnUpdate(float deltaTime) {
+    // A zero or endless duration makes each share infinite or negative: such a dot deals nothing rather than heal.
     if (_buffData.Duration <= 0 || !IsTickDue(deltaTime)) return;
     float boost = 0;
     for (const auto& [key, buff] : Owner()->BuffSet()->Buffs()) {
@@ -95,7 +96,7 @@ void EnemyDotBuff::Hit(int damage, float boost) {
 }
 
 void EnemyAlwaysDotBuff::OnUpdate(float deltaTime) {
-    if (_buffData.Duration != 0 && IsTickDue(deltaTime)) Hit(_buffData.TotalDamage, 0);
+    if (IsTickDue(deltaTime)) Hit(_buffData.TotalDamage, 0);
 }
 
 void EnemyShieldBuff::MergeData(const Data& otherData) {
@@ -116,6 +117,7 @@ void EnemyShieldByCasterHpBuff::OnAdded() {
 }
 
 int EnemyShieldByCasterHpBuff::Value() const {
+    // A caster that died and came back from its pool as another enemy would go on shielding with its new life.
     return _enemy && _enemy->Life() == _enemyLife ? Math::ToInt(_buffData.Proportion * _enemy->Hp()) : 0;
 }
 

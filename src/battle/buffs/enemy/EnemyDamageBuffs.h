@@ -22,7 +22,6 @@ struct EnemyDotBuffData {
 class EnemyDotBuff : public EnemyBuffBaseOf<EnemyDotBuffData> {
 public:
     float Duration() const override { return _buffData.Duration * (1 + _durationRatio); }
-    void SetLifetime(float seconds) override { SetDuration(_durationRatio > -1 ? seconds / (1 + _durationRatio) : 0); }
     void MergeData(const Data& otherData) override;
 
     int TotalDamage() const { return _buffData.TotalDamage; }

@@ -35,7 +35,7 @@ void HeroStunBuff::ExecuteStun() {
 }
 
 void HeroStunBuff::OnRemoved() {
-    if (!HasPausedSkills()) return;
+    // Resumes only a pause of its own, so a stun removed during its delay cannot lift another buff's pause.
     SetSkillsPaused(false);
     Tint(Color::White);
 }

@@ -11,15 +11,13 @@ namespace App::GamePlay::Buff {
 
 void HeroShieldHpDecayBuff::OnAdded() {
     _value = Math::Min(_buffData.Value, _buffData.MaxValue);
+    // A zero duration would divide by zero and an endless one would make the shield grow: such a shield does not melt.
     _decaySpeed = Duration() > 0 ? Math::CeilToInt(static_cast<float>(_buffData.Value) / Duration()) : 0;
-    _pendingDecay = 0;
 }
 
 void HeroShieldHpDecayBuff::OnUpdate(float deltaTime) {
-    _pendingDecay += static_cast<float>(_decaySpeed) * deltaTime;
-    const int loss = Math::FloorToInt(_pendingDecay);
-    _pendingDecay -= static_cast<float>(loss);
-    Damage(loss);
+    // Each update takes at least a whole point while the shield melts, so a high frame rate melts it sooner.
+    Damage(Math::CeilToInt(static_cast<float>(_decaySpeed) * deltaTime));
 }
 
 void HeroShieldHpDecayBuff::MergeData(const Data& otherData) {

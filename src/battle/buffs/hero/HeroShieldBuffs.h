@@ -55,8 +55,6 @@ protected:
 private:
     /// Points a second.
     int _decaySpeed = 0;
-    /// The fraction of a point that has decayed but is not yet taken.
-    float _pendingDecay = 0;
 };
 
 struct HeroAttributeShieldHpBuffData {

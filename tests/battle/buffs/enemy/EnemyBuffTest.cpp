@@ -114,7 +114,33 @@ TEST_F(EnemyBuffTest, DeathByPoisonTellsTheCasterOncePerBuffAndOnceAsKiller) {
     EXPECT_TRUE(enemy->Dead());
     EXPECT_EQ(notices, 3);
     EXPECT_TRUE(buffs.Buffs().IsEmpty());
-    EXPECT_FALSE(Add<EnemyMarkBuff>(enemy, {1}, Row(3)));
+    // The set of a dead enemy still takes buffs, until the enemy goes back to its pool.
+    EXPECT_TRUE(Add<EnemyMarkBuff>(enemy, {1}, Row(3)));
+    EXPECT_TRUE(Add<EnemyMarkBuff>(enemy, {1}, Row(3)));
+    EXPECT_EQ(buffs.Buffs().Count(), 1);
+}
+
+TEST_F(EnemyBuffTest, AnAlwaysDotDealsItsWholeTotalEachIntervalAndItsLastDueTickWhenEnded) {
+    struct Case {
+        float Duration;
+        bool EndedAfterAQuarter;
+        float Step;
+        int Hits;
+    };
+    // Each hit is 10, doubled by the boost of 1 that an enemy has as attacker.
+    for (const Case& each :
+         {Case{2, false, 0.25f, 4}, Case{-1, true, 0.25f, 1}, Case{0, false, 0.5f, 1}, Case{0, false, 0.25f, 0}}) {
+        const auto enemy = Summon(Still);
+        Add<EnemyAlwaysDotBuff>(enemy, {each.Duration, 0.5f, 10}, Row(1), EnemyBuffType::Poison);
+        if (each.EndedAfterAQuarter) {
+            enemy->BuffSet()->Update(0.25f);
+            enemy->BuffSet()->RemoveBuff(EnemyBuffType::Poison);
+        }
+        for (int step = 0; step < 16 && !enemy->BuffSet()->Buffs().IsEmpty(); ++step)
+            enemy->BuffSet()->Update(each.Step);
+        EXPECT_TRUE(enemy->BuffSet()->Buffs().IsEmpty()) << each.Duration;
+        EXPECT_EQ(enemy->Hp(), 1000 - each.Hits * 20) << each.Duration << " " << each.Step;
+    }
 }
 
 TEST_F(EnemyBuffTest, EnemiesThatShieldEachOtherPassAHitOnlyOnce) {

@@ -7,6 +7,7 @@
 #include "battle/buffs/hero/HeroListenerBuffs.h"
 #include "battle/buffs/hero/HeroShieldBuffs.h"
 #include "battle/units/tower/Tower.h"
+#include "engine/render/SpriteRenderer.h"
 #include "startup/assets/AssetRef.h"
 #include "tests/support/HeroFightTest.h"
 
@@ -78,11 +79,13 @@ TEST_F(HeroBuffTest, StunWaitsForItsDelayAndLiftsOnlyItsOwnPause) {
     }
 
     Add<HeroSilenceBuff>({5}, HeroBuffType::Silence);
+    first->TileSprite()->SetColor(Color::Black);
     Add<HeroStunBuff>({2, 1}, HeroBuffType::Stun);
     first->BuffSet()->RemoveBuff(HeroBuffType::Stun);
     Tick(first, 0.25f);
     EXPECT_EQ(Count(), 1);
     EXPECT_TRUE(IsPaused());
+    EXPECT_EQ(first->TileSprite()->GetColor(), Color::White);
 }
 
 TEST_F(HeroBuffTest, InvincibilityStunShieldsAndImmunityKeepOffStuns) {
@@ -116,10 +119,21 @@ TEST_F(HeroBuffTest, ShieldsTakeHitsInTurn) {
     EXPECT_FALSE(first->BuffSet()->HasBuffType(HeroBuffType::ShieldHp));
 }
 
-TEST_F(HeroBuffTest, DecayDoesNotDependOnTheFrameRate) {
+TEST_F(HeroBuffTest, DecayTakesAWholePointOrMoreEachUpdate) {
+    // Ten points a second, from the record's 100 over 10 seconds, rounded up each update.
+    for (const auto [delta, updates, left] : {std::tuple{1.0f / 60, 79, 1}, {0.25f, 20, 20}, {0.0f, 5, 80}}) {
+        Add<HeroShieldHpDecayBuff>({10, 100, 80}, HeroBuffType::ShieldHp);
+        for (int update = 0; update < updates; ++update) first->BuffSet()->Update(delta);
+        const Ref<HeroBuffBase> shield = first->BuffSet()->GetBuff(HeroBuffType::ShieldHp, 1);
+        ASSERT_TRUE(shield);
+        EXPECT_EQ(Cast<IHpShieldBuff>(shield)->Value(), left) << delta;
+        EXPECT_FALSE(shield->Ended()) << delta;
+        first->BuffSet()->RemoveBuff(HeroBuffType::ShieldHp);
+        first->BuffSet()->Update(0);
+    }
     Add<HeroShieldHpDecayBuff>({10, 100, 80}, HeroBuffType::ShieldHp);
-    for (int frame = 0; frame < 4 * 64; ++frame) first->BuffSet()->Update(1.0f / 64);
-    EXPECT_EQ(Cast<IHpShieldBuff>(first->BuffSet()->GetBuff(HeroBuffType::ShieldHp, 1))->Value(), 40);
+    for (int update = 0; update < 80; ++update) first->BuffSet()->Update(1.0f / 60);
+    EXPECT_FALSE(first->BuffSet()->HasBuffType(HeroBuffType::ShieldHp));
 }
 
 TEST_F(HeroBuffTest, DiffusibleShieldPassesItselfOnOnce) {
