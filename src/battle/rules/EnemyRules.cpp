@@ -24,6 +24,7 @@ template <class T>
 void AnswerHit(const EnemyDamageEvent& hit, int attributeFilter, int buffId, typename T::Data data) {
     const auto enemy = hit.Enemy();
     const auto attacker = hit.Attacker();
+    // The rule's own dot hits as the enemy itself: answering that would let it renew itself for ever.
     if (As<Enemy>(attacker) == enemy) return;
     const bool matches = attributeFilter == RuleBase::AllTargetType ||
                          (attacker && static_cast<int>(attacker->AttackAttributeType()) == attributeFilter);
