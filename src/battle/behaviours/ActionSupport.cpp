@@ -43,4 +43,8 @@ bool IsInBox(Vector2 point, Vector2 center, Vector2 reach) {
     return point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y;
 }
 
+float TurnAngle(Vector2 from, Vector2 direction) {
+    return direction.Magnitude() <= VectorTolerance ? 0 : Vector2::SignedAngle(from, direction);
+}
+
 }  // namespace App::GamePlay::Behaviors

@@ -39,6 +39,10 @@ Ref<Hero> HeroAtIndex(const Board& board, Vector2Int index);
 /// `reach` is half the box's size. The edges count.
 bool IsInBox(Vector2 point, Vector2 center, Vector2 reach);
 
+/// The signed angle in degrees from `from` to `direction`, which an effect or a shot turns by. 0 for a direction no
+/// longer than `VectorTolerance`.
+float TurnAngle(Vector2 from, Vector2 direction);
+
 /// Like `ItemsOf`, without the placeholders of a line search and without destroyed units.
 template <class T>
 List<Ref<T>> UnitsOf(const SharedList<Ref<T>>& parameter) {

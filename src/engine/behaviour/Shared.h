@@ -147,6 +147,13 @@ public:
         _variable = nullptr;
         SetValue(std::move(value));
     }
+    /// Leaves the tree's variables, if any, for one new variable that holds `value` and that `other` is bound to
+    /// as well, as two parameters that a file binds to one name.
+    void ReplaceTogetherWith(Shared& other, T value) {
+        _variable = other._variable = MakeVariable();
+        SetValue(std::move(value));
+        other._state = State::Set;
+    }
 
     void operator+=(const T& amount)
         requires requires(T value) { value + value; }

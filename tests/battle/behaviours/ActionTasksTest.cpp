@@ -162,7 +162,11 @@ Sequence:
   - SortEnemyList: {EnemyList: $sorted, OperationType: FarToCastle}
 )"},
         {"Everyone", TreeOfTasks("{FindHeroAllByID: {IDs: [101], OutputHeros: $out, OutputHeroGameObjectList: $all}}")},
-        {"Sturdiest", TreeOfTasks("{GetTargetHeroMaxHp: {TargetHeroId: 101, Type: Max, StoreHero: $out}}")},
+        {"Sturdiest", R"(
+variables: {out: ~, hp: ~}
+Forever: [{GetTargetHeroMaxHp: {TargetHeroId: 101, Type: Max, StoreHero: $out, StoreHeroHp: $hp}}]
+)"},
+        {"Frailest", "{variables: {out: ~}, GetTargetHeroMaxHp: {TargetHeroId: 101, StoreHero: $out}}"},
         {"Shoot", R"(
 variables: {out: ~}
 Sequence:
@@ -292,16 +296,43 @@ TEST_F(ActionTasksTest, ALineKeepsItsEmptyCellsForTheTasksThatSkipThem) {
     EXPECT_TRUE(Output<ListRef<Vector2Int>>("NoLine", first)->IsEmpty());
 }
 
-TEST_F(ActionTasksTest, SearchesAndGettersStartAfreshOnEachRun) {
-    EXPECT_EQ(Output<ListRef<HeroRef>>("Everyone", first)->Count(), 3);
-    const auto again = Run("Everyone", first->GetGameObject());
-    EXPECT_EQ(again->GetVariable("out")->Value().Get<ListRef<HeroRef>>()->Count(), 3);
-    EXPECT_EQ(again->GetVariable("all")->Value().Get<ListRef<Ref<GameObject>>>()->Count(), 3);
+TEST_F(ActionTasksTest, AllByIdRefillsItsHeroesButAddsToItsObjects) {
+    const auto tree = Run("Everyone", first->GetGameObject());
+    Rerun(tree);
+    EXPECT_EQ(tree->GetVariable("out")->Value().Get<ListRef<HeroRef>>()->Count(), 3);
+    EXPECT_EQ(tree->GetVariable("all")->Value().Get<ListRef<Ref<GameObject>>>()->Count(), 6);
+}
 
+TEST_F(ActionTasksTest, TheSturdiestHeroLastsFromRunToRunUntilTheTreeStartsAfresh) {
     first->AddMaxHp(500);
-    EXPECT_EQ(Output<HeroRef>("Sturdiest", second), first);
+    const auto tree = Run("Sturdiest", second->GetGameObject());
+    const auto found = [&] { return tree->GetVariable("out")->Value().Get<HeroRef>(); };
+    const auto hp = [&] { return tree->GetVariable("hp")->Value().Get<float>(); };
+    ASSERT_EQ(found(), first);
+    // Gone from the board, and then dead, it is still the sturdiest seen.
     game->RemoveHero(first->TileIndex(), true);
-    EXPECT_NE(Output<HeroRef>("Sturdiest", second), first);
+    third->AddMaxHp(200);
+    Trees::BehaviorManager::Tick();
+    EXPECT_EQ(found(), first);
+    EXPECT_EQ(hp(), 1500);
+    second->AddMaxHp(600);
+    Trees::BehaviorManager::Tick();
+    EXPECT_EQ(found(), second);
+    EXPECT_EQ(hp(), 1600);
+    second->SetHp(0);
+    Trees::BehaviorManager::Tick();
+    EXPECT_EQ(found(), second);
+    // A fresh start forgets it.
+    tree->DisableBehavior();
+    Rerun(tree);
+    EXPECT_EQ(found(), third);
+    EXPECT_EQ(hp(), 1200);
+
+    // Without a living hero of the id it fails and writes nothing.
+    third->SetHp(0);
+    const auto frailest = Run("Frailest", second->GetGameObject());
+    EXPECT_EQ(frailest->ExecutionStatus(), Trees::TreeStatus::Failure);
+    EXPECT_FALSE(frailest->GetVariable("out")->Value().Get<HeroRef>());
 }
 
 TEST_F(ActionTasksTest, FinalDamageRatiosScaleTheHitWithTheBonusOfAnEnemysHealth) {
@@ -366,6 +397,17 @@ TEST_F(ActionTasksTest, TheSpeedRatioIsCappedAndSilenceHidesSkillFields) {
         Rerun(tree);
         EXPECT_EQ(tree->GetVariable("out")->Value().Get<float>(), value) << field;
     }
+
+    // A projectile without a caster still reads its battle's fields.
+    game->SkillSet()->AddGlobalFieldValue(1, 5);
+    const Ref<GameObject> stray = GameObject::Create("Stray");
+    const Ref<FireOut> shot = stray->AddComponent<FireOut>();
+    shot->Init(nullptr);
+    shot->SetGame(game);
+    const TreeRef reading = Run("AnyField", stray);
+    reading->SetVariableValue("field", 1);
+    Rerun(reading);
+    EXPECT_EQ(reading->GetVariable("out")->Value().Get<float>(), 5);
 }
 
 TEST_F(ActionTasksTest, AShotKillsThroughItsTriggerAndAReusedOneServesItsNewCaster) {
@@ -569,11 +611,11 @@ TEST_F(ActionTasksTest, ProjectileSearchesKeepWhatTheyFoundAndStatisticsStartAfr
         EXPECT_EQ(shots->CountIf([&](const Ref<FireOut>& shot) { return shot == fast; }), 2) << found;
     }
 
-    // The hero itself is no projectile.
+    // The hero itself is no projectile. The first statistics found are kept when the input changes.
     const TreeRef speed = Run("Speed", first->GetGameObject());
     EXPECT_EQ(speed->ExecutionStatus(), TreeStatus::Failure);
     for (const auto& [shot, velocity] :
-         {std::pair(slow, Vector2(0, 1)), {fast, Vector2(0, 3)}, {slow, Vector2(0, 1)}}) {
+         {std::pair(slow, Vector2(0, 1)), {fast, Vector2(0, 1)}, {slow, Vector2(0, 1)}}) {
         speed->SetVariableValue("shot", shot);
         Rerun(speed);
         EXPECT_EQ(speed->ExecutionStatus(), TreeStatus::Success);
@@ -599,20 +641,20 @@ TEST_F(ActionTasksTest, TheMirroredRivalBoardIsSearchedAroundItsOwnRoot) {
     EXPECT_EQ(Output<ListRef<Ref<Enemy>>>("ByTower", first)->First(), far);
 }
 
-TEST_F(ActionTasksTest, AWalkIsMeasuredFromTheFirstPositionSeen) {
+TEST_F(ActionTasksTest, AWalkIsMeasuredFromTheOrigin) {
     const Ref<Enemy> walker = EnemyAt({3, 4});
     const TreeRef tree = Run("Walked", first->GetGameObject());
     tree->SetVariableValue("out", 0.0f);
     tree->SetVariableValue("walker", walker);
     const auto walked = [&] { return tree->GetVariable("out")->Value().Get<float>(); };
     Rerun(tree);
-    EXPECT_EQ(walked(), 0);
+    EXPECT_FLOAT_EQ(walked(), 5);
     walker->GetTransform()->SetPosition({3, 2});
     Rerun(tree);
-    EXPECT_FLOAT_EQ(walked(), 2);
+    EXPECT_FLOAT_EQ(walked(), 7);
     walker->GetTransform()->SetPosition({6, 6});
     Rerun(tree);
-    EXPECT_FLOAT_EQ(walked(), 7);
+    EXPECT_FLOAT_EQ(walked(), 12);
 }
 
 TEST_F(ActionTasksTest, ADelayedSwapSparesAHeroThatHasLeft) {

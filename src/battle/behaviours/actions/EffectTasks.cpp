@@ -48,7 +48,7 @@ void HeldEffectTask::OnEnd() {
 }
 
 void HeldEffectTask::Turn(Vector2 direction) const {
-    _vfxTransform->SetLocalEulerAngles({0, 0, Vector2::SignedAngle(Vector2::Right, direction)});
+    _vfxTransform->SetLocalEulerAngles({0, 0, TurnAngle(Vector2::Right, direction)});
 }
 
 TreeStatus PointEffectTask::OnUpdate() {

@@ -33,7 +33,7 @@ constexpr Color HealColor{0, 1, 0, 1};
 TreeStatus CalculateEnemyMoveDistance::OnUpdate() {
     if (!InputEnemy) return TreeStatus::Success;
     const Vector2 position = WorldPointOf(InputEnemy);
-    if (std::exchange(_hasSample, true)) OutputDistance += Vector2::Distance(position, _previewPosition);
+    OutputDistance += Vector2::Distance(position, _previewPosition);
     _previewPosition = position;
     return TreeStatus::Success;
 }

@@ -7,7 +7,7 @@
 namespace App::GamePlay::Behaviors {
 
 /// Adds the way that the enemy has walked since the last run. The position seen last is kept from run to run, and
-/// the first one seen only starts the measure.
+/// starts at the origin, so the first run adds the enemy's distance from there.
 class CalculateEnemyMoveDistance : public ElementAction {
 public:
     SharedEnemy InputEnemy;
@@ -17,7 +17,6 @@ public:
 
 private:
     Vector2 _previewPosition;
-    bool _hasSample = false;
 };
 
 /// A standing order for the enemies that a battle creates from now on. Each run adds one, and the holder of the tree

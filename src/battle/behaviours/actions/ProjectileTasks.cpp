@@ -23,7 +23,7 @@ Ref<FireOut> ShootTask::Launch(Vector3 position) {
     if (!FireOutPrefab || !game) return nullptr;
     const Ref<FireOut> fireOut = game->FireOutFactory()->Create(Skinned(FireOutPrefab), position);
     fireOut->Init(Actor());
-    // A projectile without a caster would belong to no battle, which then could neither pause nor recycle it.
+    // Without a caster it would belong to no battle: frozen where it was made, it would never go back to its pool.
     if (!Actor()) fireOut->SetGame(game);
     fireOut->GetGameObject()->SetActive(true);
     fireOut->GetTransform()->SetLocalScale(Vector3(ScaleX, ScaleY, ScaleZ));
@@ -38,7 +38,7 @@ TreeStatus ShootBullet::OnUpdate() {
 
     const bool moves = Velocity.Value() != Vector2::Zero;
     if (EnableRotation && (moves || OverrideInitialRotation)) {
-        const float angle = moves ? Vector2::SignedAngle(Vector2::Up, Velocity) : InitialRotation.Value();
+        const float angle = moves ? TurnAngle(Vector2::Up, Velocity) : InitialRotation.Value();
         fireOut->GetTransform()->SetEulerAngles({0, 0, angle});
     }
     if (const auto mover = fireOut->GetComponent<AI::FireOutAutoMove>()) mover->SetVelocity(Velocity);

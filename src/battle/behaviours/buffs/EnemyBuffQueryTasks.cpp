@@ -248,7 +248,8 @@ TreeStatus GetEnemyListHasBuff::OnUpdate() {
 
 TreeStatus ModifyBuffDuration::OnUpdate() {
     for (const BuffRef& buff : BuffsOfType(Enemy, Enemies, BuffType)) {
-        if (buff->Duration() >= 0) buff->SetLifetime(Math::Max(buff->Duration() + Duration, 0.0f));
+        // Below 0 a buff is endless: a shortened buff stops at 0 and an endless one is not cut down to the change.
+        if (buff->Duration() >= 0) buff->SetDuration(Math::Max(buff->Duration() + Duration, 0.0f));
     }
     return TreeStatus::Success;
 }

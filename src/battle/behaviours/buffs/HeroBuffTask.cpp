@@ -13,8 +13,9 @@ TreeStatus HeroBuffTask::OnUpdate() {
 }
 
 void HeroBuffTask::Serve(const Ref<GamePlay::Hero>& hero) {
-    if (!hero || hero->Dead()) return;
+    if (!hero || (ServesOnlyTheLiving() && hero->Dead())) return;
     if (MeetsShields() && hero->BuffSet()->DoShield()) return;
+    if (hero->Dead()) return;
     AddBuff(hero);
 }
 

@@ -13,8 +13,8 @@ inline Buff::HeroAttributeField CustomAttributeField(int number) {
                                                  number);
 }
 
-/// Serves `Hero`, then each hero of the task's list, and always succeeds. The dead get nothing, and nobody does when
-/// the tree belongs to no unit.
+/// Serves `Hero`, then each hero of the task's list, and always succeeds. A control shield of a dead hero still takes
+/// a harmful buff, but the dead get nothing, and nobody does when the tree belongs to no unit.
 class HeroBuffTask : public ElementAction {
 public:
     SharedHero Hero;
@@ -31,6 +31,8 @@ protected:
     virtual Ref<GamePlay::Hero> SingleTarget() const { return Hero.Value(); }
     /// Whether a control shield of the target may absorb the buff.
     virtual bool MeetsShields() const { return false; }
+    /// Whether dead targets are passed over before their shields are asked.
+    virtual bool ServesOnlyTheLiving() const { return false; }
     virtual void AddBuff(const Ref<GamePlay::Hero>& hero) = 0;
 
     template <class T>

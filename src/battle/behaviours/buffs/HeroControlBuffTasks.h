@@ -65,6 +65,7 @@ public:
 protected:
     const SharedHeroList& Targets() const override { return HeroList; }
     bool MeetsShields() const override { return true; }
+    bool ServesOnlyTheLiving() const override { return true; }
     void AddBuff(const Ref<GamePlay::Hero>& hero) override;
 };
 

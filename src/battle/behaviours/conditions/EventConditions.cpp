@@ -140,8 +140,7 @@ void OnHeroDeadWithTargetBuff::ReceivedEvent(TreeValue value, TreeValue position
 
 TreeStatus SendEventToMany::OnUpdate() {
     if (_behaviorTrees.IsEmpty()) FindTrees();
-    // A handler may restart this very tree, which empties the list.
-    for (const Ref<BehaviorTree>& tree : List(_behaviorTrees)) {
+    for (const Ref<BehaviorTree>& tree : _behaviorTrees) {
         if (tree) SendTo(*tree);
     }
     return TreeStatus::Success;

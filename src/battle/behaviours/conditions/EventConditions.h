@@ -189,7 +189,8 @@ private:
     void ReceivedEvent(TreeValue value, TreeValue position);
 };
 
-/// Keeps the trees that it first finds until its own tree starts afresh. The arguments that are set give the form.
+/// Keeps the trees that it first finds for its whole life, also when its own tree starts afresh, until a reset. The
+/// arguments that are set give the form.
 class SendEventToMany : public ActionTask {
 public:
     SharedGameObjectList targetGameObjects;
@@ -197,7 +198,6 @@ public:
     SharedInt group;
     SharedVariable argument1, argument2, argument3;
 
-    void OnAwake() override { _behaviorTrees.Clear(); }
     TreeStatus OnUpdate() override;
     void OnReset() override;
 

@@ -152,11 +152,28 @@ TreeStatus GetTargetHeroAttackDamage::OnUpdate() {
     return TreeStatus::Success;
 }
 
+void GetTargetHeroMaxHp::OnAwake() {
+    constexpr float Unreached = 2147483648.0f;
+    _found = false;
+    _extreme = Type == HpType::Max ? -Unreached : Unreached;
+    _hero = nullptr;
+}
+
 TreeStatus GetTargetHeroMaxHp::OnUpdate() {
-    const Ref<Hero> hero = ExtremeHero(Game(), TargetHeroId, Type == HpType::Max, std::mem_fn(&Hero::MaxHp));
-    if (!hero) return TreeStatus::Failure;
-    StoreHeroHp = static_cast<float>(hero->MaxHp());
-    StoreHero = hero;
+    if (const Ref<GamePlay::Game> game = Game()) {
+        for (const Ref<Hero>& hero : HeroesWithId(*game->Board(), TargetHeroId)) {
+            if (hero->Dead()) continue;
+            _found = true;
+            const auto maxHp = static_cast<float>(hero->MaxHp());
+            if (Type == HpType::Max ? maxHp > _extreme : maxHp < _extreme) {
+                _extreme = maxHp;
+                _hero = hero;
+            }
+        }
+    }
+    if (!_found) return TreeStatus::Failure;
+    StoreHeroHp = _extreme;
+    StoreHero = _hero;
     return TreeStatus::Success;
 }
 
@@ -201,7 +218,7 @@ void FieldOutput::Write(float value) {
 float SkillFieldTask::ReadField(int field) const {
     const bool isHeroSkill = field >= FirstHeroField && field <= LastHeroSkillField;
     if (isHeroSkill && _hero && _hero->BuffSet()->HasBuffType(Buff::HeroBuffType::Silence)) return 0;
-    return Actor() ? FieldOf(Game(), Actor()->ID(), field) : 0;
+    return FieldOf(Game(), _fightElement ? _fightElement->ID() : 0, field);
 }
 
 TreeStatus GetSkillField::OnUpdate() {

@@ -87,7 +87,9 @@ public:
     TreeStatus OnUpdate() override;
 };
 
-/// The living hero of one id with the fewest or most hit points at full health. Fails when there is none.
+/// The living hero of one id with the fewest or most hit points at full health. Fails until it has found one. What it
+/// finds lasts from run to run until its tree starts afresh: only a hero beyond that extreme replaces it, even when the
+/// hero found has died or left since.
 class GetTargetHeroMaxHp : public ProvidedGameAction {
 public:
     enum class HpType { Min, Max };
@@ -97,7 +99,13 @@ public:
     SharedFloat StoreHeroHp;
     SharedHero StoreHero;
 
+    void OnAwake() override;
     TreeStatus OnUpdate() override;
+
+private:
+    bool _found = false;
+    float _extreme = 0;
+    Ref<Hero> _hero;
 };
 
 /// Over the heroes of one id, rounded up.
@@ -163,7 +171,8 @@ protected:
 
 class SkillFieldTask : public ElementAction {
 protected:
-    /// The battle's value up to field 100, and the unit's own from there on. Silence hides a hero's skill fields.
+    /// The battle's value up to field 100, and the element's own from there on, also for a projectile without a
+    /// caster. Silence hides a hero's skill fields.
     float ReadField(int field) const;
 };
 

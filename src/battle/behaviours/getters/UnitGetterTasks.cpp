@@ -123,12 +123,18 @@ TreeStatus GetFireOutGameObject::OnUpdate() {
 }
 
 TreeStatus GetFireOutMoveStatistics::OnUpdate() {
-    const Ref<FireOut> fireOut = Subject();
-    const auto statistics = fireOut ? fireOut->GetComponent<AI::IFireOutMoveStatistics>() : nullptr;
-    if (!statistics) return TreeStatus::Failure;
-    OutputMoveDistance = statistics->MoveDistance();
-    OutputVelocity = statistics->Velocity();
+    if (!_statistics.Get()) {
+        const Ref<FireOut> fireOut = Subject();
+        _statistics = fireOut ? fireOut->GetComponent<AI::IFireOutMoveStatistics>() : nullptr;
+        if (!_statistics) return TreeStatus::Failure;
+    }
+    OutputMoveDistance = _statistics->MoveDistance();
+    OutputVelocity = _statistics->Velocity();
     return TreeStatus::Success;
+}
+
+void GetFireOutMoveStatistics::OnReset() {
+    _statistics = nullptr;
 }
 
 TreeStatus GetFireOutOwner::OnUpdate() {

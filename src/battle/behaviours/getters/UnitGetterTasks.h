@@ -7,6 +7,10 @@ namespace App::GamePlay {
 class EnemyTriggerEnter2D;
 }
 
+namespace App::GamePlay::AI {
+class IFireOutMoveStatistics;
+}
+
 namespace App::GamePlay::Behaviors {
 
 /// The id under which the enemy's buffs on heroes are filed.
@@ -139,13 +143,18 @@ public:
     TreeStatus OnUpdate() override;
 };
 
-/// Also fails when the projectile's mover keeps no statistics.
+/// Also fails when the projectile's mover keeps no statistics. Keeps the first statistics that it finds, also when the
+/// input changes, until a reset.
 class GetFireOutMoveStatistics : public FireOutGetter {
 public:
     SharedFloat OutputMoveDistance;
     SharedVector2 OutputVelocity;
 
     TreeStatus OnUpdate() override;
+    void OnReset() override;
+
+private:
+    Ref<AI::IFireOutMoveStatistics> _statistics;
 };
 
 class GetFireOutOwner : public FireOutGetter {

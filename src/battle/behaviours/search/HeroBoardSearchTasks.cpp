@@ -34,7 +34,9 @@ TreeStatus FindHeroAllByID::OnUpdate() {
     const auto board = BoardOfGame(Game());
     const HeroList& found = Collect(board ? SlotsByColumn(*board) : Slots());
     ListOf(OutputHeros) = found;
-    ListOf(OutputHeroGameObjectList) = found.Select([](const Ref<Hero>& hero) { return hero->GetGameObject(); });
+    ListOf(OutputHeroGameObjectList).AddRange(found.Select([](const Ref<Hero>& hero) {
+        return hero->GetGameObject();
+    }));
     return SuccessIf(!found.IsEmpty() || !NullReturnFalse);
 }
 

@@ -33,7 +33,7 @@ protected:
     bool Admits(const Ref<GamePlay::Hero>& hero, int tileGrade) const override;
 };
 
-/// On the own board.
+/// On the own board. Refills `OutputHeros`, but adds each tick's finds to `OutputHeroGameObjectList`.
 class FindHeroAllByID : public HeroGradeSearch {
 public:
     SharedHeroList OutputHeros;

@@ -62,7 +62,8 @@ TreeStatus Vector2IntGetXY::OnUpdate() {
 }
 
 void Vector2IntGetXY::OnReset() {
-    ResetParameters(vector2Variable, storeX, storeY);
+    ResetParameters(vector2Variable);
+    storeX.ReplaceTogetherWith(storeY, 0);
 }
 
 TreeStatus Vector2IntSetXY::OnUpdate() {
@@ -71,7 +72,8 @@ TreeStatus Vector2IntSetXY::OnUpdate() {
 }
 
 void Vector2IntSetXY::OnReset() {
-    ResetParameters(storeXVariable, storeYVariable, vector2);
+    storeXVariable.ReplaceTogetherWith(storeYVariable, 0);
+    ResetParameters(vector2);
 }
 
 TreeStatus Vector2IntOperator::OnUpdate() {

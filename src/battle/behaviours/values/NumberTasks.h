@@ -65,6 +65,7 @@ public:
     void OnReset() override;
 };
 
+/// A reset binds `storeX` and `storeY` to one variable, which then holds y after a run.
 class Vector2IntGetXY : public ActionTask {
 public:
     SharedVector2Int vector2Variable;
@@ -75,6 +76,7 @@ public:
     void OnReset() override;
 };
 
+/// A reset binds its two integers to one variable, so that the vector it then makes has equal parts.
 class Vector2IntSetXY : public ActionTask {
 public:
     SharedInt storeXVariable;

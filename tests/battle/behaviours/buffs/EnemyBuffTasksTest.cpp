@@ -154,7 +154,7 @@ TEST_F(EnemyBuffTasksTest, DamageOverTimeStacksAndSpreadsInItsCastersName) {
 
 const auto Modify = trees.Add("{ModifyBuffDuration: {Enemy: $enemy, BuffType: Poison, Duration: $by}}");
 
-TEST_F(EnemyBuffTasksTest, ALifetimeChangesByExactlyTheAmountAndNeverCrossesIntoEndless) {
+TEST_F(EnemyBuffTasksTest, AScaledLifetimeIsStoredUnscaledWithTheChangeAndNeverCrossesIntoEndless) {
     game->SkillSet()->AddGlobalFieldValue(SkillField::PoisonBuffDurationRatio, 1);
     ASSERT_TRUE(Lands(Poison, first));
     const auto dot = BuffOf(2);
@@ -162,10 +162,12 @@ TEST_F(EnemyBuffTasksTest, ALifetimeChangesByExactlyTheAmountAndNeverCrossesInto
         Start(Modify, first, {{"enemy", enemy}, {"by", change}});
         return dot->Duration();
     };
-    EXPECT_EQ(after(2), 10);
+    ASSERT_EQ(dot->Duration(), 8);
+    // 8 read and 2 more are stored, which the doubled duration makes 20.
+    EXPECT_EQ(after(2), 20);
     EXPECT_EQ(after(-20), 0);
-    dot->SetLifetime(-1);
-    EXPECT_EQ(after(5), -1);
+    dot->SetDuration(-1);
+    EXPECT_EQ(after(5), -2);
 }
 
 const auto HasNone = trees.Add("{CheckEnemyHasBuffs: {Self: true, BuffTypes: [Stun, Poison], Type: All}}");

@@ -151,6 +151,29 @@ TEST_F(HeroBuffTasksTest, EachTaskAddsItsClassUnderItsType) {
     }
 }
 
+TEST_F(HeroBuffTasksTest, AControlShieldOfADeadHeroStillTakesAHarmfulBuffButNotADot) {
+    const auto tree = [](const std::string& task, const std::string& parameters = "") {
+        const auto row = std::ranges::find_if(
+            AddingTasks, [&](const AddingTask& each) { return each.Task == task && each.Parameters == parameters; });
+        return Format("Other{0}", row - AddingTasks.begin());
+    };
+    second->BuffSet()->AddBuff<HeroShieldControlBuff>({9, 3}, {}, third, 1, Shield);
+    const auto shield = As<HeroShieldControlBuff>(second->BuffSet()->GetBuff(Shield, 1));
+    const auto absorbed = Listen<Trees::TreeValue, Trees::TreeValue, Trees::TreeValue>(second, "ShieldBuffAction");
+    // Dead, and still on the board.
+    second->SetHp(0);
+
+    for (const auto& [name, counts] : {std::pair{tree("AddHeroStunBuff"), 2},
+                                       {tree("AddHeroDotBuff", "BuffType: Dot"), 2},
+                                       {tree("AddHeroRenderBuff"), 2},
+                                       {tree("AddHeroSilenceBuff"), 1}}) {
+        Run(name);
+        EXPECT_EQ(shield->BuffData().Count, counts) << name;
+        EXPECT_EQ(absorbed->Count(), 3 - counts) << name;
+        EXPECT_EQ(second->BuffSet()->GetBuffCount(), 1) << name;
+    }
+}
+
 TEST_F(HeroBuffTasksTest, AShareOfEachMaximumIsRoundedDownAndTheDeadAreSkipped) {
     second->SetMaxHp(999);
     Hit(third, 1000, first);

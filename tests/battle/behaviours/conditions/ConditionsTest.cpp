@@ -93,6 +93,23 @@ TEST_F(ConditionsTest, ASendStopsAtItsFirstArgumentLeftOut) {
     EXPECT_EQ(two->Count(), 0);
 }
 
+const auto SendPing = trees.Add(R"({ElementList2GameObjectList: {HeroList: $heroes, OutPut: $objects}},
+  {SendEventToMany: {targetGameObjects: $objects, eventName: Ping}})");
+
+TEST_F(ConditionsTest, ASendKeepsTheTreesItFirstFoundWhenItsTreeStartsAfresh) {
+    const auto toFirst = Listen<>(first, "Ping");
+    const auto toThird = Listen<>(third, "Ping");
+    const auto tree = Start(SendPing, second, {{"heroes", List<HeroRef>{first}}});
+    tree->SetVariableValue("heroes", List<HeroRef>{third});
+    for (int run = 0; run < 2; ++run) {
+        tree->DisableBehavior();
+        tree->EnableBehavior();
+        TickTrees();
+    }
+    EXPECT_EQ(toFirst->Count(), 3);
+    EXPECT_EQ(toThird->Count(), 0);
+}
+
 const auto DiedInCustomBuff = Watch("OnHeroDeadWithCustomerBuff: {CustomerFieldIndex: 3}");
 
 TEST_F(ConditionsTest, ACustomFieldIsCountedFromItsOwnStart) {

@@ -1,5 +1,6 @@
 // The tasks on lists, numbers and time.
 #include "base/Random.h"
+#include "battle/behaviours/values/NumberTasks.h"
 #include "battle/board/Board.h"
 #include "battle/board/TileSlot.h"
 #include "tests/support/TreeTaskTest.h"
@@ -78,6 +79,21 @@ TEST_F(ValueTasksTest, Numbers) {
     EXPECT_EQ(Read<Vector2>(tree, "turned"), Vector2(0, 1));
     EXPECT_NEAR(Read<float>(tree, "angle"), -90, 0.001f);
     EXPECT_EQ(Read<float>(tree, "damage"), 150);
+}
+
+TEST_F(ValueTasksTest, AfterAResetTheTwoIntegersOfAVectorShareOneVariable) {
+    Behaviors::Vector2IntGetXY get;
+    get.OnReset();
+    get.vector2Variable = Vector2Int(3, 4);
+    EXPECT_EQ(get.OnUpdate(), Status::Success);
+    EXPECT_EQ(get.storeX.Value(), 4);
+    EXPECT_EQ(get.storeY.Value(), 4);
+
+    Behaviors::Vector2IntSetXY set;
+    set.OnReset();
+    set.storeXVariable = 5;
+    set.OnUpdate();
+    EXPECT_EQ(set.vector2.Value(), Vector2Int(5, 5));
 }
 
 const auto Mirror = trees.Add(
