@@ -15,6 +15,17 @@
 
 namespace App::GamePlay::Rules {
 
+namespace {
+
+/// Unlike a rule's filter, the lord's attack attribute is compared as it stands: 999 does not mean every hero.
+int CountBattleHeroesOf(const GamePlay::Game& game, int attackAttribute) {
+    const auto table = ConfigManager::GetConfig<HeroConfigTable>();
+    return game.AppearHeroes().Keys().CountIf(
+        [&](int id) { return table->GetRowData(id)->AttackAttribute == attackAttribute; });
+}
+
+}  // namespace
+
 void GameStartLordEnergyAddRule::OnGameWillStart() {
     Game()->LordItem()->RestoreEnergy(static_cast<float>(_value));
 }
@@ -26,7 +37,8 @@ void LordAttributeModifyRule::OnGameWillStart() {
 void LordAttributeModifyBySameAttrHeroRule::OnGameWillStart() {
     const auto lord = Game()->LordItem();
     if (!lord->Effective()) return;
-    lord->AddAttribute(_field, _value * static_cast<float>(CountBattleHeroes(lord->LordConfig()->AttackAttribute)));
+    const int count = CountBattleHeroesOf(*Game(), lord->LordConfig()->AttackAttribute);
+    lord->AddAttribute(_field, _value * static_cast<float>(count));
 }
 
 void LordHpRatioAddBySameAttrHeroRule::OnGameWillStart() {
@@ -48,9 +60,10 @@ void LordReleaseSkillAddHeroAttributeBuffRule::Init() {
 void LordReleaseSkillAddHeroAttributeBuffRule::OnLordReleasedSkill() {
     const auto lord = Game()->LordItem();
     if (!lord->Effective()) return;
-    for (const auto& tile : BoardHeroes(Game(), lord->LordConfig()->AttackAttribute)) {
+    for (const auto& tile : BoardHeroes(Game())) {
         const auto hero = tile->Hero();
-        if (!hero || hero->Grade() <= 1) continue;
+        if (tile->HeroConfig()->AttackAttribute != lord->LordConfig()->AttackAttribute || !hero || hero->Grade() <= 1)
+            continue;
         hero->BuffSet()->AddBuff<Buff::HeroAttributeBuff>({.Duration = _duration, .Field = _field, .Value = _value},
                                                           {.EffectPrefab = nullptr, .TintColor = Color::White}, hero,
                                                           static_cast<int>(_buffType), _buffType);

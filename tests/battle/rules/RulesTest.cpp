@@ -15,6 +15,7 @@
 #include "battle/units/lord/LordItem.h"
 #include "battle/units/tower/Tower.h"
 #include "config/tables/EnemyTables.h"
+#include "config/tables/LordTables.h"
 #include "config/tables/RuleTables.h"
 #include "tests/support/BattleTest.h"
 #include "tests/support/Tables.h"
@@ -277,6 +278,17 @@ TEST_F(BattleRules, TheLordAndItsKinAreStrengthened) {
     game->DispatchEvent<LordReleasedSkillEvent>(game->LordItem(), 1);
     // The buff's amount is the row's value cut to a whole number.
     EXPECT_FLOAT_EQ(Attribute(0, Field::AttackDamageAddedRatio), 2);
+    EXPECT_FLOAT_EQ(Attribute(1, Field::AttackDamageAddedRatio), 0);
+}
+
+TEST_F(BattleRules, ALordOfEveryAttributeSharesItWithNobody) {
+    ConfigManager::GetConfig<LordConfigTable>()->GetRowData(1)->AttackAttribute = RuleBase::AllTargetType;
+    chapter->BattleLord = {1, {}, {}, false};
+    Start({"Type=602 Value=0.25", "Type=605 Value=2 ExtraValues=5|1|7"});
+    EXPECT_FLOAT_EQ(game->LordItem()->GetAttribute(LordAttributeField::DamageRatio), 0);
+    Fight("A2 B2");
+    game->DispatchEvent<LordReleasedSkillEvent>(game->LordItem(), 1);
+    EXPECT_FLOAT_EQ(Attribute(0, Field::AttackDamageAddedRatio), 0);
     EXPECT_FLOAT_EQ(Attribute(1, Field::AttackDamageAddedRatio), 0);
 }
 
