@@ -1,6 +1,8 @@
 // What the searches, getters and actions of a tree have in common.
 #include "battle/behaviours/ActionSupport.h"
 
+#include "base/Clock.h"
+
 #include "battle/Game.h"
 #include "battle/behaviours/BehaviorGameUtility.h"
 #include "battle/board/Board.h"
@@ -41,6 +43,11 @@ bool IsInBox(Vector2 point, Vector2 center, Vector2 reach) {
     const Vector2 low = center - reach;
     const Vector2 high = center + reach;
     return point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y;
+}
+
+RandomGenerator ClockSeededRandom() {
+    constexpr std::int64_t MillisecondsASecond = 1000;
+    return RandomGenerator(Clock::UtcMilliseconds() % MillisecondsASecond);
 }
 
 float TurnAngle(Vector2 from, Vector2 direction) {

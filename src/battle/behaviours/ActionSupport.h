@@ -1,6 +1,7 @@
 // What the searches, getters and actions of a tree have in common.
 #pragma once
 
+#include "base/Random.h"
 #include "battle/behaviours/ElementTasks.h"
 #include "battle/behaviours/GameFlag.h"
 #include "battle/behaviours/SharedVariables.h"
@@ -38,6 +39,10 @@ Ref<Hero> HeroAtIndex(const Board& board, Vector2Int index);
 
 /// `reach` is half the box's size. The edges count.
 bool IsInBox(Vector2 point, Vector2 center, Vector2 reach);
+
+/// A generator of its own for a task, seeded with the millisecond of the clock within its second. Its draws leave the
+/// shared ones alone, and a battle that starts on a whole second meets the same seeds on the same frames again.
+RandomGenerator ClockSeededRandom();
 
 /// The signed angle in degrees from `from` to `direction`, which an effect or a shot turns by. 0 for a direction no
 /// longer than `VectorTolerance`.

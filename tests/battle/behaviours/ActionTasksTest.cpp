@@ -1,4 +1,5 @@
 // The searches, getters and actions of a tree, run from tree files inside a battle.
+#include "base/Clock.h"
 #include "base/Random.h"
 #include "base/Text.h"
 #include "battle/GameManager.h"
@@ -121,6 +122,7 @@ Sequence: [{ShootBullet: {FireOutPrefab: test/arrow, Velocity: [0, 1], StoreFire
         {"EditCoin", TreeOfTasks("{ChangeHero: {TargetIndex: [1, 0]}}, {RemoveHero: {TargetIndex: [1, 0]}}")},
         {"Change", TreeOfTasks("{ChangeHero: {TargetIndex: [0, 0]}}")},
         {"Swap", TreeOfTasks("{FindHeroAll: {OutputHeros: $out}}, {SwapHerosLocation: {Heros: $out}}")},
+        {"SwapListed", "{variables: {listed: ~}, SwapHerosLocation: {Heros: $listed}}"},
         {"Summon", TreeOfTasks("{CreateEnemyToTargetGameAction: {SummonId: 1001, SummonCount: 1, FirstEnemy: $out}}")},
         {"Flash", TreeOfTasks("{PlayVFX: {Prefab: test/fx, Duration: 2, ReturnInstantly: true, Output: $out}}")},
         {"Aura", TreeOfTasks("{PlayVFX: {Prefab: test/fx, Infinite: true, ReturnInstantly: true, Output: $out}}")},
@@ -535,15 +537,42 @@ TEST_F(ActionTasksTest, AShotWithoutATemplateSucceedsAndAProjectileWithoutACaste
     EXPECT_TRUE(TakeErrors().IsEmpty());
 }
 
-TEST_F(ActionTasksTest, AHeroBecomesAnotherOfTheLineUpByTheBattlesOwnDraw) {
+TEST_F(ActionTasksTest, AHeroBecomesAnotherOfTheLineUpByADrawSeededWithTheClocksMillisecond) {
     DistantEnemy();
-    for (const auto& [draw, row] : {std::pair(0.0, "B2 . A2 . A2"), std::pair(0.99, "D2 . A2 . A2")}) {
-        Random::SetSource([draw] { return draw; });
+    const std::int64_t second = Clock::UtcMilliseconds() / 1000 * 1000;
+    const auto changed = [&](int millisecond, double sharedDraw) {
+        SetBoard({"A2 . A2 . A2"});
+        Clock::SetUtcMilliseconds(second + millisecond);
+        Random::SetSource([sharedDraw] { return sharedDraw; });
         Run("Change", HeroesOnBoard(*game->Board())[0]->GetGameObject());
         Random::SetSource({});
-        EXPECT_TRUE(RowText(0).starts_with(row)) << draw << ": " << RowText(0);
-        SetBoard({"A2 . A2 . A2"});
+        return RowText(0).substr(0, 2);
+    };
+    Set<std::string> drawn;
+    for (int millisecond = 0; millisecond < 20; ++millisecond) {
+        const std::string hero = changed(millisecond, 0);
+        EXPECT_TRUE(hero == "B2" || hero == "C2" || hero == "D2") << hero;
+        // The shared draws play no part, and the same millisecond of another second draws alike.
+        EXPECT_EQ(changed(millisecond, 0.99), hero) << millisecond;
+        EXPECT_EQ(changed(millisecond + 1000, 0), hero) << millisecond;
+        drawn.Add(hero);
     }
+    EXPECT_GT(drawn.Count(), 1);
+}
+
+TEST_F(ActionTasksTest, APairSwapCountsPlaceholdersAndDropsTheLastOfAnOddList) {
+    DistantEnemy();
+    const List<HeroRef> listed{first, nullptr};
+    const TreeRef tree = Run("SwapListed", first->GetGameObject());
+    tree->SetVariableValue("listed", listed);
+    Rerun(tree);
+    EXPECT_EQ(tree->ExecutionStatus(), TreeStatus::Success);
+    Step(2);
+    EXPECT_TRUE(TakeErrors().IsEmpty());
+
+    tree->SetVariableValue("listed", List<HeroRef>{first, second, first});
+    Rerun(tree);
+    EXPECT_EQ(*tree->GetVariable("listed")->Value().Get<ListRef<HeroRef>>(), (List<HeroRef>{first, second}));
 }
 
 TEST_F(ActionTasksTest, FiveHeroesSwapInTwoPairsOneAfterTheOther) {
@@ -621,6 +650,14 @@ TEST_F(ActionTasksTest, ProjectileSearchesKeepWhatTheyFoundAndStatisticsStartAfr
         EXPECT_EQ(speed->ExecutionStatus(), TreeStatus::Success);
         EXPECT_EQ(speed->GetVariable("way")->Value().Get<Vector2>(), velocity);
     }
+}
+
+TEST_F(ActionTasksTest, ThePlayersBoardIsSearchedAroundTheOrigin) {
+    game->Root()->SetPosition({0, 10, 0});
+    const Ref<Enemy> inside = EnemyAt({1, 7});
+    EnemyAt({1, 8.5f});
+    const TreeRef tree = Run("Nearest", first->GetGameObject());
+    EXPECT_TRUE(*tree->GetVariable("sorted")->Value().Get<ListRef<Ref<Enemy>>>() == (List<Ref<Enemy>>{inside}));
 }
 
 TEST_F(ActionTasksTest, TheMirroredRivalBoardIsSearchedAroundItsOwnRoot) {

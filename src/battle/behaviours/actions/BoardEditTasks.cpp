@@ -38,11 +38,13 @@ bool SwapHeroes(Game& game, const Ref<Hero>& first, const Ref<Hero>& second) {
     return true;
 }
 
-/// Does nothing once the battle is gone, or the pool has handed out either hero again.
+/// Does nothing once the battle is gone, for a placeholder, or when either hero has left or been handed out again.
 Action<> DelayedSwap(const Ref<Game>& game, const Ref<Hero>& first, const Ref<Hero>& second) {
-    return [battle = Weak<Game>(game), first, second, lives = std::pair(first->Life(), second->Life())] {
+    const auto lifeOf = [](const Ref<Hero>& hero) { return hero ? hero->Life() : 0; };
+    return [battle = Weak<Game>(game), first, second, lives = std::pair(lifeOf(first), lifeOf(second)), lifeOf] {
         const Ref<Game> held = battle.Lock();
-        if (held && held->Root() && first && second && lives == std::pair(first->Life(), second->Life()))
+        // A hero off the board has no cell, and one in a new life stands in another's: swapping would move other tiles.
+        if (held && held->Root() && first && second && lives == std::pair(lifeOf(first), lifeOf(second)))
             SwapHeroes(*held, first, second);
     };
 }
@@ -77,8 +79,7 @@ TreeStatus ChangeHero::OnUpdate() {
         if (id != hero->ID()) others.Add(id);
     }
     if (others.IsEmpty()) return TreeStatus::Success;
-    // From the battle's own draws, not from a generator seeded by the clock, so that a replay changes the same hero.
-    const int id = Random::Pick(others);
+    const int id = others[ClockSeededRandom().Next(others.Count())];
     Recreate(*game, TargetIndex, id, Math::Clamp(hero->Grade(), 1, BoardSupport::MaxGradeOf(id)));
     return TreeStatus::Success;
 }
@@ -148,9 +149,10 @@ TreeStatus SwapHeroLocation::OnUpdate() {
 
 TreeStatus SwapHerosLocation::OnUpdate() {
     const auto game = Game();
-    const List<Ref<Hero>> heroes = UnitsOf(Heros);
-    if (!game || heroes.Count() < 2) return TreeStatus::Failure;
-    if (heroes.Count() % 2 != 0) Heros->Remove(heroes.Last());
+    List<Ref<Hero>>& listed = ListOf(Heros);
+    if (!game || listed.Count() < 2) return TreeStatus::Failure;
+    if (listed.Count() % 2 != 0) listed.RemoveAt(listed.Count() - 1);
+    const List<Ref<Hero>> heroes = listed;
     // Bound to the battle's object, not to its root, whose tweens a pause holds: the swaps go on through a pause and
     // end only with the battle.
     const SequenceRef swaps = Tweens::Sequence()->SetTarget(game->Root()->GetGameObject());

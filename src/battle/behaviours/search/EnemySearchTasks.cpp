@@ -101,7 +101,9 @@ TreeStatus FindEnemyNearestTower::OnUpdate() {
 }
 
 Vector3 FindEnemyNearestTower::QueryCenter() const {
-    return BehaviorGameUtility::GetGame(GameFlag, Game())->Root()->Position();
+    const Ref<GamePlay::Game> searched = BehaviorGameUtility::GetGame(GameFlag, Game());
+    // The rival's mirrored board stands away from the origin, where a box around it misses the enemies near its tower.
+    return searched->ReverseY ? searched->Root()->Position() : Vector3::Zero;
 }
 
 TreeStatus FireOutSearch::OnUpdate() {

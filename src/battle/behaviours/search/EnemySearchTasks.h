@@ -109,7 +109,8 @@ protected:
     float Along(Vector3 point) const override { return point.x; }
 };
 
-/// Searches around the battle's root, and sorts by the distance to the line where enemies arrive.
+/// Searches a box around the world origin, or around the root of the rival's mirrored board, and sorts by the distance
+/// to the line where enemies arrive.
 class FindEnemyNearestTower : public EnemyGetterBase, public EnemySearch::IRectangleParamProvider {
 public:
     SharedGameObject target;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/Random.h"
-#include "battle/behaviours/ElementTasks.h"
+#include "battle/behaviours/ActionSupport.h"
 #include "battle/behaviours/ListOperator.h"
 
 namespace App::GamePlay::Behaviors {
@@ -105,7 +105,8 @@ protected:
     void Reset(Operation& operation, Shared<T>& target);
 
 private:
-    RandomGenerator _random;
+    /// For `GetRandomInt` alone, made with the task.
+    RandomGenerator _random = ClockSeededRandom();
 };
 
 class FloatListOperator : public ValueListOperator {
