@@ -81,6 +81,7 @@ TreeStatus AddDiffusibleExplosiveCurseBuff::OnUpdate() {
 }
 
 void AddDiffusibleExplosiveCurseBuff::AddBuff(const EnemyRef& enemy) const {
+    // A projectile goes back to its pool, often before its curse ends, and then flies for another: its caster casts.
     if (!enemy || enemy->Dead() || !Actor()) return;
     const Ref<EnemyBuffConfig> row = BuffRow(BuffID);
     if (!row) return;
