@@ -177,6 +177,10 @@ Sequence:
   - ShootBullet: {FireOutPrefab: test/arrow, Velocity: $way, StoreFireOut: $out}
 )"},
         {"Bolt", "Sequence: [{ShootBullet: {FireOutPrefab: test/bolt, Velocity: [0, 0]}}]"},
+        {"Aim", R"(
+variables: {way: ~, out: ~}
+Sequence: [{ShootBullet: {FireOutPrefab: test/arrow, Velocity: $way, StoreFireOut: $out}}]
+)"},
         {"Zap", R"(
 variables: {near: ~}
 Sequence:
@@ -535,6 +539,24 @@ TEST_F(ActionTasksTest, AShotWithoutATemplateSucceedsAndAProjectileWithoutACaste
     game->FireOutFactory()->RecycleAll();
     EXPECT_FALSE(shot->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(TakeErrors().IsEmpty());
+}
+
+TEST_F(ActionTasksTest, AShotTurnsItsUpAlongItsFlightButNotForAWayTooShortToPointAnywhere) {
+    DistantEnemy();
+    const TreeRef tree = Run("Aim", first->GetGameObject());
+    for (const auto& [way, up] : {std::pair(Vector2(1, 0), Vector2(1, 0)),
+                                  {Vector2(-1, 0), Vector2(-1, 0)},
+                                  {Vector2(0, -1), Vector2(0, -1)},
+                                  {Vector2(1e-6f, 0), Vector2(0, 1)},
+                                  {Vector2(0, 1e-5f), Vector2(0, 1)}}) {
+        tree->SetVariableValue("way", way);
+        Rerun(tree);
+        const auto shot = tree->GetVariable("out")->Value().Get<Ref<FireOut>>();
+        ASSERT_TRUE(shot);
+        const Vector3 turned = shot->GetTransform()->Rotation() * Vector3::Up;
+        EXPECT_NEAR(turned.x, up.x, 1e-5f) << way.x << " " << way.y;
+        EXPECT_NEAR(turned.y, up.y, 1e-5f) << way.x << " " << way.y;
+    }
 }
 
 TEST_F(ActionTasksTest, AHeroBecomesAnotherOfTheLineUpByADrawSeededWithTheClocksMillisecond) {
