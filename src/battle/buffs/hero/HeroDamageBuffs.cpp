@@ -68,8 +68,7 @@ void HeroDelayDamageBuff::AddDelayDamage(int damage, const Ref<IAttacker>& attac
     if (!caster) caster = hero;
 
     const Ref<HeroBuffSet>& buffs = hero->BuffSet();
-    // Parts deferred in one millisecond would share a key and merge, losing the smaller part: each has a key of its
-    // own.
+    // Parts deferred in one millisecond would share a key and merge, losing the smaller: each gets a key of its own.
     buffs->AddBuff<HeroDotBuff>({attacker, _buffData.DotDuration, _buffData.DotInterval, damage},
                                 {AssetRef::Parse(_buffData.EffectPath), _buffData.EffectColor}, caster,
                                 Math::ToInt(Time::GameSeconds() * MillisecondsPerSecond), HeroBuffType::DelayDamage,
