@@ -26,18 +26,18 @@ Ref<HttpWaitingTip> HttpWaitingTip::Shared() {
 
 Ref<HttpWaitingTip> HttpWaitingTip::Open(float showDelay, float destroyDelay) {
     const auto tip = Shared();
-    if (!tip->ShowsPanel()) tip->Initialize(showDelay, destroyDelay);
+    tip->Initialize(showDelay, destroyDelay);
     return tip;
 }
 
 void HttpWaitingTip::Close() {
-    if (_instance && !_instance->ShowsPanel()) _instance->Hide();
+    if (_instance) _instance->Hide();
 }
 
 void HttpWaitingTip::Reconnect(const Action<>& reconnectCallback, const Action<>& closeCallback) {
     const auto tip = Shared();
-    tip->_onReconnect += reconnectCallback;
-    tip->_onClose += closeCallback;
+    tip->_onReconnect = reconnectCallback;
+    tip->_onClose = closeCallback;
     tip->InitReconnect();
 }
 
@@ -49,11 +49,12 @@ void HttpWaitingTip::SetReconnectCallback(Action<> reconnectCallback, Action<> c
 
 void HttpWaitingTip::SetReconnectWaitingTime(float seconds) {
     _reconnectDelay = seconds;
-    if (seconds > 0)
-        Tweens::Sequence()
-            ->AppendInterval(seconds)
-            ->AppendCallback(BindWeak(this, &HttpWaitingTip::InitReconnect))
-            ->SetId(WaitingTipAniName);
+    if (seconds <= 0) return;
+    StopAnimations();
+    Tweens::Sequence()
+        ->AppendInterval(seconds)
+        ->AppendCallback(BindWeak(this, &HttpWaitingTip::InitReconnect))
+        ->SetId(WaitingTipAniName);
 }
 
 void HttpWaitingTip::Awake() {
@@ -109,17 +110,16 @@ void HttpWaitingTip::StopAnimations() {
 void HttpWaitingTip::ClickReconnect() {
     AudioManager::Instance()->PlaySound("Main_Click");
     Initialize(_showDelay, _destroyDelay);
-    SetReconnectWaitingTime(_reconnectDelay);
-    // Each request that fails again brings its callbacks back.
-    _onClose = nullptr;
-    std::exchange(_onReconnect, nullptr).InvokeSafe();
+    if (_reconnectDelay >= 0) SetReconnectWaitingTime(_reconnectDelay);
+    const Action<> onReconnect = _onReconnect;
+    onReconnect.InvokeSafe();
 }
 
 void HttpWaitingTip::ClickClose() {
     AudioManager::Instance()->PlaySound("Main_Click");
     const Action<> onClose = _onClose;
-    Hide();
     onClose.InvokeSafe();
+    Close();
 }
 
 }  // namespace HttpLibrary::UI

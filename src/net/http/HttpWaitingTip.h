@@ -14,8 +14,7 @@ class Button;
 namespace HttpLibrary::UI {
 
 /// There is one for the whole game, and any caller's `Close` ends it for all, also a mask that another caller opened
-/// to close by itself later. While the reconnect panel shows, only the player's answer does: `Open` and `Close` leave
-/// it alone.
+/// to close by itself later and the reconnect panel, whose callbacks it drops. `Open` always starts the waiting again.
 class HttpWaitingTip : public LayerContent {
 public:
     static constexpr float Never = -1;
@@ -23,12 +22,13 @@ public:
     /// Blocks touches at once, shows the waiting sign after `showDelay`, and closes `destroyDelay` after that.
     static Ref<HttpWaitingTip> Open(float showDelay, float destroyDelay);
     static void Close();
-    /// The answer reaches every caller that waits on the panel.
+    /// The panel carries the callbacks of its latest caller only.
     static void Reconnect(const Action<>& reconnectCallback, const Action<>& closeCallback);
-    /// Replaces the callbacks of all callers.
+    /// Replaces the panel's callbacks.
     static void SetReconnectCallback(Action<> reconnectCallback, Action<> closeCallback);
 
-    /// When above 0, the panel comes back this long after each retry.
+    /// When above 0, stops the running sequence and shows the panel again this long from now; each retry starts it
+    /// anew.
     void SetReconnectWaitingTime(float seconds);
 
 protected:
@@ -40,7 +40,6 @@ private:
 
     void Initialize(float showDelay, float destroyDelay);
     void InitReconnect();
-    bool ShowsPanel() const { return _reconnectObj->ActiveSelf(); }
     void Hide();
     void Dim();
     void StopAnimations();
