@@ -70,19 +70,83 @@ TEST_F(RequestsTest, ALostReplyBlocksThenWaitsThenOffersARetryThatGrantsNothingT
     EXPECT_FALSE(BlocksTouches());
 }
 
-TEST_F(RequestsTest, ThePanelOutlastsOtherRepliesAndItsAnswerReachesEveryRequest) {
+TEST_F(RequestsTest, ThePanelRetriesTheLatestFailureOnlyAndAnyOpenOrCloseEndsIt) {
     LogIn();
-    Fault(R"({"only": "getEnergy", "status": 502})");
+    Fault(R"({"only": "getEnergy", "status": 502, "times": 2})");
     Send("getEnergy", true);
     Send("getEnergy", true);
-    Send("finishAdTask", true);
     AwaitReplies();
+    ASSERT_TRUE(Screens::Find("ReconnectObj"));
     Screens::Tap("ReconnectBtn");
     AwaitReplies();
-    EXPECT_EQ(Requests("getEnergy").Count(), 4);
-    Screens::Tap("CloseBtn");
-    EXPECT_EQ(Outcomes, "finishAdTask closed closed ");
+    EXPECT_EQ(Requests("getEnergy").Count(), 3);
+    EXPECT_EQ(std::exchange(Outcomes, ""), "getEnergy ");
     EXPECT_FALSE(BlocksTouches());
+
+    Fault(R"({"only": "getEnergy", "status": 502, "times": 1})");
+    Send("getEnergy", true);
+    AwaitReplies();
+    ASSERT_TRUE(Screens::Find("ReconnectObj"));
+    Send("finishAdTask", true);
+    EXPECT_FALSE(Screens::Find("ReconnectObj")) << "a new mask starts the waiting again";
+    AwaitReplies();
+    EXPECT_EQ(Outcomes, "finishAdTask ") << "the failed request is dropped unanswered";
+    EXPECT_FALSE(BlocksTouches());
+    EXPECT_EQ(Requests("getEnergy").Count(), 4);
+}
+
+TEST_F(RequestsTest, TheCloseButtonAnswersBeforeTheTipCloses) {
+    LogIn();
+    Fault(R"({"only": "getEnergy", "status": 502, "times": 1})");
+    const auto request = Send("getEnergy", true);
+    request->OnCloseReconnection = [this] {
+        Outcomes += "closed ";
+        HttpWaitingTip::Open(HttpWaitingTip::Never, HttpWaitingTip::Never);
+    };
+    AwaitReplies();
+    Screens::Tap("CloseBtn");
+    EXPECT_EQ(Outcomes, "closed ");
+    EXPECT_FALSE(BlocksTouches()) << "the close that follows the answer ends what it opened";
+}
+
+TEST_F(RequestsTest, AReconnectWaitingTimeStopsTheWaitingSignAndBringsThePanelBack) {
+    LogIn();
+    const auto tip = HttpWaitingTip::Open(0.5f, HttpWaitingTip::Never);
+    tip->SetReconnectWaitingTime(1);
+    StepSeconds(0.7f);
+    EXPECT_FALSE(Screens::Find("WaitObj"));
+    EXPECT_FALSE(Screens::Find("ReconnectObj"));
+    StepSeconds(0.4f);
+    EXPECT_TRUE(Screens::Find("ReconnectObj"));
+    HttpWaitingTip::Close();
+}
+
+TEST_F(RequestsTest, ALoginThatFailsUnansweredForARequestWithoutAMaskLetsTheNextLoginGo) {
+    Fault(R"({"only": "login", "status": 500, "times": 1})");
+    Send("finishAdTask");
+    AwaitReplies();
+    EXPECT_EQ(Outcomes, "");
+    Send("getEnergy", true);
+    AwaitReplies();
+    EXPECT_EQ(Outcomes, "getEnergy ");
+    EXPECT_EQ(Requests("login").Count(), 2);
+    EXPECT_EQ(Requests("finishAdTask").Count(), 0);
+}
+
+TEST_F(RequestsTest, AfterAnAbortTheRetryCarriesOnlyWhatWasAddedBeforeIt) {
+    LogIn();
+    Fault(R"({"only": "getEnergy", "silent": true, "times": 1})");
+    const auto request = Send("getEnergy", true);
+    StepSeconds(10.5f);
+    ASSERT_TRUE(Screens::Find("ReconnectObj"));
+    request->AddHeader("late", "1")->AddParameter(JsonObject{{"late", 1}});
+    Screens::Tap("ReconnectBtn");
+    AwaitReplies();
+    const JsonArray tries = Requests("getEnergy");
+    ASSERT_EQ(tries.Count(), 2);
+    EXPECT_EQ(tries[0]["headers"], tries[1]["headers"]);
+    EXPECT_EQ(tries[0]["body"], tries[1]["body"]);
+    EXPECT_EQ(Outcomes, "getEnergy ");
 }
 
 TEST_F(RequestsTest, AnyCloseEndsTheMaskAlsoOneMeantToCloseByItselfLater) {

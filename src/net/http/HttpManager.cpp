@@ -123,6 +123,8 @@ void HttpManager::OnResult(const ResultInfo& resultInfo) {
 
     const auto reply =
         resultInfo.State == RequestState::Success ? RequestData::TryParse(resultInfo.Response->Body) : std::nullopt;
+    // A 2xx reply that is no envelope counts as a transport failure: dropped unanswered, it would leave a running login
+    // in progress for the rest of the run and a settlement without its answer or its retry.
     if (!reply) return OnTransportFailure(holder, resultInfo);
     if (reply->IsError()) return CodeError(holder, reply->code, reply->msg);
     // A script's mistake must not cost the feature its reply.
@@ -145,7 +147,7 @@ void HttpManager::CodeError(const Ref<HttpHolder>& holder, int code, const std::
     const auto event = LogEvent::I()->Track("Server_Error")->Add("url", Path::FileName(holder->RawUrl()));
     event->Add("data", IsConfidential(*holder) ? "" : holder->Http()->Request()->Body);
     event->Add("code", code)->Add("msg", msg)->Send();
-    holder->OnFailure.InvokeSafe(code);
+    holder->OnFailure.Invoke(code);
 }
 
 void HttpLibrary::Request::HttpRequest::FinishAdTask() {

@@ -7,8 +7,6 @@ namespace HttpLibrary {
 
 namespace {
 
-constexpr float DefaultTimeout = 10;
-
 // The server knows a retry by its request id, so a game restarted within a second must not count from the same number.
 std::string NextId() {
     static std::uint32_t last = Crypto::Crc32(Crypto::SecureRandomBytes(4));
@@ -18,9 +16,13 @@ std::string NextId() {
 }  // namespace
 
 SingleHttp::SingleHttp(HttpMethod method, const std::string& url, Completion complete)
-    : _id(NextId()), _request(New<Engine::HttpRequest>(method, url)), _onComplete(std::move(complete)) {
-    _request->DisableCache = true;
-    _request->Timeout = _request->ConnectTimeout = DefaultTimeout;
+    : _id(NextId()), _type(method), _url(url), _request(NewRequest()), _onComplete(std::move(complete)) {}
+
+Ref<Engine::HttpRequest> SingleHttp::NewRequest() const {
+    const auto request = New<Engine::HttpRequest>(_type, _url);
+    for (const auto& [key, value] : _headers) request->SetHeader(key, value);
+    if (_parameter) request->Body = *_parameter;
+    return request;
 }
 
 SingleHttp::Chain SingleHttp::Create(HttpMethod method, const std::string& url, Completion complete) {
@@ -28,32 +30,36 @@ SingleHttp::Chain SingleHttp::Create(HttpMethod method, const std::string& url, 
 }
 
 SingleHttp::Chain SingleHttp::AddHeader(const std::string& key, const std::string& value) {
+    if (!_request) return this;
+    _headers.Set(key, value);
     _request->SetHeader(key, value);
     return this;
 }
 
 SingleHttp::Chain SingleHttp::AddParameter(const std::string& body) {
+    if (!_request) return this;
+    _parameter = body;
     _request->Body = body;
     return this;
 }
 
 SingleHttp::Chain SingleHttp::Timeout(float seconds) {
-    _request->Timeout = seconds;
+    _timeout = seconds;
     return this;
 }
 
 SingleHttp::Chain SingleHttp::ConnectTimeout(float seconds) {
-    _request->ConnectTimeout = seconds;
+    _connectTimeout = seconds;
     return this;
 }
 
 SingleHttp::Chain SingleHttp::KeepAlive(bool keepAlive) {
-    _request->KeepAlive = keepAlive;
+    _isKeepAlive = keepAlive;
     return this;
 }
 
 SingleHttp::Chain SingleHttp::DisableCache(bool disableCache) {
-    _request->DisableCache = disableCache;
+    _disableCache = disableCache;
     return this;
 }
 
@@ -68,11 +74,15 @@ SingleHttp::Chain SingleHttp::AddTag(Ref<Object> tag) {
 }
 
 void SingleHttp::Send() {
+    if (!_request) _request = NewRequest();
+    _request->KeepAlive = _isKeepAlive;
+    _request->DisableCache = _disableCache;
+    _request->Timeout = _timeout;
+    _request->ConnectTimeout = _connectTimeout;
     _request->Send();
     _isRequesting = true;
     _request->OnFinished = BindWeak(this, &SingleHttp::OnFinished);
-    if (_request->Timeout > 0)
-        _abortInvokeId = TimeManager::SetupInvoke(_request->Timeout, BindWeak(this, &SingleHttp::ForceAbort));
+    if (_timeout > 0) _abortInvokeId = TimeManager::SetupInvoke(_timeout, BindWeak(this, &SingleHttp::ForceAbort));
 }
 
 void SingleHttp::OnFinished(Ref<Engine::HttpRequest> request, Ref<HttpResponse> response) {
@@ -80,10 +90,14 @@ void SingleHttp::OnFinished(Ref<Engine::HttpRequest> request, Ref<HttpResponse> 
 }
 
 void SingleHttp::ForceAbort() {
+    if (!_request) return;
+    CancelAbortInvoke();
     if (!_isRequesting) return;
     const Ref<SingleHttp> keep = this;
     _request->Abort();
     Report(RequestState::Aborted, nullptr);
+    // A retry makes a new one from the headers and body recorded until now; what is added meanwhile is not kept.
+    if (!_isRequesting) _request = nullptr;
 }
 
 void SingleHttp::CancelAbortInvoke() {

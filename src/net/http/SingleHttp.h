@@ -28,9 +28,10 @@ public:
 
     /// Decimal digits, unique among all transports.
     const std::string& Id() const { return _id; }
+    /// Empty after an abort, until the next `Send` makes another.
     const Ref<Engine::HttpRequest>& Request() const { return _request; }
 
-    /// A repeated header keeps its place.
+    /// A repeated header keeps its place. Both do nothing while there is no client request.
     Chain AddHeader(const std::string& key, const std::string& value);
     Chain AddParameter(const std::string& body);
     Chain Timeout(float seconds);
@@ -40,7 +41,7 @@ public:
     Chain SetId(const std::string& id);
     Chain AddTag(Ref<Object> tag);
 
-    /// Sending again repeats the same headers and body.
+    /// Sending again repeats the same headers and body; after an abort, those recorded before it.
     void Send();
     /// Reports `Aborted`, if it is running.
     void ForceAbort();
@@ -49,9 +50,18 @@ public:
 private:
     void OnFinished(Ref<Engine::HttpRequest> request, Ref<HttpResponse> response);
     void Report(RequestState state, Ref<HttpResponse> response);
+    Ref<Engine::HttpRequest> NewRequest() const;
 
     std::string _id;
     Ref<Object> _tag;
+    HttpMethod _type;
+    std::string _url;
+    bool _isKeepAlive = true;
+    bool _disableCache = true;
+    float _timeout = 10;
+    float _connectTimeout = 10;
+    Map<std::string, std::string> _headers;
+    std::optional<std::string> _parameter;
     Ref<Engine::HttpRequest> _request;
     Completion _onComplete;
     std::optional<int> _abortInvokeId;
