@@ -180,7 +180,17 @@ TEST_F(LoginTest, TheSavedTokenIsForTheOwnersEyesOnly) {
     Files::Delete(path);
 }
 
-TEST_F(LoginTest, AnAccountSwitchIsWholeOrNotAtAll) {
+TEST_F(LoginTest, AModelThatCannotBeReadEndsTheReplyAndTheModelsBeforeItStay) {
+    Fault(
+        R"({"only": "appGetUserData", "body": "{\"code\": 0, \"data\": {\"Bag\": {\"contents\": {\"1\": 33}}, \"Hero\": {\"contents\": 5}, \"User\": {\"createAt\": 12345}}}", "times": 1})");
+    StartLogin(false);
+    EXPECT_EQ(Outcomes, "closed ");
+    EXPECT_EQ(DB::Bag->Contents[1], 33);
+    EXPECT_NE(DB::User->CreateAt(), 12345) << "nor the models after it";
+    TakeErrors();
+}
+
+TEST_F(LoginTest, AFailedAccountSwitchGivesBackOnlyTheTokenAndTheIdAndAppliesNoModel) {
     Arrange(R"({"Own.age": 12, "items": {"1": 7}})");
     LogIn();
     const std::string token = NetConfigs::Token, id = DB::User->Id();
@@ -188,7 +198,16 @@ TEST_F(LoginTest, AnAccountSwitchIsWholeOrNotAtAll) {
     SwitchTo("an adult");
     EXPECT_EQ(NetConfigs::Token, token);
     EXPECT_EQ(DB::User->Id(), id);
-    EXPECT_EQ(DB::User->Age(), 12);
+    EXPECT_GT(DB::User->Age(), 17) << "what the platform login's reply set stays";
+
+    Fault(
+        R"({"only": "appGetUserData", "body": "{\"code\": 0, \"data\": {\"Bag\": {\"contents\": {\"1\": 33}}, \"Hero\": {\"contents\": 5}}}", "times": 1})");
+    SwitchTo("an adult");
+    EXPECT_EQ(NetConfigs::Token, token);
+    EXPECT_EQ(DB::User->Id(), id);
+    EXPECT_EQ(DB::Bag->Contents[1], 7) << "a damaged reply changes none of the former account's models";
+    EXPECT_FALSE(Screens::Find("Restarted"));
+    TakeErrors();
 
     SwitchTo("an adult");
     EXPECT_NE(DB::User->Id(), id);

@@ -21,12 +21,10 @@ public:
     virtual void LoginFail(const std::string& msg);
 
 protected:
-    /// Reuses the object of an earlier try, as only one of a name can be reached.
+    /// A new object per tap; the phone answers the newest object of the name.
     template <class T>
     static void StartOnOwnObject(const std::string& name, LoginCallback callback) {
-        // A new object per try would leave the phone's answer to the first one, whose caller may be gone.
-        const Ref<GameObject> earlier = GameObject::Find(name);
-        const Ref<LoginHelper> helper = (earlier ? earlier : GameObject::Create(name))->GetOrAddComponent<T>();
+        const Ref<LoginHelper> helper = GameObject::Create(name)->AddComponent<T>();
         helper->_callback = std::move(callback);
         helper->Login();
     }

@@ -64,7 +64,9 @@ void LoginManager::ResetLoginInfo() {
 void LoginManager::Login(Action<> onSucceed, Action<> onReconnectClose, Action<int> onFailed, bool maskEnable,
                          bool reconnectEnable, float timeout, const std::string& tag) {
     const auto fetch = Bind(this, [=, this] {
-        SendUserData(onReconnectClose)->SetMaskEnable(maskEnable)->SetReconnectEnable(reconnectEnable);
+        const auto request = SendUserData(onReconnectClose);
+        request->SetMaskEnable(maskEnable)->SetReconnectEnable(reconnectEnable);
+        FinishWhenUnanswered(*request, maskEnable, reconnectEnable);
     });
     Login(tag, std::move(onSucceed), maskEnable, reconnectEnable, timeout, fetch, onReconnectClose,
           std::move(onFailed));
@@ -96,6 +98,18 @@ void LoginManager::Login(const std::string& tag, Action<> onLoginCallback, bool 
     });
     request->OnBeforeReconnection = Bind(this, &LoginManager::AllowAnotherLogin);
     request->OnCloseReconnection = giveUp;
+    FinishWhenUnanswered(*request, maskEnable, reconnectEnable);
+}
+
+// A request that offers the retry but has no mask ends its failure unanswered: the login it started would stay in
+// progress for the rest of the run, and no login could be sent again. It ends quietly instead.
+void LoginManager::FinishWhenUnanswered(HttpHolder& request, bool maskEnable, bool reconnectEnable) {
+    if (maskEnable || !reconnectEnable) return;
+    request.OnComplete = Bind(this, [this](const HttpLibrary::ResultInfo& result) {
+        const bool replied = result.State == HttpLibrary::RequestState::Success &&
+                             HttpLibrary::RequestData::TryParse(result.Response->Body).has_value();
+        if (!replied) RemoveLoginActions();
+    });
 }
 
 // The retried request is sent again as it was; meanwhile another caller may start a login of its own.
@@ -153,17 +167,27 @@ Ref<HttpHolder> LoginManager::SendUserData(Action<> onGiveUp) {
     return request;
 }
 
-// Every model is read before any is changed, so that a damaged reply changes nothing.
+// Model by model: one that cannot be read ends it there, and the models before it stay applied and stored.
 void LoginManager::ApplyUserData(const Json& data) {
     const auto& assembles = DataManager::I()->Assembles();
-    Map<std::string, Ref<Object>> copies;
     for (const auto& [name, document] : data.AsObject()) {
-        if (assembles.ContainsKey(name)) copies.Add(name, assembles[name]->Parse(document));
+        if (assembles.ContainsKey(name)) AssembleUserData(name, assembles[name]->Parse(document));
     }
-    for (const auto& [name, copy] : copies) {
-        assembles[name]->SetData(copy);
-        assembles[name]->WriteLocalData();
+}
+
+List<std::pair<std::string, Ref<Object>>> LoginManager::ReadUserData(const Json& data) {
+    const auto& assembles = DataManager::I()->Assembles();
+    List<std::pair<std::string, Ref<Object>>> models;
+    for (const auto& [name, document] : data.AsObject()) {
+        if (assembles.ContainsKey(name)) models.Add({name, assembles[name]->Parse(document)});
     }
+    return models;
+}
+
+void LoginManager::AssembleUserData(const std::string& name, const Ref<Object>& model) {
+    const auto& assemble = DataManager::I()->Assembles()[name];
+    assemble->SetData(model);
+    assemble->WriteLocalData();
 }
 
 void LoginManager::LoadingLoginGetData(Action<> finish, Action<> onReconnectClose) {
@@ -173,6 +197,8 @@ void LoginManager::LoadingLoginGetData(Action<> finish, Action<> onReconnectClos
 
 // The callbacks are walked as a copy, so that one of them may start another login.
 void LoginManager::ExecuteLoginActions() {
+    // Each on its own: one that throws would otherwise keep the start-up from its login screen or drop the requests
+    // after it unsent.
     for (const Action<>& callback : SetLoginFinish()) Guard([&] { callback.InvokeSafe(); });
 }
 
@@ -191,16 +217,20 @@ void LoginManager::LoginResult(bool result, Ref<AuthenticationServerData> authen
 }
 
 void LoginManager::ReLoadDataStartGame(const Ref<AuthenticationServerData>& record) {
+    // Only the token and the id go back; what the platform login's reply set stays.
     const auto goBack = [record] {
         NetConfigs::SetToken(record->oldToken);
         DB::User->SetId(record->oldUid);
-        record->oldFacts.Apply();
     };
     // A failure that went unheard would keep the new account's token over the old account's data.
     const auto request = HttpManager::Instance()->Command(UserDataCommand)->SetReconnectEnable(false);
     if (!record->token.empty()) request->AddToken(record->token);
     request->OnSucceed = Bind(this, [this, record, goBack](const Json& data) {
-        if (!Guard([&] { ApplyUserData(data); })) return goBack();
+        // Read whole before any is applied: models applied in turn up to a damaged one would leave the former
+        // account's local data partly the new account's.
+        std::optional<List<std::pair<std::string, Ref<Object>>>> models;
+        if (!Guard([&] { models = ReadUserData(data); })) return goBack();
+        for (const auto& [name, model] : *models) AssembleUserData(name, model);
         SetLoginType(record->loginType);
         SaveToken(record->token);
         Restart();
@@ -238,6 +268,8 @@ void LoginManager::ClearData() {
 }
 
 void LoginManager::Restart() {
+    // Replies of the former account arriving after the restart would be merged into the next one's data, and a battle
+    // left running would outlive its scene and hold the next start's battle off.
     HttpManager::Instance()->AbortAll();
     SetLoginFinish();
     using App::GamePlay::GameManager;

@@ -68,6 +68,10 @@ private:
     /// `onGiveUp` runs when the data cannot be had.
     Ref<HttpHolder> SendUserData(Action<> onGiveUp);
     static void ApplyUserData(const Json& data);
+    /// Every model the reply names, read and not yet applied.
+    static List<std::pair<std::string, Ref<Object>>> ReadUserData(const Json& data);
+    static void AssembleUserData(const std::string& name, const Ref<Object>& model);
+    void FinishWhenUnanswered(HttpHolder& request, bool maskEnable, bool reconnectEnable);
     void ReLoadDataStartGame(const Ref<AuthenticationServerData>& record);
     void LeaveAccount();
 

@@ -2,7 +2,6 @@
 
 #include "data/DB.h"
 #include "engine/host/Application.h"
-#include "engine/host/Guard.h"
 #include "foundation/time/TimeManager.h"
 #include "net/http/HttpManager.h"
 #include "net/login/LoginManager.h"
@@ -16,32 +15,20 @@ std::string TextOf(const Json& value) {
     return value.IsString() ? value.AsString() : "";
 }
 
-/// A reply that cannot be read is a failure too, so the caller always hears an answer.
+/// A reply whose value cannot be read ends the handler with its error, and the caller hears nothing.
 void Answer(HttpHolder& request, LoginPlatformType type, const LoginCallback& callback) {
     const auto record = New<AuthenticationServerData>();
     record->loginType = type;
     record->oldToken = NetConfigs::Token;
     record->oldUid = DB::User->Id();
-    record->oldFacts = AccountFacts::Current();
     request.OnSucceed = [record, callback](const Json& data) {
-        const bool read = Guard([&] { LoginServer::ParseAuthenticationServerData(data, *record); });
-        callback.InvokeSafe(read, read ? record : nullptr);
+        LoginServer::ParseAuthenticationServerData(data, *record);
+        callback.InvokeSafe(true, record);
     };
     request.OnFailure += [callback](int) { callback.InvokeSafe(false, nullptr); };
 }
 
 }  // namespace
-
-AccountFacts AccountFacts::Current() {
-    return {DB::User->IsHoliday(), DB::User->Age(), DB::User->RechargeAmount(), DB::User->IsAuditing()};
-}
-
-void AccountFacts::Apply() const {
-    DB::User->SetIsHoliday(IsHoliday);
-    DB::User->SetAge(Age);
-    DB::User->SetRechargeAmount(RechargeAmount);
-    DB::User->SetIsAuditing(IsAuditing);
-}
 
 void LoginServer::GetServerLogin(LoginPlatformType type, const ServerLoginBody& serverLoginBody,
                                  const std::string& token, LoginCallback callback) {

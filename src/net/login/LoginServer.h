@@ -20,17 +20,6 @@ struct ServerLoginBody {
     std::string ver;
 };
 
-/// What the play-time and spending limits know of an account.
-struct AccountFacts {
-    static AccountFacts Current();
-    void Apply() const;
-
-    bool IsHoliday = false;
-    int Age = 0;
-    float RechargeAmount = 0;
-    bool IsAuditing = false;
-};
-
 class AuthenticationServerData : public Object {
 public:
     int64_t nowTime = 0;
@@ -38,10 +27,9 @@ public:
     std::string token;
     LoginPlatformType loginType = LoginPlatformType::None;
 
-    // The account from before the request, which a failed switch goes back to.
+    // The token and id from before the request, which a failed switch goes back to.
     std::string oldToken;
     std::string oldUid;
-    AccountFacts oldFacts;
 };
 
 /// Gets whether it succeeded, and then the record.
