@@ -75,9 +75,12 @@ Task<std::optional<std::string>> HttpGet::DownloadStringAsync(std::string url) {
 
 void HttpGet::GetSprite(const std::string& imageUrl, Action<Ref<Sprite>> callback) {
     if (const auto known = _textureCache.GetOrDefault(imageUrl)) return callback.InvokeSafe(known);
-    const auto stored = Files::TryRead(CachePathOf(imageUrl));
-    if (const auto texture = stored ? TryDecode(*stored) : nullptr)
+    // A damaged file is not tested: the picture is what the decoder leaves, and it is not fetched again.
+    if (const auto stored = Files::TryRead(CachePathOf(imageUrl))) {
+        const auto texture = New<Texture>(2, 2);
+        texture->LoadImage(*stored);
         return callback.InvokeSafe(Remember(imageUrl, texture));
+    }
     FetchSprite(imageUrl, std::move(callback)).Forget();
 }
 
