@@ -48,7 +48,8 @@ TEST_F(DeviceTest, ALaterTapIsAnsweredThroughItsOwnCallback) {
         Step(5);
     }
     EXPECT_EQ(answers, "first second ");
-    EXPECT_EQ(World::Roots().CountIf([](const Ref<GameObject>& root) { return root->Name() == "WechatHelper"; }), 1);
+    EXPECT_EQ(World::Roots().CountIf([](const Ref<GameObject>& root) { return root->Name() == "WechatHelper"; }), 2)
+        << "an object for each tap, the newest answered";
 }
 
 TEST_F(DeviceTest, AQQAnswerWithoutItsSecondPartFailsAndLeavesTheMaskToCloseByItself) {

@@ -33,9 +33,19 @@ bool CallHandler(Component& component, const std::string& name, const std::strin
     return false;
 }
 
+/// The active object of that name that was made last.
+void FindNewest(const Ref<GameObject>& object, const std::string& name, Ref<GameObject>& newest) {
+    if (!object->ActiveInHierarchy()) return;
+    if (object->Name() == name && (!newest || object->InstanceId() > newest->InstanceId())) newest = object;
+    for (const auto& child : object->GetTransform()->Children()) FindNewest(child->GetGameObject(), name, newest);
+}
+
 void Deliver(const std::string& objectName, const std::string& method, const std::string& text) {
     bool received = false;
-    if (const Ref<GameObject> target = GameObject::Find(objectName)) {
+    // The newest of the name: an object made for a later request takes the answer from one whose caller may be gone.
+    Ref<GameObject> target;
+    for (const auto& root : World::Roots()) FindNewest(root, objectName, target);
+    if (target) {
         for (const Ref<Component>& component : List(target->Components()))
             received |= component && CallHandler(*component, method, text);
     }
