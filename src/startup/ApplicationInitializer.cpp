@@ -92,6 +92,7 @@ void ApplicationInitializer::StartFirstChapter() {
 
     const auto start = [] { GamePlay::GameManager::Instance()->StartLevel(FirstChapter, GamePlay::LevelMode::Main); };
     const bool tellsStory = ConfigManager::GetConfig<ConstConfig>()->OpenFightStory && DB::Track->PlayDays() == 1;
+    // Without the story screen a new player would be left on the bare main scene, with neither home nor a chapter.
     if (!tellsStory || !FightStoryLayer::Create(start)) start();
 }
 

@@ -101,7 +101,11 @@ TEST_F(AssetBundlesTest, EveryFailedLoadEndsItsHandle) {
     };
     for (const auto& load : loads) EXPECT_TRUE(Finish(load));
     EXPECT_FALSE(IsLoaded("b"));
-    EXPECT_TRUE(TakeErrors().Contains(PackagedFile("b") + ": the bundle is damaged"));
+    const List<std::string> errors = TakeErrors();
+    EXPECT_TRUE(errors.Contains(PackagedFile("b") + ": the bundle is damaged"));
+    EXPECT_TRUE(errors.Contains("Asset loading failed bundle:a, asset:View"));
+    EXPECT_FALSE(errors.Contains("Asset loading failed bundle:b, asset:View")) << "only the bundle's own error";
+    EXPECT_FALSE(errors.Contains("Asset loading failed bundle:nowhere, asset:x"));
     Manager->UnloadAssetBundle("a", 2);
     EXPECT_FALSE(IsLoaded("shared"));
 }
@@ -119,6 +123,15 @@ TEST_F(AssetBundlesTest, ALoadThatIsReleasedOrStoppedLeavesNothingStuck) {
     const auto again = Manager->LoadAssetAsync<GameObject>("b", "View");
     ASSERT_TRUE(Finish(again));
     EXPECT_TRUE(again->GetAsset());
+}
+
+TEST_F(AssetBundlesTest, ALoadPendingWhenEveryBundleIsDroppedStillHandsItsBundleOver) {
+    const auto pending = Manager->LoadAssetBundleAsync("pics");
+    Manager->UnloadAllAssetBundles(false, true);
+    ASSERT_TRUE(Finish(pending));
+    ASSERT_TRUE(pending->bundle);
+    EXPECT_TRUE(pending->bundle->LoadAsset("dot", Engine::AssetQuery::Of<Asset>()));
+    EXPECT_FALSE(IsLoaded("pics")) << "held outside the cache";
 }
 
 TEST_F(AssetBundlesTest, ChoosesBetweenTheDownloadedAndThePackagedVersionFile) {
@@ -179,6 +192,17 @@ TEST_F(AssetBundlesTest, AReferenceGivesBackExactlyWhatItTook) {
     EXPECT_TRUE(IsLoaded("shared"));
     rules->Release();
     EXPECT_FALSE(IsLoaded("shared"));
+
+    Manager->LoadAssetBundle("shared");
+    const Ref<SampleSettings> held = rules->Load<SampleSettings>();
+    rules->Release();
+    EXPECT_TRUE(IsLoaded("shared"));
+    EXPECT_FALSE(held) << "unloaded by the last release, though its bundle stays";
+    const Ref<SampleSettings> again = rules->Load<SampleSettings>();
+    ASSERT_TRUE(again) << "read anew by the next load";
+    EXPECT_EQ(again->Level, 7);
+    rules->Release();
+    Manager->UnloadAssetBundle("shared");
 }
 
 TEST_F(AssetBundlesTest, LoadsASceneOutOfABundle) {

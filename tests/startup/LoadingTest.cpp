@@ -27,6 +27,15 @@ Routine Nesting() {
     co_yield 0.5f;
 }
 
+/// Pushes a process and ends in the same advance.
+Routine PushingAndEnding(std::shared_ptr<bool> nestedRan) {
+    LoadingManager::Instance()->CreateLoadingProcess([](std::shared_ptr<bool> ran) -> Routine {
+        *ran = true;
+        co_yield 0.25f;
+    }(nestedRan));
+    co_return;
+}
+
 Routine Throwing(Ref<LoadStepWatch> watch) {
     const auto timing = watch->NewStep("Throwing");
     co_yield 0.5f;
@@ -62,6 +71,14 @@ TEST_F(LoadingTest, ANestedProcessShowsItsOwnProgressAndTheOuterGoesOn) {
     EXPECT_THAT(Published, testing::ElementsAre(0.25f, 1, 0.5f, 0.75f, 1));
 }
 
+TEST_F(LoadingTest, AProcessPushedByTheAdvanceThatEndsItsProcessIsLost) {
+    const auto nestedRan = std::make_shared<bool>(false);
+    Run({Yielding(0.5f), PushingAndEnding(nestedRan)});
+    StepSeconds(0.5f);
+    EXPECT_FALSE(*nestedRan);
+    EXPECT_THAT(Published, testing::ElementsAre(0.25f, 0.5f, 1));
+}
+
 TEST_F(LoadingTest, AThrowingStepIsTimedLoggedAndSkipped) {
     std::string timed;
     const auto watch = New<LoadStepWatch>([&](const std::string& name, std::int64_t, std::int64_t) { timed += name; });
@@ -78,7 +95,8 @@ TEST_F(LoadingTest, OnlyAWebAddressReplacesTheServers) {
     } cases[] = {
         {"ftp://old/", "<html>", builtIn, "ftp://old/"},
         {"https://old/", "", "https://old/", "https://old/"},
-        {"https://old/", "https://new/\r\n", "https://new/", "https://new/"},
+        {"https://old/", "https://new/\r\n", "https://old/", "https://old/"},
+        {"https://old/", "https://new/", "https://new/", "https://new/"},
     };
     for (const auto& each : cases) {
         Preferences::SetString("server_root", each.Stored);

@@ -17,17 +17,23 @@ protected:
     Ref<GameObject> Original = GameObject::CreateDormant("Arrow");
 };
 
-TEST_F(PoolsTest, ReusesTheOldestOnceTwoAreQueuedAndNeverQueuesOneTwice) {
+TEST_F(PoolsTest, ReusesTheOldestOnceTwoAreQueuedAndQueuesOneRecycledTwiceTwice) {
     int made = 0;
     Pool->OnNewObjectInstantiated += [&](Ref<GameObject>) { ++made; };
     const Ref<PooledObject> first = Take();
     first->Recycle();
-    first->Recycle();
-    Pool->Recycle(first);
     const Ref<PooledObject> second = Take();
     EXPECT_FALSE(second == first);
     second->Recycle();
     EXPECT_TRUE(Take() == first);
+    EXPECT_EQ(made, 2);
+
+    first->Recycle();
+    Pool->Recycle(first);
+    EXPECT_TRUE(Take() == second);
+    EXPECT_TRUE(Take() == first);
+    second->Recycle();
+    EXPECT_TRUE(Take() == first) << "handed out again while in use";
     EXPECT_EQ(made, 2);
 
     Pool->Clear();
@@ -67,11 +73,11 @@ TEST_F(PoolsTest, PlainObjectsAreKeptByTheirExactClass) {
     pools.Recycle(item);
     pools.Recycle(item);
     pools.GetPool<SampleReusable>()->Recycle(New<DerivedReusable>());
-    EXPECT_EQ(pools.GetPool<SampleReusable>()->GetCount(), 1);
+    EXPECT_EQ(pools.GetPool<SampleReusable>()->GetCount(), 2) << "one object recycled twice counts twice";
     EXPECT_TRUE(pools.Get<SampleReusable>() == item);
     pools.Recycle(item);
     pools.Clear();
-    EXPECT_EQ(item->Calls, "arard");
+    EXPECT_EQ(item->Calls, "arrardd");
     EXPECT_THROW(pools.GetPool<SampleRecord>(), ArgumentError);
 }
 

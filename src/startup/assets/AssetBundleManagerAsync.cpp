@@ -7,7 +7,8 @@ namespace Oxbow::AssetBundles {
 
 namespace {
 
-/// Ends a handle however its routine ends: with a result, without one, or by being stopped.
+/// Ends a handle however its routine ends: with a result, without one, or by being stopped. A failed load whose
+/// handle never reported done would keep every routine that waits on it waiting for ever.
 class EndOnExit {
 public:
     explicit EndOnExit(Ref<AssetBundleLoadOperation> operation) : _operation(std::move(operation)) {}
@@ -76,19 +77,21 @@ Routine AssetBundleManager::CompleteLoad(Ref<AssetBundleCache> entry, Ref<Bundle
     co_yield entry->Request;
 }
 
+// An entry that `UnloadAllAssetBundles` dropped while it loaded is still held: it keeps its bundle and hands it over,
+// outside the cache. Only an entry that every holder released unloads the bundle that arrives.
 void AssetBundleManager::Settle(const Ref<AssetBundleCache>& entry) {
     const Ref<AsyncOperation> request = std::exchange(entry->Request, nullptr);
-    if (IsCached(entry)) {
+    if (entry->InUse()) {
         request->Finish();
     } else {
         request->Abandon();
     }
     const Ref<AssetBundle> bundle = std::exchange(entry->_requested, nullptr);
-    if (!IsCached(entry)) {
+    if (!entry->InUse()) {
         if (bundle) bundle->Unload(true);
     } else if (bundle) {
         entry->AssetBundle = bundle;
-    } else {
+    } else if (IsCached(entry)) {
         Evict(entry);
     }
 }
@@ -102,17 +105,16 @@ Routine AssetBundleManager::LoadBundleOf(Ref<AssetLoadOperationBase> operation) 
 Routine AssetBundleManager::LoadAssetAsync(Ref<LoadObjectOperation> operation) {
     const EndOnExit end(operation);
     co_yield LoadBundleOf(operation);
-    if (operation->bundle) operation->asset = operation->bundle->LoadAsset(operation->assetName(), operation->Query());
+    if (!operation->bundle) co_return;
+    operation->asset = operation->bundle->LoadAsset(operation->assetName(), operation->Query());
     if (!operation->asset) LogMissingAsset(*operation);
 }
 
 Routine AssetBundleManager::LoadAssetWithSubAssetsAsync(Ref<LoadObjectsOperation> operation) {
     const EndOnExit end(operation);
     co_yield LoadBundleOf(operation);
-    if (operation->bundle) {
-        operation->assets =
-            NewList(operation->bundle->LoadAssetWithSubAssets(operation->assetName(), operation->Query()));
-    }
+    if (!operation->bundle) co_return;
+    operation->assets = NewList(operation->bundle->LoadAssetWithSubAssets(operation->assetName(), operation->Query()));
     if (operation->count() == 0) LogMissingAsset(*operation);
 }
 

@@ -31,6 +31,7 @@ Ref<VersionConfig> AssetBundleManager::ReadDownloadedVersionFile() const {
     try {
         return VersionConfig::Parse(LoadFile(path, false));
     } catch (const Error& error) {
+        // A damaged download would otherwise stop every start of the game.
         Log::WriteDirect(LogType::Warning, Format("{0}: {1}; the packaged version file is used", path, error.what()));
         return nullptr;
     }
@@ -78,6 +79,8 @@ std::string AssetBundleManager::DownloadedVersionFilePath() const {
     return Path::Combine(UpdateFolder(), _localVersionFileRelativePath + Suffix);
 }
 
+// Under the local bundle folder also for a remote bundle: the merge keeps the local folder name, so downloads put under
+// a remote folder of another name would never be found by the loads.
 std::string AssetBundleManager::GetUpdatedPath(const BundleInfo& bundle) const {
     const std::string folder = Path::Combine(UpdateFolder(), _localVersionConfig->BundleRelativePath);
     return Path::Combine(folder, bundle.GetUpdatedBundleName() + Suffix);

@@ -1,6 +1,7 @@
 // An asset named by one text, loaded on first use.
 #include "startup/assets/AssetRef.h"
 
+#include "engine/assets/Asset.h"
 #include "engine/reflect/Type.h"
 #include "foundation/Static.h"
 
@@ -56,7 +57,7 @@ Ref<Object> AssetRef::Load(const Type& type) {
 
 ListRef<Ref<Object>> AssetRef::LoadMatchingSubAssets(const AssetQuery& query) {
     ++_refCounter;
-    if (!_subAssets || _subAssets->Any([](const Ref<Object>& asset) { return !asset; })) {
+    if (!_subAssets) {
         _subAssets = AssetBundleManager::Instance()->LoadMatchingSubAssets(_assetBundlePath, _assetName, query);
         _hold.Record(_assetBundlePath);
     } else if (!_subAssets->All([&](const Ref<Object>& asset) { return query.Matches(asset.Get()); })) {
@@ -82,9 +83,15 @@ Ref<Oxbow::AssetBundles::LoadSceneOperation> AssetRef::LoadSceneAsync(bool addit
 void AssetRef::Release(bool force) {
     _refCounter = force ? 0 : std::max(_refCounter - 1, 0);
     if (_refCounter > 0) return;
-    _asset = nullptr;
-    _subAssets = nullptr;
     _hold.GiveBack();
+    if (const Ref<Object> asset = std::exchange(_asset, nullptr)) Unload(asset);
+    if (const auto assets = std::exchange(_subAssets, nullptr)) {
+        for (const Ref<Object>& each : *assets) Unload(each);
+    }
+}
+
+void AssetRef::Unload(const Ref<Object>& asset) {
+    if (const Ref<Engine::Asset> loaded = As<Engine::Asset>(asset)) loaded->Unload();
 }
 
 void AssetRef::LogTypeError(const std::string& typeName) const {

@@ -31,13 +31,16 @@ public:
     void LoadScene(bool additive);
     Base::Ref<Oxbow::AssetBundles::LoadSceneOperation> LoadSceneAsync(bool additive);
 
-    /// One use less, or all of them. After the last, the asset and its bundle are given back.
+    /// One use less, or all of them. After the last, the bundle is given back and the held assets are unloaded: they
+    /// test false from then on, also for whoever else holds them, and the next `Load` reads them anew.
     void Release(bool force = false);
 
 private:
     Base::Ref<Base::Object> LoadMatching(const Engine::AssetQuery& query);
     Base::ListRef<Base::Ref<Base::Object>> LoadMatchingSubAssets(const Engine::AssetQuery& query);
     void LogTypeError(const std::string& typeName) const;
+    /// Templates and other objects that are no asset of their own stay as they are.
+    static void Unload(const Base::Ref<Base::Object>& asset);
 
     std::string _assetBundlePath;
     std::string _assetName;

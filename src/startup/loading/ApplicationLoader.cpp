@@ -49,8 +49,10 @@ Task<> LoadResidentBundles(List<std::string> names) {
 
 void TakeServerAddress(const Engine::HttpRequest& request) {
     if (!request.IsSuccess()) return Log::Warning("Fetch server address error: " + request.ErrorText());
-    const std::string address = Strings::Trim(Strings::WithoutByteOrderMark(request.Text()));
+    const std::string address = request.Text();
     if (address.empty() || address == ServerConfig::RootUrl()) return;
+    // Taken as it stands, a text that is no web address, an error page or an address with a line break, would be the
+    // base of every request of the run, and every one would fail.
     if (!StorageHost::IsWebAddress(address)) return Log::Warning("Fetch server address error: not a web address");
     Preferences::SetString(ApplicationLoader::ServerRootKey, address);
     Preferences::Save();
@@ -235,6 +237,8 @@ Routine ApplicationLoader::PostProcessData(Watch watch) {
     DB::User->UpdateLastDay();
     DB::Hero->InitialDataSetting();
     GiftManager::Instance()->InitData();
+    // Fetched again for each account: a second account in the run would otherwise be offered or refused the novice pack
+    // by the first one's purchases.
     App::Gifts::NovicePackEntrance::SetHaveRequestBuyTime(App::Gifts::NovicePackEntrance::NotRequested);
     const std::string isAdFree = ToText(DB::User->IsNoAds());
     LogEvent::I()->Track()->Add("label_ad_free", isAdFree)->UserSet();

@@ -117,6 +117,7 @@ void AssetBundleUpdateProcessor::OnUpdateNeeded(uint32_t totalSize) {
 }
 
 void AssetBundleUpdateProcessor::OnOneUpdated(Ref<UpdateInfo> info) {
+    // A total of 0 would put a progress of NaN on the bar.
     if (info->totalSize == 0) return;
     _updateProgress = static_cast<float>(info->totalSizeUpdated) / static_cast<float>(info->totalSize);
     LoadingManager::Instance()->SetInfo(GetLoadSizeInfo(info->totalSizeUpdated, info->totalSize));
@@ -131,12 +132,12 @@ void AssetBundleUpdateProcessor::UpdateFailed(Ref<UpdateInfo> info) {
 }
 
 void AssetBundleUpdateProcessor::EndUpdate(bool succeeded, uint32_t downloadedSize) {
-    // Each of several failing downloads reports.
-    if (std::exchange(_updateFinished, true)) return;
+    // Every end notice reports, so each bundle whose download fails has its own result.
     _updateSucceed = succeeded;
+    _updateFinished = true;
     if (!_needUpdate) return;
-    _stopwatch->Stop();
     LogEventLogin::LogHotfixResult(succeeded, WholeKilobytes(downloadedSize), _stopwatch->ElapsedMilliseconds());
+    _stopwatch->Stop();
 }
 
 }  // namespace App::Loading

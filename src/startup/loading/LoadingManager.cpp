@@ -43,8 +43,9 @@ void LoadingManager::SetInfo(const std::string& text) {
 void LoadingManager::Update() {
     if (_processors.IsEmpty()) return;
     const Ref<LoadingProcessor> processor = _processors.Last();
-    // It need not be on top any more: its step or its finish action may have pushed another.
-    if (!processor->MoveNext()) _processors.Remove(processor);
+    // Whatever is on top goes: a process pushed by the advance that ended this one is lost, which is why every step
+    // yields once more after pushing one.
+    if (!processor->MoveNext()) _processors.RemoveAt(_processors.Count() - 1);
 
     if (processor->Current() == _progress) return;
     _progress = processor->Current();

@@ -16,7 +16,6 @@ Routine VersionChecker::LoadVersionInfo() {
 
 Routine VersionChecker::CheckVersion(Ref<LoadStepWatch> watch) {
     const auto timing = watch->NewStep("CheckVersion");
-    if (!_request) co_return;
     for (RequestWait wait(_request, StorageHost::TimeoutSeconds); wait.GoesOn();) co_yield 0.0f;
     if (!_request->IsSuccess()) {
         co_yield 1.0f;

@@ -10,10 +10,11 @@ void PooledObject::Update() {
 }
 
 void PooledObject::Recycle() {
-    if (_isQueued || _isRecycling || IsDestroyed()) return;
+    if (_isRecycling || IsDestroyed()) return;
     if (!Pool) return Destroy(GetGameObject());
+    // Nothing tells an instance that is queued already: recycled twice, it is queued twice.
 
-    // A hook or a disable handler may ask for the recycling again.
+    // A hook that asks for the recycling again would recurse without end.
     struct Recycling {
         bool& Flag;
         ~Recycling() { Flag = false; }
@@ -53,7 +54,6 @@ Ref<GameObject> GameObjectPool::TakeQueued(int key) {
         const Ref<PooledObject> oldest = queue->TakeOldest();
         // A scene load destroys queued objects.
         if (!oldest) continue;
-        oldest->_isQueued = false;
         return oldest->GetGameObject();
     }
     return nullptr;
@@ -61,7 +61,7 @@ Ref<GameObject> GameObjectPool::TakeQueued(int key) {
 
 void GameObjectPool::Recycle(const Ref<PooledObject>& pooledObject) {
     const Ref<PooledObject> pooled = pooledObject;
-    if (std::exchange(pooled->_isQueued, true) || !pooled) return;
+    if (!pooled) return;
     pooled->GetGameObject()->SetActive(false);
     pooled->Method = RecycleMethod::Manual;
     _pools.GetOrAdd(pooled->Key).Items.push_back(pooled);

@@ -46,7 +46,6 @@ private:
     friend class GameObjectPool;
 
     float _timer = 0;
-    bool _isQueued = false;
     bool _isRecycling = false;
 };
 

@@ -7,21 +7,13 @@ namespace App::Pool {
 
 Ref<IReusable> ReusableStack::Pop() {
     if (_items.IsEmpty()) return nullptr;
-    Ref<IReusable> item = _items.TakeLast();
-    _members.Remove(item.Root());
-    return item;
+    return _items.TakeLast();
 }
 
 void ReusableStack::Push(const Ref<IReusable>& item) {
-    // `OnRecycle` may clear the handle that the caller passed, or recycle the object once more.
+    // `OnRecycle` may clear the handle that the caller passed. An object pushed twice is held twice.
     const Ref<IReusable> kept = item;
-    if (!_members.Add(kept.Root())) return;
-    try {
-        kept->OnRecycle();
-    } catch (...) {
-        _members.Remove(kept.Root());
-        throw;
-    }
+    kept->OnRecycle();
     _items.Add(kept);
 }
 

@@ -28,20 +28,19 @@ public:
     virtual int GetCount() const = 0;
 };
 
-/// The stack inside a pool. It never holds an object twice.
+/// The stack inside a pool. An object pushed twice is held twice, and handed out twice.
 class ReusableStack {
 public:
     int Count() const { return _items.Count(); }
     /// Empty when nothing is left.
     Ref<IReusable> Pop();
-    /// Calls `OnRecycle` first. Does nothing for an object that is already here.
+    /// Calls `OnRecycle` first.
     void Push(const Ref<IReusable>& item);
     /// Calls `Destroy` on every object.
     void Clear();
 
 private:
     List<Ref<IReusable>> _items;
-    Set<Object*> _members;
 };
 
 /// The pool of a class that is known only at run time. `ObjectPoolOf<T>` is the typed one.

@@ -27,6 +27,7 @@ void FightStoryLayer::OnAnimationComplete(Ref<TrackEntry>) {
 }
 
 void FightStoryLayer::Skip() {
+    // Once only: a tap on skip in the frame in which the animation ends would start the chapter twice.
     std::exchange(OnStoryCompleted, {}).Invoke();
     Close();
 }

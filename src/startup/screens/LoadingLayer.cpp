@@ -22,7 +22,8 @@ namespace {
 constexpr std::size_t VersionDigits = 4;
 constexpr std::string_view Ellipsis = "...";
 
-/// Start-up's fixed texts are the keys of their own translations.
+/// Start-up's fixed texts are the keys of their own translations. Shown as they stand, their Chinese would be the one
+/// text on an English screen that its player cannot read.
 std::string Translate(const std::string& text) {
     return LanguageManager::Instance()->GetLanguage(text, text);
 }
@@ -77,8 +78,6 @@ void LoadingLayer::ClaimInfoComplete() {
 }
 
 void LoadingLayer::FinishLoading() {
-    // A patch may have raised the number since the screen opened.
-    _textVersion->SetText(VersionText());
     _nodeLoading->SetActive(false);
     LoginLayer::CheckLogin(_nodeLayer, Bind(this, &LoadingLayer::FinishLogin));
 }
