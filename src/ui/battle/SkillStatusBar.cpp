@@ -21,7 +21,7 @@ void SkillStatusBar::RefreshView() {
         if (_isKeepHorizontalCenter && slot < _currentShowCount) place(_enableSkillList[slot], slot);
     }
     // Overlays beyond the shown count keep their state, so a shorter row leaves them as they were.
-    for (int slot = 0; slot < _currentShowCount && slot < _disabledSkillList.Count(); ++slot) {
+    for (int slot = 0; slot < _currentShowCount; ++slot) {
         _disabledSkillList[slot]->SetActive(slot >= _currentEnableCount);
         if (_isKeepHorizontalCenter) place(_disabledSkillList[slot], slot);
     }

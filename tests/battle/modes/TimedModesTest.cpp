@@ -201,10 +201,10 @@ TEST_F(TimedModesTest, BeforeTheFirstFetchAChallengeLevelLapsesWithItsStoredWind
     TimeWindow{now - 60, now + 600}.Save(DailyChallengeChapterManager::CacheKey);
     TimeWindow{now - 60, now + 120}.Save(ActivityChapterManager::CacheKey);
 
-    // Nothing has been fetched yet: the challenge costs nothing and cannot start.
+    // Nothing has been fetched yet: the challenge costs nothing, and its start, which reads the record, fails.
     const auto challenge = DailyChallengeChapterManager::Instance();
     EXPECT_TRUE(challenge->GetDailyChallengeCurrentCost().IsEmpty());
-    challenge->StartLevel();
+    EXPECT_THROW(challenge->StartLevel(), NullReferenceError);
     EXPECT_FALSE(App::GamePlay::GameManager::Instance()->SelfGame());
 
     // Saving the level asks the server for nothing, where asking for the record would fetch it.

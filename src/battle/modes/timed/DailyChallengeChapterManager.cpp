@@ -81,7 +81,6 @@ bool DailyChallengeChapterManager::CheckCost() const {
 }
 
 void DailyChallengeChapterManager::StartLevel() {
-    if (!_data) return;
     if (!DB::Hero->IsAppearHeroFull()) return MessageTip::Create("Four_Hero");
     if (!CheckCost()) return;
 
@@ -98,7 +97,7 @@ void DailyChallengeChapterManager::StartLevelCommunicate(int chapterId) {
 }
 
 int64_t DailyChallengeChapterManager::GetLevelExpiry() const {
-    // Before the first fetch has answered, the window stored when the level started still bounds it.
+    // A level restored before the first fetch would fail to save without a record; the stored window bounds it.
     return _data ? _data->endAt : ChallengeCacheData::Load(CacheKey).EndAt;
 }
 

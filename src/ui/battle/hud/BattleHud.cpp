@@ -225,8 +225,7 @@ void FightHud::OnHpChanged(const GameHpChangedEvent& event) {
 
 void FightHud::OnExperienceChanged(const GameExperienceChangedEvent& event) {
     if (event.Game() != SelfGame()) return;
-    const float share = event.MaxExp() > 0 ? static_cast<float>(event.CurrentExp()) / event.MaxExp() : 0;
-    Tweens::Kill(_expSlider);
+    const float share = static_cast<float>(event.CurrentExp()) / static_cast<float>(event.MaxExp());
     Tweens::SliderValue(_expSlider, share, ExperienceSeconds);
 }
 
@@ -235,7 +234,6 @@ void FightHud::OnFightStarted(const GameFightStartedEvent& event) {
     SetShown(_expSlider, ShowsExperience(*event.Game()));
     OnSelfFightStarted();
 
-    Tweens::Kill(_fightStartWarning, true);
     Tweens::FadeGroup(_fightStartWarning, 1, WarningFadeSeconds)->SetLoops(WarningFades, LoopType::Yoyo);
     const float zoomSeconds = ConfigManager::GetConfig<GameViewConst>()->FightStartZoomDuration;
     Tweens::Sequence()
