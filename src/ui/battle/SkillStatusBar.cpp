@@ -11,6 +11,11 @@ void SkillStatusBar::SetCurrentEnableCount(int count) {
     RefreshView();
 }
 
+void SkillStatusBar::Awake() {
+    for (const auto& icon : _enableSkillList) icon->SetActive(false);
+    for (const auto& overlay : _disabledSkillList) overlay->SetActive(false);
+}
+
 void SkillStatusBar::RefreshView() {
     const auto place = [this](const Ref<GameObject>& icon, int slot) {
         const float x = _itemWidth * slot - (_currentShowCount - 1) * 0.5f * _itemWidth;

@@ -16,7 +16,7 @@ public:
     void RefreshView();
 
 protected:
-    void Awake() override { RefreshView(); }
+    void Awake() override;
 
 private:
     /// Each slot has its lit icon here, and the overlay that dims it in the other list.

@@ -96,6 +96,8 @@ TEST_F(LordAndVisualTasksTest, ABarOfFewerSlotsLeavesTheOverlaysOfTheOthersAsThe
             text += bar->GetTransform()->Find(name)->GetGameObject()->ActiveSelf() ? '+' : '.';
         return text;
     };
+    // A new bar shows nothing until it is given counts.
+    EXPECT_EQ(shown(), "......");
     bar->SetCurrentShowCount(3);
     bar->SetCurrentEnableCount(1);
     // Slot 0 is lit, slots 1 and 2 are dimmed.
