@@ -58,14 +58,13 @@ void GamePauseLayer::ShowHeroes() {
                                     BindWeak(this, &GamePauseLayer::ClickShowSkillItemDetail), false);
         ++index;
     }
-    while (index < panels.Count()) SetShown(panels[index++], false);
 }
 
 void GamePauseLayer::ShowGuardians() {
     const auto panels = _guardianItemNode->GetComponentsInChildren<HeroSkillDetailsItem>(true);
     const auto guardians = _game->ChapterDataSource()->GuardianHeroes();
-    for (int index = 0; index < panels.Count(); ++index) {
-        const bool used = guardians.HasIndex(index) && guardians[index].Effective();
+    for (int index = 0; index < guardians.Count(); ++index) {
+        const bool used = guardians[index].Effective();
         SetShown(panels[index], used);
         if (!used) continue;
         const auto selectable =

@@ -42,7 +42,9 @@ void HeroSkillDetailsItem::SetHeroSkill(int id, int level, const List<Ref<SkillV
     for (const auto& row : skillList) {
         Ref<SkillItem>& item = _skillItemMap.GetOrAdd(row->SkillId);
         if (item) {
+            item->ShowAttribute = true;
             item->FreshUI(row, true);
+            item->SetShowDetailListener(action);
             continue;
         }
         item = Instantiate(_skillItemTemplate, _skillContent);

@@ -304,7 +304,8 @@ TEST_F(BattleScreens, EveryTapOfThePausesAnswersIsPassedOn) {
 
 TEST_F(BattleScreens, ThePauseListsTheSkillsOfEachHeroAndGuardianAndTheRewardsUpToYesterday) {
     constexpr int Guardian = 106;
-    chapter->Guardians = {{}, {.ID = Guardian, .Level = 1}};
+    // Every guardian slot, the empty ones too, as the player's four slots give them.
+    chapter->Guardians = {{}, {.ID = Guardian, .Level = 1}, {}, {}};
     LevelCreator::OverrideChapterSources([this](int, int, ListRef<int>) {
         return ChapterSource::ChapterSources{chapter, chapter, chapter,
                                              New<ChapterSource::MainChapterRewardSource>(chapter->ChapterRow)};
