@@ -109,7 +109,6 @@ void GameResurrectionLayer::OfferGift() {
 }
 
 void GameResurrectionLayer::OnClickAd() {
-    if (_answered) return;
     PauseCountdown();
     AdManager::Instance()->ShowRewardedVideo(BindWeak(this, &GameResurrectionLayer::OnAdWatched),
                                              BindWeak(this, [this](std::string) { ResumeCountdown(); }),

@@ -48,6 +48,7 @@ private:
     int _resurrectionConsume = 0;
     int _resurrectionTime = 0;
     bool _showBanner = false;
+    /// A tap while the popup closes would revive, charge or lose a second time; the first answer holds.
     bool _answered = false;
     Weak<Game> _game;
     Ref<GamePlayConst> _gamePlayConst;
