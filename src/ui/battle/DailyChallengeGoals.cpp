@@ -30,7 +30,7 @@ std::string Highlighted(const std::string& text, bool highlight) {
     return highlight ? "<color=#089322>" + text + "</color>" : text;
 }
 
-/// Shares can fall again and the boss's time is an upper limit, so for these only the settlement tells.
+/// Shares are never set off by their value; a boss time at its limit has failed, and would show as done.
 bool IsDoneAtTarget(GoalTaskType type) {
     return type != GoalTaskType::AttributeDamageShare && type != GoalTaskType::HeroDamageShare &&
            type != GoalTaskType::BossTime;
@@ -150,7 +150,6 @@ void DailyChallengeGoalDialog::Awake() {
 
 void DailyChallengeGoalDialog::OnShown() {
     PopupLayerContent::OnShown();
-    DestroyChildren(_dailyChallengeGoalContent);
     for (const GoalData& goal : SelfGame()->GoalCenter()->Goals) {
         const auto line = Instantiate(_templateDailyChallengeGoal, _dailyChallengeGoalContent);
         line->GetComponent<DailyChallengeGoalText>()->Intinialize(goal.id, goal.status);
