@@ -101,6 +101,8 @@ void GamePauseLayer::ShowGlobalSkills() {
         Ref<SkillItem>& item = _skillItemMap.GetOrAdd(row->SkillId);
         if (item) {
             item->FreshUI(row, true);
+            item->ShowAttribute = true;
+            item->SetShowDetailListener(BindWeak(this, &GamePauseLayer::ClickShowSkillItemDetail));
             continue;
         }
         item = Instantiate(_skillItem, _gainNode);

@@ -139,6 +139,7 @@ void SkillSelectLayer::SetDiamondRefreshButtonVisible() const {
 
 void SkillSelectLayer::OnRefreshButtonClick() {
     _game->PlaySkillRefreshAd(BindWeak(this, [this] {
+        // A battle that ended during the advert closed the screen; redrawing for no battle would throw.
         if (_game) Redraw();
     }));
 }
