@@ -18,12 +18,8 @@ constexpr float SlideSeconds = 0.6f;
 constexpr float FadeSeconds = 0.25f;
 constexpr float StaySeconds = 1.5f;
 
-/// Null for a day without a wave.
-const char* IconOf(int day, bool currentDay, int targetDay, ChapterSource::IChapterWaveSource& waves) {
-    if (day == targetDay) return "flag-icon";
-    const auto wave = waves.GetChapterWave(day);
-    if (!wave) return nullptr;
-    if (wave->AppearBoss()) return "boss-icon";
+const char* WaveIcon(const ChapterSource::IChapterWave& wave, bool currentDay) {
+    if (wave.AppearBoss()) return "boss-icon";
     return currentDay ? "day-icon-2" : "day-icon";
 }
 
@@ -31,14 +27,23 @@ const char* IconOf(int day, bool currentDay, int targetDay, ChapterSource::IChap
 
 void GameDayItem::FreshUI(int day, bool currentDay, int targetDay,
                           const Ref<ChapterSource::IChapterWaveSource>& chapterWaveSource) {
-    const char* icon = IconOf(day, currentDay, targetDay, *chapterWaveSource);
     LanguageExtendRichText::SetLang(textDay, "Day_1", day);
     LanguageExtendRichText::SetLang(textDayCurrent, "Day_1", day);
-    SetShown(textDay, icon && !currentDay);
-    SetShown(textDayCurrent, icon != nullptr);
+    SetShown(textDay, !currentDay);
     SetShown(objCurrentDay, currentDay);
-    imageIcon->SetColor(icon ? Color::White : Color(0, 0, 0, 0));
-    if (icon) imageIcon->SetSprite(Screens::Load<Sprite>(Screens::Bundle, icon));
+    const char* icon = "flag-icon";
+    if (day != targetDay) {
+        const auto wave = chapterWaveSource->GetChapterWave(day);
+        if (!wave) {
+            imageIcon->SetColor(Color(0, 0, 0, 0));
+            SetShown(textDay, false);
+            SetShown(textDayCurrent, false);
+            return imageIcon->SetNativeSize();
+        }
+        imageIcon->SetColor(Color::White);
+        icon = WaveIcon(*wave, currentDay);
+    }
+    imageIcon->SetSprite(Screens::Load<Sprite>(Screens::Bundle, icon));
     imageIcon->SetNativeSize();
 }
 

@@ -35,9 +35,8 @@ void PlayerHpItem::ShowTower() {
 }
 
 void PlayerHpItem::SetHp(float hp, float maxHp, float shield) {
-    const auto share = [maxHp](float points) { return maxHp > 0 ? points / maxHp : 0; };
-    _hpSlider->SetFillAmount(share(hp));
-    _shieldSlider->SetFillAmount(share(shield));
+    _hpSlider->SetFillAmount(hp / maxHp);
+    _shieldSlider->SetFillAmount(shield / maxHp);
     SetText(_hpText, shield > 0 ? Format("( <sprite=0>{0}){1}/{2}", shield, hp, maxHp) : Format("{0}/{1}", hp, maxHp));
     SetShown(_shieldNode, shield > 0);
 }
