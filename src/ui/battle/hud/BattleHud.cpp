@@ -238,7 +238,7 @@ void FightHud::OnFightStarted(const GameFightStartedEvent& event) {
     const float zoomSeconds = ConfigManager::GetConfig<GameViewConst>()->FightStartZoomDuration;
     Tweens::Sequence()
         ->SetTarget(_fightStartAni)
-        ->AppendInterval(Math::Max(zoomSeconds - FightBannerLead, 0.0f))
+        ->AppendInterval(zoomSeconds - FightBannerLead)
         ->AppendCallback([banner = _fightStartAni] { SetShown(banner, true); });
 }
 
