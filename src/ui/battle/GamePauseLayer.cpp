@@ -120,8 +120,7 @@ void GamePauseLayer::OnClickContinue() {
 
 void GamePauseLayer::OnClickHome() {
     _game->ChapterController()->ProcessGamePauseLayerHide(this, true);
-    // A mode may leave the battle at once, and the event's wave of a battle that is gone would throw.
-    if (Screens::SelfGame()) LogEvent::I()->Level_GamePauseClose("Home");
+    LogEvent::I()->Level_GamePauseClose("Home");
 }
 
 void GamePauseLayer::OnClickLord() {
