@@ -112,7 +112,7 @@ Ref<RectTransform> UIComplexListView::LoadItem(int index) {
 }
 
 void UIComplexListView::DropItem(int index) {
-    // After the view has passed every item the range starts again at 0 with cells it does not hold.
+    // Past the last item the range restarts at 0 over items without cells; looking them up would throw at each scroll.
     if (const Ref<RectTransform>* cell = _visibleItems.Find(index)) _itemStack.Add(*cell);
     _visibleItems.Remove(index);
 }
