@@ -5,7 +5,6 @@
 #include "config/indexes/HeroDemonKingRef.h"
 #include "config/indexes/HeroRefs.h"
 #include "config/indexes/HeroUpgradeRefs.h"
-#include "config/indexes/LordRefs.h"
 #include "config/indexes/SkillRef.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Tables.h"

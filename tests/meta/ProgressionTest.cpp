@@ -4,6 +4,7 @@
 #include "battle/PropertyCollectionCenter.h"
 #include "battle/rules/RuleCenter.h"
 #include "battle/skills/SkillSet.h"
+#include "config/indexes/LordRefs.h"
 #include "config/sheets/GamePlayConst.h"
 #include "config/tables/AttributeTables.h"
 #include "config/tables/HeroTables.h"
@@ -114,6 +115,22 @@ TEST_F(Progression, ALordsInputSumsItsLevelSkillsAndEquipment) {
     EXPECT_EQ(rules, List<int>{501});
     DB::Lords->UpdateInfo(Json::Parse(R"({"lords": {"7": {"star": 1, "lv": 5, "equips": []}}})"));
     EXPECT_EQ(input().first.Skills, List<int>{12});
+}
+
+TEST_F(Progression, TheLordSkillInForceIsTheLordsOwnRuleForTheIndexToo) {
+    // The row in force is the lord's own rule, which reads the index that the manager holds.
+    InstallTable<LordSkillValueConfigTable>(
+        {"Id=12 SkillId=1 SkillLevel=2 UnlockParam=5", "Id=11 SkillId=1 SkillLevel=1 UnlockType=1 UnlockParam=2",
+         "Id=21 SkillId=2 SkillLevel=1 UnlockType=2 UnlockParam=3", "Id=1 SkillId=0 SkillLevel=1"});
+    ConfigManager::Instance()->BuildRefs();
+    const App::Config::Ref::LordSkillRef& skills = *ConfigManager::Instance()->LordSkillRef();
+    EXPECT_EQ(skills.GetMaxLevel(1), 2);
+    EXPECT_EQ(skills.GetMaxLevel(0), 0);
+    EXPECT_FALSE(skills.GetCustomerCurrentSkillValueConfig(1, 1, 9));
+    EXPECT_EQ(skills.GetCustomerCurrentSkillValueConfig(1, 4, 9)->Id, 11);
+    EXPECT_EQ(skills.GetCustomerCurrentSkillValueConfig(1, 5, 0)->Id, 12);
+    EXPECT_FALSE(skills.GetCustomerCurrentSkillValueConfig(2, 9, 2));
+    EXPECT_EQ(skills.GetCustomerCurrentSkillValueConfig(2, 1, 3)->Id, 21);
 }
 
 TEST_F(Progression, TheTalentValuesOfEveryModeAreTheHoldersOwnListAndThoseOfAModeACopy) {

@@ -136,6 +136,29 @@ TEST_F(HeroCollectionTest, AGuardianLeavesTheLineUpAndNoCellIsLost) {
     for (const int heroId : {105, 106, 107, 108}) EXPECT_EQ(PlaceOf(heroId), "LockHeroNode");
 }
 
+// The slot takes the new guardian whatever it held; the former one's cell waits for the next rebuild.
+TEST_F(HeroCollectionTest, ASlotTapReplacesItsGuardianAndLeavesTheFormerCellInPlace) {
+    InstallTable<GuardianConfigTable>({"Id=1 HeroId=101", "Id=2 HeroId=102"});
+    InstallTable<GuardianLevelConfigTable>({"Id=1 TalentId=1 TalentLevel=1", "Id=2 TalentId=2 TalentLevel=1"});
+    ConfigManager::Instance()->BuildRefs();
+    DB::Hero->Talents.Set(1, 1);
+    DB::Hero->Talents.Set(2, 1);
+    DB::Hero->SetGuardianHero(101, 3);
+    Open();
+    _screen->OnClickSelectTabMenu(2);
+    ASSERT_EQ(PlaceOf(101), "GuardianHeroNode");
+
+    Cell(102)->UseForBattle();
+    _screen->OnClickGuardianSlot(3);
+    EXPECT_EQ(DB::Hero->GetGuardianHero(3), 102);
+    EXPECT_EQ(DB::Hero->GetGuardianHeroIndex(101), -1);
+    EXPECT_EQ(PlaceOf(102), "GuardianHeroNode");
+    EXPECT_EQ(PlaceOf(101), "GuardianHeroNode");
+
+    _screen->LoadFormation();
+    EXPECT_EQ(PlaceOf(101), "HaveHeroNode");
+}
+
 TEST_F(HeroCollectionTest, TheFilterReachesTheListOnlyWhenConfirmed) {
     constexpr int Quality = 2;
     Open();

@@ -107,7 +107,7 @@ void DailySpecialItem::Refresh() {
 }
 
 void DailySpecialItem::ShowCard() {
-    DestroyChildren(_cardNode);
+    if (_card) Destroy(_card->GetGameObject());
     _card = DrawCardItem::Create(_cardNode, _offer->itemId, _offer->count, RewardType::Item);
     if (Bag::IsHeroCard(_offer->itemId)) _card->GetTransform()->SetLocalScale({CardScale, CardScale, 1});
     _card->SetGetCountPos(false);

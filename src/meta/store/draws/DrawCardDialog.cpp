@@ -5,6 +5,7 @@
 #include "config/tables/HeroTables.h"
 #include "config/tables/ItemTables.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Layout.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/extend/TweenShortcuts.h"
 #include "foundation/layers/LayerManager.h"
@@ -152,6 +153,7 @@ Ref<DrawCardRewardDialog> DrawCardRewardDialog::Create() {
 
 void DrawCardRewardDialog::Awake() {
     AudioManager::Instance()->PlaySound("GetReward");
+    // Mends a lost gain: hidden when the dialog starts, after `Initialize`, the gold counter would never show.
     SetShown(_textFixedCount->GetTransform()->Parent(), false);
     _buttonClose->AddClick(BindWeak(this, &DrawCardRewardDialog::ClickClose));
 }
@@ -159,8 +161,10 @@ void DrawCardRewardDialog::Awake() {
 void DrawCardRewardDialog::Initialize(const List<ItemModel>& items, const List<int>& newHeroItemId) {
     for (const ItemModel& item : items) {
         if (item.id == IdOf(Bag::Item::Money)) {
-            SetShown(_textFixedCount->GetTransform()->Parent(), true);
+            const auto counter = _textFixedCount->GetTransform()->Parent();
+            SetShown(counter, true);
             _textFixedCount->SetText(ToText(item.count - item.oldCount));
+            LayoutRebuilder::ForceRebuildLayoutImmediate(As<RectTransform>(counter));
             continue;
         }
         const auto cell = AddShown(_drawCardItem, _contentNode);

@@ -26,7 +26,7 @@ constexpr int EpicBoxId = 2;
 constexpr float RulesButtonSize = 50;
 constexpr float RulesFontSize = 31;
 
-// Shown as they stand in every language: the language table has no entry for them.
+// These are also the keys of their translations.
 const char* RulesOf(int storeId) {
     switch (storeId) {
         case 2: return "1.绿卡必出2个英雄，对已解锁的绿卡会等概率选取\n2.蓝卡必出1个英雄，对已解锁的蓝卡会等概率选取";

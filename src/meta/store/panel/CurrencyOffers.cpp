@@ -5,6 +5,7 @@
 #include "config/tables/StoreTables.h"
 #include "data/DB.h"
 #include "engine/reflect/Enums.h"
+#include "engine/ui/Layout.h"
 #include "foundation/language/LanguageExtend.h"
 #include "foundation/time/TimeManager.h"
 #include "meta/progression/BagManager.h"
@@ -42,10 +43,13 @@ Claim ClaimOf(const Ref<StoreExchangeConfig>& row) {
     return claim;
 }
 
-void ShowClaim(const Claim& claim, const Ref<GameObject>& adIcon, const Ref<Text>& label) {
+/// An advert claim also lays out `advert` again, which holds the icon and the count.
+void ShowClaim(const Claim& claim, const Ref<GameObject>& adIcon, const Ref<Text>& label,
+               const Ref<GameObject>& advert) {
     const bool byAdvert = claim.Way != Method::Free;
     adIcon->SetActive(byAdvert);
     label->SetText(LanguageManager::Instance()->GetLanguage("Free") + (byAdvert ? Format("({0})", claim.Left) : ""));
+    if (byAdvert) LayoutRebuilder::ForceRebuildLayoutImmediate(advert->GetComponent<RectTransform>());
 }
 
 void ShowPack(const Ref<Image>& image, const Ref<AssetRef>& picture) {
@@ -92,11 +96,13 @@ void ProductFree::FreshUI() {
     _redDot->SetActive(claim.IsShown());
     if (claim.IsShown()) {
         SetShown(_cell.Lock(), true);
-        ShowClaim(claim, _adIcon, _claimText);
+        ShowClaim(claim, _adIcon, _claimText, _adObject);
     } else if (_config->Id != StoreManager::FreeGemProductId) {
         _priceText->SetText(IAPManager::Instance()->GetLocalizedPrice(_config));
-    } else if (const auto panel = Home::HomeStorePanel::Instance()) {
-        panel->FreshLayout();
+    } else {
+        if (const auto cell = _cell.Lock())
+            LayoutRebuilder::ForceRebuildLayoutImmediate(As<RectTransform>(cell->GetTransform()->Parent()));
+        if (const auto panel = Home::HomeStorePanel::Instance()) panel->FreshLayout();
     }
 }
 
@@ -207,7 +213,7 @@ void StoreExchangeMoneyCell::FreshUI() {
     _priceObject->SetActive(!claim.IsShown());
     _adObject->SetActive(claim.IsShown());
     _redDot->SetActive(claim.IsShown());
-    if (claim.IsShown()) ShowClaim(claim, _adIcon, _claimText);
+    if (claim.IsShown()) ShowClaim(claim, _adIcon, _claimText, _adObject);
 }
 
 void StoreExchangeMoneyCell::FreshAdCellUI() {

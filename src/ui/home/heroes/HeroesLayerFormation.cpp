@@ -91,12 +91,8 @@ void HeroesLayer::UpdateGuardianItemChoose(const Cell& cell, HeroItemChooseType 
 
 void HeroesLayer::OnClickGuardianSlot(int index) {
     if (!_onGuradianSet) return;
-    const int formerId = DB::Hero->GetGuardianHero(index);
-    if (const auto former =
-            _guardianHeroItems.Find([formerId](const Cell& cell) { return cell->HeroId() == formerId; }))
-        ReturnToGrid(former);
-
     // The placed cell stays the candidate until the next cancel or swap. A slot tap sends, plays and notifies nothing.
+    // The slot takes the candidate whatever hero it held; that hero's cell stays where it is until the next rebuild.
     const Cell cell = _swapHeroItemUse;
     DB::Hero->SetGuardianHero(cell->HeroId(), index);
     PlaceInGuardianSlot(cell, index);
