@@ -63,12 +63,14 @@ bool SevenDaysActivityManager::IsModuleAvailable() const {
            _currentDay > 1 || _currentScore > 0;
 }
 
-Ref<SevenDaysTaskConfigTable> SevenDaysActivityManager::TaskConfigTable() {
-    return ConfigManager::GetConfig<SevenDaysTaskConfigTable>();
+Ref<SevenDaysTaskConfigTable> SevenDaysActivityManager::TaskConfigTable() const {
+    if (!_taskConfigTableCache) _taskConfigTableCache = ConfigManager::GetConfig<SevenDaysTaskConfigTable>();
+    return _taskConfigTableCache;
 }
 
-Ref<SevenDaysChestConfigTable> SevenDaysActivityManager::ChestConfigTable() {
-    return ConfigManager::GetConfig<SevenDaysChestConfigTable>();
+Ref<SevenDaysChestConfigTable> SevenDaysActivityManager::ChestConfigTable() const {
+    if (!_chestConfigTableCache) _chestConfigTableCache = ConfigManager::GetConfig<SevenDaysChestConfigTable>();
+    return _chestConfigTableCache;
 }
 
 int SevenDaysActivityManager::GetTaskTarget(const Ref<SevenDaysTaskConfig>& task) {

@@ -48,8 +48,9 @@ public:
     bool IsInProgress() const;
     bool IsExpired() const;
     bool IsModuleAvailable() const;
-    static Ref<SevenDaysTaskConfigTable> TaskConfigTable();
-    static Ref<SevenDaysChestConfigTable> ChestConfigTable();
+    /// Taken on first use and kept for the manager's life, also when the tables are loaded again.
+    Ref<SevenDaysTaskConfigTable> TaskConfigTable() const;
+    Ref<SevenDaysChestConfigTable> ChestConfigTable() const;
 
     int GetTaskProgress(int taskID) const { return _taskProcess.GetOrDefault(taskID); }
     static int GetTaskTarget(const Ref<SevenDaysTaskConfig>& task);
@@ -85,6 +86,8 @@ private:
     Set<int> _claimedChests;
     Set<int> _claimedTasks;
     Map<int, int> _taskProcess;
+    mutable Ref<SevenDaysTaskConfigTable> _taskConfigTableCache;
+    mutable Ref<SevenDaysChestConfigTable> _chestConfigTableCache;
 };
 
 }  // namespace GameModule::SevenDaysActivity

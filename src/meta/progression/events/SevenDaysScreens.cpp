@@ -64,13 +64,14 @@ void AccumulateRewardItem::ResetUI() {
     _buttonClaim->SetInteractable(state != SevenDaysState::NotClaimable);
     SetShown(_redDot, state == SevenDaysState::Claimable);
     if (state != SevenDaysState::Claimed) return;
+    // Claimed for good: a tap claims no more, for the rest of this cell's life.
+    _buttonClaim->RemoveClick(BindWeak(this, &AccumulateRewardItem::ClickClaimAward));
     _imageChest->SetAlpha(ClaimedAlpha);
     _heroCanvasGroup->SetAlpha(ClaimedAlpha);
 }
 
 void AccumulateRewardItem::ClickClaimAward() {
-    if (Week()->GetChestState(Config->Id) != SevenDaysState::Claimed)
-        Week()->ClaimChestReward(Config->Id, BindWeak(this, [this](const Json&) { ResetUI(); }));
+    Week()->ClaimChestReward(Config->Id, BindWeak(this, [this](const Json&) { ResetUI(); }));
 }
 
 void AccumulateRewardItem::ClickShowAward() {
@@ -247,9 +248,13 @@ Ref<SevenDaysLayer> SevenDaysLayer::Create() {
 }
 
 void SevenDaysLayer::Awake() {
+    SetShown(_accumulativeReward, false);
+    SetShown(_dailyTaskReward, false);
     _close->AddClick(BindWeak(this, &SevenDaysLayer::Close));
+    SetShown(_accumulativeReward, true);
     _accumulativeReward->Initialize();
     _dailyTaskReward->Initialize();
+    SetShown(_dailyTaskReward, true);
 }
 
 void SevenDaysLayer::Start() {

@@ -103,7 +103,7 @@ void ChapterGift::OnVoucherPurchase(const StoreVoucherPurchaseEvent& event) {
 }
 
 void ChapterGift::CountPurchase(int packId, const std::string& productId) {
-    // The player may have turned the page while paying.
+    // Mends a lost purchase: counted on the page shown only, a page turned while paying would keep its pack on offer.
     const int index =
         _chapterGiftModels.FindIndex([=](const auto& model) { return model->storeChapterConfig->Id == packId; });
     if (index < 0) return;

@@ -175,15 +175,14 @@ void GiftManager::AddNewShowGiftLayer(const Ref<GiftConfig>& giftConfig, int typ
     CancelTimer(_giftTimers, giftId);
     if (type != StarGiftType)
         SetTimer(_giftTimers, giftId, endTime, BindWeak(this, [=, this] { RemoveShowGift(giftId); }));
-    if (!giftTriggerConfig) return;
-
     if (show && giftConfig->AutoShow > 0 && giftConfig->Prefab) {
-        if (giftTriggerConfig->TriggerType == static_cast<int>(GiftTriggerType::Revive)) {
+        if (giftTriggerConfig && giftTriggerConfig->TriggerType == static_cast<int>(GiftTriggerType::Revive)) {
             GiftCommonLayer::Create(giftConfig, static_cast<int>(endTime - Now()), type, giftTriggerConfig->Id);
         } else {
             OpenEntryScreen(giftId);
         }
     }
+    if (!giftTriggerConfig) return;
 
     if (endOfDay) {
         for (const int group : giftTriggerConfig->Group) SetGroupCdTime(group, GetEndTime(EndOfToday), type);

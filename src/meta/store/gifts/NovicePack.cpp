@@ -123,6 +123,7 @@ void NovicePackLayer::Start() {
     SetTextKey(_textTitle, _config->Name);
     SetText(_textDiscount, _config->ShowDiscount + "%");
     SetText(_textPrice, IAPManager::Instance()->GetLocalizedPrice(_config));
+    // Mends a wrong display: an offer that has run out would count down from a negative time.
     CountDown(_textRemainingTime, static_cast<int>(std::max<int64_t>(SecondsLeft(_giftTime), 0)),
               BindWeak(this, &NovicePackLayer::TimeFinish));
 
