@@ -106,7 +106,7 @@ void PatrolRewardView::AddItem(int id, int count) {
     const auto item = BagManager::Instance()->GetItemInfo(id);
     const auto icon = AddShown(_commonItem, _content);
     item&& static_cast<ItemType>(item->Type) == ItemType::Card ? icon->FreshHeroUI(id, count)
-                                                               : icon->FreshItemUI(id, count);
+                                                               : icon->FreshRewardUI(RewardType::Item, id, count);
 }
 
 void PatrolTimeView::Initialize(int patrolTimeMaxSec, int patrolTime) {

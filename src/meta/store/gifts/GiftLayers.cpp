@@ -126,7 +126,7 @@ void GiftCommonLayer::LoadRandomGiftData() {
 void GiftCommonLayer::TimeFinish() {
     const int giftId = _giftId;
     const bool ends = _type != StarGiftType;
-    // In this order, since the store's page may give this entry another gift once the offer is gone.
+    // Mends a hidden gift: removed first, the offer would let the store's page give this entry the next gift to hide.
     Finish();
     if (ends) GiftManager::Instance()->RemoveShowGift(giftId);
 }
