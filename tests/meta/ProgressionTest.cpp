@@ -21,6 +21,7 @@
 #include "meta/progression/HeroManager.h"
 #include "meta/progression/LordUtility.h"
 #include "meta/progression/SkinManager.h"
+#include "script/LuaManager.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Tables.h"
 
@@ -131,6 +132,18 @@ TEST_F(Progression, TheLordSkillInForceIsTheLordsOwnRuleForTheIndexToo) {
     EXPECT_EQ(skills.GetCustomerCurrentSkillValueConfig(1, 5, 0)->Id, 12);
     EXPECT_FALSE(skills.GetCustomerCurrentSkillValueConfig(2, 9, 2));
     EXPECT_EQ(skills.GetCustomerCurrentSkillValueConfig(2, 1, 3)->Id, 21);
+}
+
+// The index asks the lord's own rule for a skill's row in force, so that a patch of the rule answers for it too.
+TEST_F(Progression, APatchOfTheLordSkillRuleAnswersForTheIndex) {
+    const auto run = [](const std::string& text) { LuaManager::GlobalEnv()->DoString(text); };
+    const auto& skills = *ConfigManager::Instance()->LordSkillRef();
+    ASSERT_TRUE(skills.GetCustomerCurrentSkillValueConfig(101, 1, 3));
+    EXPECT_EQ(skills.GetCustomerCurrentSkillValueConfig(101, 1, 3)->Id, 10102);
+    run(R"(Native.Patch(Native.App.Lord.LordUtility, "GetEffectiveSkillValueConfig", function() return nil end))");
+    EXPECT_FALSE(skills.GetCustomerCurrentSkillValueConfig(101, 1, 3));
+    run(R"(Native.Patch(Native.App.Lord.LordUtility, "GetEffectiveSkillValueConfig"))");
+    EXPECT_EQ(skills.GetCustomerCurrentSkillValueConfig(101, 1, 3)->Id, 10102);
 }
 
 TEST_F(Progression, TheTalentValuesOfEveryModeAreTheHoldersOwnListAndThoseOfAModeACopy) {
