@@ -179,7 +179,7 @@ void DailyChallenge::ShowBoss(int chapterId) {
     if (_bossDataList.IsEmpty()) return SetShown(_attributeResistance, false);
 
     ShowBossSkeleton(_bossDataList.First().Enemy);
-    _attributeResistance->Initialize(_bossDataList.First());
+    if (!_attributeResistance->Initialize(_bossDataList.First())) SetShown(_attributeResistance, false);
 }
 
 void DailyChallenge::ShowBossSkeleton(const Ref<EnemyConfig>& enemy) {
