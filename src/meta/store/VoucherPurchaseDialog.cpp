@@ -38,7 +38,7 @@ void VoucherPurchaseDialog::Initialize(const Ref<InappConfig>& config, Action<> 
     _priceText->SetText(IAPManager::Instance()->GetLocalizedPriceByInappId(config->Id));
 }
 
-// The buttons still take taps while the popup shrinks away, and a second one must not pay again.
+// Mends a double charge: the buttons still take taps while the popup shrinks away, and a second would pay again.
 void VoucherPurchaseDialog::Choose(Action<> choice) {
     if (!choice) return;
     _normalCallBack = _voucherCallBack = nullptr;

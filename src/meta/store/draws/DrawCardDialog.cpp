@@ -91,7 +91,7 @@ void DrawCardDialog::RevealNext() {
     }
     if (!_rewardItems->HasIndex(_haveShowCount)) return ShowSummary();
 
-    // The last card's delayed steps must not reach the next one.
+    // Mends a wrong progress: the last card's delayed steps would show the next card's progress too early.
     Tweens::Kill(_drawCardItem);
     Tweens::Kill(_drawCardItem->GetTransform());
     SetShown(_buttonOpen, false);

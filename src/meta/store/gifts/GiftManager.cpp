@@ -73,7 +73,7 @@ void GiftManager::InitData() {
 }
 
 void GiftManager::CheckTimer() {
-    // After a logout, the timers of the player before are still running.
+    // Mends lost offers: after a logout the timers of the player before would end this player's offers and cool-downs.
     for (const int giftId : _giftTimers.Keys()) CancelTimer(_giftTimers, giftId);
     for (const int groupId : _giftGroupTimers.Keys()) CancelTimer(_giftGroupTimers, groupId);
 
