@@ -193,7 +193,7 @@ int Hero::MaxHpOf(const HeroGradeConfig& grade) const {
 void Hero::Heal(float amount) {
     const float recovery =
         1 + Attribute(HeroAttributeField::HpRecoveryAddedRatio) - Attribute(HeroAttributeField::HpRecoveryReducedRatio);
-    _hp = Math::Min(_hp + Math::Max(Math::ToInt(amount * recovery), 0), _maxHp);
+    _hp = Math::Min(_hp + Math::ToInt(amount * recovery), _maxHp);
     RefreshHpProgress();
 }
 

@@ -79,7 +79,8 @@ public:
     /// The factor that skills and properties put on the hit points of the table rows.
     float GetHpRatio() const;
 
-    /// A heal, scaled by the recovery attributes. Ignored while dead.
+    /// A heal, scaled by the recovery attributes, capped at `MaxHp` only: a negative amount, or a reduction
+    /// above the additions by more than 1, takes hit points instead. Ignored while dead.
     void AddHp(int hp);
     /// Heals by a share of `MaxHp` with the healing effect, dead or not.
     void RecoverHpRatio(float ratio);

@@ -152,6 +152,7 @@ bool Hero::SurvivesFatalHit(int previousHp) {
     if (++_deadCount == 1 && restoredShare > 0) {
         _hp = 0;
         RecoverHpRatio(restoredShare);
+        // Mends a hero whose first-death heal came to nothing staying on the field at 0 hp, dead but never died.
         if (!Dead()) return true;
     }
     return OnReceivedFatalAttack && OnReceivedFatalAttack(this, previousHp);

@@ -85,7 +85,7 @@ void Tower::Heal(int healValue) {
     const Buff::GameBuffSet& buffs = *_game->GameBuffSet();
     const float recovery = 1 + buffs.GetAttribute(Buff::GameBuffAttributeField::TowerRecoverHpAddRatio) -
                            buffs.GetAttribute(Buff::GameBuffAttributeField::TowerRecoverHpReduceRatio);
-    SetHp(Math::Min(MaxHp(), _hp + Math::Max(Math::CeilToInt(recovery * healValue), 0)));
+    SetHp(Math::Min(MaxHp(), _hp + Math::CeilToInt(recovery * healValue)));
 }
 
 float Tower::Y() const {

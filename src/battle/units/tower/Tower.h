@@ -45,6 +45,8 @@ public:
     int InitialHp() const { return _initialHp; }
     /// Keeps the hit points that are missing.
     void SetInitialHp(int value);
+    /// Scaled by the recovery attributes and capped at `MaxHp` only, so a reduction above the additions by
+    /// more than 1 takes hit points.
     void Heal(int healValue);
     /// The world y of the line where enemies arrive.
     float Y() const;

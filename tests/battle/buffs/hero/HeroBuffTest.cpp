@@ -299,4 +299,14 @@ TEST_F(HeroBuffTest, BattleBuffsStackAndRaiseTheTowersHealing) {
     EXPECT_EQ(buffs->GetAttribute(field), 0);
 }
 
+TEST_F(HeroBuffTest, AHealingReductionAboveOneTakesTheTowersHitPoints) {
+    const Ref<Tower> tower = game->Tower();
+    tower->SetInitialHp(1000);
+    tower->SetHp(500);
+    game->GameBuffSet()->AddBuff<GameAttributeBuff>({-1, GameBuffAttributeField::TowerRecoverHpReduceRatio, 2, 0, 0},
+                                                    {AssetRef::Parse("test/fx")}, first, 1, GameBuffType::Attribute);
+    tower->Heal(100);
+    EXPECT_EQ(tower->Hp(), 400);
+}
+
 }  // namespace
