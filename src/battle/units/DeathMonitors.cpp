@@ -38,10 +38,13 @@ void SubscribeToPlayersSide(EventSubscriber& subscriber, const Action<const E&>&
     subscriber.Subscribe<E>(handler, New<Side>(GameManager::Instance()->SelfGameEventDispatcher()));
 }
 
+/// The rival's side only when a rival battle exists at the time; otherwise the global dispatcher, where no battle
+/// sends, so that a unit made in a one-board battle never hears a later rival.
 template <class E>
 void SubscribeToBothSides(EventSubscriber& subscriber, const Action<const E&>& handler) {
     SubscribeToPlayersSide<E>(subscriber, handler);
-    subscriber.Subscribe<E>(handler, New<Side>(GameManager::Instance()->RivalGameEventDispatcher()));
+    const Ref<GameManager> manager = GameManager::Instance();
+    subscriber.Subscribe<E>(handler, manager->RivalGame() ? New<Side>(manager->RivalGameEventDispatcher()) : nullptr);
 }
 
 void SendToProjectile(const List<Ref<AI::FireOutBehaviorSkill>>& skills, const std::string& name, const TreeValue& a1,
@@ -177,11 +180,11 @@ void HeroDamagedListener::OnCausedDamage(const AttackContext& context, int final
 
 void AI::HeroDamagedEventListener::Start() {
     _behaviorTrees = GetComponents<Trees::BehaviorTree>();
-    SubscribeToBothSides<HeroDamagedEvent>(_eventSubscriber, Bind(this, &HeroDamagedEventListener::OnHeroDamaged));
+    _eventSubscriber.Subscribe<HeroDamagedEvent>(Bind(this, &HeroDamagedEventListener::OnHeroDamaged),
+                                                 GetComponent<IGameProvider>()->Game());
 }
 
 void AI::HeroDamagedEventListener::OnHeroDamaged(const HeroDamagedEvent& event) {
-    if (!IsActiveAndEnabled() || GetComponent<IGameProvider>()->Game() != event.Hero()->Game()) return;
     for (const auto& tree : _behaviorTrees) tree->SendEvent(EventName, event.Hero(), event.FinalDamage());
 }
 

@@ -99,7 +99,8 @@ private:
     List<Ref<AI::FireOutBehaviorSkill>> _behaviorSkills;
 };
 
-/// Sends "OnHeroDeadInCircle" for the heroes of both battles.
+/// Sends "OnHeroDeadInCircle" for the heroes of the player's battle, and of the rival's when there was one as the
+/// object was created.
 class FireoutHeroDeadMonitor : public DeathMonitor {
 public:
     void InitBehaviorSkills();
@@ -153,7 +154,8 @@ private:
 
 namespace App::GamePlay::AI {
 
-/// Sends the hero and the damage of each hit on any hero of its unit's battle.
+/// Sends the hero and the damage of each hit on any hero of the battle its unit was in at start, for the object's
+/// whole life, also while it waits in the pool.
 class HeroDamagedEventListener : public Engine::Component {
 public:
     static constexpr const char* EventName = "OnHeroDamaged";

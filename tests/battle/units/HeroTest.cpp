@@ -99,11 +99,13 @@ TEST_F(HeroTest, AFatalHitMeetsTheTalentThenTheHandlerThenDeathAndRevival) {
     EXPECT_FALSE(_skill->Behavior()->IsRunning());
 }
 
-TEST_F(HeroTest, BlockedRecoveryNeitherHurtsNorLeavesTheHeroHalfDead) {
+TEST_F(HeroTest, AReversedHealTakesHitPointsAndAFirstDeathItCannotHealStillDies) {
     game->SkillSet()->AddGlobalFieldValue(SkillField::GlobalTalentHeroRestoreHpOnFirstImminentDeath, 0.25f);
+    _hero->AddHp(-20);
+    EXPECT_EQ(Lost(), 20);
     _hero->BuffSet()->ChangeAttribute(HeroAttributeField::HpRecoveryReducedRatio, 1.5f);
     _hero->AddHp(100);
-    EXPECT_EQ(Lost(), 0);
+    EXPECT_EQ(Lost(), 70);
 
     Hit(99999);
     EXPECT_TRUE(_hero->Dead());
@@ -222,26 +224,65 @@ protected:
     Ref<Game> rival = New<Game>();
 };
 
-TEST_F(PooledHeroTest, AGrowthStartsEachLifeAfreshAndHearsOnlyItsHerosBattle) {
+TEST_F(PooledHeroTest, AGrowthLastsItsObjectsLifeAndHearsTheBattleOfItsFirstStart) {
     const auto grow = _hero->GetGameObject()->AddComponent<HeroPermaGrow>();
-    const auto attack = [this] { return _hero->BuffSet()->GetAttribute(HeroAttributeField::AttackDamageAddedRatio); };
-    const auto kill = [this](const Ref<Game>& battle) {
-        battle->DispatchEvent<Buff::MadnessMarkEnemyDiedEvent>(_hero, EnemyOf(battle), 5);
+    Step();
+    const auto kill = [this](const Ref<Game>& battle, int marks) {
+        battle->DispatchEvent<Buff::MadnessMarkEnemyDiedEvent>(_hero, EnemyOf(battle), marks);
     };
-    kill(game);
-    kill(game);
-    kill(rival);
-    EXPECT_FLOAT_EQ(grow->PermanentAttackBonus(), 0.02f);
-    EXPECT_FLOAT_EQ(attack(), 0.02f);
-
-    MoveToRival({_hero->GetGameObject()});
-    EXPECT_EQ(grow->PermanentAttackBonus(), 0);
-    const float before = attack();
-    kill(game);
-    EXPECT_EQ(grow->PermanentAttackBonus(), 0);
-    kill(rival);
+    kill(game, 4);
+    kill(rival, 5);
+    EXPECT_EQ(grow->PermanentAttackBonus(), 0) << "four marks grant nothing, and the rival's battle is not heard";
+    kill(game, 5);
     EXPECT_FLOAT_EQ(grow->PermanentAttackBonus(), 0.01f);
-    EXPECT_FLOAT_EQ(attack() - before, 0.01f);
+
+    // Back from the pool on the rival's board, it keeps its bonus and hears only the battle it started in.
+    MoveToRival({_hero->GetGameObject()});
+    Step();
+    EXPECT_FLOAT_EQ(grow->PermanentAttackBonus(), 0.01f);
+    kill(rival, 5);
+    EXPECT_FLOAT_EQ(grow->PermanentAttackBonus(), 0.01f);
+    kill(game, 5);
+    EXPECT_FLOAT_EQ(grow->PermanentAttackBonus(), 0.02f);
+    EXPECT_FLOAT_EQ(_hero->BuffSet()->GetAttribute(HeroAttributeField::AttackDamageAddedRatio), 0.02f);
+
+    int granted = 2;
+    for (int i = 0; i < 30; ++i) {
+        const float before = grow->PermanentAttackBonus();
+        kill(game, 5);
+        if (grow->PermanentAttackBonus() > before) ++granted;
+    }
+    EXPECT_EQ(granted, 30) << "the thirtieth granting kill is the last";
+}
+
+TEST_F(PooledHeroTest, HeroDeathAndHitListenersKeepTheBattlesOfTheirStartWhileInThePool) {
+    const auto shot = Spawn("{FireOut: {}, BehaviorTree: {}, FireOutBehaviorSkill: {}, FireoutHeroDeadMonitor: {}}");
+    const auto unit = Spawn("{Hero: {}, HeroDamagedEventListener: {}, BehaviorTree: {}}");
+    unit->GetComponent<Hero>()->SetGame(game);
+    Step();
+    std::string heard;
+    using Trees::TreeValue;
+    shot->GetComponent<Trees::BehaviorTree>()->RegisterEvent<TreeValue, TreeValue, TreeValue>(
+        "OnHeroDeadInCircle", [&](const TreeValue&, const TreeValue&, const TreeValue&) { heard += "death "; });
+    unit->GetComponent<Trees::BehaviorTree>()->RegisterEvent<Trees::TreeValue, Trees::TreeValue>(
+        "OnHeroDamaged", [&](const Trees::TreeValue&, const Trees::TreeValue& damage) {
+            heard += Format("hit {0} ", damage.Get<int>());
+        });
+    const auto happen = [&](const Ref<Game>& battle, int damage) {
+        battle->DispatchEvent<FightElementDeadEvent>(_hero, nullptr);
+        battle->DispatchEvent<HeroDamagedEvent>(_hero, AttackContext{}, damage);
+    };
+    happen(game, 1);
+    happen(rival, 2);
+    EXPECT_EQ(heard, "death hit 1 ") << "made beside no rival battle, the shot never hears one";
+
+    heard.clear();
+    shot->SetActive(false);
+    unit->SetActive(false);
+    unit->GetComponent<Hero>()->SetGame(rival);
+    happen(game, 3);
+    happen(rival, 4);
+    EXPECT_EQ(heard, "death hit 3 ");
 }
 
 TEST_F(PooledHeroTest, EnemyDeathMonitorsHearThePlayersBattleOverTheirObjectsWholeLife) {

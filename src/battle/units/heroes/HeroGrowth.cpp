@@ -21,9 +21,9 @@ constexpr float BonusTolerance = 0.0001f;
 
 }  // namespace
 
-void HeroPermaGrow::OnEnable() {
-    _permanentAttackBonus = _currentSpeedBonus = _lastStackCount = 0;
+void HeroPermaGrow::Start() {
     _hero = GetComponent<Hero>();
+    // Mends a throw at start when the object has no hero, or its hero is in no battle, to subscribe on.
     if (!_hero || !_hero->Game()) return;
 
     _heroId = _hero->ID();

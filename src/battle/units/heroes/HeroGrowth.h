@@ -12,8 +12,8 @@ class Game;
 class Hero;
 class IAttacker;
 
-/// Speeds its hero up by the madness marks on the field, and strengthens it for the rest of the fight when a hero of
-/// its id kills a heavily marked enemy.
+/// Speeds its hero up by the madness marks on the field, and strengthens it when a hero of its id kills a heavily
+/// marked enemy. The bonus it counts never resets; the attribute it adds lives in the hero's buff set of that fight.
 class HeroPermaGrow : public Engine::Component {
 public:
     float PermanentAttackBonus() const { return _permanentAttackBonus; }
@@ -23,9 +23,11 @@ public:
     int TotalMadnessMarkCount() const { return Math::ToInt(_lastStackCount); }
 
 protected:
-    void OnEnable() override;
+    /// Once per object: the bonus and the subscription to the battle of its first life last the object's life,
+    /// also while it waits in the pool and in later fights.
+    void Start() override;
     void Update() override;
-    void OnDisable() override { _eventSubscriber.Dispose(); }
+    void OnDestroy() override { _eventSubscriber.Dispose(); }
 
 private:
     int CountMarks() const;
