@@ -1,5 +1,7 @@
 #include "battle/units/DamageShowSystem.h"
 
+#include <cmath>
+
 #include "battle/units/AtlasData.h"
 #include "config/ConfigManager.h"
 #include "config/sheets/GameViewConst.h"
@@ -18,6 +20,11 @@ constexpr float KillBoardShift = 0.3f;
 std::string TextOf(int value) {
     const std::int64_t amount = Math::Abs<std::int64_t>(value);
     return amount < AbbreviateFrom ? std::to_string(amount) : std::to_string(amount / 1000) + "k";
+}
+
+/// Settings are plain statics that scripts may set to anything; a non-number becomes `ifNotANumber`.
+float Clamp01Or(float value, float ifNotANumber) {
+    return std::isnan(value) ? ifNotANumber : Math::Clamp01(value);
 }
 
 }  // namespace
@@ -167,8 +174,8 @@ void DamageShowSystem::UpdateMesh() {
 
     _mesh->Clear();
     for (const DamageOne& damage : _damages) {
-        const float progress = ZoomSpeed * Math::Clamp01(damage.MoveTimer / MaxMoveTimer);
-        const float zoom = Math::Sin(Math::Lerp(ZoomStartSin, ZoomEndSin, progress) * Math::Deg2Rad);
+        const float progress = Clamp01Or(ZoomSpeed * Clamp01Or(damage.MoveTimer / MaxMoveTimer, 1), 0);
+        const float zoom = Math::Sin(Math::LerpUnclamped(ZoomStartSin, ZoomEndSin, progress) * Math::Deg2Rad);
         const Vector2 center{damage.Position.x + damage.OffsetX * zoom, damage.Position.y};
         const Vector2 half = damage.ShowSize * zoom;
         _mesh->AddRect(Rect::MinMax(center - half, center + half), damage.Color, damage.UnitRect);

@@ -44,7 +44,6 @@ int ScaleHp(int hp, float ratio) {
 void Enemy::Init(const Ref<EnemyConfig>& config, const Ref<GamePlay::Game>& game) {
     SetGame(game);
     _config = config;
-    _buffSet = nullptr;
     _stage = 0;
     _lastStage = config->Hp.Count() - 1;
     _hasEndlessStages = config->ExtraType.Contains(EndlessStages);
@@ -66,6 +65,7 @@ void Enemy::Init(const Ref<EnemyConfig>& config, const Ref<GamePlay::Game>& game
     if (IsBoss()) AddHpProgress(1);
     if (!config->AppearBubble.empty()) EnemyTextBubble::Create(game, config->AppearBubble, this, BubbleSeconds);
 
+    // Read before the new set exists: a reused object reads its last life's set, a new one has none and reads 1.
     _preSpeedRate = SpeedRate();
     _buffSet = New<Buff::EnemyBuffSet>(this);
     CountHeroes();
@@ -111,7 +111,9 @@ void Enemy::Update() {
     const Ref<GamePlay::Game> game = Game();
     if (!game || game->Pause()) return;
     _buffSet->Update(Time::DeltaTime());
-    if (Dead() || CheckArrive() || Math::Abs(_preSpeedRate - _speedRate) <= Math::Epsilon) return;
+    // Mends a dead enemy that the spawner has not yet recycled hurting the tower, and dying again, at the line.
+    if (!Dead() && CheckArrive()) return;
+    if (Math::Abs(_preSpeedRate - _speedRate) <= Math::Epsilon) return;
 
     _preSpeedRate = _speedRate;
     for (const auto& behaviour : GetComponents<AI::IEnemyAI>()) behaviour->OnSpeedRateChanged(_preSpeedRate);
@@ -132,6 +134,7 @@ bool Enemy::CheckArrive() {
 }
 
 void Enemy::Die(bool forced, const Ref<IAttacker>& killer, bool playEffect) {
+    // Mends a second death in one life (a hit and the arrival in one frame) granting its experience and kill twice.
     if (_hasDied) return;
     _hasDied = !_hasEndlessStages;
     _hp = 0;
@@ -208,7 +211,6 @@ void Enemy::ChangeStage() {
     ++_stage;
     SetMaxHp();
     if (_enemyHpProgress) _enemyHpProgress->SetStage(_stage, _config->Hp.Count(), _config->ExtraType);
-    RefreshHpProgress();
     for (const auto& listener : GetComponents<AI::IEnemyStageListener>()) listener->OnStageChanged(_stage);
     Game()->DispatchEvent<EnemyStageChangedEvent>(this);
 }
@@ -228,6 +230,7 @@ void Enemy::SetMaxHpAddRatio(float ratio) {
     SetMaxHp();
 }
 
+// Mends a dead enemy brought back to 1 hp and life: after its death none of these hp changes takes effect.
 void Enemy::AddMaxHp(int amount) {
     if (_hasDied) return;
     _maxHp = Math::Max(1, _maxHp + amount);

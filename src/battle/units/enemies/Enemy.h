@@ -71,6 +71,7 @@ public:
     float GetHpRatio() const;
     int Stage() const { return _stage; }
     bool AtFinalStage() const { return _stage >= _lastStage && !_hasEndlessStages; }
+    /// Fills the next stage and shows it on the bar, whose fill stays as it was until the next hit.
     void ChangeStage();
     /// Fills the current stage, as do the two that follow.
     void SetMaxHp();

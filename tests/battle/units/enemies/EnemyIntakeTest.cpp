@@ -1,4 +1,8 @@
 // Hits, stages, death and arrival, and the numbers that they show.
+#include <cmath>
+#include <limits>
+#include <tuple>
+
 #include "battle/buffs/enemy/EnemyAttributeBuffs.h"
 #include "battle/buffs/enemy/EnemyDamageBuffs.h"
 #include "battle/skills/SkillSet.h"
@@ -6,10 +10,13 @@
 #include "battle/units/DamageShowSystem.h"
 #include "battle/units/enemies/EnemyTextBubble.h"
 #include "battle/units/tower/Tower.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/WorldText.h"
 #include "startup/assets/AssetRef.h"
 #include "tests/support/EnemyTest.h"
+#include "ui/battle/EnemyHpProgress.h"
 
 using namespace App::GamePlay;
 using namespace App::GamePlay::Buff;
@@ -76,12 +83,20 @@ TEST_F(EnemyIntakeTest, ASingleHeroVulnerabilityServesItsHeroOnlyUnlessItNamesNo
 TEST_F(EnemyIntakeTest, StagesRefillAndEndlessStagesNeverEnd) {
     const auto boss = Summon(Boss);
     const auto barsLeft = boss->GetComponentInChildren<WorldText>();
+    const auto fill = boss->GetComponentInChildren<UI::EnemyHpProgress>()
+                          ->GetTransform()
+                          ->Find("Fill")
+                          ->GetComponent<SpriteRenderer>()
+                          ->GetMaterial();
     EXPECT_EQ(barsLeft->Text(), "x2");
-    Hit(boss, 5000);
+    Hit(boss, 100);
     EXPECT_EQ(barsLeft->Text(), "");
     EXPECT_EQ(boss->Stage(), 1);
     EXPECT_EQ(boss->Hp(), 200);
-    Hit(boss, 200);
+    EXPECT_EQ(fill->GetFloat("_Progress"), 0) << "the new stage's bar fills at the next hit";
+    Hit(boss, 100);
+    EXPECT_EQ(fill->GetFloat("_Progress"), 0.5f);
+    Hit(boss, 100);
     EXPECT_TRUE(boss->Dead());
 
     const auto endless = Summon(Endless);
@@ -131,6 +146,37 @@ TEST_F(EnemyIntakeTest, NumbersShareOneMeshRiseFadeAndGo) {
     EXPECT_FLOAT_EQ(Numbers().Damages()[0].Position.y, 1 + DamageShowSystem::MoveSpeed * halfFaded);
     Numbers().Update(DamageShowSystem::MaxMoveTimer);
     EXPECT_TRUE(mesh->IsEmpty());
+}
+
+TEST_F(EnemyIntakeTest, ANonNumberSettingStillDrawsANumberAtFullOrStartingSize) {
+    const auto mesh = GameObject::Find("DamageLayer")->GetComponent<MeshFilter>()->GetMesh();
+    const auto settings = std::tuple{DamageShowSystem::ZoomStartSin, DamageShowSystem::ZoomEndSin,
+                                     DamageShowSystem::ZoomSpeed, DamageShowSystem::MaxMoveTimer};
+    const auto corners = [&](float zoomSpeed, float maxMoveTimer) {
+        std::tie(DamageShowSystem::ZoomStartSin, DamageShowSystem::ZoomEndSin, DamageShowSystem::ZoomSpeed,
+                 DamageShowSystem::MaxMoveTimer) = settings;
+        Numbers().Update(100);
+        DamageShowSystem::ZoomStartSin = 30;
+        DamageShowSystem::ZoomEndSin = 90;
+        DamageShowSystem::ZoomSpeed = zoomSpeed;
+        DamageShowSystem::MaxMoveTimer = maxMoveTimer;
+        Numbers().AddDamage(7, {0, 1}, Color::White, DamageShowType::Normal);
+        Numbers().Update(0.5f);
+        std::vector<Vector3> positions;
+        for (const auto& vertex : mesh->Vertices) positions.push_back(vertex.Position);
+        return positions;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const auto starting = corners(0, 2);
+    EXPECT_EQ(corners(nan, 2), starting) << "a zoom speed that is no number counts as no zoom yet";
+    const auto full = corners(100, 2);
+    EXPECT_EQ(corners(1, nan), full) << "a time share that is no number counts as the whole time";
+    EXPECT_NE(full, starting);
+    for (const Vector3& corner : full) EXPECT_FALSE(std::isnan(corner.x) || std::isnan(corner.y));
+
+    std::tie(DamageShowSystem::ZoomStartSin, DamageShowSystem::ZoomEndSin, DamageShowSystem::ZoomSpeed,
+             DamageShowSystem::MaxMoveTimer) = settings;
+    Numbers().Update(100);
 }
 
 }  // namespace
