@@ -42,6 +42,9 @@ const Sample Samples[] = {
      "EnemyChangeDamageModifyByBuffCount: {modify: -0.1, minValue: -1}"},
     {EnemyTest::Sprinter, "EnemySpeedUp: {speedRate: 2, distance: 1.5}"},
     {EnemyTest::Misconfigured, "EnemyBehaviorSkill: {treeParams: [{Name: step, Type: 5}]}"},
+    {EnemyTest::Waiter,
+     "ELDelay: {delay: 100}\nELAttackCircleHero: {}\n"
+     "EnemyAILine: {behaviorOwners: ['.:ELDelay', '.:ELAttackCircleHero']}"},
 };
 
 std::string PathOf(const Sample& sample) {

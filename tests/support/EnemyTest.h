@@ -44,6 +44,8 @@ public:
         Sprinter,
         /// Its tree parameter has a type that is none of the three.
         Misconfigured,
+        /// A line, not looping, that waits 100 seconds and then strikes.
+        Waiter,
     };
 
     EnemyTest();

@@ -187,6 +187,7 @@ void EnemyRefresher::Spawn(const List<WaveInfo>& batch) {
 
 void EnemyRefresher::ActivateCreated() {
     for (const Ref<Enemy>& enemy : std::exchange(_createdEnemies, {})) {
+        // Mends an enemy killed before its batch came up, maybe back in its pool already, returning to the field.
         if (enemy && !enemy->Dead()) enemy->GetGameObject()->SetActive(true);
     }
 }

@@ -32,6 +32,7 @@ void EnemyTextBubble::Create(const Ref<Game>& game, const std::string& message, 
 }
 
 Ref<EnemyTextBubble> EnemyTextBubble::Take() {
+    // Mends reusing a bubble that went with its scene, which would throw at its first use.
     _listBubbles->RemoveAll([](const auto& bubble) { return !bubble; });
     if (const auto free = _listBubbles->Find([](const auto& bubble) { return !IsShown(bubble); })) return free;
     const auto original = AssetRef::Parse("ui/gameplay/EnemyTextBubble")->Load<GameObject>();
@@ -75,6 +76,7 @@ void EnemyTextBubble::Update() {
     const Ref<Game>& game = GameManager::Instance()->SelfGame();
     if (!game || game->Pause()) return;
 
+    // Mends a bubble staying over its enemy's object once that is reused for an unrelated enemy, or destroyed.
     const bool isTargetGone = _target.Get() && (!_target || _target->Dead() || _target->Life() != _targetLife);
     if (_timeCount >= _showTime || isTargetGone) return Close();
     _timeCount += Time::DeltaTime();

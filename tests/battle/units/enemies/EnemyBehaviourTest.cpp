@@ -2,6 +2,7 @@
 #include "base/Random.h"
 #include "battle/units/enemies/ai/EnemyAIHelper.h"
 #include "battle/units/enemies/ai/EnemyAILine.h"
+#include "battle/units/enemies/ai/EnemyBehaviours.h"
 #include "battle/units/enemies/ai/EnemyMovers.h"
 #include "battle/units/enemies/ai/EnemyTemporaryMoves.h"
 #include "battle/units/heroes/HeroBarrack.h"
@@ -142,6 +143,29 @@ TEST_F(EnemyBehaviourTest, BlinkAndSpeedUpHappenOnceForThePooledObject) {
     }
 }
 
+TEST_F(EnemyBehaviourTest, BlinkAndSpeedUpCompareTheHitPointShareInFloats) {
+    struct Case {
+        int Hp;
+        int Percent;
+        bool Hurt;
+    };
+    // Of 10 hit points: 6 is 60.0000038 percent, 3 is 30.0000019, 7 rounds to 70 exactly.
+    const Case cases[] = {{6, 60, false}, {6, 61, true}, {3, 30, false}, {7, 70, true}, {5, 50, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Format("{0} of 10 at {1} percent", c.Hp, c.Percent));
+        const auto enemy = Summon(Desperate);
+        enemy->GetComponent<AI::EnemyBlink>()->hpRatio = c.Percent;
+        enemy->GetComponent<AI::EnemySpeedUp>()->hpRatio = c.Percent;
+        enemy->ChangeMaxHp(10 - enemy->MaxHp());
+        enemy->SetHpValue(c.Hp);
+        const float start = At(enemy).y;
+        Step(2);
+        EXPECT_EQ(At(enemy).y != start, c.Hurt);
+        EXPECT_EQ(enemy->Speed(), c.Hurt ? 8 : 4);
+        enemy->Die(false, nullptr, false);
+    }
+}
+
 TEST_F(EnemyBehaviourTest, ASpeedUpMeasuresTheRawWorldYOnEitherBoard) {
     struct Case {
         bool Mirrored;
@@ -254,6 +278,30 @@ TEST_F(EnemyBehaviourTest, AFlightLeadsUpwardsOnEitherBoard) {
     }
 }
 
+TEST_F(EnemyBehaviourTest, ATauntFollowsItsObjectIntoThePoolByWholeStepsAndFreesTheMoverUncounted) {
+    const auto enemy = Summon(Walker);
+    enemy->GetTransform()->SetPosition({0, 0});
+    const auto mover = enemy->GetComponent<AI::EnemyAutoMove>();
+    const Ref<GameObject> taunting = GameObject::Create("Taunting");
+    taunting->GetTransform()->SetPosition({0, 0.1f});
+    taunting->SetActive(false);
+    const auto taunt = New<AI::EnemyTauntMove>();
+    taunt->Target = taunting->GetTransform();
+    taunt->FarFromCenter = 0;
+    enemy->GetGameObject()->Attach(taunt);
+    EXPECT_EQ(mover->Block, 1);
+
+    // A step of 4 / 60 a frame, so the second passes the object.
+    Step(2);
+    EXPECT_NEAR(At(enemy).y, 8.0f / 60, 1e-4f);
+    Step();
+    EXPECT_NEAR(At(enemy).y, 4.0f / 60, 1e-4f) << "and turns back towards it";
+
+    mover->Block = 0;
+    DestroyImmediate(taunt);
+    EXPECT_EQ(mover->Block, -1);
+}
+
 TEST_F(EnemyBehaviourTest, ALoopOfInstantStepsMakesOneLapAFrame) {
     const auto enemy = Summon(Striker);
     Step();
@@ -261,6 +309,19 @@ TEST_F(EnemyBehaviourTest, ALoopOfInstantStepsMakesOneLapAFrame) {
     enemy->GetComponent<AI::EnemyAILineElement>()->OnEnd += [&] { ++laps; };
     Step(5);
     EXPECT_EQ(laps, 5);
+}
+
+TEST_F(EnemyBehaviourTest, ADisabledLineStillHandsOverToItsNextElement) {
+    const auto enemy = Summon(Waiter);
+    Step();
+    int strikes = 0;
+    enemy->GetComponent<AI::ELAttackCircleHero>()->OnEnd += [&] { ++strikes; };
+    const auto line = enemy->GetComponent<AI::EnemyAILine>();
+    line->SetEnabled(false);
+    line->GoNext();
+    EXPECT_EQ(strikes, 1);
+    line->GoNext();
+    EXPECT_EQ(strikes, 1) << "the line has ended";
 }
 
 TEST_F(EnemyBehaviourTest, ABarrackWithoutARivalSendsNothingOut) {

@@ -29,12 +29,14 @@ void CloseToTargetEnemy::Update() {
     if (!_enemy || _enemy->Dead() || _enemy->Life() != _enemyLife) return CancelMove();
 
     const Vector3 target = _enemy->GetTransform()->Position();
+    // Mends a shot whose step is longer than its arrival distance overshooting the enemy for ever, never completing.
     const Vector3 position = Vector3::MoveTowards(GetTransform()->Position(), target, _speed * Time::DeltaTime());
     GetTransform()->SetPosition(position);
     if (Vector3::Distance(position, target) < _distance) CancelMove();
 }
 
 void CloseToTargetEnemy::OnDisable() {
+    // Mends a pooled shot going on with a homing of its last life and calling back a task of that life.
     _moving = false;
     _enemy = nullptr;
     _onComplete = nullptr;

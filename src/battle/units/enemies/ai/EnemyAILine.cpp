@@ -40,7 +40,7 @@ void EnemyAILine::OnUpdate() {
 void EnemyAILine::GoNext() {
     if (!_currentElement) return;
     const int next = _currentIndex + 1;
-    if (Enabled() && (_isLoop || _behaviorOwners.HasIndex(next))) {
+    if (_isLoop || _behaviorOwners.HasIndex(next)) {
         Begin(next % _behaviorOwners.Count());
     } else {
         _currentElement = nullptr;

@@ -19,6 +19,7 @@ public:
 /// Runs its elements in order. A loop of instant elements makes one lap a frame.
 class EnemyAILine : public EnemyAIBase {
 public:
+    /// Starts the next element at once, also while the line is disabled.
     void GoNext();
 
 protected:

@@ -12,8 +12,9 @@ namespace App::GamePlay::AI {
 
 namespace {
 
+/// In floats, as the share is shown: 6 of 10 is 60.0000038 and so not down to 60.
 bool IsHurtTo(const Enemy& enemy, int percent) {
-    return std::int64_t{enemy.Hp()} * 100 <= std::int64_t{enemy.MaxHp()} * percent;
+    return enemy.GetHpRatio() * 100 <= static_cast<float>(percent);
 }
 
 }  // namespace
@@ -64,6 +65,7 @@ void EnemyDisableHero::SetHeroBehaviorDisable(const Ref<GamePlay::Hero>& hero) {
 
 void EnemyDisableHero::OnDied(bool forced) {
     for (const auto& [hero, life] : std::exchange(_heroes, {})) {
+        // Mends resuming a hero recycled since into a new life, whose pauses this enemy never made.
         if (hero && hero->Life() == life) hero->GetComponent<HeroBehaviorSkill>()->ResumeFight();
     }
     EnemyAIBase::OnDied(forced);

@@ -9,6 +9,8 @@ namespace {
 
 constexpr float DefaultArrivalDistance = 0.1f;
 constexpr float ReturnTolerance = 0.01f;
+/// Closer than this, the taunting object gives no direction.
+constexpr float DirectionEpsilon = 1e-5f;
 /// The most that a flight leads downwards.
 constexpr float MaxFlightDrop = 0.1f;
 
@@ -30,11 +32,13 @@ void EnemyMovePosToPos::CancelMove(bool moveToEndPosition, bool doComplete) {
 
 void EnemyMovePosToPos::OnUpdate() {
     if (!_moving) return;
+    // Mends an enemy whose step is longer than its arrival distance overshooting the end for ever, never completing.
     MoveTo(Vector2::MoveTowards(Position(), _endPosition, Owner()->Speed() * Time::DeltaTime()));
     if (Vector2::Distance(Position(), _endPosition) < _distance) CancelMove(false, true);
 }
 
 void EnemyMovePosToPos::OnDisable() {
+    // Mends a pooled enemy going on with a move of its last life and calling back a task of that life.
     _moving = false;
     _onComplete = nullptr;
 }
@@ -47,7 +51,7 @@ void EnemyDetourBase::OnEnable() {
 
 void EnemyDetourBase::OnDisable() {
     for (const Ref<EnemyAIBase>& other : std::exchange(_otherAIComponents, {})) {
-        if (other && other->Block > 0) --other->Block;
+        if (other) --other->Block;
     }
 }
 
@@ -82,10 +86,13 @@ void EnemyRandomMove::Stray(float step) {
 }
 
 void EnemyTauntMove::Stray(float step) {
-    // A pooled object is gone once it is inactive.
-    if (!Target || !Target->GetGameObject()->ActiveInHierarchy()) return End();
-    const Vector2 target = Target->Position();
-    if (Vector2::Distance(Position(), target) >= FarFromCenter) MoveTo(Vector2::MoveTowards(Position(), target, step));
+    // Mends a throw at every frame once the taunting object is destroyed: the taunt ends instead.
+    if (!Target) return End();
+    // Also towards an object that has gone back to its pool, by the whole step, so it may pass the object.
+    const Vector2 way = Target->Position() - Position();
+    if (way.Magnitude() < FarFromCenter) return;
+    const Vector2 direction = way.Magnitude() < DirectionEpsilon ? Vector2::Zero : way.Normalized();
+    Translate(direction * step);
 }
 
 }  // namespace App::GamePlay::AI

@@ -65,7 +65,8 @@ private:
     Vector2 _direction;
 };
 
-/// Follows a taunting object, and gives up when that is gone.
+/// Follows a taunting object until the taunt ends, also once the object has gone back to its pool; gives up only
+/// when the object is destroyed.
 class EnemyTauntMove : public EnemyDetourBase {
 public:
     float BackSpeed = 1;
