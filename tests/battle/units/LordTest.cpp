@@ -112,13 +112,17 @@ TEST_F(LordTest, GainsEnergyEachDayAndForTheFirstStepsOfIt) {
     EXPECT_EQ(_lord->Energy(), 47 + 15 * 3);
 }
 
-TEST_F(LordTest, PaysOnlyOnSuccessAndNeverMoreThanItHas) {
+TEST_F(LordTest, PaysOnlyOnSuccessAndTestsOnlyEachSkillsOwnCost) {
     for (const Skill skill : {Failing, FightOnly}) _lord->ReleaseSkill(skill);
     StepSeconds(1);
+    EXPECT_EQ(_lord->Energy(), 30);
     for (const Skill skill : {Slow, Other}) _lord->ReleaseSkill(skill);
     EXPECT_EQ(_lord->Energy(), 30);
     StepSeconds(1);
-    EXPECT_EQ(_lord->Energy(), 10);
+    EXPECT_EQ(_lord->Energy(), -10) << "two skills of 20 that both started at 30";
+    _lord->ReleaseSkill(Other);
+    StepSeconds(1);
+    EXPECT_EQ(_lord->Energy(), -10);
 }
 
 TEST_F(LordTest, ACooldownIsCountedInDays) {

@@ -58,11 +58,6 @@ void Lord::ReleaseSkill(int index, Action<bool> finishCallback) {
     if (const auto skill = SkillAt(index)) skill->Execute(index, std::move(finishCallback));
 }
 
-bool Lord::IsReleasing(int index) const {
-    const auto skill = SkillAt(index);
-    return skill && skill->Behavior() && skill->Behavior()->IsRunning();
-}
-
 void Lord::SendBehaviorEvent(const std::string& behaviorEvent, const TreeValue& first, const TreeValue& second,
                              const TreeValue& third) {
     const auto send = [&](const AI::LordTreeHolder& holder) {

@@ -30,8 +30,6 @@ public:
 
     /// `finishCallback` learns whether the skill succeeded; it is never called when the skill does not start.
     void ReleaseSkill(int index, Action<bool> finishCallback);
-    /// Whether the skill of that slot was released and has not ended yet.
-    bool IsReleasing(int index) const;
 
     /// Always in the form with three arguments; to the skill trees, then to the passive ones.
     void SendBehaviorEvent(const std::string& behaviorEvent, const Trees::TreeValue& first = {},

@@ -164,22 +164,12 @@ int LordItem::GetLastCd(int skillId) const {
     return Math::Max(0, skill->SkillValueConfig->CoolDown + releaseDay - _game->Day());
 }
 
-int LordItem::CostOfRunningSkills() const {
-    int cost = 0;
-    for (const auto& [id, skill] : Skills()) {
-        if (IsActiveSkill(*skill) && _lord->IsReleasing(skill->SkillConfig->ActiveSkillSlot)) {
-            cost += skill->SkillValueConfig->EnergyConsumption;
-        }
-    }
-    return cost;
-}
-
 void LordItem::ReleaseSkill(int skillId) {
     if (!Effective() || !_lord) return;
     const Ref<SkillGroup> skill = Skills().GetOrDefault(skillId);
     if (!skill || !IsActiveSkill(*skill) || GetLastCd(skillId) >= 1) return;
     const int cost = skill->SkillValueConfig->EnergyConsumption;
-    if (_energy < cost + CostOfRunningSkills()) return;
+    if (_energy < cost) return;
 
     _lord->ReleaseSkill(skill->SkillConfig->ActiveSkillSlot, BindWeak(this, [this, skillId, cost](bool success) {
                             if (success) PayForSkill(skillId, cost);

@@ -79,7 +79,8 @@ public:
     Ref<SkillGroup> GetSkillBySlot(int slot) const;
     /// The days until the skill is free again.
     int GetLastCd(int skillId) const;
-    /// Refuses silently. The energy is paid, and the cooldown begun, when the skill ends with success.
+    /// Refuses silently. The energy is paid, and the cooldown begun, when the skill ends with success; only the
+    /// skill's own cost is tested, so skills that overlap may together take the energy below 0.
     void ReleaseSkill(int skillId);
 
 private:
@@ -89,7 +90,6 @@ private:
     int GetSameHeroAttackAttributeAddMaxEnergy() const;
     float GetSameHeroAttackAttributeAddAttackDamage() const;
     float GetSameHeroAttackAttributeAddBaseAttackRatio() const;
-    int CostOfRunningSkills() const;
     void PayForSkill(int skillId, int cost);
     void CreatePlatform();
     void CreateFigure();
