@@ -151,7 +151,8 @@ TEST_F(ProjectileTest, FlightsEndInThePoolOnTime) {
 }
 
 TEST_F(ProjectileTest, AnArcRisesAboveItsTargetAndLandsOnItEvenFromCloseBy) {
-    const Ref<FireOut> shot = Fire(Template(Arc));
+    const Ref<GameObject> original = Template(Arc);
+    const Ref<FireOut> shot = Fire(original);
     const auto arc = shot->GetComponent<AI::FireOutProjecticalMove>();
     StepSeconds(0.8f);
     EXPECT_GT(At(shot).y, 3.5f);
@@ -164,6 +165,11 @@ TEST_F(ProjectileTest, AnArcRisesAboveItsTargetAndLandsOnItEvenFromCloseBy) {
     Step(2);
     EXPECT_TRUE(arc->End());
     EXPECT_EQ(At(shot), arc->TargetPosition);
+
+    FireAgain(shot, original, false);
+    EXPECT_TRUE(arc->End()) << "a reused arc has landed until it sets off again";
+    arc->DoStart();
+    EXPECT_FALSE(arc->End());
 }
 
 TEST_F(ProjectileTest, HomingSetsOffAwayFromItsTargetAndStillReachesIt) {

@@ -89,6 +89,7 @@ void FireOutAILine::GoNext(bool success, Ref<Object> param) {
     } else if (_lapFrame != Time::FrameCount()) {
         StartLap(param);
     } else {
+        // Mends a loop of instant steps handing over without end: a lap that ends in its own frame waits a frame.
         _lapWaiting = true;
         _lapParam = std::move(param);
     }
@@ -138,9 +139,8 @@ void FLDamageTileHero::OnStart(const Ref<Object>& param) {
     const Ref<Hero> hero = slot ? HeroInSlot(*slot) : nullptr;
     if (!hero) return OnEnd(false, nullptr);
 
-    const Vector3 position = hero->GetTransform()->Position();
     Attack(*hero);
-    PlayEffect(position);
+    PlayEffect();
     OnEnd(true, nullptr);
 }
 
@@ -159,14 +159,19 @@ void FLDamageTileHero::Attack(Hero& hero) const {
                  .HitRate = hero.HitRate()});
 }
 
-void FLDamageTileHero::PlayEffect(Vector3 position) const {
+void FLDamageTileHero::PlayEffect() const {
     if (!_vfxPrefab) return;
 
+    // Shown wherever the copy from the pool stands: its position is not the step's to change.
+    const Ref<GameObject> effect = UnitEffects::Take(_vfxPrefab);
+    const Ref<Transform>& transform = effect->GetTransform();
+    transform->SetLocalScale(Vector3::One * _vfxScale);
+    transform->SetLocalRotation(Quaternion::Identity);
     const auto particles = _vfxPrefab->GetComponentInChildren<ParticleSystem>(true);
-    const float seconds = particles ? particles->Duration : SecondsOfEffectWithoutParticles;
-    const Ref<GameObject> effect = UnitEffects::ShowFor(seconds, _vfxPrefab, nullptr, position);
-    effect->GetTransform()->SetLocalScale(Vector3::One * _vfxScale);
+    UnitEffects::RecycleAfter(effect, particles ? particles->Duration : SecondsOfEffectWithoutParticles);
     UnitEffects::RecycleWithFight(effect, Owner->Game());
+    // Mends the effect staying inactive, so never seen, when the copy from the pool comes out inactive.
+    effect->SetActive(true);
 }
 
 }  // namespace App::GamePlay::AI

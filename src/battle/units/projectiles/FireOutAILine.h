@@ -95,7 +95,7 @@ public:
 
 private:
     void Attack(Hero& hero) const;
-    void PlayEffect(Vector3 position) const;
+    void PlayEffect() const;
 
     int _coeffcient = 1;
     float _crit = 0;

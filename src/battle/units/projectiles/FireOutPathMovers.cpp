@@ -35,7 +35,6 @@ void FireOutProjecticalMove::DoStart() {
 
 void FireOutProjecticalMove::OnDisable() {
     Kill(_pathAnim);
-    _end = false;
 }
 
 void FireOutProjecticalMove::OnGamePause() {

@@ -1,0 +1,36 @@
+// The fixed steps of a projectile that flies to a hero's tile and hits it.
+#include "battle/Game.h"
+#include "battle/units/projectiles/FireOut.h"
+#include "engine/render/ParticleSystem.h"
+#include "startup/assets/AssetRef.h"
+#include "tests/support/HeroFightTest.h"
+
+using namespace App::GamePlay;
+
+namespace {
+
+class ProjectileLineTest : public HeroFightTest {
+protected:
+    ProjectileLineTest()
+        : HeroFightTest({}, {{"test/hitfx.yaml", "{pos: [7, 7], ParticleSystem: {duration: 2}}"}, {"test/shot.yaml", R"(
+FireOut: {}
+FLFindRandomHeroTile: {}
+FLDamageTileHero: {vfxPrefab: test/hitfx, vfxScale: 2}
+FireOutAILine: {behaviorOwners: [".:FLFindRandomHeroTile", ".:FLDamageTileHero"]})"}}) {}
+};
+
+TEST_F(ProjectileLineTest, TheHitLeavesItsEffectWhereThePoolsCopyStands) {
+    const auto original = AssetRef::Parse("test/shot")->Load<GameObject>();
+    const Ref<FireOut> shot = game->FireOutFactory()->Create(original, {});
+    shot->Init(first);
+    shot->GetGameObject()->SetActive(true);
+
+    const auto effect = GameObject::FindComponent<ParticleSystem>();
+    ASSERT_TRUE(effect);
+    const Ref<Transform> placed = effect->GetTransform();
+    EXPECT_EQ(placed->Position().XY(), Vector2(7, 7)) << "not moved onto the hero";
+    EXPECT_EQ(placed->LocalScale(), Vector3::One * 2);
+    EXPECT_FALSE(shot->GetGameObject()->ActiveSelf()) << "the line has ended and gone back to its pool";
+}
+
+}  // namespace
