@@ -114,6 +114,7 @@ void SkillSet::RestoreAndClearTemporaryChangedAttributes() {
 }
 
 void SkillSet::ClearTodayEffectiveGlobalSkillValue() {
+    // Mends today-only attributes (a tower raised for the day) lasting the whole battle when no global field exists.
     RestoreAndClearTemporaryChangedAttributes();
     auto* fields = _fieldValues.Find(GlobalHeroID);
     if (!fields) return;

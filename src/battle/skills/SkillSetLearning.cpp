@@ -65,6 +65,7 @@ Task<> SkillSet::AddSkill(int boxID, CancellationToken cancellationToken) {
 
 Task<> SkillSet::PickFromBox(int boxID, Task<> previousTurn, CancellationToken token) {
     const auto game = Game();
+    // Mends two boxes opened together showing two selection screens, the first answer unpausing under the second.
     if (previousTurn.IsPending()) co_await WaitUntil([previousTurn] { return previousTurn.IsCompleted(); }, token);
 
     game->SetPause(true);
