@@ -120,7 +120,8 @@ void GamePauseLayer::OnClickContinue() {
 
 void GamePauseLayer::OnClickHome() {
     _game->ChapterController()->ProcessGamePauseLayerHide(this, true);
-    LogEvent::I()->Level_GamePauseClose("Home");
+    // Mends a crash: a mode may leave the battle at once, and the event's wave would read a battle that is gone.
+    if (Screens::SelfGame()) LogEvent::I()->Level_GamePauseClose("Home");
 }
 
 void GamePauseLayer::OnClickLord() {
