@@ -13,7 +13,10 @@ constexpr std::array<std::string_view, 10> TypeNames{"none",  "item",  "box",   
                                                      "equip", "bonus", "treasure", "avatar", "bubble"};
 
 void AddContents(const DrawCardsConfig& box, bool includeFixed, List<Ref<RewardItem>>& result) {
-    result.AddRange(box.ShowItem);
+    for (const Ref<RewardItem>& shown : box.ShowItem) {
+        // Mends a crash: a reward screen fails on an empty entry that a box shows for an unlisted reward type.
+        if (shown) result.Add(shown);
+    }
     if (!includeFixed) return;
     // Every piece must be an item: an empty text or piece fails, as "item:" has no id.
     for (const std::string& piece : Strings::Split(box.Items, '|')) result.Add(RewardItem::Parse("item:" + piece));
@@ -54,14 +57,12 @@ List<Ref<RewardItem>> RewardParse::ReplaceBox(const List<Ref<RewardItem>>& rewar
     const auto boxes = ConfigManager::GetConfig<DrawCardsConfigTable>();
     List<Ref<RewardItem>> result;
     for (const auto& reward : rewardItems) {
-        if (!reward || reward->Type != RewardType::Box) {
+        if (reward->Type != RewardType::Box) {
             result.Add(reward);
         } else if (const auto box = boxes->GetRowData(reward->Id)) {
             AddContents(*box, includeFixed, result);
         }
     }
-    // Mends a crash: a reward screen that is handed an empty entry, given or shown by a box, fails on it.
-    result.RemoveAll([](const Ref<RewardItem>& reward) { return !reward; });
     return result;
 }
 

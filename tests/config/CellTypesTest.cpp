@@ -32,10 +32,10 @@ TEST_F(CellTypesTest, ReadsRewards) {
         EXPECT_THROW(RewardItem::Parse(bad), FormatError) << bad;
 }
 
-TEST_F(CellTypesTest, ExpandsEachBoxOnceAndSkipsEmptyEntries) {
+TEST_F(CellTypesTest, ExpandsEachBoxOnceSkippingWhatItShowsEmptyAndFailsOnAnEmptyEntry) {
     ConfigReports reports;
     InstallTable<DrawCardsConfigTable>({"Id=7 ShowItem=item:8:1|coin:1:1|skin:9:1 Items=0:50|1:5", "Id=8"});
-    const auto rewards = RewardParse::Parse("item:1:1||box:7:3|box:99:1|item:2:1");
+    const auto rewards = RewardParse::Parse("item:1:1|box:7:3|box:99:1|item:2:1");
     EXPECT_THAT(Texts(RewardParse::ReplaceBox(rewards)), ElementsAre("item:1:1", "item:8:1", "skin:9:1", "item:2:1"));
     EXPECT_THAT(Texts(RewardParse::ReplaceBox(rewards, true)),
                 ElementsAre("item:1:1", "item:8:1", "skin:9:1", "item:0:50", "item:1:5", "item:2:1"));
@@ -47,6 +47,9 @@ TEST_F(CellTypesTest, ExpandsEachBoxOnceAndSkipsEmptyEntries) {
     EXPECT_THROW(RewardParse::ReplaceBox(RewardParse::Parse("box:8:1"), true), FormatError);
     InstallTable<DrawCardsConfigTable>({"Id=7 Items=0:50||1:5"});
     EXPECT_THROW(RewardParse::ReplaceBox(RewardParse::Parse("item:1:1|box:7:1"), true), FormatError);
+
+    // An entry that holds no reward is read like every other, and fails.
+    EXPECT_THROW(RewardParse::ReplaceBox(RewardParse::Parse("item:1:1||item:2:1")), NullReferenceError);
 }
 
 TEST_F(CellTypesTest, BadPairsAreZeroAndAnUnreadableNumberIsToldOnStandardOutput) {
