@@ -37,8 +37,7 @@ std::string TextFilter::AlterWord(const std::string& word, const std::string& re
         for (auto at = masked.find(matched); at != std::u16string::npos; at = masked.find(matched, at + length)) {
             masked.replace(at, length, length, mask);
         }
-        // Mends a blocked word left partly readable: an earlier, shorter match may have masked part of it, so that the
-        // search above missed it.
+        // Mends a blocked word left partly readable, which an earlier match's mask cut into so the search missed it.
         masked.replace(match.StartIndex, length, length, mask);
     }
     return Strings::FromUtf16(masked);
