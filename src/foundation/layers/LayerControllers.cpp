@@ -71,6 +71,7 @@ void StackLayerController::CloseContent(Ref<LayerContent> content) {
 
 void StackLayerController::CloseAll() {
     if (_contentStack.IsEmpty()) return;
+    // Mends a screen left open for good: one opened while the others close stays, as the stack is emptied first.
     for (const Ref<LayerContent>& content : std::exchange(_contentStack, {})) CloseIfAlive(content);
     RaiseClosed();
 }
