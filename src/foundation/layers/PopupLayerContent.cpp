@@ -18,11 +18,12 @@ constexpr float BodyOutSeconds = 0.1f;
 
 void PopupLayerContent::OnShown() {
     AudioManager::Instance()->PlaySound("UI_Open");
-    // A fade that was cut short has not reached the alpha that the mask is meant to have.
+    // Mends a mask left faint for good: a fade cut short has not reached the alpha that the mask is meant to have.
     const bool wasFading = _sequence && _sequence->IsPlaying();
     KillSequence();
     const SequenceRef opening = _sequence = Tweens::Sequence();
     GetGameObject()->SetActive(true);
+    // Mends a popup that closed itself as it woke being grown again by tweens on its killed opening sequence.
     if (_sequence != opening) return;
 
     if (_imageMask) {
@@ -48,7 +49,7 @@ void PopupLayerContent::OnClose() {
         Tweens::Kill(_rootTrans);
         _sequence->Join(Tweens::Scale(_rootTrans, 0.0f, BodyOutSeconds)->SetEase(Ease::InBack));
     }
-    // Also when every tween is killed meanwhile: no controller holds this popup any more.
+    // Mends a popup left on screen for good when its tweens are killed meanwhile: no controller holds it any more.
     const Action<> destroy = BindWeak(this, [this] { Destroy(GetGameObject()); });
     _sequence->AppendCallback(destroy)->OnKill(destroy);
 }
