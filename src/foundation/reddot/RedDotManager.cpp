@@ -62,7 +62,7 @@ void RedDotManager::RefreshValue(const std::string& fullPath, const Node& node) 
     if (!dot) return;
     dot->Value = dot->ValueGetter ? dot->ValueGetter() : 0;
 
-    // Views may come and go while they are being told.
+    // Mends an error on a view that another's refresh destroyed: the walk tells only those still subscribed.
     const List<Ref<IRedDotSubscriber>> snapshot = _subscribers;
     for (const Ref<IRedDotSubscriber>& subscriber : snapshot) {
         const std::string watched = subscriber->Path();
