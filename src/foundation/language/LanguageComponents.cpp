@@ -41,7 +41,7 @@ void LanguageRichText::OnSet() {
 
 void LanguageRichText::ApplyFallbackFont() {
     const Ref<Font> fallback = LanguageManager::Instance()->FallbackFont();
-    if (!fallback || fallback == _text->GetFont()) return;
+    if (!fallback) return;
     List<Ref<Font>>& fallbacks = _text->GetFont()->Fallbacks;
     if (fallbacks.IsEmpty()) fallbacks.Resize(1);
     fallbacks.First() = fallback;

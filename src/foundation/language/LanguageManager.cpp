@@ -49,7 +49,7 @@ void LanguageManager::SetLanguage(const std::string& name) {
     _curLanguage = chosen;
     RefreshFallbackFont();
 
-    // Labels come and go while they are being told.
+    // Mends an error on a label that another's refresh destroyed: the callback of a destroyed label is skipped.
     const List<EventFunc> snapshot = _handler;
     for (const EventFunc& handler : snapshot) handler.InvokeSafe();
 }
