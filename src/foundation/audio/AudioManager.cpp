@@ -30,6 +30,7 @@ void AudioManager::Init() {
     GetGameObject()->AddComponent<AudioListener>();
     _asMusic = AddSource();
     for (int i = 0; i < nAudioPoolCount; ++i) _asSounds.Add(AddSource());
+    // Mends a crash for a dialog that sounds before the player models exist, such as a failed start-up fetch's.
     if (!DB::User) return;
     IsMusicOn = DB::User->SettingMusic();
     IsSoundOn = DB::User->SettingSound();
@@ -109,7 +110,7 @@ void AudioManager::PlaySoundLoop(const std::string& sKey, int loop, float delay,
     if (!IsSoundOn || !info) return;
     const std::string alias = sAlias.value_or(sKey);
     const Ref<AudioSource> source = GetLoopAudioSource(alias);
-    // The loop that is replaced must not come back with its next round.
+    // Mends a replaced loop coming back with its pending next round, which would cut the new loop short.
     Tweens::Kill(source);
     PlayLoop(source, info, loop, delay, alias);
 }
@@ -157,6 +158,7 @@ void AudioManager::PlayLoop(const Ref<AudioSource>& source, const Ref<AudioInfo>
     }
     Play(source, info, loop == EndlessLoop, delay);
     const Ref<AudioClip> clip = info->GetClip();
+    // Mends an error for a sound whose clip is missing, which has no length to wait for.
     if (loop == EndlessLoop || !clip) return;
     const auto nextRound = [this, source, info, loop, sAlias] { PlayLoop(source, info, loop - 1, 0, sAlias); };
     TweenShortcuts::DelayCall(source, clip->Length() + delay, BindWeak(this, nextRound));
