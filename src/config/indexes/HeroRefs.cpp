@@ -16,10 +16,6 @@ Base::Ref<Sprite> LoadPicture(const HeroSkinConfig& skin, int number) {
     return AssetRef::Parse(Format("{0}_{1}", skin.ResourceName, number))->Load<Sprite>();
 }
 
-Base::Ref<HeroSkinConfig> Skin(int skinID) {
-    return ConfigManager::GetConfig<HeroSkinConfigTable>()->GetRowData(skinID);
-}
-
 }  // namespace
 
 HeroQualityRef::HeroQualityRef(const HeroConfigTable& heroes, const HeroQualityConfigTable& qualities) {
@@ -45,11 +41,11 @@ Base::Ref<Sprite> HeroGradeRef::GetHeroSpriteByLevel(int heroId, int level) cons
 }
 
 Base::Ref<Sprite> HeroGradeRef::GetHeroSprite(int heroId, int level, int skinID) const {
-    return LoadPicture(*Skin(skinID), GetPictureNumber(heroId, level));
+    return LoadPicture(*PlayerFacts::SkinOf(skinID), GetPictureNumber(heroId, level));
 }
 
 Base::Ref<Sprite> HeroGradeRef::GetHeroSpriteByGrade(int /*heroId*/, int grade, int skinID) const {
-    return LoadPicture(*Skin(skinID), grade - 1);
+    return LoadPicture(*PlayerFacts::SkinOf(skinID), grade - 1);
 }
 
 HeroLevelRef::HeroLevelRef(const HeroLevelConfigTable& levels)

@@ -38,6 +38,10 @@ Base::Ref<HeroSkinConfig> WornSkin(int heroId) {
     return SkinManager::Instance()->GetHeroSkinConfig(heroId);
 }
 
+Base::Ref<HeroSkinConfig> SkinOf(int skinId) {
+    return SkinManager::Instance()->GetSkinConfig(skinId);
+}
+
 List<int> HeroesIn(GamePlay::Game& game) {
     return game.AppearHeroes().Keys();
 }

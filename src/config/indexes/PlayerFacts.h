@@ -26,6 +26,8 @@ int ItemCount(int itemId);
 /// Empty for a lord that is not owned.
 std::optional<LordRank> RankOfLord(int lordId);
 Base::Ref<HeroSkinConfig> WornSkin(int heroId);
+/// The skin row of a skin id, as the skin service gives it.
+Base::Ref<HeroSkinConfig> SkinOf(int skinId);
 /// The lord rule's row in force for a level and star, which a script may have replaced.
 Base::Ref<LordSkillValueConfig> EffectiveLordSkill(int level, int star, int skillId);
 
