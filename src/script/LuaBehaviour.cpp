@@ -8,8 +8,6 @@ namespace LuaScript {
 
 Action<> LuaBehaviour::GetAction(const std::string& name) {
     if (const Action<>* cached = _functionCache.Find(name)) return *cached;
-    // The environment may end before the screens that use it.
-    if (!_scriptEnv) return {};
     Action<> action = Get<Action<>>(name);
     if (action) _functionCache.Add(name, action);
     return action;
@@ -99,7 +97,7 @@ void LuaBehaviour::OnDisable() {
 }
 
 void LuaBehaviour::OnDestroy() {
-    // The listeners end even when the script fails.
+    // Mends listeners left calling a destroyed screen's script when the script's own "OnDestroy" fails.
     Guard([this] { _onDestroy.Invoke(); });
     _eventSubscriber.Dispose();
 }
