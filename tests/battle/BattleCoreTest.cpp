@@ -365,6 +365,9 @@ TEST_F(BattleCore, DiscardsARecordThatIsOldOrDamaged) {
 
 TEST_F(BattleCore, CanBeLeftAtAnyMoment) {
     chapter->SceneDays = 2;
+    // Pooled events keep what they last carried, the battle among them, until their class is sent again: a battle
+    // that went as far lets the one before it go.
+    Weak<Game> before;
     for (const int frames : {0, 1, 10, 40, 70, 130, 200, 330, 400, 500, 600}) {
         SCOPED_TRACE(frames);
         GameManager::Instance()->StartLevel(1, LevelMode::Main);
@@ -375,10 +378,11 @@ TEST_F(BattleCore, CanBeLeftAtAnyMoment) {
         }
         GameManager::Instance()->ExitGame();
         Step(3);
-        // Pooled events keep what they last carried, the battle among them, until their class is sent again.
-        EventDispatcher::Pool().Clear();
-        EXPECT_FALSE(left);
+        EXPECT_FALSE(before);
+        before = left;
     }
+    EventDispatcher::Pool().Clear();
+    EXPECT_FALSE(before);
 }
 
 TEST_F(BattleCore, GoesHomeWhenEnteringFails) {
