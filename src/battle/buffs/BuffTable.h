@@ -69,6 +69,7 @@ public:
     }
 
     void Clear(Pool::ObjectPoolSet& pools) {
+        // A removal that kills the owner clears the table again from within: each buff would be recycled twice.
         if (_isClearing) return;
         const List<Ref<T>> buffs = Buffs.Values();
         Buffs.Clear();

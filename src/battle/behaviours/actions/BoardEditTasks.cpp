@@ -73,6 +73,7 @@ TreeStatus AddHeroGrade::OnUpdate() {
 TreeStatus ChangeHero::OnUpdate() {
     const auto game = Game();
     const Ref<Hero> hero = HeroAt(game, TargetIndex);
+    // A cell that holds a coin, or a tile whose hero has left the board, has no hero whose shield could be asked.
     if (!hero || hero->BuffSet()->DoShield()) return TreeStatus::Success;
     List<int> others;
     for (const auto& [id, level] : game->AppearHeroes()) {

@@ -140,12 +140,14 @@ List<Ref<EnemyDotBuff>> EnemyBuffSet::GetDotBuffs(bool compriseCooldown) const {
 void EnemyBuffSet::Foreach(EnemyBuffType buffType, const Action<Ref<EnemyBuffBase>>& action,
                            bool compriseCooldown) const {
     for (const auto& buff : GetBuffs(buffType, compriseCooldown)) {
+        // An action that kills the owner recycles the rest, which may then serve another enemy: they are passed over.
         if (_owner == buff->Owner()) action(buff);
     }
 }
 
 void EnemyBuffSet::Foreach(const Action<Ref<EnemyBuffBase>>& action, bool compriseCooldown) const {
     for (const auto& buff : AllOf(_buffs, compriseCooldown, [](const EnemyBuffBase&) { return true; })) {
+        // An action that kills the owner recycles the rest, which may then serve another enemy: they are passed over.
         if (_owner == buff->Owner()) action(buff);
     }
 }

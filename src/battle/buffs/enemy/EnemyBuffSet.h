@@ -21,7 +21,7 @@ public:
     const Map<std::int64_t, Ref<EnemyBuffBase>>& Buffs() const { return _buffs; }
 
     /// Adds a buff, or merges it into that of the same row and caster. False while that key cools down or is held by
-    /// a finished buff or another class, and after the owner's death.
+    /// a finished buff or another class.
     template <class T>
     bool AddBuff(const typename T::Data& buffData, const Ref<IEnemyBuffProvider>& caster,
                  const Ref<EnemyBuffConfig>& config, EnemyBuffType buffType) {

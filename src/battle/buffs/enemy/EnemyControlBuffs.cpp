@@ -48,6 +48,7 @@ void EnemyChaosBuff::MergeData(const Data& otherData) {
 
 void EnemyChaosBuff::ExcuteChaos() {
     StopPath();
+    // With the clock stopped the frame time is 0, and a path through no points cannot be run.
     const int count = Math::ToInt(Duration() / (Time::DeltaTime() > 0 ? Time::DeltaTime() : NominalFrameTime));
     if (count < 1) return;
     List<Vector3> points;
@@ -70,6 +71,10 @@ Vector3 EnemyChaosBuff::CalculatePosition(float angle) const {
     return _startPosition + Vector3(Math::Cos(radians), Math::Sin(radians)) * _buffData.Radius;
 }
 
+void EnemyDreadBuff::OnEnable() {
+    if (const Ref<AI::EnemyRandomMove> move = std::exchange(_randomMove, nullptr).Lock()) move->End();
+}
+
 void EnemyDreadBuff::OnAdded() {
     const auto move = New<AI::EnemyRandomMove>();
     move->TurnIntervalMin = _buffData.TurnIntervalMin;
@@ -82,6 +87,10 @@ void EnemyDreadBuff::OnAdded() {
 void EnemyDreadBuff::OnRemoved() {
     if (_randomMove) _randomMove->End();
     _randomMove = nullptr;
+}
+
+void EnemyTauntBuff::OnEnable() {
+    if (const Ref<AI::EnemyTauntMove> move = std::exchange(_tauntMove, nullptr).Lock()) move->End();
 }
 
 void EnemyTauntBuff::OnAdded() {

@@ -52,6 +52,7 @@ public:
     void MergeData(const Data& otherData) override { _timer = 0; }
 
 protected:
+    void OnEnable() override;
     void OnAdded() override;
     void OnRemoved() override;
 
@@ -73,6 +74,7 @@ public:
     void MergeData(const Data& otherData) override { _timer = 0; }
 
 protected:
+    void OnEnable() override;
     void OnAdded() override;
     void OnRemoved() override;
 

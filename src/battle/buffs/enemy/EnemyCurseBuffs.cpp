@@ -83,6 +83,7 @@ bool MadnessMarkBuff::HasEvilGodBlessing(const GamePlay::Hero& hero) const {
 void MadnessMarkBuff::AddDebuff(int buffId, float value, float duration) {
     const auto row = ConfigManager::GetConfig<EnemyBuffConfigTable>()->GetRowData(buffId);
     const auto caster = As<IEnemyBuffProvider>(Attacker());
+    // A row missing from the table, or a mark whose caster has gone, would make the add throw inside a hit.
     if (!row || !caster) return;
     Owner()->BuffSet()->AddBuff<EnemyAttributeBuff>(
         {.Duration = duration, .Field = static_cast<EnemyAttributeField>(row->AttributeField), .Value = value}, caster,
@@ -121,6 +122,7 @@ void DiffusibleExplosiveCurseBuff::Attack() {
 
 void DiffusibleExplosiveCurseBuff::Diffusion() {
     const auto caster = As<IEnemyBuffProvider>(Attacker());
+    // Without a caster the passed curse could not be keyed, and the add would throw out of the host's death.
     if (--_buffData.DiffusibleCount < 1 || !caster) return;
     const Ref<Enemy> next = RandomEnemy();
     if (!next) return;

@@ -39,7 +39,7 @@ private:
 }  // namespace
 
 int EnemyDotBuffData::GetDPS() const {
-    return Duration > 0 ? Math::CeilToInt(TotalDamage / Duration) : 0;
+    return Math::CeilToInt(static_cast<float>(TotalDamage) / Duration);
 }
 
 void EnemyDotBuff::OnEnable() {
@@ -124,6 +124,7 @@ int EnemyShieldByCasterHpBuff::Value() const {
 int EnemyShieldByCasterHpBuff::Damage(int value) {
     const Ref<Enemy> owner = Owner();
     const int absorbed = Math::Min(value, Value());
+    // Two enemies that shield each other would pass one hit back and forth until the stack overflows.
     if (absorbed < 1 || PassedHit::IsLandingOn(owner.Get())) return value;
 
     const Ref<Enemy> caster = _enemy;

@@ -17,6 +17,7 @@ constexpr int LowestPromotedGrade = 2;
 
 void AddFollowUp(const HeroBuffBase& source, const HeroAttributeBuff::Data& data, const HeroBuffDisplayData& display,
                  int keyVariant = 0) {
+    // Without a caster the follow-up could not be keyed, and the add would throw out of the buff's removal.
     if (!source.Owner() || !source.Caster()) return;
     const int distinctID = source.DistinctID() >= 1 ? source.DistinctID() : static_cast<int>(source.BuffType());
     source.Owner()->BuffSet()->AddBuff<HeroAttributeBuff>(data, display, source.Caster(), distinctID, source.BuffType(),

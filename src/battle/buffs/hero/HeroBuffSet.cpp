@@ -118,6 +118,7 @@ bool HeroBuffSet::DoShield() {
 }
 
 bool HeroBuffSet::Refuses(HeroBuffType buffType) {
+    // A buff that `Clear` removes may add another from its removal, which would outlive the clear on an emptied set.
     if (_table.IsClearing()) return true;
     if (HasBuffType(HeroBuffType::Invincible)) return IsStoppedByInvincibility(buffType);
     return buffType == HeroBuffType::Stun && RefusesStun();

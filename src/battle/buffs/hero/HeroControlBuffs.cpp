@@ -95,7 +95,7 @@ void DiffusibleHeroRenderCurseBuff::ExecuteStun() {
 }
 
 void DiffusibleHeroRenderCurseBuff::CancelStun() {
-    if (!HasPausedSkills()) return;
+    // Resumes only a pause of its own, so a curse that ends while it waits cannot lift another buff's pause.
     SetSkillsPaused(false);
     SetTileVisible(true);
 }

@@ -21,11 +21,12 @@ Color DamageColorOf(AttackAttributeType type) {
 }  // namespace
 
 int HeroDotBuffData::GetDPS() const {
-    return Duration > 0 ? Math::CeilToInt(static_cast<float>(TotalDamage) / Duration) : 0;
+    return Math::CeilToInt(static_cast<float>(TotalDamage) / Duration);
 }
 
 void HeroDotBuff::OnUpdate(float deltaTime) {
     const Ref<Hero> hero = Owner();
+    // A zero or endless duration makes each share infinite or negative: such a dot deals nothing rather than heal.
     if (!hero || Duration() <= 0) return;
     _damageTimer += deltaTime;
     if (_damageTimer < _buffData.Interval) return;

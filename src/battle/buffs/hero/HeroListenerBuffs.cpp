@@ -55,6 +55,7 @@ void HeroTriggerBuff::OnAdded() {
 
 void HeroTriggerBuff::OnRemoved() {
     const Ref<Enemy> enemy = std::exchange(_buffData.Caster, nullptr);
+    // A caster that died and came back from its pool as another enemy must not hear a call meant for the first.
     if (!enemy || enemy->Dead() || enemy->Life() != _casterLife || _mTimer < _oriTime) return;
     for (const auto& skill : enemy->GetGameObject()->GetComponents<AI::EnemyBehaviorSkill>()) {
         if (const auto& tree = skill->Behavior()) tree->SendEvent(_buffData.Key, Owner());

@@ -251,6 +251,21 @@ TEST_F(HeroBuffTest, CurseJumpsFromADeadHostAsACopyThatEndsAtOnce) {
     EXPECT_FALSE(second->BuffSet()->GetBuff(HeroBuffType::Attribute, 1));
 }
 
+TEST_F(HeroBuffTest, ACursePurgedWhileItWaitsShowsThePictureAndLeavesOtherPausesAlone) {
+    Add<HeroRenderBuff>({9}, HeroBuffType::Invisible, 5);
+    Add<HeroSilenceBuff>({9}, HeroBuffType::Silence, 6);
+    Add<DiffusibleHeroRenderCurseBuff>(Curse);
+    Tick(first, 0.25f);
+    ASSERT_FALSE(first->TileSprite()->Enabled());
+    ASSERT_TRUE(IsPaused());
+
+    first->BuffSet()->RemoveBuff(HeroBuffType::Attribute, 1);
+    Tick(first, 0.25f);
+    EXPECT_FALSE(first->BuffSet()->GetBuff(HeroBuffType::Attribute, 1));
+    EXPECT_TRUE(first->TileSprite()->Enabled());
+    EXPECT_TRUE(IsPaused());
+}
+
 TEST_F(HeroBuffTest, ALoweredMaximumGivesBackWhatItTook) {
     Add<HeroMaxHpChangeBuff>({1, -300});
     Hit(first, 200, second);
