@@ -45,7 +45,10 @@ void AddEnemyAfterKillEnemyRule::OnGameDayPassedEvent() {
 void AddEnemyAfterKillEnemyRule::Process(const EnemyDeadEvent& /*evt*/) {
     const auto game = TargetGame(_camp);
     if (!game || !game->FightGround()->Fighting() || game->EnemyRefresher()->AliveEnemies().IsEmpty()) return;
-    if (LimitReached() || !CountKill(_currentKillCount, _killCount)) return;
+    if (LimitReached()) return;
+    // The kills are counted also with a period of 0, which never spawns.
+    ++_currentKillCount;
+    if (_killCount == 0 || Math::Remainder(_currentKillCount, _killCount) != 0) return;
     const List<int> candidates = Candidates(*game->ChapterWave());
     if (candidates.IsEmpty()) return;
     for (int i = 0; i < _enemyCount && !LimitReached(); ++i) {

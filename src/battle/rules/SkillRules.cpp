@@ -56,6 +56,7 @@ Task<> GameStartHeroTurning::LearnTransferSkill(CancellationToken token) {
     const auto game = Game();
     for (const int id : GetTransferHeroSkillIDList()) {
         const auto row = ConfigManager::GetConfig<SkillValueConfigTable>()->GetRowData(id);
+        // A hero without a skill of the wanted field names a value row that does not exist.
         if (row) co_await game->SkillSet()->AddSkill(row, row->ValueMax, token);
     }
 }

@@ -20,6 +20,7 @@ using UpgradeType = UpgradeHeroesAsync::UpgradeType;
 void UpgradeUnawaited(const Ref<Game>& game, int heroCount, int attributeFilter, int gradeIncrease) {
     const auto job = New<UpgradeHeroesAsync>(game);
     job->AddTargetAttributeHeroes(heroCount, attributeFilter, UpgradeType::Upgrade);
+    // The battle's token stops the replacements from playing on a battle that has been left in the meantime.
     if (job->DoUpgrade(gradeIncrease)) job->ExecuteAsync(game->CancellationToken()).Forget();
 }
 
