@@ -96,6 +96,7 @@ AttackContext DamageTask::BuffedHit(const Ref<IAttacker>& attacker, const Ref<En
 
 TreeStatus EnemyDamageTask::OnUpdate() {
     for (const Ref<Enemy>& enemy : UnitsOf(Target, Targets)) {
+        // Without an attacker, such as an unset input hero, the record would have no attack attribute to read.
         if (enemy && AttackerInitiator()) AttackTarget(enemy);
     }
     return TreeStatus::Success;
@@ -131,6 +132,7 @@ void LordDamageEnemies::AttackTarget(const Ref<Enemy>& enemy) {
 
 TreeStatus DamageHeroes::OnUpdate() {
     for (const Ref<Hero>& hero : UnitsOf(Target, Targets)) {
+        // Without an attacker, such as on a projectile that lost its caster, there is no attack attribute to read.
         if (hero && AttackerInitiator()) AttackTarget(hero);
     }
     return TreeStatus::Success;
