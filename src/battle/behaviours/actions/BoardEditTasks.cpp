@@ -58,6 +58,7 @@ TreeStatus AddHeroGrade::OnUpdate() {
     // A hero listed twice is raised twice.
     List<Vector2Int> cells;
     for (const Ref<Hero>& hero : UseList ? ItemsOf(TargetHeros) : List<Ref<Hero>>{TargetHero.Value()}) {
+        // A hero off the board keeps the index (0, 0), which would raise whoever stands there instead.
         if (const auto slot = SlotUnder(hero, *game->Board())) cells.Add(slot->Index());
     }
     bool served = false;

@@ -117,6 +117,7 @@ TreeStatus PlayVFXOnPoints::OnUpdate() {
 }
 
 TreeStatus SapphireLinkBlessingEffectAction::OnUpdate() {
+    // Without both templates and both heroes there is nothing to take from the pool and nowhere to fly.
     if (!LinkEffect || !HeroEffect || !StartHero || !EndHero) return TreeStatus::Success;
     const Vector3 start = WorldPointOf(StartHero);
     const Vector3 end = WorldPointOf(EndHero);
@@ -159,6 +160,7 @@ Ref<GameObject> SapphireLinkBlessingEffectAction::TakeAt(const Ref<GameObject>& 
 }
 
 TreeStatus SkinInstantiate::OnUpdate() {
+    // Without a template there is nothing to copy.
     if (!targetGameObject) return TreeStatus::Success;
     const Ref<GameObject> made = Instantiate(Skinned(targetGameObject), SelfRoot ? GetTransform() : nullptr);
     made->GetTransform()->SetPosition(position);

@@ -31,6 +31,7 @@ constexpr Color HealColor{0, 1, 0, 1};
 }  // namespace
 
 TreeStatus CalculateEnemyMoveDistance::OnUpdate() {
+    // An enemy that is gone, or was never given, has no position to measure from.
     if (!InputEnemy) return TreeStatus::Success;
     const Vector2 position = WorldPointOf(InputEnemy);
     OutputDistance += Vector2::Distance(position, _previewPosition);
@@ -152,6 +153,7 @@ TreeStatus SetEnemyDisableHero::OnUpdate() {
     const auto enemy = Enemy ? Enemy.Value() : _enemy;
     const auto holder = enemy ? enemy->GetComponent<AI::EnemyDisableHero>() : nullptr;
     if (!holder) return TreeStatus::Failure;
+    // Without a hero there are no skills to pause, and the record of the hero held before stays.
     if (TargetHero) holder->SetHeroBehaviorDisable(TargetHero);
     return TreeStatus::Success;
 }

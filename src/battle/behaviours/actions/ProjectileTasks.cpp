@@ -36,7 +36,8 @@ TreeStatus ShootBullet::OnUpdate() {
     const Ref<FireOut> fireOut = Launch(start);
     if (!fireOut) return TreeStatus::Success;
 
-    const bool moves = Velocity.Value() != Vector2::Zero;
+    // Exactly zero: a way too short to point anywhere still turns the shot, by an angle of 0.
+    const bool moves = Velocity.Value().x != 0 || Velocity.Value().y != 0;
     if (EnableRotation && (moves || OverrideInitialRotation)) {
         const float angle = moves ? TurnAngle(Vector2::Up, Velocity) : InitialRotation.Value();
         fireOut->GetTransform()->SetEulerAngles({0, 0, angle});
