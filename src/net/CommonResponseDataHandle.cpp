@@ -116,6 +116,7 @@ void MergeProfileItems(DBDictionary<int, int64_t>& stored, std::optional<Map<int
         stored.Set(id, value);
         received->Add(id, value);
     }
+    if (!received->IsEmpty()) stored.Save();
 }
 
 void MergeProfile(UserInfoModel& profile) {

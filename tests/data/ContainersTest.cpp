@@ -51,6 +51,31 @@ TEST_F(Containers, AnArrayReadsOutOfRangeAsZeroAndRefusesToWriteThere) {
     EXPECT_EQ(walked, "3:0 2:7 1:0 0:0 ");
 }
 
+TEST_F(Containers, AnArraySavesAWriteThroughTheIndexerAndItsWalksSeeTheirOwnChanges) {
+    _array[1] = 6;
+    EXPECT_EQ(Saves(), "array ");
+    _array.SetItem(3, 8);
+    EXPECT_EQ(Saves(), "array ");
+    _array[9] = 1;
+    EXPECT_THAT(TakeErrors(), ElementsAre("array out range : 9"));
+    EXPECT_EQ(Saves(), "");
+    EXPECT_EQ(_array.Item(1), 6);
+    EXPECT_EQ(_array.ToString(), "[0,6,0,8]");
+
+    std::string walked;
+    _array.ForEach([&](int index, int item) {
+        walked += Format("{0} ", item);
+        if (index == 0) _array.Set(2, 5, false);
+    });
+    EXPECT_EQ(walked, "0 6 5 8 ");
+    walked.clear();
+    _array.ForEachReverse([&](int index, int item) {
+        walked += Format("{0} ", item);
+        if (index == 3) _array.Set(0, 4, false);
+    });
+    EXPECT_EQ(walked, "8 5 6 4 ");
+}
+
 TEST_F(Containers, AListSavesEachChangeButNotAWriteThroughTheIndexer) {
     _list.AddUnique(3);
     _list.AddUnique(3);

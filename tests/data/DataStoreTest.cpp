@@ -286,7 +286,7 @@ TEST_F(DataStore, ServerCopyReplacesRemoteFieldsOnly) {
     DB::User->SetPlayerLv(9);
     DB::User->SetPayCount(4);
     ApplyServerCopy("User", R"({"chapters":{"2":5},"payCount":null,"settingMusic":true})");
-    ApplyServerCopy("User", "null");
+    EXPECT_THROW(ApplyServerCopy("User", "null"), NullReferenceError) << "no model fails, changing nothing";
     EXPECT_EQ(DB::User->Chapters[2], 5);
     EXPECT_EQ(DB::User->PlayerLv(), 1);
     EXPECT_EQ(DB::User->PayCount(), 0);
@@ -406,6 +406,28 @@ TEST_F(DataStore, LordUpdatesAnnounceEachDifferenceInOrder) {
     }
 }
 
+TEST_F(DataStore, ALordUpdateStopsAtAnIdThatIsNoWholeNumberAndHandsOutItsOwnRefinedList) {
+    using namespace UserData;
+    DB::Lords->UpdateInfo(R"({"curLord":"3","maxId":4,"equips":{"5":{"confId":1}}})");
+    for (const char* update : {R"({"curLord":5.5,"maxId":9})", R"({"curLord":null,"maxId":9})",
+                               R"({"maxId":"x","equips":{"5":{"confId":2}}})"}) {
+        EXPECT_THROW(DB::Lords->UpdateInfo(update), Error) << update;
+        EXPECT_EQ(DB::Lords->CurLord(), 3) << update;
+        EXPECT_EQ(DB::Lords->MaxId(), 4) << update;
+        EXPECT_EQ(DB::Lords->GetEquipByGuid(5)->ConfigId(), 1) << update;
+    }
+
+    ListRef<int> carried;
+    EventSubscriber subscriber;
+    subscriber.Subscribe<EquipRefineChange>([&](const EquipRefineChange& event) { carried = event.RefinedList(); });
+    DB::Lords->UpdateInfo(R"({"equips":{"5":{"confId":2}}})");
+    ASSERT_TRUE(carried);
+    EXPECT_EQ(carried, DB::Lords->GetRefinedList());
+    EXPECT_EQ(*carried, List<int>{5});
+    DB::Lords->UpdateInfo(R"({})");
+    EXPECT_TRUE(carried->IsEmpty()) << "the next update empties the list that was handed out";
+}
+
 TEST_F(DataStore, PowerReportsWhetherAnythingChanged) {
     const char* reply = R"({"heroes":{"1":{"power":120,"support":30}},"rune":0})";
     EXPECT_TRUE(DB::Power->UpdateData(reply));
@@ -413,7 +435,7 @@ TEST_F(DataStore, PowerReportsWhetherAnythingChanged) {
     EXPECT_EQ(DB::Power->GetHeroBattlePower(1), 150);
 }
 
-TEST_F(DataStore, ViewModelHandlersRunNewestFirstAndMayRemoveOthers) {
+TEST_F(DataStore, ViewModelHandlersRunNewestFirstByIndexOfTheListAsItIsThen) {
     std::string calls;
     const auto number = New<DBInt>(4, "gold");
     const Action<int, int> first = [&](int before, int after) { calls += Format("{0}>{1} ", before, after); };
@@ -421,9 +443,22 @@ TEST_F(DataStore, ViewModelHandlersRunNewestFirstAndMayRemoveOthers) {
     VMManager::On("gold", first);
     VMManager::On("gold", Action<int>([&](int) { calls += "wrong "; }));
     *number *= 3;
+    EXPECT_EQ(std::exchange(calls, {}), "4>12 ");
+
+    // Removing the first handler moves the remover down into the index that the walk reads next.
+    const Action<int, int> remover = [&](int, int) {
+        calls += "remover ";
+        VMManager::Off("gold", first);
+    };
+    VMManager::On("gold", remover);
+    *number += 1;
+    EXPECT_EQ(std::exchange(calls, {}), "remover remover ");
+
+    VMManager::Off("gold");
+    VMManager::On("gold", Action<int, int>([&](int, int) { calls += "older "; }));
     VMManager::On("gold", Action<int, int>([&](int, int) { VMManager::Off("gold"); }));
-    VMManager::Set("gold", 1);
-    EXPECT_EQ(calls, "4>12 ");
+    EXPECT_THROW(VMManager::Set("gold", 1), KeyError) << "the key went with its last handler";
+    EXPECT_EQ(calls, "");
     EXPECT_EQ(VMManager::Get<int>("gold"), 1);
 }
 

@@ -57,12 +57,11 @@ TEST_F(DayRollover, ANewUtcDateResetsTheDailyValuesAndFetchesThePlayerOnce) {
     EXPECT_EQ(DB::User->LastLoginDay() / 86400, Utc(2026, 1, 6) / 86400) << "as the server keeps it";
 }
 
-TEST_F(DayRollover, WholeDatesAreComparedAndAStoredZeroCountsAsToday) {
+TEST_F(DayRollover, OnlyTheDayOfTheMonthIsComparedAndAStoredZeroCountsAsToday) {
     const std::pair<int64_t, const char*> cases[] = {
-        {Utc(2025, 12, 5, 12), "0 0 0"},  // the same day of another month
-        {Utc(2025, 1, 5, 12), "0 0 0"},   // and of another year
-        {Utc(2026, 1, 5, 0), "2 3 1"},
-        {0, "2 3 1"},
+        {Utc(2025, 12, 5, 12), "2 3 1"},  // the same day of another month
+        {Utc(2025, 1, 5, 12), "2 3 1"},   // and of another year
+        {Utc(2026, 1, 5, 0), "2 3 1"},   {Utc(2025, 12, 4, 12), "0 0 0"}, {0, "2 3 1"},
     };
     for (const auto& [lastDay, values] : cases) {
         DB::User->InitData();

@@ -1,6 +1,7 @@
 #include "data/DB.h"
 #include "data/HeroUpdateEvent.h"
 #include "data/store/DataManager.h"
+#include "engine/host/Preferences.h"
 #include "foundation/events/EventSubscriber.h"
 #include "meta/progression/BagManager.h"
 #include "meta/progression/HeroSkinUpdate.h"
@@ -62,6 +63,7 @@ TEST_F(UpdateMergeTest, EveryPartIsMergedInOrderAndAllButBonusAndPowerAreSaved) 
     EXPECT_EQ(skins->newSkinList, List<int>{10102});
     EXPECT_EQ(DB::BonusBox->Bonus[4], 5);
     EXPECT_EQ(DB::Power->Rune(), 6);
+    EXPECT_EQ(Engine::Preferences::GetString("UserInfo.frames"), R"({"3":9})") << "the whole map is saved too";
 
     Oxbow::DataCenter::DataManager::I()->InitLocalDataAll();
     Oxbow::DataCenter::DataManager::I()->LoadLocalData();

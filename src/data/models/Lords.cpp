@@ -1,5 +1,6 @@
 #include "data/models/Lords.h"
 
+#include "base/Parse.h"
 #include "config/ConfigManager.h"
 #include "config/tables/LordEquipTables.h"
 #include "engine/reflect/JsonMapping.h"
@@ -13,6 +14,11 @@ using Engine::FromJson;
 
 namespace {
 
+/// The value's text as a decimal integer: a fraction, a null or anything else fails.
+int ReadId(const Json& value) {
+    return ParseInt(value.ToString());
+}
+
 bool HaveSameItems(const List<int>& a, const List<int>& b) {
     return a.Count() == b.Count() && a.All([&](int item) { return b.Contains(item); }) &&
            b.All([&](int item) { return a.Contains(item); });
@@ -22,16 +28,19 @@ bool HaveSameItems(const List<int>& a, const List<int>& b) {
 
 void Lords::UpdateInfo(const Json& data) {
     const Json update = (data.IsString() ? Json::Parse(data.AsString()) : data).AsObject();
-    if (const Json& id = update["curLord"]; !id.IsNull() && std::exchange(curLord, id.AsInt()) != id.AsInt()) {
-        DispatchEvent<LordSelectedChange>();
+    if (const Json* id = update.Find("curLord")) {
+        if (const int received = ReadId(*id); std::exchange(curLord, received) != received) {
+            DispatchEvent<LordSelectedChange>();
+        }
     }
-    if (const Json& id = update["maxId"]; !id.IsNull()) maxId = id.AsInt();
+    if (const Json* id = update.Find("maxId")) maxId = ReadId(*id);
     if (const Json& received = update["lords"]; !received.IsNull()) {
         for (const auto& [id, lord] : FromJson<Map<int, Ref<Lord>>>(received)) {
+            // Mends a crash: a null lord record would be compared with the held lord, or stored as a lord.
             if (lord) MergeLord(id, lord);
         }
     }
-    _refinedList.Clear();
+    _refinedList->Clear();
     if (const Json& received = update["equips"]; !received.IsNull()) {
         MergeEquips(FromJson<Map<int, Ref<LordEquip>>>(received));
     }
@@ -61,6 +70,7 @@ void Lords::MergeLord(int id, const Ref<Lord>& received) {
 void Lords::MergeEquips(const Map<int, Ref<LordEquip>>& received) {
     List<int> added;
     for (const auto& [guid, equip] : received) {
+        // Mends a crash: a null equipment record would be compared with the held one, or stored as equipment.
         if (!equip) continue;
         const Ref<LordEquip> held = GetEquipByGuid(guid);
         if (!held) {
@@ -74,7 +84,7 @@ void Lords::MergeEquips(const Map<int, Ref<LordEquip>>& received) {
         }
         if (held->ConfigId() != equip->ConfigId()) {
             held->UpdateEquipConfigId(equip->ConfigId());
-            _refinedList.Add(guid);
+            _refinedList->Add(guid);
         }
     }
 
@@ -84,7 +94,7 @@ void Lords::MergeEquips(const Map<int, Ref<LordEquip>>& received) {
     }
     if (!added.IsEmpty()) DispatchEvent<GetNewEquip>(added);
     if (deleted) DispatchEvent<EquipDeleted>();
-    if (!_refinedList.IsEmpty()) DispatchEvent<EquipRefineChange>(_refinedList);
+    if (!_refinedList->IsEmpty()) DispatchEvent<EquipRefineChange>(_refinedList);
 }
 
 void Lords::MergeTalent(const LordTalent& received) {
@@ -98,7 +108,7 @@ void Lords::MergeTalent(const LordTalent& received) {
     }
 }
 
-const List<int>& Lords::GetRefinedList() const {
+const ListRef<int>& Lords::GetRefinedList() const {
     return _refinedList;
 }
 

@@ -30,9 +30,10 @@ public:
     List<int> GetNewEquips() const { return Field1(); }
 };
 
-class EquipRefineChange : public EventBase<List<int>> {
+/// Carries the model's own list, which the next update empties.
+class EquipRefineChange : public EventBase<ListRef<int>> {
 public:
-    List<int> RefinedList() const { return Field1(); }
+    const ListRef<int>& RefinedList() const { return Field1(); }
 };
 
 class EquipLevelChange : public EventBase<int> {
@@ -46,7 +47,7 @@ public:
     /// Merges the server's update, or its text, and announces each difference. Saves only what is new.
     void UpdateInfo(const Json& data);
     /// The equipment whose row changed in the last update.
-    const List<int>& GetRefinedList() const;
+    const ListRef<int>& GetRefinedList() const;
 
     Ref<App::Lord::Lord> GetLordById(int lordId) const;
     int GetLordCount() const;
@@ -68,7 +69,7 @@ private:
     void MergeEquips(const Map<int, Ref<App::Lord::LordEquip>>& received);
     void MergeTalent(const App::Lord::LordTalent& received);
 
-    List<int> _refinedList;
+    ListRef<int> _refinedList = NewList<int>();
 };
 
 }  // namespace UserData

@@ -51,7 +51,8 @@ void User::UpdateLastDay() {
     if (!TimeManager::IsServerTimeSynced() || lastLoginDay <= 0) return;
     const int64_t now = TimeManager::ServerTimeUTC();
     const DateTime today = DateTime::FromUnixSeconds(now).Date();
-    if (DateTime::FromUnixSeconds(lastLoginDay).Date() == today) return;
+    // Only the day of the month counts: the same day number a month later is still the same day.
+    if (DateTime::FromUnixSeconds(lastLoginDay).Day() == today.Day()) return;
 
     SetLastLoginDay(now);
     if (std::exchange(_rolledOverOn, today) == today) return;

@@ -70,7 +70,13 @@ Ref<DataModel> AssembleDB::Parse(const Json& document) const {
 }
 
 void AssembleDB::SetData(const Ref<Object>& value) {
-    if (!value) return;
+    if (!value) {
+        for (const auto& [name, field] : _dictValueType) {
+            if (field.Settings.kPut == DBPutType::Remote)
+                throw NullReferenceError("No " + _type.Name() + " for " + name);
+        }
+        return;
+    }
     if (!_type.CastFrom(value.Get())) throw CastError(TypeOfObject(*value).Name() + " is not a " + _type.Name());
     CopyDataByRemote(*Cast<DataModel>(value));
 }

@@ -21,7 +21,7 @@ public:
     virtual Ref<DataModel> Create() const = 0;
     /// The server's document, or its text, as a new model. A null member counts as missing; null gives no model.
     virtual Ref<DataModel> Parse(const Json& document) const = 0;
-    /// Takes over the `Remote` fields of `value`, saving nothing. An empty `value` changes nothing.
+    /// Takes over the `Remote` fields of `value`, saving nothing. An empty `value` fails when the model has any.
     virtual void SetData(const Ref<Object>& value) = 0;
 
     virtual void InitLocalData() = 0;

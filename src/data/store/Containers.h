@@ -41,17 +41,38 @@ public:
     bool Contains(const T& value) const { return AsArray().Contains(value); }
 
     T Get(int index, T defaultValue = T()) const { return AsArray().HasIndex(index) ? AsArray()[index] : defaultValue; }
-    const T operator[](int index) const { return Get(index); }
+
+    /// One element as the indexer gives it: reading is `Get`, assigning is `Set`, which saves.
+    class Entry {
+    public:
+        Entry(const DBArray& array, int index) : _array(array), _index(index) {}
+
+        operator T() const { return _array.Get(_index); }
+        const Entry& operator=(T value) const {
+            _array.Set(_index, std::move(value));
+            return *this;
+        }
+        const Entry& operator=(const Entry& other) const { return *this = static_cast<T>(other); }
+
+    private:
+        const DBArray& _array;
+        int _index;
+    };
+
+    // Kept out of the registry, as the map's is: scripts read and write through `Item` and `SetItem`.
+    NOT_REFLECTED Entry operator[](int index) const { return {*this, index}; }
+    T Item(int index) const { return Get(index); }
+    void SetItem(int index, T value) const { Set(index, std::move(value)); }
     bool TryGet(int index, T& value) const {
         value = Get(index);
         return AsArray().HasIndex(index);
     }
 
-    void Set(List<T> values, bool save = true) {
+    void Set(List<T> values, bool save = true) const {
         AsArray() = std::move(values);
         if (save) Save();
     }
-    void Set(int index, T value, bool save = true) {
+    void Set(int index, T value, bool save = true) const {
         if (!AsArray().HasIndex(index)) return Engine::Log::Error("array out range : {0}", index);
         AsArray()[index] = std::move(value);
         if (save) Save();
@@ -65,8 +86,9 @@ public:
         return "[" + text + "]";
     }
 
+    /// The walks read the backing array at each step, so they see what an action changes.
     void ForEach(const Action<T>& action) const {
-        for (const T& item : List(AsArray())) action(item);
+        for (int i = 0; i < Length(); ++i) action(AsArray()[i]);
     }
     void ForEach(const Action<int, T>& action) const {
         int index = 0;
@@ -78,8 +100,7 @@ public:
         });
     }
     void ForEachReverse(const Action<int, T>& action) const {
-        const List<T> items = AsArray();
-        for (int i = items.Count() - 1; i >= 0; --i) action(i, items[i]);
+        for (int i = Length() - 1; i >= 0; --i) action(i, AsArray()[i]);
     }
     void ForEachReverse(const Action<T>& action) const {
         ForEachReverse([&](int, T item) { action(item); });

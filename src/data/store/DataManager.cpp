@@ -94,6 +94,7 @@ void DataManager::LoadRemoteData(const JsonObject& data) {
     for (const auto& assemble : _assembles.Values()) {
         assemble->ReadLocalData();
         const Json* document = data.Find(assemble->DBName());
+        // Mends a stall: a null model would throw out of the reply's handler, so the load's callback never ran.
         if (document && !document->IsNull()) assemble->RemoteToLocalData(document->ToString());
     }
 }

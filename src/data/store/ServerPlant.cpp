@@ -109,6 +109,7 @@ void ServerPlant::DequeueEnabled() {
 void ServerPlant::DequeueDisable() {
     if (_curRequest) std::exchange(_curRequest, nullptr)->Abort();
     AppUtil::DelayCallBack()->Remove(_dequeueCallBackID);
+    // Mends lost uploads: left set, the stopped sender would count as running and never be started again.
     _openDequeue = false;
 }
 

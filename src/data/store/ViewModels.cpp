@@ -48,12 +48,13 @@ void VMManager::DelMethod(const std::string& key, const Value& method) {
 
 void VMManager::EmitValues(const std::string& key, const List<Value>& param) {
     const std::string internalKey = InternalKey(key);
-    for (List<Value> handlers = methods->GetOrDefault(internalKey); !handlers.IsEmpty();) {
-        const Value handler = handlers.TakeLast();
-        // An earlier handler may have removed this one.
-        const List<Value>* current = methods->Find(internalKey);
-        if (current && IndexOf(*current, handler) >= 0 && ParameterCount(handler) == param.Count())
-            Call(handler, param);
+    const List<Value>* handlers = methods->Find(internalKey);
+    if (!handlers) return;
+    // The list is read again at every index, so a handler sees what earlier ones changed; a key whose last handler
+    // went fails here.
+    for (int index = handlers->Count() - 1; index >= 0; --index) {
+        const Value handler = (*methods)[internalKey][index];
+        if (ParameterCount(handler) == param.Count()) Call(handler, param);
     }
 }
 

@@ -22,6 +22,7 @@ public:
     void UpdateLevel(int lv) { _level = lv; }
 
 private:
+    // Mends a crash: a lord sent without "equips" wears an empty list, never none, when worn lists are compared.
     SAVED_AS("equips") Base::List<int> _lordEquips;
     SAVED_AS("star") int _star = 0;
     SAVED_AS("lv") int _level = 0;
