@@ -14,7 +14,6 @@ using ChapterSource::GuardianHeroData;
 namespace {
 
 constexpr Vector2 ArrivalOffset{0, 0.1f};
-constexpr float WideningSeconds = 0.4f;
 
 bool IsGuardianField(int fieldId) {
     return fieldId > static_cast<int>(SkillField::HeroGuardianFieldStart) &&
@@ -38,6 +37,7 @@ Vector2Int BoardGuardian::SlotIndex(int slot) const {
 void BoardGuardian::InitSlots() {
     const List<GuardianHeroData> heroes = _game->ChapterDataSource()->GuardianHeroes();
     if (!heroes.Any([](const GuardianHeroData& hero) { return hero.Effective(); })) return;
+    // Mends a crash: every one of the four slots is loaded, also those beyond the chapter's guardians.
     for (int i = 0; i < SlotCount; ++i) _tileSlot[i]->Init(Game(), SlotIndex(i));
     _initialized = true;
 }
@@ -54,7 +54,6 @@ void BoardGuardian::LoadSlots() {
         slot->Load();
         if (!slot->Vacant()) slot->Place(slot->Item());
     }
-    if (!ValidSlots().IsEmpty()) FightGroundTransition::FitMergeView(Game(), 0);
 }
 
 void BoardGuardian::AddRow() {
@@ -87,11 +86,7 @@ void BoardGuardian::CreateHero(int slot) {
     if (!place->Vacant()) place->Item()->Recycle();
     place->Place(item);
     item->GetTransform()->SetPosition(place->Position() + ArrivalOffset);
-    if (_game->FightGround()->Fighting()) {
-        _game->FightGround()->CreateHeroInFighting(place);
-    } else {
-        FightGroundTransition::FitMergeView(Game(), WideningSeconds);
-    }
+    if (_game->FightGround()->Fighting()) _game->FightGround()->CreateHeroInFighting(place);
 }
 
 }  // namespace App::GamePlay

@@ -57,6 +57,7 @@ void TileItemCreator::Init(const Ref<Game>& game, const Map<int, int>& appearHer
     }
     AddTileInfo(TileType::Gold, 0, 0);
     _goldTileInfo = _tileInfos.Last();
+    // Mends lost state: the weights are not saved, so a restored battle would draw the coins its skill gave up.
     if (HasLearnedToCancelGold()) _goldTileInfo->WeightAdded3 = CancellingWeight;
     _heroWeightLoopIndex = -1;
     ListExtend::Shuffle(_heroIndexes);
@@ -71,7 +72,6 @@ void TileItemCreator::AddTileInfo(TileType type, int heroID, int level) {
     _tileInfos.Add(info);
 }
 
-// The weights are not saved, while the skill that gave up coins is.
 bool TileItemCreator::HasLearnedToCancelGold() const {
     return _game->SkillSet()->LearnedSkills().Any([](const Ref<SkillValueConfig>& learned) {
         const auto skill = ConfigManager::GetConfig<SkillConfigTable>()->GetRowData(learned->SkillId);

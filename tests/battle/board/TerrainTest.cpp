@@ -67,13 +67,17 @@ TEST_F(Terrains, ADayHasTheGroupOfTheLastKeyReached) {
 }
 
 TEST_F(Terrains, ACellHoldsOneTerrainOfEachLayerAndANewRowGetsItsOwn) {
-    Start("0:1:1|0:1:2|0:1:6|0:0:8|9:9:1|1:6:7|5:0:10");
+    Start("0:1:1|0:1:2|0:1:6|0:0:8|9:9:1|1:6:7|2:6:1|2:6:2|5:0:10");
     EXPECT_EQ(System()->CurrentTerrainIDs(), (List<int>{Pit, Might, Chains, Crate}));
     EXPECT_TRUE(game->Board()->Item(0, 0)->Vacant());
     EXPECT_FALSE(game->Board()->Item(0, 1)->Interactable());
     EXPECT_EQ(RowText(0).back(), '?');
+    EXPECT_EQ(System()->AppearedTileTerrains(), (List<int>{Might, Chains, Pit, Crate}));
     game->Board()->AddRow();
-    EXPECT_EQ(System()->AppearedTileTerrains(), (List<int>{Might, Chains, Pit, Crate, Slumber}));
+    EXPECT_EQ(Count(Slumber), 1);
+    EXPECT_EQ(Count(Might), 2);
+    // A new row records what it refused, not what it placed.
+    EXPECT_EQ(System()->AppearedTileTerrains(), (List<int>{Might, Chains, Pit, Crate, Storm}));
 }
 
 TEST_F(Terrains, ObstaclesWearDownAndStaySoAfterARestore) {
@@ -140,6 +144,27 @@ TEST_F(Terrains, TimedKindsActOnEveryThirdDay) {
     }
     EXPECT_EQ(switchDays, (List<int>{3, 6}));
     EXPECT_EQ(grades, "112223");
+}
+
+TEST_F(Terrains, TimedKindsCountDownFromTheDayRecordedBeforeThem) {
+    const auto shown = [&](int x) {
+        const auto terrain = System()->GetAllTerrains<TileTerrain>({x, 0}).First();
+        for (const auto& entry : terrain->TerrainView()->GetComponent<TileVFXSelect>()->VFXList) {
+            if (entry.ShowObject->ActiveSelf()) return entry.Key;
+        }
+        return -1;
+    };
+    Start("0:0:3|1:0:4");
+    EXPECT_EQ(shown(0), 2);
+    EXPECT_EQ(shown(1), 2);
+    // Placed again on day 3, both were last recorded on day 0, and so are due now.
+    game->SetDay(3);
+    System()->ApplyTerrainGroup(1, false);
+    EXPECT_EQ(shown(0), 0);
+    EXPECT_EQ(shown(1), 0);
+    EXPECT_EQ(System()->CacheData()->LastSwitchDay, 2);
+    System()->GetAllTerrains<IDayChangeListener>({1, 0}).First()->OnDayChanged(4);
+    EXPECT_EQ(shown(1), 1);
 }
 
 TEST_F(Terrains, FightersAreStrengthenedAndStunned) {

@@ -101,10 +101,27 @@ TEST_F(GestureTest, AHoldDestroysForAStepOrLeavesACoinForFree) {
     EXPECT_EQ(StepsSpent(), 1);
 
     Grant(SkillField::GlobalTalentCreateCoinWhenDestroyHero, 1);
-    Hold({2, 0});
-    EXPECT_FALSE(game->OperationFinished());
+    reader->OnPointerDown(At({2, 0}));
+    StepSeconds(1.6f);
+    EXPECT_TRUE(game->OperationFinished()) << "the coin's swap runs beside the operators";
+    const Ref<GameObject> effect = GameObject::Find("hold_to_destroy");
+    ASSERT_TRUE(effect);
+    EXPECT_TRUE(effect->ActiveSelf()) << "the hold's effect waits for the pointer to go up";
+    reader->OnPointerUp(At({2, 0}));
+    EXPECT_FALSE(effect->ActiveSelf());
     Settle();
     EXPECT_EQ(Row(0), "_2$___");
+    EXPECT_EQ(StepsSpent(), 1);
+}
+
+TEST_F(GestureTest, AHoldActsOnWhateverItemItsCellHoldsNow) {
+    Lay({"ab"});
+    reader->OnPointerDown(At({0, 0}));
+    game->SwapTilesInstantly({0, 0}, {1, 0});
+    StepSeconds(1.6f);
+    reader->OnPointerUp(At({0, 0}));
+    Settle();
+    EXPECT_EQ(Row(0), "_a____") << "the item that came into the held cell went";
     EXPECT_EQ(StepsSpent(), 1);
 }
 

@@ -98,6 +98,7 @@ bool AutoMergeCore::LoadConfig() {
     if (_heroCreateConfigDictionary.IsEmpty()) return false;
 
     _fillRuleConfigList.Clear();
+    // Mends a failed auto merge: a row with no fill rule, or a trailing "|", would fail on its empty entry.
     for (const std::string& entry : Strings::SplitNonEmpty(_mergeConfig->FillRule, "|")) {
         const List<int> numbers = ParseEntry(entry);
         _fillRuleConfigList.Add({numbers[0], numbers[1], numbers[2]});

@@ -33,16 +33,4 @@ bool ItemDestroyer::DrawCoinTalent() const {
         Game()->SkillSet()->GetGlobalFieldValue(SkillField::GlobalTalentCreateCoinWhenDestroyHero));
 }
 
-Task<> ItemDestroyer::ChangeHeroToCoin(Vector2Int index, CancellationToken cancellationToken) {
-    return Run([&] { return ChangeHeroToCoinAsync(index, cancellationToken); });
-}
-
-Task<> ItemDestroyer::ChangeHeroToCoinAsync(Vector2Int index, CancellationToken cancellationToken) {
-    const auto game = Game();
-    const auto hero = game->Board()->Item(index)->GetComponent<Tiles::Module::TileItemHero>();
-    game->DestroyAsyncJob()->AddItem(hero->Owner());
-    hero->ChangeToCoin(index);
-    co_await game->DestroyAndCreateViewAndSolveAsync(cancellationToken);
-}
-
 }  // namespace App::GamePlay

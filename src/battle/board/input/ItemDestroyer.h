@@ -16,12 +16,8 @@ public:
 
     /// Draws whether the coin talent leaves a coin in place of a hero that the player removes.
     bool DrawCoinTalent() const;
-    /// Puts a coin in place of the hero at `index`, and solves.
-    Task<> ChangeHeroToCoin(Vector2Int index, CancellationToken cancellationToken);
 
 private:
-    Task<> ChangeHeroToCoinAsync(Vector2Int index, CancellationToken cancellationToken);
-
     Ref<Tween::ItemDestroyAsyncJob> _destroyAsyncJob = New<Tween::ItemDestroyAsyncJob>(0);
     bool _destroyedAny = false;
 };

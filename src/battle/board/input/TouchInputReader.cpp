@@ -35,11 +35,6 @@ bool CanMoveDiagonally() {
     return OwnGame()->SkillSet()->GetGlobalFieldValue(SkillField::DiagonallyMove) > 0;
 }
 
-Task<> PlayCoinTalent(Ref<Game> game, Vector2Int index) {
-    co_await game->Destroyer()->ChangeHeroToCoin(index, game->CancellationToken());
-    co_await game->EndStep(game->CancellationToken());
-}
-
 }  // namespace
 
 const List<Vector2> TouchInputReader::FourDirections{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
@@ -77,26 +72,27 @@ void TouchInputReader::OnPointerDown(const PointerEvent& event) {
     game->MergeTip()->Reset();
 }
 
-bool TouchInputReader::HasSelection() {
-    if (!_selectedItem) return false;
-    const bool isCurrent = OwnGame() && _selectedItem->Life() == _selectedLife && _selectedItem->GetTransform() &&
-                           _selectedItem->Index() == _selectedIndex;
-    if (!isCurrent) ClearSelection();
-    return isCurrent;
+bool TouchInputReader::HasSelection() const {
+    return _selectingPointer != InvalidPointer;
+}
+
+bool TouchInputReader::SelectedPictureIsCurrent() const {
+    return _selectedItem && _selectedItem->Life() == _selectedLife && _selectedItem->GetTransform();
 }
 
 // Any drag or release ends the tip and the hold; only the selecting pointer gets further.
 bool TouchInputReader::ContinueGesture(const PointerEvent& event) {
     if (const Ref<Game> game = OwnGame()) game->MergeTip()->Reset();
     HideHoldEffect();
-    return HasSelection() && event.PointerId == _selectingPointer;
+    return HasSelection() && OwnGame() && event.PointerId == _selectingPointer;
 }
 
 void TouchInputReader::OnDrag(const PointerEvent& event) {
     if (!ContinueGesture(event)) return;
     _dragged = true;
     Vector2 position;
-    if (GetMovedPosition(GetWorldPosition(event.Position), position))
+    // Mends a stray picture: a selected item that went back to its pool may be drawn elsewhere by now.
+    if (GetMovedPosition(GetWorldPosition(event.Position), position) && SelectedPictureIsCurrent())
         _selectedItem->GetTransform()->SetPosition(position);
 }
 
@@ -127,8 +123,9 @@ void TouchInputReader::OnPointerClick(const PointerEvent& event) {
 }
 
 void TouchInputReader::Update() {
-    if (_dragged || CloseDestroyTile || !HasSelection()) return;
-    const Ref<TileSlot> slot = OwnGame()->Board()->Item(_selectedIndex);
+    const Ref<Game> game = OwnGame();
+    if (_dragged || CloseDestroyTile || !HasSelection() || !game) return;
+    const Ref<TileSlot> slot = game->Board()->Item(_selectedIndex);
     if (slot->Vacant() || !slot->Item()->CanDestroyDirectly()) return;
 
     _holdTimer += Time::DeltaTime();
@@ -151,10 +148,12 @@ void TouchInputReader::DestroyHeldItem() {
     const Ref<Game> game = OwnGame();
     const Vector2Int index = _selectedIndex;
     ClearSelection();
-    HideHoldEffect();
-    if (game->Board()->Item(index)->GetComponent<Tiles::Module::TileItemHero>() &&
-        game->Destroyer()->DrawCoinTalent()) {
-        PlayCoinTalent(game, index).Forget();
+    const auto hero = game->Board()->Item(index)->GetComponent<Tiles::Module::TileItemHero>();
+    if (hero && game->Destroyer()->DrawCoinTalent()) {
+        // Free of any operator, so that the player may go on touching the board meanwhile.
+        game->DestroyAsyncJob()->AddItem(hero->Owner());
+        hero->ChangeToCoin(index);
+        game->DestroyAndCreateViewAndSolveAsync(game->CancellationToken()).Forget();
     } else {
         game->DestroyTile(index);
         OnDestroyTile.Invoke();
@@ -198,7 +197,9 @@ void TouchInputReader::ClearSelection() {
 }
 
 void TouchInputReader::ReturnSelectedTile() {
-    if (HasSelection()) _selectedItem->GetTransform()->SetPosition(_selectedItemPositionCache);
+    // Mends a stray picture: a selected item that went back to its pool may be drawn elsewhere by now.
+    if (HasSelection() && SelectedPictureIsCurrent())
+        _selectedItem->GetTransform()->SetPosition(_selectedItemPositionCache);
     ClearSelection();
 }
 

@@ -43,8 +43,10 @@ protected:
     void Update() override;
 
 private:
-    /// Also forgets a selected item that has left its cell meanwhile.
-    bool HasSelection();
+    /// The selection belongs to its cell: a hold acts on whatever item is there now.
+    bool HasSelection() const;
+    /// The selected item is still in the life it was selected in, so its picture is its own.
+    bool SelectedPictureIsCurrent() const;
     bool ContinueGesture(const PointerEvent& event);
     void ShowHoldEffect();
     void HideHoldEffect();

@@ -48,12 +48,13 @@ Ref<TileItem> TerrainWithTileItemCreator::MakeItem(int code) const {
 TerrainWithHeroLevelChange::TerrainWithHeroLevelChange(int id, const Ref<TileSlot>& slot)
     : TileTerrain(id, slot),
       _gradeOffset(Math::RoundToInt(Parameter(0))),
-      _intervalDays(Math::RoundToInt(Parameter(1))) {}
+      _intervalDays(Math::RoundToInt(Parameter(1))) {
+    // Shown before a fresh placement records its day, so it counts from the day that was recorded before, if any.
+    OnDayChanged(Game()->Day());
+}
 
 void TerrainWithHeroLevelChange::Init(bool isRestore) {
-    const int day = Game()->Day();
-    if (!isRestore) Cache()->LastLevelChangedDay.Set(CellKey(), day - 1);
-    OnDayChanged(day);
+    if (!isRestore) Cache()->LastLevelChangedDay.Set(CellKey(), Game()->Day() - 1);
 }
 
 int TerrainWithHeroLevelChange::DaysSinceChange(int day) const {
@@ -86,13 +87,12 @@ void TerrainWithHeroIdChange::OnBeforeFightStart() {
 
 TerrainWithElementsSwitch::TerrainWithElementsSwitch(int id, const Ref<TileSlot>& slot)
     : TileTerrain(id, slot), _intervalDays(Math::RoundToInt(Parameter(0))) {
+    OnDayChanged(Game()->Day());
     System()->RegisterBeforeFightStartGlobalTask(TypeOf<TerrainWithElementsSwitch>(), &ProcessBeforeFightStart);
 }
 
 void TerrainWithElementsSwitch::Init(bool isRestore) {
-    const int day = Game()->Day();
-    if (!isRestore) Cache()->LastSwitchDay = day - 1;
-    OnDayChanged(day);
+    if (!isRestore) Cache()->LastSwitchDay = Game()->Day() - 1;
 }
 
 void TerrainWithElementsSwitch::RemoveDecoration() {

@@ -102,7 +102,7 @@ void TerrainSystem::ApplyTerrainGroup(int groupId, bool fromRestore) {
         const auto game = Game();
         game->DispatchEvent<TileTerrainApplied>(game, CurrentTerrainIDs(), ListRef<int>());
     } else if (const auto group = GroupRow(groupId)) {
-        Place(group->FixedTerrains, fromRestore);
+        Place(group->FixedTerrains, fromRestore, true);
     }
 }
 
@@ -113,13 +113,16 @@ void TerrainSystem::CheckTerrainByRow(int row, const Ref<ChapterConfig>& chapter
 void TerrainSystem::ApplyTerrainGroupByRow(int groupId, int row) {
     const auto group = groupId < 1 ? nullptr : GroupRow(groupId);
     if (!group) return;
-    Place(group->FixedTerrains.Where([&](const TileTerrainData& data) { return data.Index.y == row - 1; }), false);
+    const List<TileTerrainData> placements =
+        group->FixedTerrains.Where([&](const TileTerrainData& data) { return data.Index.y == row - 1; });
+    // Unlike the whole board, a new row records the ids of the placements that were refused.
+    Place(placements, false, false);
 }
 
-void TerrainSystem::Place(const List<TileTerrainData>& placements, bool fromRestore) {
+void TerrainSystem::Place(const List<TileTerrainData>& placements, bool fromRestore, bool recordPlaced) {
     const auto newIds = NewList<int>();
     for (const auto& [index, id] : placements) {
-        if (!TryCreateTerrain(index, id, fromRestore) || _appearedTileTerrains.Contains(id)) continue;
+        if (TryCreateTerrain(index, id, fromRestore) != recordPlaced || _appearedTileTerrains.Contains(id)) continue;
         _appearedTileTerrains.Add(id);
         newIds->Add(id);
     }

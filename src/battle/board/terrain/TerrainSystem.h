@@ -107,7 +107,8 @@ public:
     Ref<GamePlay::Game> Game() const { return _game.Lock(); }
 
 private:
-    void Place(const List<TileTerrainData>& placements, bool fromRestore);
+    /// Records as appeared the ids of the placements that were made, or with `recordPlaced` false those refused.
+    void Place(const List<TileTerrainData>& placements, bool fromRestore, bool recordPlaced);
 
     Weak<GamePlay::Game> _game;
     int _groupId = 0;
