@@ -1,9 +1,9 @@
 -- Asked for the four sources of every battle on one board. A mode that is not answered here is the game's own.
--- Each getter is given the chapter, the mode and the parameters of the level.
+-- Each getter is given the mode, the chapter and the parameters of the level.
 local modes = require "solo_modes"
 
 local function getter(part)
-    return function(chapterId, mode, param)
+    return function(mode, chapterId, param)
         local definition = modes[mode]
         return definition and definition[part](mode, chapterId, param)
     end

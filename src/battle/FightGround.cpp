@@ -74,20 +74,6 @@ void MoveCamera(const SequenceRef& sequence, CameraView to, float duration) {
     sequence->Join(Tweens::MoveY(camera->GetTransform(), to.Y, duration));
 }
 
-/// The guardian slots take one column on either side of the board.
-constexpr float GuardianColumns = 1.1f;
-
-CameraView MergeView(const Game& game) {
-    const auto view = View();
-    CameraView merge{view->MergeStateCameraSize, view->MergeStateCameraY};
-    const Board& board = *game.Board();
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera || camera->Aspect() <= 0 || board.BoardGuardian()->ValidSlots().IsEmpty()) return merge;
-    const float halfWidth = (static_cast<float>(board.ColumnCount()) * 0.5f + GuardianColumns) * board.TileSize().x;
-    merge.Size = Math::Max(merge.Size, halfWidth / camera->Aspect());
-    return merge;
-}
-
 }  // namespace
 
 Task<> FightGround::Fight(CancellationToken cancellationToken) {
@@ -337,16 +323,8 @@ void FightGroundTransition::SinglePlayerStartTransitionModifier(Ref<Game> game, 
 }
 
 void FightGroundTransition::SinglePlayerEndTransitionModifier(Ref<Game> game, SequenceRef sequence) {
-    MoveCamera(sequence, MergeView(*game), View()->FightEndZoomDuration);
-}
-
-void FightGroundTransition::FitMergeView(const Ref<Game>& game, float duration) {
-    const auto manager = GameManager::Instance();
-    if (!Camera::Main() || game->FightGround()->Fighting() || manager->RivalGame() || game != manager->SelfGame()) {
-        return;
-    }
-    const SequenceRef sequence = Tweens::Sequence()->SetTarget(game->Root());
-    MoveCamera(sequence, MergeView(*game), duration);
+    const auto view = View();
+    MoveCamera(sequence, {view->MergeStateCameraSize, view->MergeStateCameraY}, view->FightEndZoomDuration);
 }
 
 void FightGroundTransition::MultiPlayerStartTransitionModifier(Ref<Game> game, SequenceRef sequence) {

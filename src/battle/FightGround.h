@@ -78,9 +78,6 @@ class FightGroundTransition {
 public:
     static void SinglePlayerStartTransitionModifier(Ref<Game> game, SequenceRef sequence);
     static void SinglePlayerEndTransitionModifier(Ref<Game> game, SequenceRef sequence);
-    /// Widens the merge view of a battle on one board, while guardians stand beside it, until they are whole on the
-    /// screen. Does nothing during a fight, whose view is wider.
-    static void FitMergeView(const Ref<Game>& game, float duration);
     /// Moves the camera out on the first day, where it then stays.
     static void MultiPlayerStartTransitionModifier(Ref<Game> game, SequenceRef sequence);
     static void MultiPlayerEndTransitionModifier(Ref<Game> game, SequenceRef sequence);

@@ -329,6 +329,7 @@ void Game::Unload() {
 
     _gameBuffSet->Clear();
     _ruleCenter->Clear();
+    // Mends terrains of a left battle that went on hearing the next battle's step changes on the shared dispatcher.
     _board->TerrainSystem()->Clear();
     _fightGround->Clear();
     _goalCenter->ClearGoals();

@@ -81,6 +81,7 @@ void Game::ConsumeStep(int count) {
 
 Task<> Game::EndStep(Token cancellationToken) {
     if (_step > 0) co_return;
+    // Mends a stale record: a battle already lost or left would otherwise be saved again, to be offered for resuming.
     cancellationToken.ThrowIfCancellationRequested();
     _chapterController->TrySaveGame(this);
     while (GameFightWaiting) co_await NextFrame(cancellationToken);
@@ -211,6 +212,7 @@ void Game::Defeat() {
 }
 
 void Game::Stop(bool victory) {
+    // Mends a second result: a later win or defeat would settle the battle again and open another result screen.
     if (GameOver) return;
     // A handler may leave the battle, and so drop the manager's hold on it.
     const Ref<Game> self = this;

@@ -191,7 +191,6 @@ Task<> GameManager::EnterGameAsync() {
         Log::Warning(failed, error.what());
     } catch (const std::exception& error) {
         Log::Error(failed, error.what());
-        if (game == SelfGame()) ExitGame();
     }
 }
 

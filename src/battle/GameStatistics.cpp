@@ -33,6 +33,7 @@ constexpr int GlobalSpeedSkill = 2;
 
 template <class Number>
 const Map<int, Number>& WithIdleHeroes(Map<int, Number>& byHero, const Map<int, int>& lineup) {
+    if (byHero.Count() == lineup.Count()) return byHero;
     for (const auto& hero : lineup) byHero.TryAdd(hero.Key, 0);
     return byHero;
 }

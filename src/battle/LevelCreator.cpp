@@ -25,10 +25,10 @@ Oxbow::Static<LevelCreator::SourcesOverride> sourcesOverride;
 
 /// The getters are not kept, as they would outlive the script environment.
 template <class Source>
-Ref<Source> AskScript(const LuaTable& script, const char* getterName, int chapterId, int mode,
+Ref<Source> AskScript(const LuaTable& script, const char* getterName, int mode, int chapterId,
                       const ListRef<int>& param) {
     const auto getter = script.Get<LuaFunction>(getterName);
-    return getter ? getter.Call<Ref<Source>>(chapterId, mode, param) : nullptr;
+    return getter ? getter.Call<Ref<Source>>(mode, chapterId, param) : nullptr;
 }
 
 /// The parameters are the challenge's rules, or the activity's id. A mode that nobody knows plays as a main chapter.
@@ -69,9 +69,13 @@ void UseSinglePlayerCamera(const Game& game) {
     game.FightGround()->EndTransitionModifier = &FightGroundTransition::SinglePlayerEndTransitionModifier;
 }
 
-/// Without the buffs, which have no readable form, and without nulls, which would take the battle's parts away.
+/// The buffs have no readable form, so a record that holds any cannot be read; the empty set is the battle's own.
+/// Nulls are left out, as they would take the battle's parts away.
 Json ReadRecord() {
     Json record = Json::Parse(PlayerPrefsOperator::GetString(LevelCreator::RecordKey, "{}"));
+    if (const Json* buffs = record.Find(BuffsMember); buffs && buffs->Find("Buffs") && buffs->At("Buffs").Count() > 0) {
+        throw FormatError("The game's buffs cannot be read back");
+    }
     record.Remove(BuffsMember);
     for (const std::string& name : record.AsObject().Keys()) {
         if (record[name].IsNull()) record.Remove(name);
@@ -99,19 +103,25 @@ ChapterSources LevelCreator::GetChapterSources(int mode, int chapterId, const Li
 ChapterSources LevelCreator::GetChapterSourcesFromLua(int mode, int chapterId, const ListRef<int>& param) {
     const LuaTable script = LuaManager::RunScript("level_creator.lua", "LevelCreator");
     if (!script) return {};
-    return {AskScript<IChapterController>(script, "ChapterControllerGetter", chapterId, mode, param),
-            AskScript<IChapterDataSource>(script, "ChapterDataSourceGetter", chapterId, mode, param),
-            AskScript<IChapterWaveSource>(script, "ChapterWaveSourceGetter", chapterId, mode, param),
-            AskScript<IChapterRewardSource>(script, "ChapterRewardSourceGetter", chapterId, mode, param)};
+    return {AskScript<IChapterController>(script, "ChapterControllerGetter", mode, chapterId, param),
+            AskScript<IChapterDataSource>(script, "ChapterDataSourceGetter", mode, chapterId, param),
+            AskScript<IChapterWaveSource>(script, "ChapterWaveSourceGetter", mode, chapterId, param),
+            AskScript<IChapterRewardSource>(script, "ChapterRewardSourceGetter", mode, chapterId, param)};
 }
 
 Ref<Game> LevelCreator::CreateBase(int chapterID, int mode, const ListRef<int>& param) {
     const auto game = New<Game>();
-    SetUp(*game, GetChapterSources(mode, chapterID, param));
-    game->Params = param;
-    game->InitHeroes();
-    game->InitGlobalTalentSkills();
-    game->RefillStep(0);
+    try {
+        SetUp(*game, GetChapterSources(mode, chapterID, param));
+        game->Params = param;
+        game->InitHeroes();
+        game->InitGlobalTalentSkills();
+        game->RefillStep(0);
+    } catch (...) {
+        // Mends rules of a half-built battle that went on hearing the shared dispatcher in later battles.
+        game->Unload();
+        throw;
+    }
     return game;
 }
 

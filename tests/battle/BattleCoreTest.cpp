@@ -15,6 +15,7 @@
 #include "config/tables/DailyChallengeTables.h"
 #include "data/DB.h"
 #include "data/store/PlayerPrefsOperator.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/layers/LayerManager.h"
@@ -340,7 +341,7 @@ TEST_F(BattleCore, DiscardsARecordThatIsOldOrDamaged) {
     } cases[] = {{good, now + 1, true, 0},
                  {good, now, false, 0},
                  {with("_gameVersion", "0.0"), 0, false, 0},
-                 {with("_gameBuffSet", Json::Parse(R"({"Buffs":{"1":{}}})")), 0, true, 0},
+                 {with("_gameBuffSet", Json::Parse(R"({"Buffs":{"1":{}}})")), 0, false, 1},
                  {good.substr(0, good.size() / 2), 0, false, 1},
                  {"[]", 0, false, 1},
                  {with("_board", nullptr), 0, false, 1},
@@ -385,12 +386,25 @@ TEST_F(BattleCore, CanBeLeftAtAnyMoment) {
     EXPECT_FALSE(before);
 }
 
-TEST_F(BattleCore, GoesHomeWhenEnteringFails) {
+TEST_F(BattleCore, OnlyLogsWhenEnteringFails) {
     chapter->ChapterRow = 999;
     GameManager::Instance()->StartLevel(999, LevelMode::Main);
+    const Ref<Game> held = GameManager::Instance()->SelfGame();
     Step(120);
-    EXPECT_FALSE(GameManager::Instance()->SelfGame());
+    EXPECT_EQ(GameManager::Instance()->SelfGame(), held) << "the battle stays in its slot";
     EXPECT_FALSE(TakeErrors().IsEmpty());
+}
+
+TEST_F(BattleCore, ADefeatClosesTheHudAndCallsBackAlsoWhenItsPanIsStopped) {
+    StartBattle();
+    GameObject::Create("Main Camera")->AddComponent<Camera>()->IsMain = true;
+    int called = 0;
+    GameResultUtility::ShowGameLose(game, [&] { ++called; });
+    StepSeconds(0.5f);
+    EXPECT_EQ(called, 0);
+    Tweens::KillAll();
+    Step(2);
+    EXPECT_EQ(called, 1);
 }
 
 TEST_F(BattleCore, KeepsTwoBoardsApart) {
@@ -429,6 +443,19 @@ TEST_F(BattleCore, WritesTheSettlementDocuments) {
               R"("globalAttackAddRatio":12,"globalSpeedAddRatio":0,"globalAttackAddCount":0,"globalSpeedAddCount":0,)"
               R"("heroLevel":"101:5|102:3","guardianHeroes":"",)"
               R"("heroGradeInfo":{"101":{"Grade":1,"MaxDmg":0},"102":{"Grade":1,"MaxDmg":7}}})");
+}
+
+TEST_F(BattleCore, FillsInIdleHeroesOnlyWhenTheEntriesAreFewerOrMore) {
+    chapter->Heroes = {{101, 1}, {102, 1}};
+    game = LevelCreator::CreateBase(1, LevelMode::Main, nullptr);
+    game->LogDamage(102, 4);
+    game->LogDamage(103, 6);  // a hero beside the lineup, as a guardian is
+    EXPECT_EQ(game->HeroHitStatistics().Count(), 2);
+    EXPECT_FALSE(game->HeroHitStatistics().ContainsKey(101)) << "as many entries as heroes add none";
+    game->LogDamage(104, 1);
+    EXPECT_TRUE(game->HeroHitStatistics().ContainsKey(101));
+    EXPECT_EQ(game->HeroHitStatistics()[101], 0);
+    EXPECT_EQ(game->HeroMaxHitStatistics().Count(), 4);
 }
 
 TEST_F(BattleCore, ReportsGoalsOnlyOfAWinExceptGradeMerges) {

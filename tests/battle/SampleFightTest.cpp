@@ -14,8 +14,11 @@
 #include "battle/units/heroes/Hero.h"
 #include "battle/units/lord/LordItem.h"
 #include "battle/units/tower/Tower.h"
+#include "config/ConfigManager.h"
+#include "config/sheets/GameViewConst.h"
 #include "data/DB.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
 #include "tests/support/BattleTest.h"
 #include "ui/common/adaptation/CameraFit.h"
 
@@ -138,14 +141,19 @@ TEST_F(SampleFightTest, AGuardianIsCalledByItsSkillAndDefendsTheWallAlone) {
     ASSERT_TRUE(offered.Any([](const auto& row) { return row->Id == 5060101; }));
     BoardGuardian& guardian = *game->Board()->BoardGuardian();
     EXPECT_TRUE(guardian.ValidSlots().IsEmpty());
+    const Ref<CameraFit> camera = Camera::Main()->GetComponent<CameraFit>();
+    const float mergeSize = camera->VerticalSize();
     game->SkillSet()->LearnSkill(game->SkillSet()->GetSkillValueConfig(5060101), 1);
     ASSERT_EQ(guardian.ValidSlots().Count(), 1);
     EXPECT_EQ(guardian.ValidSlots().First()->Index(), Vector2Int(-1, 0));
     EXPECT_FLOAT_EQ(game->SkillSet()->GetHeroFieldValue(Volt, 101), 0.3f);
-    // The merge view widens until the guardian is whole on the screen.
     StepSeconds(0.5f);
-    const float halfWidth = Camera::Main()->GetComponent<CameraFit>()->VerticalSize() * Camera::Main()->Aspect();
-    EXPECT_GE(halfWidth, 4.0f);
+    EXPECT_FLOAT_EQ(camera->VerticalSize(), mergeSize) << "a new guardian moves no camera";
+    camera->SetVerticalSize(mergeSize + 3);
+    FightGroundTransition::SinglePlayerEndTransitionModifier(game, Tweens::Sequence());
+    StepSeconds(ConfigManager::GetConfig<GameViewConst>()->FightEndZoomDuration + 0.1f);
+    EXPECT_FLOAT_EQ(camera->VerticalSize(), ConfigManager::GetConfig<GameViewConst>()->MergeStateCameraSize)
+        << "a fight's end goes back to the plain merge view, guardians or not";
 
     ExpectCleanVictory();
     EXPECT_GT(game->HeroHitStatistics().GetOrDefault(Volt), 0);
@@ -154,7 +162,7 @@ TEST_F(SampleFightTest, AGuardianIsCalledByItsSkillAndDefendsTheWallAlone) {
     }
 }
 
-TEST_F(SampleFightTest, AResumedBattleBringsBackItsGuardianInView) {
+TEST_F(SampleFightTest, AResumedBattleBringsBackItsGuardianAndLeavesTheCamera) {
     DB::Hero->Contents.Set(106, 3);
     DB::Hero->Talents.Set(9106, 1);
     chapter->Guardians = {DB::Hero->GetAppearGuardianHero(106)};
@@ -165,8 +173,9 @@ TEST_F(SampleFightTest, AResumedBattleBringsBackItsGuardianInView) {
 
     ResumeBattle();
     ASSERT_EQ(game->Board()->BoardGuardian()->ValidSlots().Count(), 1);
+    const float entered = Camera::Main()->GetComponent<CameraFit>()->VerticalSize();
     StepSeconds(0.2f);
-    EXPECT_GE(Camera::Main()->GetComponent<CameraFit>()->VerticalSize() * Camera::Main()->Aspect(), 4.0f);
+    EXPECT_FLOAT_EQ(Camera::Main()->GetComponent<CameraFit>()->VerticalSize(), entered);
 }
 
 TEST_F(SampleFightTest, AFallenHeroLeavesTheBoardWhenTheFightEndsButAFallenGuardianStays) {

@@ -30,10 +30,13 @@ bool ChapterSteps::HasReviveLeft(const Ref<Game>& game) {
 
 void ChapterSteps::AnnounceSettlement(int mode, bool succeeded, const Ref<UpdateDataResponseData>& update,
                                       const Map<int, int>& adItems) {
-    using Items = std::optional<List<ItemModel>>;
-    GlobalEventSender().DispatchEvent<GamePlayResultReceivedEvent>(mode, succeeded,
-                                                                   update ? update->hero : List<HeroModel>(),
-                                                                   update ? Items(update->bag) : std::nullopt, adItems);
+    if (!succeeded) {
+        GlobalEventSender().DispatchEvent<GamePlayResultReceivedEvent>(mode, false, nullptr, nullptr, nullptr);
+        return;
+    }
+    GlobalEventSender().DispatchEvent<GamePlayResultReceivedEvent>(
+        mode, true, update ? NewList(update->hero) : NewList<HeroModel>(),
+        update ? NewList(update->bag) : ListRef<ItemModel>(), NewMap(adItems));
 }
 
 }  // namespace App::GamePlay::ChapterSource

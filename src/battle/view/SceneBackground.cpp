@@ -78,7 +78,6 @@ Task<> GameResultUtility::ShowGameLoseAsync(Ref<Game> game, Action<> callback) {
     const SequenceRef sequence = Tweens::Sequence();
     sequence->Append(Tweens::MoveY(camera, wallY, PanSeconds))->AppendCallback(blast)->AppendInterval(LingerSeconds);
     co_await sequence->SetEase(Ease::InSine);
-    if (!sequence->IsComplete()) co_return;
 
     layers->GetLayer(LayerId::Hud)->Controller->CloseAll();
     callback.Invoke();

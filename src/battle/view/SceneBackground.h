@@ -49,7 +49,7 @@ protected:
 
 class GameResultUtility {
 public:
-    /// Pans to the wall, blasts it, closes the HUD and calls `callback`, unless the battle is left first.
+    /// Pans to the wall, blasts it, then closes the HUD and calls `callback`, also when the pan was stopped early.
     static void ShowGameLose(const Ref<Game>& game, Action<> callback);
     static Task<> ShowGameLoseAsync(Ref<Game> game, Action<> callback);
 };

@@ -146,14 +146,14 @@ void GameResultLayer::OnGamePlayResultReceived(const GamePlayResultReceivedEvent
     if (!event.ResultSucceed()) return;
     if (!event.UpdatedItems()) return ShowReward();
 
-    const List<int> newHeroItems = Bag::RewardUtility::GetNewHeroItems(event.UpdatedHeroes());
+    const List<int> newHeroItems = Bag::RewardUtility::GetNewHeroItems(*event.UpdatedHeroes());
     for (const ItemModel& item : *event.UpdatedItems()) {
-        const int gained = item.count - item.oldCount - event.AdItems().GetOrDefault(item.id);
+        const int gained = item.count - item.oldCount - event.AdItems()->GetOrDefault(item.id);
         if (gained < 1) continue;
         const auto icon = AddReward(item.id, gained);
         if (newHeroItems.Contains(item.id)) icon->ShowNewLabel();
     }
-    for (const auto& [itemId, count] : event.AdItems()) {
+    for (const auto& [itemId, count] : *event.AdItems()) {
         if (count >= 1) AddReward(itemId, count)->ShowAdLabel();
     }
     ShowReward();

@@ -294,7 +294,7 @@ TEST(RandomWaves, CountBossesAndRatiosFromTheFirstRandomDayAndTheRestFromTheFirs
     EXPECT_EQ(RandomWave(recipe, 10).EnemyAttackHeroRatio(), 0);
 }
 
-/// The level's script answers for the modes that it defines, and is given the chapter, the mode and the parameters.
+/// The level's script answers for the modes that it defines, and is given the mode, the chapter and the parameters.
 class LevelScriptTest : public GameTest {
 public:
     explicit LevelScriptTest(const Sources& extra = {}) : GameTest(extra) {
@@ -317,7 +317,7 @@ public:
     OwnLevelScriptTest()
         : LevelScriptTest({{"common_language/level_creator.lua", R"(
             local function answer(make)
-                return function(chapterId, mode, param)
+                return function(mode, chapterId, param)
                     if chapterId == 301 and mode == 5 and #param == 1 and param[1] == 9 then return make(chapterId) end
                 end
             end
@@ -327,7 +327,7 @@ public:
             ChapterRewardSourceGetter = answer(Native.EliteChapterRewardSource))"}}) {}
 };
 
-TEST_F(OwnLevelScriptTest, GettersAreGivenTheChapterTheModeAndTheParameters) {
+TEST_F(OwnLevelScriptTest, GettersAreGivenTheModeTheChapterAndTheParameters) {
     EXPECT_TRUE(ScriptAnswers(LevelMode::TowerChallenge, 301, {9}));
 }
 

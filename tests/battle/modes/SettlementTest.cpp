@@ -125,11 +125,20 @@ TEST_F(SettlementTest, ARefusedSettlementClearsTheSavedLevel) {
     const auto game = Start();
     ASSERT_TRUE(PlayerPrefsOperator::IsHave(LevelCreator::RecordKey));
     Fault(R"({"only": "settleChapter", "code": 2022009})");
+    int refusals = 0;
+    EventSubscriber subscriber;
+    subscriber.Subscribe<GamePlayResultReceivedEvent>([&](const GamePlayResultReceivedEvent& event) {
+        EXPECT_FALSE(event.ResultSucceed());
+        EXPECT_FALSE(event.UpdatedHeroes() || event.UpdatedItems() || event.AdItems()) << "a failure carries nothing";
+        ++refusals;
+    });
     game->Win();
     ASSERT_TRUE(StepUntil([&] { return Settlements().Count() == 1; }, 10));
     AwaitReplies();
     Step(2);
+    subscriber.Dispose();
     EXPECT_FALSE(PlayerPrefsOperator::IsHave(LevelCreator::RecordKey));
+    EXPECT_EQ(refusals, 1);
 }
 
 TEST_F(SettlementTest, ANullExpansionOrUserIsReadAsNone) {
@@ -139,7 +148,7 @@ TEST_F(SettlementTest, ANullExpansionOrUserIsReadAsNone) {
     List<std::pair<bool, int>> announced;
     EventSubscriber subscriber;
     subscriber.Subscribe<GamePlayResultReceivedEvent>([&](const GamePlayResultReceivedEvent& event) {
-        announced.Add({event.ResultSucceed(), event.AdItems().Count()});
+        announced.Add({event.ResultSucceed(), event.AdItems()->Count()});
     });
     game->Win();
     ASSERT_TRUE(StepUntil([&] { return Settlements().Count() == 1; }, 10));

@@ -87,9 +87,17 @@ TEST_F(BattleRules, TheFactoryKnows64TypesAndRefusesShortRows) {
     EXPECT_EQ(TakeErrors().Count(), 4);
 }
 
-TEST_F(BattleRules, AChapterRuleWithoutARowFailsTheStart) {
-    chapter->RuleIds = {404};
+TEST_F(BattleRules, AChapterRuleWithoutARowFailsTheStartAndLeavesNoRuleBehind) {
+    ConfigManager::GetConfig<RuleConfigTable>()->ParseConfigure(
+        TableLine("RuleConfig", "Id=1 EffectiveMode=1 Type=707 Value=5") + "\n");
+    chapter->RuleIds = {1, 404};
     EXPECT_THROW(GameManager::Instance()->StartLevel(chapter->ChapterRow, chapter->GameMode), KeyError);
+
+    chapter->RuleIds = {};
+    StartBattle();
+    const int steps = game->Step();
+    game->DispatchEvent<GameSceneTransferEndEvent>(game);
+    EXPECT_EQ(game->Step(), steps) << "the failed start's rule hears this battle";
 }
 
 TEST_F(BattleRules, TheCentreRecordsEveryIdAndItsRulesReactInOrderUntilCleared) {

@@ -82,8 +82,14 @@ struct BattleScreens : BattleTest {
 
     static void Settled(bool succeeded, const std::optional<List<ItemModel>>& items = List<ItemModel>(),
                         const Map<int, int>& adItems = {}) {
-        GlobalEventSender().DispatchEvent<GamePlayResultReceivedEvent>(LevelMode::Main, succeeded, List<HeroModel>(),
-                                                                       items, adItems);
+        if (!succeeded) {
+            GlobalEventSender().DispatchEvent<GamePlayResultReceivedEvent>(LevelMode::Main, false, nullptr, nullptr,
+                                                                           nullptr);
+            return;
+        }
+        GlobalEventSender().DispatchEvent<GamePlayResultReceivedEvent>(LevelMode::Main, true, NewList<HeroModel>(),
+                                                                       items ? NewList(*items) : ListRef<ItemModel>(),
+                                                                       NewMap(adItems));
     }
 
     void OfferRevive() {
