@@ -40,7 +40,7 @@ TEST_F(Progression, NoHeroStandsTwiceWhenTheLineUpIsFilled) {
 
 TEST_F(Progression, TheDayRollsOverOnceForEachServerDate) {
     const int64_t march5 = DateTime(2026, 3, 5, 0, 0, 0, DateTimeKind::Utc).ToUnixSeconds();
-    TimeManager::SetServerTime(march5 + 31 * 86400);
+    TimeManager::SetServerTime(march5 + 30 * 86400);
     for (const int expected : {0, 1}) {
         DB::User->SetLastLoginDay(march5);
         DB::User->SetGemFreeCount(1);

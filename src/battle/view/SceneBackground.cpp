@@ -2,6 +2,7 @@
 #include "battle/view/SceneBackground.h"
 
 #include "battle/Game.h"
+#include "battle/GameManager.h"
 #include "battle/units/tower/Tower.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
@@ -78,6 +79,8 @@ Task<> GameResultUtility::ShowGameLoseAsync(Ref<Game> game, Action<> callback) {
     const SequenceRef sequence = Tweens::Sequence();
     sequence->Append(Tweens::MoveY(camera, wallY, PanSeconds))->AppendCallback(blast)->AppendInterval(LingerSeconds);
     co_await sequence->SetEase(Ease::InSine);
+    // Mends a result for a battle already left: leaving stops the pan, and the callback would find no battle.
+    if (game != GameManager::Instance()->SelfGame() && game != GameManager::Instance()->RivalGame()) co_return;
 
     layers->GetLayer(LayerId::Hud)->Controller->CloseAll();
     callback.Invoke();

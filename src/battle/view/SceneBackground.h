@@ -49,7 +49,8 @@ protected:
 
 class GameResultUtility {
 public:
-    /// Pans to the wall, blasts it, then closes the HUD and calls `callback`, also when the pan was stopped early.
+    /// Pans to the wall, blasts it, then closes the HUD and calls `callback`, also when the pan was stopped early,
+    /// unless the battle has been left meanwhile.
     static void ShowGameLose(const Ref<Game>& game, Action<> callback);
     static Task<> ShowGameLoseAsync(Ref<Game> game, Action<> callback);
 };
