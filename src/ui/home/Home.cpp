@@ -75,6 +75,7 @@ void Home::AnswerRestore(const Ref<Game>& game, bool confirmed) {
         return;
     }
     LogEvent::I()->Level_Restore_Cancel();
+    // Mends a stale battle: an unloaded game left installed would still count as the player's battle at home.
     GameManager::Instance()->ClearGame();
     LevelCreator::ClearSavedGame();
     EnterHome();

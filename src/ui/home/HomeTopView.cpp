@@ -30,8 +30,14 @@ int Owned(Item item) {
 void HomeTopView::Awake() {
     ShowLevel(DB::User->PlayerLv());
     UpdateExp();
-    UpdateCurrencies();
+    UpdateGold();
+    UpdateGem();
+    UpdateLostTempleCoin();
+    UpdateTowerChallengeMopCoin();
+    UpdateExchangeActivityExchangeCoin();
     UpdateLordUniversalCard();
+    UpdateLordTalentExpCoin();
+    UpdateLordTalentExpHighCoin();
     UpdateVoucherCoin();
 
     _subscriber.Subscribe<App::Bag::ItemUpdatedEvent>(Bind(this, &HomeTopView::OnItemChanged))

@@ -54,6 +54,25 @@ TEST_F(ChapterBoxes, ShareTheBarEquallyWhateverTheirDays) {
     EXPECT_FALSE(row->GetGameObject()->ActiveSelf());
 }
 
+// The best day fills the stretches of the boxes it has passed, and the one it is in by its share of that stretch.
+TEST_F(ChapterBoxes, FillTheBarDayByDay) {
+    InstallTable<ChapterBoxConfigTable>(
+        {"Id=1 ChapterId=7 Day=3", "Id=2 ChapterId=7 Day=6", "Id=3 ChapterId=7 Day=10"});
+    const auto row = Spawn(Row)->GetComponent<ChapterBox>();
+    const auto bar = row->GetComponentInChildren<Slider>();
+    for (const auto [day, value] : {std::pair{0, 0}, {3, 12}, {5, 20}, {8, 30}, {10, 36}, {14, 36}}) {
+        SCOPED_TRACE(day);
+        DB::User->Chapters.Set(7, day);
+        row->UpdateChapterBox(7);
+        EXPECT_EQ(bar->Value(), value);
+    }
+
+    for (const auto [a, b, divisor, multiple] : {std::tuple{3, 4, 1, 12}, {4, 6, 2, 12}, {5, 5, 5, 5}, {0, 5, 5, 0}})
+        EXPECT_EQ(std::pair(ChapterBox::ShortDivision(a, b), ChapterBox::GetLeastCommonMultiple(a, b)),
+                  std::pair(divisor, multiple))
+            << a << " " << b;
+}
+
 TEST_F(ChapterBoxes, ALockedBoxShowsItsContentsAboveItsChest) {
     InstallTable<ChapterBoxConfigTable>({"Id=1 ChapterId=7 Day=3 CardNum=2 Items=0:50|1:0"});
     const auto row = Spawn(Row)->GetComponent<ChapterBox>();

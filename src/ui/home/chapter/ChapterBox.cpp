@@ -60,7 +60,7 @@ void ChapterBoxItem::ShowContents() const {
 }
 
 void ChapterBoxItem::Claim() {
-    // By the time of the reply, this view may be gone or show a box of another chapter.
+    // Mends lost rewards and a wrong chest: the reply is merged even when this view is gone or shows another box.
     const auto onSucceed = [view = Weak<ChapterBoxItem>(this), box = _chapterBoxConfig](const Json& data) {
         if (view && view->_chapterBoxConfig == box) return view->OnSucceed(data);
         CommonResponseDataHandle::ReceiveAward(data);
@@ -110,10 +110,12 @@ void ChapterBox::ShowProgress(const List<int>& boxDays, int maxDay) {
 }
 
 int ChapterBox::GetLeastCommonMultiple(int a, int b) {
+    // Mends a crash: two zeros would divide by their divisor of 0.
     return a == 0 || b == 0 ? 0 : a * b / ShortDivision(a, b);
 }
 
 int ChapterBox::ShortDivision(int a, int b) {
+    // Mends a crash and a hang: the plain remainder loop divides by 0 and never ends for negative numbers.
     return std::gcd(a, b);
 }
 

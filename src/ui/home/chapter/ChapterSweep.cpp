@@ -44,7 +44,6 @@ void HomeWipeButton::UpdateButtonInfo() {
     const auto sheet = WipeConst();
     const std::string energyCost = Format("-{0}", sheet->WipeStrengthCost);
     const int freeLeft = sheet->FreeWipeNum - DB::DailyReset->MopFreeCount();
-    SetShown(_wipeFreeCountText, freeLeft > 0);
     if (freeLeft > 0) {
         _wipeType = WipeType::Free;
         ShowInEveryLanguage(_wipeFreeCountText, "Free_Raid_Times", {FormatArg(freeLeft)});

@@ -71,6 +71,7 @@ void HomeLevelPanel::Awake() {
     _btnDailyChallenge->AddClick(BindWeak(this, &HomeLevelPanel::ClickDailyActivity));
     _btnActivityLevel->AddClick(BindWeak(this, &HomeLevelPanel::ClickActivityLevel));
     LanguageExtendRichText::OnLangEvent(_highestRecordTxt, BindWeak(this, &HomeLevelPanel::ShowRecord));
+    // Mends a lost chapter number: a language switch would otherwise show the bare name.
     LanguageExtendRichText::OnLangEvent(_chapterNameTxt, BindWeak(this, &HomeLevelPanel::ShowName));
 
     SetText(_textCostValue, Format("-{0}", ConfigManager::GetConfig<ConstConfig>()->EnergyCost));
