@@ -85,7 +85,7 @@ void ChallengeChapterBossDetail::Create(const List<AttributeResistance::EnemyDat
 void ChallengeChapterBossDetail::Initializes(const List<AttributeResistance::EnemyData>& enemyDatas, Vector3 position) {
     for (const auto& data : enemyDatas)
         AddShown(_prefabItem, _content)->GetComponent<ChallengeChapterBossDetailItem>()->Initialize(data, 1);
-    EngineExtend::SetPos(_bg, position.x, position.y);
+    _bg->SetPosition(position);
 }
 
 void ChallengeChapterGoalBoxDetail::Create(int id, Vector3 position) {

@@ -58,9 +58,9 @@ void ActivityLevelItem::ShowWindow() const {
     const int64_t now = TimeManager::ServerTimeUTC();
     SetShown(_nodeMask, !IsActive());
     SetShown(_textRemainTime, IsActive());
+    // Mends a wrong promise: an ended trial would still read "opens in" under its mask.
     SetShown(_textStartTime, now < startAt);
 
-    StopCountdowns();
     const auto fetch = [] { ActivityChapterManager::Instance()->SyncActivityData(); };
     if (now < endAt) ShowCountdown(_textRemainTime, endAt, fetch);
     if (now < startAt) ShowCountdown(_textStartTime, startAt, fetch);

@@ -116,7 +116,7 @@ void ActivityLevelEntry::ShowSweepButton() const {
     ShowItemIcon(_wipeTicketIcon, ticket ? _config->TicketId : EnergyId);
     SetShown(_nodeClearSpendRes, !ticket);
     SetShown(_wipeTicketNode, ticket);
-    SetText(_wipeTicketCount, Format("{0}/1", Tickets()));
+    if (ticket) SetText(_wipeTicketCount, Format("{0}/1", Tickets()));
 }
 
 void ActivityLevelEntry::ShowRewards(const List<Ref<RewardItem>>& rewards) const {
@@ -147,7 +147,7 @@ void ActivityLevelEntry::UpdateButtonInfo() {
     const bool ticket = UsesTicket();
     SetShown(_buttonTextNode, !ticket);
     SetShown(_TicketNode, ticket);
-    SetText(_TicketCount, Format("{0}/1", Tickets()));
+    if (ticket) SetText(_TicketCount, Format("{0}/1", Tickets()));
     SetAvailable(_buttonStart, _imageStartButton, ticket || AttemptsLeft() >= 1);
 }
 
@@ -171,7 +171,7 @@ void ActivityLevelEntry::ClickStart() {
 
     trials->StartLevel(_config->Id, _currentIndex);
     if (const auto game = App::GamePlay::GameManager::Instance()->SelfGame()) {
-        game->SetPassReward(!IsPassed());
+        game->SetPassReward(_passReward->GetGameObject()->ActiveInHierarchy());
         Close();
     }
 }
