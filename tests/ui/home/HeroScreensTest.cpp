@@ -12,6 +12,7 @@
 #include "tests/support/Tables.h"
 #include "ui/home/BattlePowerManager.h"
 #include "ui/home/TotalBattlePowerChanged.h"
+#include "ui/home/heroes/HeroDetailLayer.h"
 #include "ui/home/heroes/HeroScreenSupport.h"
 #include "ui/home/heroes/HeroesLayer.h"
 
@@ -240,6 +241,31 @@ TEST_F(HomeLineUpTest, DrawsItsCardsOnceWhenFirstShown) {
     view->SetActive(true);
     Step(1);
     EXPECT_TRUE(first->ActiveSelf());
+}
+
+using HeroDetailTest = GameTest;
+
+// A locked hero brings up the node that holds its condition, even after a script took the buttons away; an owned
+// hero hides the condition alone.
+TEST_F(HeroDetailTest, ALockedHeroShowsItsUnlockChapter) {
+    const auto detail = HeroDetailLayer::Create();
+    detail->LockHeroInteractable();
+    const auto node = [&](const std::string& name) {
+        return detail->GetComponentsInChildren<Transform>(true)
+            .Find([&](const Ref<Transform>& each) { return each->Name() == name; })
+            ->GetGameObject();
+    };
+    ASSERT_FALSE(node("BtnNode")->ActiveSelf());
+
+    ASSERT_TRUE(HeroManager::Instance()->IsHeroLocked(108));
+    detail->SetData(108);
+    EXPECT_TRUE(node("BtnNode")->ActiveSelf());
+    EXPECT_TRUE(node("Condition")->ActiveSelf());
+    EXPECT_EQ(node("TxtDescreption")->GetComponent<Text>()->GetText(),
+              FormatList(LanguageManager::Instance()->GetLanguage("Chapter_Unlock_1"), {4}));
+
+    detail->SetData(101);
+    EXPECT_FALSE(node("Condition")->ActiveSelf());
 }
 
 using BattlePowerTest = GameTest;

@@ -73,6 +73,7 @@ bool AttributeValues::FillOptional(Ref<HeroAttributeItem>& duration, Ref<HeroAtt
                           const Ref<AssetRef>& icon) {
         const float value = (*_row).*column;
         if (value > 0 && !item) item = Instantiate(original, parent);
+        // Mends a stale row: a hero without that value would still show the last hero's.
         SetShown(item, value > 0);
         if (value <= 0) return;
         item->SetTextTitleByKey(title);

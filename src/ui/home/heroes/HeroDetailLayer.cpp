@@ -112,7 +112,12 @@ void HeroDetailLayer::ShowState() {
     const bool ready = !owned && !locked && HeroManager::Instance()->ReachComposeItemNumber(_heroConfig);
     SetShown(_btnLink, !owned && !locked && !ready);
     SetShown(_btnHeroCompose, ready);
-    SetParentShown(_txtDescreption, locked);
+    // A locked hero brings up the whole node that holds the condition; the other states hide only the condition.
+    if (locked) {
+        SetShown(_txtDescreption->GetTransform()->Parent()->Parent(), true);
+    } else {
+        SetParentShown(_txtDescreption, false);
+    }
     if (owned) {
         SetText(_textLevel, ToText(_level));
     } else if (!locked) {

@@ -69,6 +69,7 @@ void HeroesLayer::OnEnable() {
 }
 
 void HeroesLayer::OnDisable() {
+    // Mends a crash: before set-up, or at shutdown, the cells, the screen or the player data are gone.
     if (!_hasInit || !GetGameObject() || !DB::Hero) return;
     SetHeroFilter({});
     _onNormalFormation = true;

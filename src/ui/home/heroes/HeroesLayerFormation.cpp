@@ -82,6 +82,7 @@ void HeroesLayer::UpdateGuardianItemChoose(const Cell& cell, HeroItemChooseType 
     } else if (_swapHeroItemUse) {
         DB::Hero->SetGuardianHero(_swapHeroItemUse->HeroId(), slot);
         PlaceInGuardianSlot(_swapHeroItemUse, slot);
+        // Mends a stale mark: a hero taken from the line-up would still read "main_lineup_title" in its slot.
         _swapHeroItemUse->FreshUI();
         FinishSwap(cell);
     }

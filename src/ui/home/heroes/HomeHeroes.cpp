@@ -29,6 +29,7 @@ void HomeHeroes::Awake() {
     InitItemList();
     _subscriber.Subscribe<Power::TotalBattlePowerChanged>(
         Bind(this, [this](const Power::TotalBattlePowerChanged&) { ShowHeroes(true); }));
+    // Mends stale texts: the cards write theirs once, and would keep the old language after a switch.
     LanguageManager::Instance()->AddEventHandler(BindWeak(this, &HomeHeroes::OnLanguageChanged));
 }
 
