@@ -1,8 +1,12 @@
 #include "base/Text.h"
+#include "data/store/PlayerPrefsOperator.h"
+#include "engine/ui/Controls.h"
+#include "foundation/language/LanguageManager.h"
 #include "foundation/layers/LayerManager.h"
 #include "net/login/LoginManager.h"
 #include "tests/support/GameTest.h"
 #include "ui/home/settings/SettingLayer.h"
+#include "ui/home/settings/SettingViews.h"
 
 namespace App::UI {
 namespace {
@@ -39,6 +43,24 @@ TEST_F(SettingsScreen, ShowTheSectionOfTheAccountInUse) {
         screen->Close();
         StepSeconds(0.5f);
     }
+}
+
+// The list marks the language in use once it has settled; choosing another switches the game and keeps the choice.
+TEST_F(SettingsScreen, TheLanguageListMarksTheLanguageInUseAndSwitchesAtOnce) {
+    const auto languages = LanguageManager::Instance();
+    const std::string before = languages->Language();
+    const auto screen = SettingLayer::Create();
+    StepSeconds(0.2f);
+    const auto items = screen->GetComponentsInChildren<SettingLanguageItem>();
+    ASSERT_GE(items.Count(), 2);
+    for (const auto& item : items) EXPECT_EQ(item->Toggle->IsOn(), item->Key == before) << item->Key;
+
+    const auto other = items.Find([&](const auto& item) { return item->Key != before; });
+    screen->GetComponentInChildren<SettingLanguageView>()->ClickLanguageItem(other);
+    EXPECT_EQ(languages->Language(), other->Key);
+    EXPECT_EQ(PlayerPrefsOperator::GetString(LanguageManager::LanguageIdentify), other->Key);
+    EXPECT_TRUE(other->Toggle->IsOn());
+    languages->SetLanguage(before);
 }
 
 }  // namespace

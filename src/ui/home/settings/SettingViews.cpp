@@ -55,6 +55,7 @@ void SettingConversionView::_ClickBtnVibrate() {
 }
 
 void SettingConversionView::Store() {
+    // Mends a crash at shutdown: the audio service or the player data may already be gone.
     if (!AudioManager::HasInstance() || !DB::User) return;
     const auto audio = AudioManager::Instance();
     if (audio->IsMusicOn != DB::User->SettingMusic()) DB::User->SetSettingMusic(audio->IsMusicOn);
@@ -72,10 +73,7 @@ void SettingLanguageView::Start() {
 
     _showNum = std::min(_showNum, _languageItems.Count());
     SetScrollContentPosY(_selectedIndex);
-    TweenShortcuts::DelayCall(GetTransform(), SettleSeconds, BindWeak(this, [this] {
-                                  if (!_languageItems.IsEmpty()) _languageItems[_selectedIndex]->Toggle->SetIsOn(true);
-                                  _scroll->Vertical = false;
-                              }));
+    TweenShortcuts::DelayCall(GetTransform(), SettleSeconds, BindWeak(this, [this] { _scroll->Vertical = false; }));
     if (_languageItems.Count() == 1) SetShown(_expandBtn, false);
 }
 
@@ -88,7 +86,11 @@ void SettingLanguageView::AddLanguage(const std::string& name, const std::string
     item->Icon->SetSprite(AssetBundleManager::Instance()->LoadAsset<Sprite>("ui/setting", name));
     item->Icon->SetEnabled(static_cast<bool>(item->Icon->GetSprite()));
     SetText(item->Label, shownName);
-    if (name == LanguageManager::Instance()->Language()) _selectedIndex = item->Index;
+    if (name == LanguageManager::Instance()->Language()) {
+        _selectedIndex = item->Index;
+        TweenShortcuts::DelayCall(GetTransform(), SettleSeconds,
+                                  BindWeak(this, [item] { item->Toggle->SetIsOn(true); }));
+    }
     _languageItems.Add(item);
 }
 

@@ -14,6 +14,7 @@ namespace App::UI {
 class SettingConversionView : public Component {
 protected:
     void Start() override;
+    // Mends a lost setting: quitting with the settings open destroys no view, so the switches would not be kept.
     void OnApplicationQuit() override { Store(); }
     void OnDestroy() override { Store(); }
 
