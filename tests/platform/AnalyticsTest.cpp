@@ -45,7 +45,9 @@ TEST_F(Analytics, ConversionDataSetsTheLabels) {
     using Oxbow::UserLabel::UserLabelGetters;
     const auto reader = New<SDKAppsFlyerDelegate>();
     reader->OnConversionDataSuccess("{}");
-    reader->OnConversionDataSuccess("nonsense");
+    EXPECT_TRUE(UserLabelGetters::Organic());
+    reader->OnConversionDataSuccess("[]");
+    EXPECT_ANY_THROW(reader->OnConversionDataSuccess("nonsense"));
     EXPECT_TRUE(UserLabelGetters::Organic());
     reader->OnConversionDataSuccess(R"({"media_source":"x","campaign":"c","is_first_launch":true})");
     EXPECT_FALSE(UserLabelGetters::Organic());

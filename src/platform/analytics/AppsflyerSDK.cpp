@@ -17,8 +17,8 @@ SDKAppsFlyerDelegate::SDKAppsFlyerDelegate() {
 }
 
 void SDKAppsFlyerDelegate::OnConversionDataSuccessCallback(const std::string& conversionData) {
-    const Json data = Json::TryParse(conversionData).value_or(Json());
-    if (!data.IsObject()) return Log::Warning("The conversion data is no JSON object and was ignored.");
+    const Json data = Json::Parse(conversionData);
+    if (!data.IsObject()) return;
 
     const Json* named = data.Find("media_source");
     const Json source = !named ? Json("Organic") : named->IsString() ? *named : Json();

@@ -78,6 +78,7 @@ void LogEvent::LogTrack(const std::string& title, const JsonObject& properties) 
 }
 
 std::string LogEvent::GetPresetProperties() {
+    // Without this an unreadable answer, as from a phone without the service, cut start-up's loading step short.
     const Json preset = Json::TryParse(ThinkingAnalyticsSDK::GetPresetProperties()).value_or(Json());
     JsonObject texts;
     if (preset.IsObject()) {

@@ -56,10 +56,10 @@ LogEvent::Chain LogEvent::AddHeroLevelInfo() {
 }
 
 LogEvent::Chain LogEvent::AddGuardianHeroInfo() {
-    Map<int, int> levels;
+    std::string levels;
     for (const auto& guardian : Battle()->ChapterDataSource()->GuardianHeroes())
-        levels.Set(guardian.ID, guardian.Level);
-    return Add("SupportHero_ID", JoinEntries(levels));
+        levels += Format("{0}{1}:{2}", levels.empty() ? "" : "|", guardian.ID, guardian.Level);
+    return Add("SupportHero_ID", levels);
 }
 
 LogEvent::Chain LogEvent::AddHeroBondInfo(const Ref<Game>& game) {

@@ -202,7 +202,7 @@ void LogEvent::LogPurchaseComplete(const std::string& productId, const std::stri
         DB::Track->SetBuyNum(DB::Track->BuyNum() + 1);
         Track()->Add("PayNum", DB::Track->BuyNum())->Add("PayMoney", DB::User->PayMoney())->UserSet();
         AF_Purchase(product->Rmb);
-        StoreManager::Instance()->InternalPurchaseIncome(Math::RoundToInt(product->Rmb * 100));
+        StoreManager::Instance()->InternalPurchaseIncome(Math::FloorToInt(product->Rmb * 100));
     }
     using Name = AFInAppEventParameterName;
     AppsflyerSDK::SendEvent(AFInAppEventType::PURCHASE, {{Name::CONTENT_ID, productId},

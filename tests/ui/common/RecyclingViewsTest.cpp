@@ -103,6 +103,17 @@ TEST_F(RecyclingViews, TheGridFillsTheLinesAroundItsCentreOneCellAFrame) {
     EXPECT_TRUE(Item("100"));
 }
 
+TEST_F(RecyclingViews, TheGridFillsTheViewAgainOnceItsCellsAreMadeSmaller) {
+    const auto grid =
+        Show<UIGridView>("LuaGridViewController",
+                         "UIGridView: {itemSize: [100, 120], spacing: [20, 10], padding: [10, 10, 5, 5]}", "{100}");
+    grid->SetItemSize({100, 40});
+    grid->ReloadContent();
+    StepSeconds(1);
+    // Eight lines of 50 now fit the view; the four counted at creation would leave its top rows without cells.
+    for (int index = 0; index < 100; ++index) EXPECT_EQ(grid->GetItemByIndex(index) != nullptr, index <= 31) << index;
+}
+
 TEST_F(RecyclingViews, GroupsFollowEachOtherBelowTheirTitles) {
     const auto view = Show<UIGroupView>("LuaGroupViewController", R"(UIGroupView:
   groupInfo: {TitleSize: [480, 60], Spacing: [0, 20], Padding: [0, 0, 30, 0]}
@@ -149,6 +160,17 @@ TEST_F(RecyclingViews, AReleasedPageViewSettlesOnTheNearestPage) {
     StepSeconds(1);
     EXPECT_EQ(pages->selectedIndex(), 2);
     EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 0.5f, 1e-4);
+}
+
+TEST_F(RecyclingViews, APageViewReloadedAtAPageShowsThePagesAroundIt) {
+    const auto pages =
+        Show<UIPageView>("LuaPageViewController",
+                         "ScrollView: {}\nUIPageView: {elementSize: [400, 300], elementSelectedSize: 0.5}", "{5}");
+    pages->ReloadContent(2);
+    EXPECT_EQ(pages->selectedIndex(), 2);
+    EXPECT_NEAR(pages->GetElement(2)->LocalScale().x, 1.5f, 1e-3);
+    EXPECT_TRUE(pages->GetElement(1) && pages->GetElement(3));
+    EXPECT_FALSE(pages->GetElement(0) || pages->GetElement(4));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ Ref<CellHolder> MakeCell(const RecyclingList& list, int itemIndex) {
 
 void BasicListAdapter::InitAdapter() {
     Data = New<ItemStore>(this);
-    IsInitialized() ? Data->NotifyListChangedExternally() : Init();
+    if (!IsInitialized()) Init();
 }
 
 void BasicListAdapter::Start() {

@@ -4,13 +4,16 @@ namespace App::UI::Utility {
 
 void UIGridView::Awake() {
     SetUp(_startAxis == Axis::Horizontal ? Axis::Vertical : Axis::Horizontal);
-    _lineCountItemSize = _itemSize;
-    _maxVisibleLineCount = CountVisibleLines();
+    _maxVisibleLineCount = CountVisibleLines(_itemSize);
 }
 
-int UIGridView::CountVisibleLines() const {
+void UIGridView::Start() {
+    CheckScrolledToBottom({});
+}
+
+int UIGridView::CountVisibleLines(Vector2 itemSize) const {
     const int across = _startAxis == Axis::Horizontal ? 1 : 0;
-    return Math::CeilToInt(Viewport()->Size()[across] / (_lineCountItemSize + _spacing)[across]);
+    return Math::CeilToInt(Viewport()->Size()[across] / (itemSize + _spacing)[across]);
 }
 
 void UIGridView::OnEnable() {
@@ -54,11 +57,8 @@ void UIGridView::ReloadContent(bool resetPosition) {
         _visibleItems = List<Ref<RectTransform>>(count);
         UpdateContentSize();
     }
-    // Counted once at creation, smaller cells would leave the lines beyond that count without cells.
-    if (_layout.ItemSize != _lineCountItemSize) {
-        _lineCountItemSize = _layout.ItemSize;
-        _maxVisibleLineCount = CountVisibleLines();
-    }
+    // Counted only at creation, cells made smaller since would leave the lines beyond that count blank.
+    _maxVisibleLineCount = std::max(_maxVisibleLineCount, CountVisibleLines(_layout.ItemSize));
     _currentTemplateName = _templateCache->Name();
     UpdateItems(true);
     if (const auto* spares = _itemQueueMap.Find(oldTemplateName)) {
@@ -86,8 +86,6 @@ Vector2 UIGridView::GetItemPosition(int index) const {
 }
 
 void UIGridView::OnScrolled(Vector2 normalizedPosition) {
-    // Before the first controller there is no layout to scroll through.
-    if (!_controller) return;
     UpdateItems(false);
     CheckScrolledToBottom(normalizedPosition);
 }
@@ -154,6 +152,7 @@ void UIGridView::DestroyAllItems() {
 }
 
 void UIGridView::MoveToItem(int index) {
+    // With no items the item's share of the grid below would divide by zero.
     if (_visibleItems.IsEmpty()) return;
     const int across = _layout.Across();
     const float share = static_cast<float>(index) / _visibleItems.Count();
@@ -194,11 +193,12 @@ void UIGridView::OnBeginDrag(const PointerEvent& event) {
 }
 
 void UIGridView::OnDrag(const PointerEvent& event) {
-    if (_controller) _controller->OnDrag(DragOffset(event));
+    _controller->OnDrag(DragOffset(event));
     ScrollView::OnDrag(event);
 }
 
 void UIGridView::OnEndDrag(const PointerEvent& event) {
+    // Without a controller the throw would skip the drag's end and leave the scroll view dragging.
     if (_controller) _controller->OnEndDrag();
     ScrollView::OnEndDrag(event);
 }

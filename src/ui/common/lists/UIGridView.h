@@ -65,6 +65,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnScrolled(Vector2 normalizedPosition) override;
@@ -79,7 +80,7 @@ private:
     /// The cell goes to the spare queue of `templateName`, and stays active and in place until it is reused.
     void ReleaseItem(int index, const std::string& templateName);
     void ReleaseRange(const std::string& templateName);
-    int CountVisibleLines() const;
+    int CountVisibleLines(Vector2 itemSize) const;
     void DestroyAllItems();
     void CheckScrolledToBottom(Vector2 normalizedPosition);
 
@@ -102,9 +103,8 @@ private:
     Map<std::string, List<Ref<RectTransform>>> _itemQueueMap;
     List<int> _items2Load;
     Ref<RunningRoutine> _loading;
-    /// Lines that the viewport shows, counted from the cell size at creation and after a change of it.
+    /// Lines that the viewport shows, counted from the cell size at creation, and again for smaller cells.
     int _maxVisibleLineCount = 0;
-    Vector2 _lineCountItemSize;
     /// The layout that the content was last sized for.
     int _cachedItemCount = -1;
     int _cachedConstraintCount = 0;

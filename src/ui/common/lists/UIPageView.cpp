@@ -38,7 +38,9 @@ void UIPageView::ReloadContent(int selectIndex, bool clearCache) {
     _elementCountPerHalfViewport = Math::CeilToInt(std::ceil(viewport / _elementSize[along]) * 0.5f);
 
     SetScrollPosition(PositionOfPage(selectIndex));
-    LoadElements(CenterPage());
+    _centerIndex = -1;
+    LoadElements(selectIndex);
+    // Without this a reload that leaves the position as it was shows reused cells at their earlier pages' scale.
     ScaleElements();
     Select(selectIndex);
     _loaded = true;
@@ -104,6 +106,7 @@ void UIPageView::OnScrolled(Vector2) {
 }
 
 void UIPageView::LoadElements(int centerIndex) {
+    if (centerIndex < 0 || centerIndex >= _elementCount) return;
     const int first = std::max(centerIndex - _elementCountPerHalfViewport, 0);
     const int last = std::min(centerIndex + _elementCountPerHalfViewport, _elementCount - 1);
     for (const int index : _shownElements.Keys()) {
