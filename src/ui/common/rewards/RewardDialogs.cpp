@@ -120,6 +120,7 @@ void RewardDialog::Initialize(const List<ItemModel>& items, const List<int>& new
 
 void RewardDialog::Initialize(const List<Ref<RewardItem>>& rewards) {
     for (const auto& reward : rewards) {
+        // Without this the empty entry that a reward text of an unknown type gives threw before the reveal began.
         if (reward && reward->Count >= 1) AddHiddenIcon(_commonItem)->FreshRewardUI(reward);
     }
     AnimationEffect();
@@ -170,6 +171,7 @@ void UserLevelUpRewardDialog::Awake() {
 
 void UserLevelUpRewardDialog::Initialize(const Ref<UserLevelConfig>& config) {
     for (const auto& award : config->AwardKey) {
+        // Without this an empty entry among the level's rewards threw and left the popup half filled.
         if (!award) continue;
         const auto icon = Instantiate(_commonItem, _contentNode);
         SetShown(icon, true);
