@@ -129,6 +129,7 @@ TreeStatus AddDotBuffExtern::Spread(const EnemyDotBuff& source) {
 
 TreeStatus AddDotBuffExtern::OnUpdate() {
     const Ref<EnemyDotBuff> source = DotBuff;
+    // A buff kept in the variable may have gone back to its pool since: without its row the copy would fail the tick.
     if (!source || !source->Config()) return TreeStatus::Success;
 
     _config = source->Config();

@@ -136,9 +136,7 @@ TreeStatus CountAndClearHeroMadnessMark::OnUpdate() {
     int heroes = 0;
     if (const auto rival = BehaviorGameUtility::GetGame(GameFlag::Rival, Game())) {
         for (const Ref<GamePlay::Hero>& hero : HeroesOnBoard(*rival->Board())) {
-            const int stacks = TakeMarks(hero);
-            total += stacks;
-            if (stacks > 0) ++heroes;
+            if (TakeMarks(hero, total)) ++heroes;
         }
     }
     TotalStackCount = total;
@@ -146,16 +144,17 @@ TreeStatus CountAndClearHeroMadnessMark::OnUpdate() {
     return TreeStatus::Success;
 }
 
-int CountAndClearHeroMadnessMark::TakeMarks(const Ref<GamePlay::Hero>& hero) const {
-    int stacks = 0;
+bool CountAndClearHeroMadnessMark::TakeMarks(const Ref<GamePlay::Hero>& hero, int& stacks) const {
+    bool found = false;
     for (const Ref<HeroBuffBase>& buff : hero->BuffSet()->GetBuffsByType(HeroBuffType::Attribute)) {
         if (!Is<HeroMadnessMarkBuff>(buff) || DistinctID != buff->DistinctID()) continue;
         stacks += buff->SuperPositionCount();
+        found = true;
         if (!ClearAfterCount) continue;
         PlayClearVfx(hero->GetTransform()->Position());
         buff->SetEnded();
     }
-    return stacks;
+    return found;
 }
 
 void CountAndClearHeroMadnessMark::PlayClearVfx(Vector3 position) const {

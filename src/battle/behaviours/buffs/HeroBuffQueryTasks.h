@@ -162,7 +162,8 @@ public:
     TreeStatus OnUpdate() override;
 
 private:
-    int TakeMarks(const Ref<GamePlay::Hero>& hero) const;
+    /// Adds the stacks of the hero's marks to `stacks`; whether the hero had one.
+    bool TakeMarks(const Ref<GamePlay::Hero>& hero, int& stacks) const;
     void PlayClearVfx(Vector3 position) const;
 };
 

@@ -21,7 +21,7 @@ void HeroBuffTask::Serve(const Ref<GamePlay::Hero>& hero) {
 
 void HeroBuffEffectTask::OnAwake() {
     HeroBuffTask::OnAwake();
-    _effectAsset = AssetRef::Parse(EffectPath);
+    if (!EffectPath.Value().empty()) _effectAsset = AssetRef::Parse(EffectPath);
 }
 
 }  // namespace App::GamePlay::Behaviors

@@ -25,9 +25,9 @@ void AddHeroBlindBuff::AddBuff(const Ref<GamePlay::Hero>& hero) {
 
 void AddDiffusibleHeroRenderCurseBuff::OnAwake() {
     HeroBuffTask::OnAwake();
-    _delayEffectAsset = AssetRef::Parse(DelayEffectPath);
-    _effectAsset = AssetRef::Parse(CurseEffectPath);
-    _endBuffEffectAsset = AssetRef::Parse(EndBuffEffectPath);
+    if (!DelayEffectPath.Value().empty()) _delayEffectAsset = AssetRef::Parse(DelayEffectPath);
+    if (!CurseEffectPath.Value().empty()) _effectAsset = AssetRef::Parse(CurseEffectPath);
+    if (!EndBuffEffectPath.Value().empty()) _endBuffEffectAsset = AssetRef::Parse(EndBuffEffectPath);
 }
 
 void AddDiffusibleHeroRenderCurseBuff::AddBuff(const Ref<GamePlay::Hero>& hero) {

@@ -13,7 +13,7 @@ namespace App::GamePlay::Behaviors {
 
 void AddGameAttributeBuff::OnAwake() {
     ElementAction::OnAwake();
-    _effectAsset = AssetRef::Parse(EffectPath);
+    if (!EffectPath.Value().empty()) _effectAsset = AssetRef::Parse(EffectPath);
 }
 
 TreeStatus AddGameAttributeBuff::OnUpdate() {

@@ -127,7 +127,7 @@ void OnHeroDeadWithCustomerBuff::ReceivedEvent(TreeValue buff, TreeValue positio
 
 void OnHeroDeadWithTargetBuff::ReceivedEvent(TreeValue value, TreeValue position) {
     const auto buff = value.Get<Ref<HeroBuffBase>>();
-    if (!buff || !buff->Owner()) return;
+    if (!buff) return;
     if (UseGameFlag && buff->Owner()->Game() != BehaviorGameUtility::GetGame(GameFlag, Game())) return;
     if (UseType && BuffType != buff->BuffType()) return;
     if (UseDistinct && DistinctID != buff->DistinctID()) return;
@@ -153,7 +153,6 @@ void SendEventToMany::OnReset() {
 
 void SendEventToMany::FindTrees() {
     for (const Ref<GameObject>& target : ItemsOf(targetGameObjects)) {
-        if (!target) continue;
         for (const Ref<BehaviorTree>& tree : target->GetComponents<BehaviorTree>()) {
             if (group == tree->Group) _behaviorTrees.Add(tree);
         }

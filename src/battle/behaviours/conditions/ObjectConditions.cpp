@@ -12,11 +12,6 @@
 
 namespace App::GamePlay::Behaviors {
 
-void TriggerConditional::OnAwake() {
-    ElementConditional::OnAwake();
-    _enteredTrigger = false;
-}
-
 void ElementEnteredTrigger2D::OnTriggerEnter2D(Ref<Collider2D> other) {
     Ref<GamePlay::Game> game;
     if (!other || !BehaviorGameUtility::TryGetGame(TargetGame, Game(), game)) return;

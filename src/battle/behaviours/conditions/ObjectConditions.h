@@ -12,7 +12,6 @@ namespace App::GamePlay::Behaviors {
 /// Succeeds once for the contacts since its last run; the outputs hold the latest.
 class TriggerConditional : public ElementConditional, public IContactListener {
 public:
-    void OnAwake() override;
     TreeStatus OnUpdate() override { return SuccessIf(_enteredTrigger); }
     void OnEnd() override { _enteredTrigger = false; }
     /// Sets `_enteredTrigger` for a contact that counts.

@@ -101,8 +101,8 @@ TreeStatus SetCloseToTargetEnemy::OnUpdate() {
 }
 
 void SetEnemyMovePosToPos::OnStart() {
-    const Ref<GameObject> walker = !EnemyGameObject && Enemy ? Enemy->GetGameObject() : EnemyGameObject.Value();
-    _move = walker ? walker->GetComponent<EnemyMovePosToPos>() : nullptr;
+    _move = EnemyGameObject ? EnemyGameObject->GetComponent<EnemyMovePosToPos>() : nullptr;
+    if (!_move && Enemy) _move = Enemy->GetComponent<EnemyMovePosToPos>();
     _waiting = true;
     _timer = 0;
     if (_move) _move->InitMove(StartPosition, EndPosition, Distance, Bind(this, &SetEnemyMovePosToPos::OnArrived));

@@ -41,6 +41,18 @@ TEST_F(SettersTest, AWalkIsCutShortAfterItsTime) {
     EXPECT_EQ(enemy->GetTransform()->Position().XY(), Vector2(20, 5));
 }
 
+const auto WalkOfObject = trees.Add(R"({SetEnemyMovePosToPos: {EnemyGameObject: $object, Enemy: $enemy,
+  StartPosition: [0, 5], EndPosition: [20, 5], MaxReturnTime: 0.5}})");
+
+TEST_F(SettersTest, AnObjectWithoutAMoverLeavesTheWalkToTheEnemy) {
+    enemy->GetGameObject()->AddComponent<AI::EnemyMovePosToPos>();
+    const auto bystander = GameObject::Create("bystander");
+    const auto tree = Start(WalkOfObject, first, {{"enemy", enemy}, {"object", bystander}});
+    StepSeconds(0.6f);
+    EXPECT_EQ(tree->ExecutionStatus(), Status::Success);
+    EXPECT_EQ(enemy->GetTransform()->Position().XY(), Vector2(20, 5));
+}
+
 const auto SwitchOff = trees.Add(R"({SetActive: {Find: a/b, Active: false}}, {SetActive: {Find: none}},
   {SetComponentEnable: {Type: Collider2D, Enadble: false}})");
 
