@@ -71,7 +71,7 @@ public:
     bool Playing() const { return _playing; }
     bool HasUnlock() const { return _playing || !_queue.IsEmpty(); }
     /// Forgets the sequence, but not the modules that wait for another. A module about to begin then finds nothing,
-    /// and the sequence ends with `onFinish(false)`.
+    /// and the sequence ends with `onFinish`.
     void CleanAll();
 
     void NextUnlock() { StartRoutine(BeginModule()); }

@@ -152,8 +152,8 @@ Ref<Transform> TutorialsManager::NodeOf(const std::string& key) const {
 }
 
 void TutorialsManager::SetMaskTransparency(bool shown) const {
-    Tweens::Kill(_view->maskImage);
-    Tweens::Fade(_view->maskImage, shown ? _view->maskAlpha : 0, MaskFadeSeconds);
+    const float alpha = shown ? _view->maskAlpha : 0;
+    if (_view->maskImage->Alpha() != alpha) Tweens::Fade(_view->maskImage, alpha, MaskFadeSeconds);
 }
 
 void TutorialsManager::BlockMask() const {

@@ -40,6 +40,7 @@ SaveTransform::SaveTransform(const Ref<Transform>& node, const Ref<Transform>& p
 
 void SaveTransform::Pop() {
     if (!_root) return;
+    // Put back under a closed screen's gone parent, the control would outlive its screen at the scene's root.
     if (!_parent) return Destroy(_root->GetGameObject());
     _root->SetParent(_parent, true);
     _root->SetSiblingIndex(_sibling);
