@@ -25,7 +25,7 @@ Task<bool> Attempt(Task<> step) {
 }  // namespace
 
 void ArcadeManager::StartGame(Ref<IArcadeDelegator> arcadeDelegator) {
-    if (_gameCts) return Log::Error("A arcade game is already running!");
+    if (_arcade) return Log::Error("A arcade game is already running!");
     _arcade = arcadeDelegator->CreateGame();
     _arcadeDelegator = std::move(arcadeDelegator);
     _gameCts = New<CancellationTokenSource>();

@@ -84,19 +84,29 @@ void BoardMatcher::FindMatchFrom(const Board& board, Vector2Int start, MatchType
 
 void BoardMatcher::ProcessMatch(Board& board, const Match& match, List<Vector2Int>& globalOccupied,
                                 List<Vector2Int>& consumedIndices) const {
-    const auto isLeft = [&](Vector2Int cell) { return !consumedIndices.Contains(cell); };
-    const auto isFree = [&](Vector2Int cell) { return isLeft(cell) && !globalOccupied.Contains(cell); };
+    const auto isLeft = [&](Vector2Int cell) {
+        return board.GetTile(cell.x, cell.y) && !consumedIndices.Contains(cell);
+    };
     if (match.Indices.CountIf(isLeft) < ShortestLine) return;
 
-    int upgrades = match.Size() - FreedCells;
-    for (const Vector2Int cell : match.IterateIndicesWithPriority().Where(isFree)) {
+    const int upgrades = std::max(match.Size() - FreedCells, 1);
+    int upgraded = 0;
+    for (const Vector2Int cell : match.IterateIndicesWithPriority()) {
+        if (upgraded >= upgrades || globalOccupied.Contains(cell) || !isLeft(cell)) continue;
         const auto tile = board.GetTile(cell.x, cell.y);
-        const bool rises = upgrades-- > 0;
-        rises ? tile->UpgradeAnimated() : tile->DestroyAnimated();
-        (rises ? globalOccupied : consumedIndices).Add(cell);
+        tile->UpgradeAnimated();
+        globalOccupied.Add(cell);
         PlayMatchEffect(board, *tile);
+        ++upgraded;
     }
-    Detail::PlaySound(Format("Eliminate_{0}", match.Size()));
+    for (const Vector2Int cell : match.Indices) {
+        if (globalOccupied.Contains(cell) || !isLeft(cell)) continue;
+        const auto tile = board.GetTile(cell.x, cell.y);
+        PlayMatchEffect(board, *tile);
+        tile->DestroyAnimated();
+        consumedIndices.Add(cell);
+    }
+    Detail::PlaySound(Format("Eliminate_{0}", std::clamp(match.Size(), ShortestLine, LongestLine)));
 }
 
 void BoardMatcher::PlayMatchEffect(const Board& board, const TileHero& tile) const {

@@ -69,7 +69,7 @@ Ref<Collider2D> Enemy::Collider() const {
 void Enemy::Update(float dt) {
     if (!_view) return;
     _pushForce *= PushKeptPerFrame;
-    Position += (Vector2{0, -Speed} + _pushForce) * dt;
+    Position += Vector2{0, -1} * Speed * dt + _pushForce * dt;
     _view->MoveTo(Position);
     if (Position.y >= TowerY) return;
     Hit(HP() + GateHitMargin, Position);

@@ -28,8 +28,8 @@ void ShakeUnlessShaking(TweenRef& tween, const Ref<Transform>& target, float str
 }  // namespace
 
 void HpCountingView::SetHp(int hp, bool doAnimation) {
-    Stop(_hpTween);
     if (!doAnimation) return ShowHp(hp);
+    Stop(_hpTween);
     _hpTween = Tweens::Int(_prevHp, hp, HitSeconds, BindWeak(this, &HpCountingView::ShowHp))->SetEase(Ease::Linear);
 }
 

@@ -91,8 +91,10 @@ Task<> NumberGateGame::ExitGameAsync(CancellationToken token) {
 void NumberGateGame::ExitGame() {
     Pause();
     MessageLayer::ShowMessage("NumberGate_notice1", "NumberGate_name1", true, BindWeak(this, [this](bool giveUp) {
-                                  IsGameOver = giveUp;
-                                  if (!giveUp) Resume();
+                                  if (giveUp)
+                                      IsGameOver = true;
+                                  else
+                                      Resume();
                               }));
 }
 

@@ -124,7 +124,7 @@ void TileHero::UpgradeAnimated() {
 void TileHero::DestroyAnimated() {
     _isMatching = true;
     Tweens::Scale(_view, 0, ZoomDuration)->SetEase(Ease::InBack)->OnComplete(Bind(this, [this] {
-        if (_game && _game->Board()) _game->Board()->RemoveTile(_x, _y);
+        _game->Board()->RemoveTile(_x, _y);
         const bool wasDragged = IsDragging();
         Dispose();
         if (wasDragged) _game->GamePlayLayer()->InputReader()->ClearSelection();
