@@ -52,6 +52,14 @@ void OfferSkills(List<int> ids, const Json& further) {
     GameManager::Instance()->CustomSkillSelect = NewList(ids.Where([](int id) { return id != 0; }));
 }
 
+/// What a board step allowed and awaited is over.
+void ReleaseBoardInput(GamePlay::TouchInputReader& input) {
+    input.OnPointerDownCondition = nullptr;
+    input.OnPointerUpCondition = nullptr;
+    input.OnDestroyTile = nullptr;
+    input.CloseDestroyTile = false;
+}
+
 /// Not effective when the chapter has none.
 GamePlay::ChapterSource::GuardianHeroData FirstGuardian() {
     for (const auto& guardian : Battle()->ChapterDataSource()->GuardianHeroes()) {
@@ -153,8 +161,14 @@ void TutorialsManager::FuncMoveTile() {
     input->OnPointerDownCondition = [from = CellOf(tiles[0])](Vector2Int cell) { return cell == from; };
     // The reader still has to make the move, so the step ends a moment later.
     input->OnPointerUpCondition = [this, to = CellOf(tiles[1])](Vector2Int cell) {
-        if (cell == to) Tweens::Delay(0, BindWeak(this, &TutorialsManager::NextStep))->SetTarget(_view);
-        return cell == to;
+        if (cell != to) return false;
+        Tweens::Delay(0, BindWeak(this,
+                                  [this] {
+                                      ReleaseBoardInput(*_view->GamePlayTouchInput());
+                                      NextStep();
+                                  }))
+            ->SetTarget(_view);
+        return true;
     };
 }
 
@@ -167,7 +181,13 @@ void TutorialsManager::FuncDestroyTile() {
     input->CloseDestroyTile = false;
     input->OnPointerDownCondition = [held = CellOf(Setting("item"))](Vector2Int cell) { return cell == held; };
     input->OnPointerUpCondition = [](Vector2Int) { return false; };
-    input->OnDestroyTile = BindWeak(this, &TutorialsManager::NextStep);
+    input->OnDestroyTile = BindWeak(this, [this] {
+        const auto input = _view->GamePlayTouchInput();
+        // Held while it runs, since it empties the very field that holds it.
+        const Action<> running = input->OnDestroyTile;
+        ReleaseBoardInput(*input);
+        NextStep();
+    });
 }
 
 }  // namespace GameModule::Tutorials

@@ -318,6 +318,9 @@ TEST_F(TutorialsTest, StepsWaitForABattleThatBeginsLaterAndThenScriptIt) {
         StepSeconds(1.6f);
         EXPECT_EQ(StepType(), type);
     }
+    // The destroyed tile ended what the step allowed and awaited.
+    EXPECT_FALSE(input->OnDestroyTile);
+    EXPECT_FALSE(input->OnPointerDownCondition);
 }
 
 TEST_F(TutorialsTest, AWaitForABattleOutlivesItsStepAndAdvancesTheTutorialOfALaterLoad) {
