@@ -38,6 +38,11 @@ Drive.Launch(function()
     Native.TutorialsManager.ClearData()
     Native.GameManager.Instance():ExitGame()
     Drive.Tap("MessageLayer/RootTrans/Body/Buttons/Cancel")
+    -- Home presents the seven-day event as it opens.
+    Drive.WaitFor("ModuleUnlockedLayer")
+    Drive.Wait(0.6)
+    Drive.Shot("unlock")
+    Drive.Tap("ModuleUnlockedLayer/ButtonClose")
     Drive.Tap("StartGame")
     Drive.WaitFor {contains = "Line up three"}
     Drive.Tap("TutorialsView/SkipButton")
