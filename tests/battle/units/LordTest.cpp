@@ -156,6 +156,34 @@ TEST_F(LordTest, APassiveTreeRunsOnlyInItsPhase) {
     EXPECT_TRUE(tree->IsRunning());
 }
 
+TEST_F(LordTest, PausesNestOnAPassiveTreeInItsPhaseAndNeverStartAnIdleSkill) {
+    const auto passive = _lord->Lord()->PassiveBehavior()[0];
+    const auto tree = passive->Behavior();
+    passive->OnGamePause();
+    passive->OnGamePause();
+    passive->OnGameResume();
+    EXPECT_TRUE(tree->IsPaused()) << "one pause is still open";
+    passive->OnGameResume();
+    EXPECT_FALSE(tree->IsPaused());
+    EXPECT_TRUE(tree->IsRunning());
+
+    SetBoard({});
+    StartFight();
+    passive->OnGamePause();
+    EXPECT_FALSE(tree->IsPaused()) << "out of its phase the tree takes no pause";
+    Settle();
+    EXPECT_TRUE(tree->IsRunning());
+    passive->OnGamePause();
+    EXPECT_TRUE(tree->IsPaused()) << "back in its phase a single pause holds the tree";
+    passive->OnGameResume();
+    EXPECT_FALSE(tree->IsPaused());
+
+    const auto skill = _lord->Lord()->SkillsBehavior()[0];
+    skill->OnGamePause();
+    skill->OnGameResume();
+    EXPECT_FALSE(skill->Behavior()->IsRunning()) << "a resume releases no skill that nobody paid for";
+}
+
 TEST_F(LordTest, SavesEachHeroOnceOnACooldownThatAPauseHolds) {
     SetBoard({"A2"});
     const auto slot = game->Board()->Item(0, 0);

@@ -30,9 +30,10 @@ void Lord::Clear() {
 
 void Lord::Start() {
     _eventSubscriber.Subscribe<FightElementDeadEvent>(Bind(this, &Lord::OnElementDead), Game());
-    if (const auto rival = GameManager::Instance()->GetRivalGame(Game())) {
-        _eventSubscriber.Subscribe<FightElementDeadEvent>(Bind(this, &Lord::OnRivalElementDead), rival);
-    }
+    // Without a rival this lands on the global dispatcher, where no battle sends.
+    const Ref<GamePlay::Game> rival = GameManager::Instance()->GetRivalGame(Game());
+    _eventSubscriber.Subscribe<FightElementDeadEvent>(Bind(this, &Lord::OnRivalElementDead),
+                                                      rival ? EventSubscriber::Sender(rival) : nullptr);
 }
 
 void Lord::OnElementDead(const FightElementDeadEvent& event) {

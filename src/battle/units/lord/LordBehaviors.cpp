@@ -27,7 +27,6 @@ bool LordTreeHolder::IsInPhase() const {
 }
 
 void LordTreeHolder::StartTree() {
-    _disabledCounter = 0;
     _behavior->EnableBehavior();
 }
 
@@ -41,6 +40,7 @@ void LordTreeHolder::OnGamePause() {
 }
 
 void LordTreeHolder::OnGameResume() {
+    // Mends a resume starting a skill tree that was idle before the pause: a release that nobody paid for.
     if (--_disabledCounter <= 0 && _behavior && _behavior->IsPaused()) _behavior->EnableBehavior();
 }
 
@@ -73,19 +73,31 @@ bool LordPassiveBehavior::IsExecutable(bool checkRunning) const {
 }
 
 void LordPassiveBehavior::Start() {
-    if (_startPending) StartPhase(_lord);
+    if (_startPending) StartPhase(_lord, _pendingForgetsPauses);
 }
 
-void LordPassiveBehavior::StartPhase(const Ref<Lord>& lord) {
-    _lord = lord;
+void LordPassiveBehavior::StartPhase(const Ref<Lord>& lord, bool forgetsPauses) {
     _startPending = !GetGameObject()->ActiveInHierarchy();
-    if (IsExecutable(true)) StartTree();
+    _pendingForgetsPauses = forgetsPauses;
+    if (!IsExecutable(true)) return;
+    _lord = lord;
+    StartTree();
+    if (forgetsPauses) _disabledCounter = 0;
 }
 
-void LordPassiveBehavior::EndPhase() {
+void LordPassiveBehavior::EndPhase(bool forgetsPauses) {
     _startPending = false;
     _subscriber->Dispose();
     StopTree();
+    if (forgetsPauses) _disabledCounter = 0;
+}
+
+void LordPassiveBehavior::OnGamePause() {
+    if (IsExecutable(false)) LordTreeHolder::OnGamePause();
+}
+
+void LordPassiveBehavior::OnGameResume() {
+    if (IsExecutable(false)) LordTreeHolder::OnGameResume();
 }
 
 void LordSkeletonController::Awake() {

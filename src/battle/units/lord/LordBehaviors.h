@@ -51,7 +51,7 @@ public:
     Ref<Trees::BehaviorTree> Behavior() const override { return _behavior; }
     Ref<GamePlay::Game> Game() const override;
 
-    /// A tree that is not running is left alone.
+    /// Pauses nest: the tree goes on when the last pause has ended.
     void OnGamePause() override;
     void OnGameResume() override;
 
@@ -64,11 +64,11 @@ protected:
 
     Ref<Trees::BehaviorTree> _behavior;
     Weak<Lord> _lord;
+    int _disabledCounter = 0;
 
 private:
     Ref<Trees::ExternalBehaviorTree> _externalBehaviorTree;
     LordSkillEffectPhase _effectPhase = LordSkillEffectPhase::Fighting;
-    int _disabledCounter = 0;
 };
 
 /// Runs once for each release. The end of the phase cuts it short, as a failure.
@@ -103,22 +103,28 @@ public:
     bool IsExecutable(bool checkRunning) const;
     Ref<EventSubscriber> Subscriber() const override { return _subscriber; }
 
-    /// On an inactive object the tree starts when the object is activated.
-    void StartFight(const Ref<Lord>& lord) override { StartPhase(lord); }
-    void EndFight() override { EndPhase(); }
-    void StartMerge(const Ref<Lord>& lord) override { StartPhase(lord); }
-    void EndMerge() override { EndPhase(); }
+    /// On an inactive object the tree starts when the object is activated. Only the fight's start and end forget
+    /// the pauses still open.
+    void StartFight(const Ref<Lord>& lord) override { StartPhase(lord, true); }
+    void EndFight() override { EndPhase(true); }
+    void StartMerge(const Ref<Lord>& lord) override { StartPhase(lord, false); }
+    void EndMerge() override { EndPhase(false); }
+
+    /// Only while its phase allows the tree.
+    void OnGamePause() override;
+    void OnGameResume() override;
 
 protected:
     void Start() override;
     void OnDisable() override { _subscriber->Dispose(); }
 
 private:
-    void StartPhase(const Ref<Lord>& lord);
-    void EndPhase();
+    void StartPhase(const Ref<Lord>& lord, bool forgetsPauses);
+    void EndPhase(bool forgetsPauses);
 
     Ref<EventSubscriber> _subscriber = New<EventSubscriber>();
     bool _startPending = false;
+    bool _pendingForgetsPauses = false;
 };
 
 class LordSkeletonController : public Engine::Component, public IGameStatus, public IElementSkeletonController {
