@@ -1,5 +1,7 @@
 // The fixed steps of a projectile that flies to a hero's tile and hits it.
 #include "battle/Game.h"
+#include "battle/units/UnitEvents.h"
+#include "battle/units/heroes/Hero.h"
 #include "battle/units/projectiles/FireOut.h"
 #include "engine/render/ParticleSystem.h"
 #include "startup/assets/AssetRef.h"
@@ -20,6 +22,10 @@ FireOutAILine: {behaviorOwners: [".:FLFindRandomHeroTile", ".:FLDamageTileHero"]
 };
 
 TEST_F(ProjectileLineTest, TheHitLeavesItsEffectWhereThePoolsCopyStands) {
+    List<int> hits;
+    EventSubscriber subscriber;
+    subscriber.Subscribe<HeroDamagedEvent>([&](const HeroDamagedEvent& event) { hits.Add(event.FinalDamage()); }, game);
+    const int hpBefore = first->Hp() + second->Hp();
     const auto original = AssetRef::Parse("test/shot")->Load<GameObject>();
     const Ref<FireOut> shot = game->FireOutFactory()->Create(original, {});
     shot->Init(first);
@@ -31,6 +37,9 @@ TEST_F(ProjectileLineTest, TheHitLeavesItsEffectWhereThePoolsCopyStands) {
     EXPECT_EQ(placed->Position().XY(), Vector2(7, 7)) << "not moved onto the hero";
     EXPECT_EQ(placed->LocalScale(), Vector3::One * 2);
     EXPECT_FALSE(shot->GetGameObject()->ActiveSelf()) << "the line has ended and gone back to its pool";
+    EXPECT_EQ(hits, List<int>{0}) << "a hero's shot hits with a record of no values, which takes nothing";
+    EXPECT_EQ(first->Hp() + second->Hp(), hpBefore);
+    subscriber.Dispose();
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ Ref<FightElement> FireOutAILine::Caster() {
 
 void FireOutAILine::OnEnable() {
     if (_behaviorOwners.IsEmpty()) return Log::Error("No behavior owners");
-    // A fresh copy is active for a moment before it is fired.
+    // Mends a copy just made by the pool, still without a caster, starting its first step and throwing there.
     if (!Caster()) return;
 
     for (const Ref<FireOutAILineElement>& step : _behaviorOwners) {
@@ -145,9 +145,12 @@ void FLDamageTileHero::OnStart(const Ref<Object>& param) {
 }
 
 void FLDamageTileHero::Attack(Hero& hero) const {
-    // Only enemies have an attack against heroes.
+    // Only enemies have an attack against heroes; another attacker's hit carries no values.
     const Ref<Enemy> enemy = As<Enemy>(Caster);
-    if (!enemy) return;
+    if (!enemy) {
+        if (Is<IAttacker>(Caster)) hero.Damage({});
+        return;
+    }
 
     hero.Damage({.Damage = enemy->HeroAttack(),
                  .Coefficient = static_cast<float>(_coeffcient),
