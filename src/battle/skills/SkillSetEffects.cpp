@@ -40,7 +40,7 @@ Ref<TileItemHero> PickFightingHero(const Game& game) {
     return heroes.IsEmpty() ? nullptr : heroes.First();
 }
 
-/// The cell's index outlasts its chest, and a skill need not come from a chest at all.
+// Mends a copy destroying whatever item now stands at the index of an old chest, or where no chest was at all.
 bool IsFreeForCopy(const Tiles::TileSlot& slot) {
     if (slot.Vacant()) return slot.CanFill();
     const auto box = slot.GetComponent<Tiles::Module::TileItemBox>();

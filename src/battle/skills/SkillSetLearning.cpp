@@ -71,6 +71,7 @@ Task<> SkillSet::PickFromBox(int boxID, Task<> previousTurn, CancellationToken t
     game->SetPause(true);
     const auto manager = GameManager::Instance();
     const auto answer = New<Answer>();
+    // Mends a box with nothing to offer opening a screen with no choice, which left the battle paused for good.
     if (!game->IsRival() && (manager->CustomSkillSelect || HasOffers(boxID))) {
         manager->ShowSkillSelect(game, boxID, Bind(answer, &Answer::Choose));
     } else {

@@ -37,6 +37,7 @@ void DamageShowJob::Execute(DamageOne& damage) const {
 }
 
 void DamageShowSystem::Initialize(int basicDamage, const Ref<Material>& material, const Ref<Transform>& root) {
+    // Mends a second set-up without a clean-up leaving the old layer on screen with its last numbers.
     CleanUp();
     _basicDamage = basicDamage;
 

@@ -97,7 +97,7 @@ bool Enemy::Evades(const AttackContext& context) const {
 void Enemy::RestoreOnCritical(const Ref<IAttacker>& attacker) const {
     const float ratio = Game()->SkillSet()->GetGlobalFieldValue(SkillField::GlobalTalentsCriticalRestoreHeroHp);
     const auto hero = As<GamePlay::Hero>(attacker);
-    // A shot may land after its hero has died.
+    // Mends a shot landing after its hero's death giving the dead hero hit points without a revival.
     if (ratio <= 0 || !hero || hero->Dead()) return;
     hero->SetHp(Math::Min(hero->Hp() + Math::FloorToInt(ratio * hero->MaxHp()), hero->MaxHp()));
     hero->RefreshHpProgress();

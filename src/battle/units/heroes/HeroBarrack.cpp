@@ -42,6 +42,7 @@ HeroBarrack::SummonData::SummonData(const ChapterSource::HeroData& hero) : HeroD
 
 void HeroBarrack::OnStartFight(const Ref<GamePlay::Game>& game) {
     EnemyAIBase::OnStartFight(game);
+    // Mends a barrack without rival heroes throwing at every frame, or summoning the heroes of an earlier fight.
     _summonData.Clear();
 
     Ref<GamePlay::Game> rival;

@@ -79,7 +79,7 @@ DamageShowType Hero::Damage(AttackContext context) {
         }
         return context.DamageType;
     }
-    // Otherwise a listener has answered with a hit of its own, which saw to the death.
+    // Mends a hero that a listener's own hit has already killed dying a second time here.
     const bool wasFatal = previousHp >= 1 && damage >= previousHp;
     if (wasFatal && !SurvivesFatalHit(previousHp)) Die(context.Attacker);
     return context.DamageType;

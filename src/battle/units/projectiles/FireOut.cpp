@@ -31,6 +31,7 @@ Ref<FireOut> FireOutFactory::Create(const Ref<GameObject>& original, Vector3 sta
 Ref<FireOut> FireOutFactory::InFlight(const Ref<Pool::PooledObject>& pooled) const {
     if (!pooled || !pooled->GetGameObject()->ActiveSelf()) return nullptr;
     const Ref<FireOut> fireOut = pooled->GetComponent<FireOut>();
+    // Mends a shot that the shared pool handed on to the other board being listed, paused or recycled by this one.
     return _game == fireOut->Game() ? fireOut : nullptr;
 }
 

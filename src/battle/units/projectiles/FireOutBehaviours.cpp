@@ -56,7 +56,7 @@ void FireOutBehaviorSkill::Awake() {
 }
 
 void FireOutBehaviorSkill::OnEnable() {
-    // A fresh copy is active for a moment before it is fired.
+    // Mends a copy just made by the pool, active for a moment in no battle, starting a tree whose tasks need one.
     if (!Game()) return;
 
     // The start resets the variables, so the parameters come after it.

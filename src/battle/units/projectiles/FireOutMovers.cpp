@@ -74,6 +74,7 @@ void FireOutFollowTarget::Update() {
     Transform& transform = *GetTransform();
     const Vector3 way = WayTo(*_target, transform);
     const float distance = way.Magnitude();
+    // Mends a follower right on its target turning its right axis onto a zero way, which gives no rotation at all.
     if (distance == 0) return;
     transform.SetRight(Vector3::Slerp(transform.Right(), way, Math::Min(SnapDistance / distance, 1.0f)));
     if (distance > _radius) Advance(transform, transform.Right() * _moveSpeed);

@@ -136,7 +136,7 @@ DamageShowType Tower::Damage(AttackContext context) {
     if (_hp <= 0) return context.DamageType;
 
     int damage = PassExtraShields(context.Attacker, context.Damage);
-    // What a breaking shield sets off can fell the tower before this hit lands.
+    // Mends a tower that a breaking shield's own hits have felled opening a second revive offer or defeat.
     if (_hp <= 0) return context.DamageType;
 
     if (_shield >= 1) {

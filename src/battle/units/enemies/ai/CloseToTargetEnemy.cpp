@@ -26,6 +26,7 @@ void CloseToTargetEnemy::CancelMove() {
 
 void CloseToTargetEnemy::Update() {
     if (!_moving || GamePaused()) return;
+    // Mends homing onto an unrelated enemy that the pool has since made of the target's object.
     if (!_enemy || _enemy->Dead() || _enemy->Life() != _enemyLife) return CancelMove();
 
     const Vector3 target = _enemy->GetTransform()->Position();

@@ -18,6 +18,7 @@ constexpr float DefaultEffectSeconds = 1;
 }  // namespace
 
 void EnemyAILine::OnEnable() {
+    // Mends a copy just made by the pool, still in no battle, starting its first step and throwing there.
     if (_behaviorOwners.IsEmpty() || !Game()) return;
     for (const Ref<EnemyAILineElement>& element : _behaviorOwners) {
         element->Owner = Owner();

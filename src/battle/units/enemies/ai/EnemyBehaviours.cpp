@@ -93,6 +93,7 @@ void EnemySkeletonController::OnSpeedRateChanged(float rate) {
 }
 
 void EnemySkeletonController::OnGamePause() {
+    // Mends a second pause in a row keeping 0 as the scale to go back to, which froze the skeleton for good.
     if (!std::exchange(_isPaused, true)) _timeScaleBeforePause = std::exchange(Animation().TimeScale, 0);
 }
 

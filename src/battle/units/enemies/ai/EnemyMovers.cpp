@@ -115,6 +115,7 @@ Vector2 EnemyMoveCurved::InitMove(const Ref<Board>& board, float targetColumn, f
 
 void EnemyMoveCurved::OnStartFight(const Ref<GamePlay::Game>& game) {
     EnemyMoveBase::OnStartFight(game);
+    // Mends an enemy killed behind its portal, never disabled, walking its last life's curve in the next.
     _inited = false;
 }
 
@@ -166,7 +167,7 @@ Vector2 EnemyMovePath::InitMove(const Ref<Board>& board, float targetColumn, flo
 
 void EnemyMovePath::OnStartFight(const Ref<GamePlay::Game>& game) {
     EnemyMoveBase::OnStartFight(game);
-    // An enemy that was killed behind its portal has never been disabled.
+    // Mends an enemy killed behind its portal, never disabled, walking its last life's route in the next.
     ForgetRoute();
 }
 
