@@ -30,10 +30,10 @@ void Lord::Clear() {
 
 void Lord::Start() {
     _eventSubscriber.Subscribe<FightElementDeadEvent>(Bind(this, &Lord::OnElementDead), Game());
-    // Without a rival this lands on the global dispatcher, where no battle sends.
-    const Ref<GamePlay::Game> rival = GameManager::Instance()->GetRivalGame(Game());
-    _eventSubscriber.Subscribe<FightElementDeadEvent>(Bind(this, &Lord::OnRivalElementDead),
-                                                      rival ? EventSubscriber::Sender(rival) : nullptr);
+    // With no rival there is nothing to hear: no battle announces its deaths on the global dispatcher.
+    if (const auto rival = GameManager::Instance()->GetRivalGame(Game())) {
+        _eventSubscriber.Subscribe<FightElementDeadEvent>(Bind(this, &Lord::OnRivalElementDead), rival);
+    }
 }
 
 void Lord::OnElementDead(const FightElementDeadEvent& event) {
