@@ -91,6 +91,7 @@ bool Enemy::InitMove(const Ref<Board>& board, float column, float row) {
 }
 
 void Enemy::Recycle() {
+    // Mends buffs that reached the enemy after its death living on, and acting, once it is back in its pool.
     if (_buffSet) _buffSet->Clear();
     UnitEffects::Recycle(GetGameObject());
 }
