@@ -30,10 +30,10 @@ void Lord::Clear() {
 
 void Lord::Start() {
     _eventSubscriber.Subscribe<FightElementDeadEvent>(Bind(this, &Lord::OnElementDead), Game());
-    // With no rival there is nothing to hear: no battle announces its deaths on the global dispatcher.
-    if (const auto rival = GameManager::Instance()->GetRivalGame(Game())) {
-        _eventSubscriber.Subscribe<FightElementDeadEvent>(Bind(this, &Lord::OnRivalElementDead), rival);
-    }
+    // Without a rival this lands on the global dispatcher, where no battle announces its deaths.
+    const Ref<GamePlay::Game> rival = GameManager::Instance()->GetRivalGame(Game());
+    _eventSubscriber.Subscribe<FightElementDeadEvent>(Bind(this, &Lord::OnRivalElementDead),
+                                                      rival ? EventSubscriber::Sender(rival) : nullptr);
 }
 
 void Lord::OnElementDead(const FightElementDeadEvent& event) {
