@@ -7,9 +7,10 @@
 namespace HttpLibrary {
 
 /// Made by `HttpManager`. At most one of `OnSucceed`, `OnFailure` and `OnCloseReconnection` runs, and none when its
-/// target has been destroyed by then: so a reply that must be merged whatever became of its screen is not bound to that
-/// screen. The callbacks may be set after sending, and must not capture their own holder; only a login that fails for
-/// a request sent without a token answers with the callbacks that stood at `Send`.
+/// target has been destroyed by then, save `OnFailure` with a server's code: so a reply that must be merged whatever
+/// became of its screen is not bound to that screen. The callbacks may be set after sending, and must not capture their
+/// own holder; only a login that fails for a request sent without a token answers with the callbacks that stood at
+/// `Send`.
 class HttpHolder : public Object {
 public:
     using Chain = Ref<HttpHolder>;

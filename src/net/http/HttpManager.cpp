@@ -33,8 +33,7 @@ void ReportNetworkError(const HttpHolder& holder, const Ref<HttpResponse>& respo
             event->Add("Data", IsConfidential(holder) ? "" : response->Body);
         }
         event->Send();
-    } catch (const Error& error) {
-        Log::Warning("A network error could not be reported: {0}", error.what());
+    } catch (const Error&) {
     }
 }
 
@@ -123,8 +122,7 @@ void HttpManager::OnResult(const ResultInfo& resultInfo) {
 
     const auto reply =
         resultInfo.State == RequestState::Success ? RequestData::TryParse(resultInfo.Response->Body) : std::nullopt;
-    // A 2xx reply that is no envelope counts as a transport failure: dropped unanswered, it would leave a running login
-    // in progress for the rest of the run and a settlement without its answer or its retry.
+    // A 2xx reply that is no envelope counts as a transport failure: dropped, a settlement would be lost for good.
     if (!reply) return OnTransportFailure(holder, resultInfo);
     if (reply->IsError()) return CodeError(holder, reply->code, reply->msg);
     // A script's mistake must not cost the feature its reply.

@@ -96,7 +96,7 @@ void SingleHttp::ForceAbort() {
     const Ref<SingleHttp> keep = this;
     _request->Abort();
     Report(RequestState::Aborted, nullptr);
-    // A retry makes a new one from the headers and body recorded until now; what is added meanwhile is not kept.
+    // Kept for a retry sent from the abort's own callback, whose completion would otherwise find no request.
     if (!_isRequesting) _request = nullptr;
 }
 

@@ -230,9 +230,9 @@ void LoginManager::ReLoadDataStartGame(const Ref<AuthenticationServerData>& reco
         // account's local data partly the new account's.
         std::optional<List<std::pair<std::string, Ref<Object>>>> models;
         if (!Guard([&] { models = ReadUserData(data); })) return goBack();
-        for (const auto& [name, model] : *models) AssembleUserData(name, model);
         SetLoginType(record->loginType);
         SaveToken(record->token);
+        for (const auto& [name, model] : *models) AssembleUserData(name, model);
         Restart();
     });
     request->OnFailure = [goBack](int) { goBack(); };
@@ -271,6 +271,7 @@ void LoginManager::Restart() {
     // Replies of the former account arriving after the restart would be merged into the next one's data, and a battle
     // left running would outlive its scene and hold the next start's battle off.
     HttpManager::Instance()->AbortAll();
+    // A login whose requests were just dropped would otherwise stay in progress, and no login could be sent again.
     SetLoginFinish();
     using App::GamePlay::GameManager;
     if (GameManager::HasInstance() && GameManager::Instance()->SelfGame()) GameManager::Instance()->ExitGameBefore();
@@ -279,12 +280,13 @@ void LoginManager::Restart() {
     DB::Hero->InitialDataSetting();
     Tweens::KillAll();
     TimeManager::CancelInvokeAll();
+    // The pending flush of stored preferences went with the delayed calls; the cleared account would wait for a pause.
     PlayerPrefsOperator::Save();
     App::Activity::DailyChallenge::DailyChallengeChapterManager::Instance()->ClearData();
     App::Activity::ActivityChapter::ActivityChapterManager::Instance()->ClearData();
     LuaScript::LuaAfterModuleUnlocked::Clear();
-    GameModule::SevenDaysActivity::SevenDaysActivityManager::Instance()->Destroy();
     DailySpecialManager::Instance()->ClearData();
+    GameModule::SevenDaysActivity::SevenDaysActivityManager::Instance()->Destroy();
     LayerManager::Instance()->Dispose();
     LuaManager::Instance()->Dispose();
     SceneManager::LoadScene("Intro");
