@@ -56,24 +56,33 @@ public:
     int Downloads = 0;
 };
 
-TEST_F(PicturesTest, EachAddressKeepsItsOwnPictureOnDiskAndADamagedOneIsShownAsItIs) {
+TEST_F(PicturesTest, AddressesEndingInOneFileNameShareItsFileAndADamagedOneIsShownAsItIs) {
     EXPECT_EQ(SideOf(First), 2);
-    EXPECT_EQ(SideOf(Second), 4);
+    EXPECT_EQ(SideOf(Second), 4) << "the query belongs to the file name";
     EXPECT_EQ(SideOf(First), 2);
     EXPECT_EQ(Downloads, 2);
+    EXPECT_TRUE(Files::Exists(Path::Combine(CacheFolder(), "face.png")));
 
     Restart();
     EXPECT_EQ(SideOf(Second), 4);
-    EXPECT_EQ(SideOf(First), 2);
+    EXPECT_EQ(SideOf("https://third.example/c/face.png"), 2) << "the first address's file";
     EXPECT_EQ(Downloads, 2);
 
     Restart();
-    const std::string stored = Path::Combine(CacheFolder(), Crypto::Sha256Hex(Second));
+    const std::string stored = Path::Combine(CacheFolder(), "face.png?size=4");
     const std::string whole = Files::Read(stored);
     Files::Write(stored, whole.substr(0, whole.size() / 2));
     EXPECT_EQ(SideOf(Second), 2) << "the texture the decoder was given, as it was made";
     EXPECT_EQ(Downloads, 2) << "not fetched again";
     EXPECT_EQ(Files::Read(stored), whole.substr(0, whole.size() / 2));
+}
+
+TEST_F(PicturesTest, AnAddressWhoseLastSegmentNamesNoFileStaysInsideTheFolder) {
+    for (const std::string url : {"https://pictures.example/a/..", "https://pictures.example/a/", "face"}) {
+        EXPECT_EQ(SideOf(url), 4) << url;
+        EXPECT_TRUE(Files::Exists(Path::Combine(CacheFolder(), url == "face" ? "face" : Crypto::Sha256Hex(url))))
+            << url;
+    }
 }
 
 TEST_F(PicturesTest, APictureIsKeptAsPngWhateverTheServerSent) {
@@ -83,7 +92,7 @@ TEST_F(PicturesTest, APictureIsKeptAsPngWhateverTheServerSent) {
             200, R"(<svg xmlns="http://www.w3.org/2000/svg" width="3" height="3"><rect width="3" height="3"/></svg>)");
     });
     EXPECT_EQ(SideOf(First), 3);
-    EXPECT_TRUE(Files::Read(Path::Combine(CacheFolder(), Crypto::Sha256Hex(First))).starts_with("\x89PNG"));
+    EXPECT_TRUE(Files::Read(Path::Combine(CacheFolder(), "face.png")).starts_with("\x89PNG"));
     Restart();
     EXPECT_EQ(SideOf(First), 3);
     EXPECT_EQ(Downloads, 1);
@@ -96,7 +105,7 @@ TEST_F(PicturesTest, AFailedDownloadGivesNothingAndKeepsNothing) {
     });
     EXPECT_EQ(SideOf(First), 0);
     TakeErrors();
-    EXPECT_FALSE(Files::Exists(Path::Combine(CacheFolder(), Crypto::Sha256Hex(First))));
+    EXPECT_FALSE(Files::Exists(Path::Combine(CacheFolder(), "face.png")));
     EXPECT_EQ(SideOf(First), 0);
     EXPECT_EQ(Downloads, 2);
 }

@@ -47,8 +47,12 @@ Task<Ref<Texture>> TryFetchPicture(std::string url) {
 }
 
 std::string CachePathOf(const std::string& url) {
-    return Path::Combine(Path::Combine(Application::PersistentDataPath(), HttpGet::TextureDict),
-                         Crypto::Sha256Hex(url));
+    std::string name = Path::FileName(url);
+    // An address ending in "..", "." or nothing would otherwise name a path outside the cache folder, or the folder.
+    if (name.empty() || name == "." || name == ".." || name.find('\\') != std::string::npos ||
+        name.find('\0') != std::string::npos)
+        name = Crypto::Sha256Hex(url);
+    return Path::Combine(Path::Combine(Application::PersistentDataPath(), HttpGet::TextureDict), name);
 }
 
 }  // namespace
