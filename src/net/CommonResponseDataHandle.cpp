@@ -60,10 +60,12 @@ void MergeCounts(DBDictionary<int, int>& stored, const Json& received) {
 void MergeChapters(const Json& chapters) {
     if (chapters.IsNull()) return;
     const int before = DB::User->MaxChapter();
-    MergeCounts(DB::User->Chapters, chapters);
-    if (DB::User->MaxChapter() == before) return;
-    LogEvent::I()->Level_Unlock(DB::User->MaxChapter());
-    DB::User->NotifyUpdateChapter();
+    for (const auto& [id, count] : FromJson<Map<int, int>>(chapters)) DB::User->Chapters.Set(id, count, false);
+    if (DB::User->MaxChapter() != before) {
+        LogEvent::I()->Level_Unlock(DB::User->MaxChapter());
+        DB::User->NotifyUpdateChapter();
+    }
+    DB::User->Chapters.Save();
 }
 
 // The level-up dialogs show the awards, so the record is made to look as if no level had been gained.

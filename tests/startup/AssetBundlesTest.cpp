@@ -132,6 +132,14 @@ TEST_F(AssetBundlesTest, ALoadPendingWhenEveryBundleIsDroppedStillHandsItsBundle
     ASSERT_TRUE(pending->bundle);
     EXPECT_TRUE(pending->bundle->LoadAsset("dot", Engine::AssetQuery::Of<Asset>()));
     EXPECT_FALSE(IsLoaded("pics")) << "held outside the cache";
+
+    const auto dependent = Manager->LoadAssetBundleAsync("a");
+    Manager->UnloadAllAssetBundles(false, true);
+    ASSERT_TRUE(Finish(dependent));
+    ASSERT_TRUE(dependent->bundle);
+    const auto view = dependent->bundle->LoadAsset("View", Engine::AssetQuery::Of<GameObject>());
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(Cast<GameObject>(view)->GetComponent<SampleView>()->Settings) << "its dependency came with it";
 }
 
 TEST_F(AssetBundlesTest, ChoosesBetweenTheDownloadedAndThePackagedVersionFile) {
@@ -170,7 +178,7 @@ TEST_F(AssetBundlesTest, ParsesReferences) {
     EXPECT_FALSE(AssetBundleUtils::ResolveAssetPath("/Layer", bundle, asset));
 }
 
-TEST_F(AssetBundlesTest, AReferenceGivesBackExactlyWhatItTook) {
+TEST_F(AssetBundlesTest, AReferenceGivesBackOneOfWhatItTookAtEachLastRelease) {
     Manager->LoadAssetBundle("shared");
     const Ref<AssetRef> rules = AssetRef::Parse("shared/Rules");
     rules->Release();
@@ -191,7 +199,10 @@ TEST_F(AssetBundlesTest, AReferenceGivesBackExactlyWhatItTook) {
     rules->Release();
     EXPECT_TRUE(IsLoaded("shared"));
     rules->Release();
+    EXPECT_TRUE(IsLoaded("shared")) << "the missing asset's second load still holds its bundle";
+    missing->Release();
     EXPECT_FALSE(IsLoaded("shared"));
+    missing->Release();
 
     Manager->LoadAssetBundle("shared");
     const Ref<SampleSettings> held = rules->Load<SampleSettings>();

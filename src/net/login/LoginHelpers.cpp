@@ -32,6 +32,7 @@ std::optional<ServerLoginBody> BodyOf(LoginPlatformType platform, const std::str
             body.jsCode = parts[0];
             body.identityToken = parts[1];
             break;
+        // The platform's code is a credential, so it stays out of the log.
         default: Log::Error("LoginHelper: " + EnumName(platform));
     }
     return body;

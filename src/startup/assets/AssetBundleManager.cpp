@@ -183,7 +183,16 @@ void BundleHold::Record(const std::string& bundleName) {
 }
 
 void BundleHold::GiveBack() {
-    const int count = std::exchange(_count, 0);
+    GiveBack(std::exchange(_count, 0));
+}
+
+void BundleHold::GiveBackOne() {
+    if (_count == 0) return;
+    --_count;
+    GiveBack(1);
+}
+
+void BundleHold::GiveBack(int count) {
     if (count == 0 || !_entry || !AssetBundleManager::HasInstance()) return;
     const Ref<AssetBundleManager> manager = AssetBundleManager::Instance();
     const std::string name = _entry->Name;

@@ -224,8 +224,12 @@ public:
     /// Call right after starting a load from the bundle. Records nothing when that load took no reference.
     void Record(const std::string& bundleName);
     void GiveBack();
+    /// One of those recorded; the rest stay held.
+    void GiveBackOne();
 
 private:
+    void GiveBack(int count);
+
     Weak<AssetBundleManager::AssetBundleCache> _entry;
     int _count = 0;
 };

@@ -64,7 +64,6 @@ Routine AssetBundleManager::CompleteLoad(Ref<AssetBundleCache> entry, Ref<Bundle
     const SettleOnExit settle{*this, entry};
 
     for (const std::string& dependency : List(info->Dependency)) {
-        if (!IsCached(entry)) break;
         if (const Ref<AssetBundleCache> cached = FindCached(dependency)) {
             cached->Retain();
             entry->_heldDependencies.Add(cached);
@@ -92,6 +91,7 @@ void AssetBundleManager::Settle(const Ref<AssetBundleCache>& entry) {
     } else if (bundle) {
         entry->AssetBundle = bundle;
     } else if (IsCached(entry)) {
+        // A bundle that could not be read leaves the cache, or every later load of it would get nothing for the run.
         Evict(entry);
     }
 }

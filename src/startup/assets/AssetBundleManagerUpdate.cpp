@@ -87,6 +87,7 @@ void UpdateInfo::Recycle() {
 }
 
 void AssetBundleManager::CheckUpdate(const std::string& remoteVersionFileUrl) {
+    // Downloads of an earlier check would count into this check's list and complete it with the wrong files.
     StopDownloads();
     StartRoutine(LoadRemoteVersionFile(remoteVersionFileUrl));
 }
@@ -104,11 +105,11 @@ bool AssetBundleManager::NeedUpdate() const {
 
 Routine AssetBundleManager::LoadRemoteVersionFile(std::string url) {
     _remoteVersionFileURL = url + Suffix;
+    // Bundles carry scripts that the game runs, so they come only from a host that proves who it is.
     if (!StorageHost::IsTrusted(_remoteVersionFileURL)) co_return EndCheck(false);
 
     const auto request = HttpRequest::Get(_remoteVersionFileURL);
     for (RequestWait wait(request, RemoteVersionLoadTimeOut); wait.GoesOn();) co_yield nullptr;
-    if (!request->IsDone()) request->Abort();
     const bool isRead =
         request->IsSuccess() && Attempt([&] { _remoteVersionConfig = ParseRemoteVersionFile(request->Text()); });
     if (!isRead || !NeedUpdate()) co_return EndCheck(isRead);
@@ -169,7 +170,9 @@ Routine AssetBundleManager::DownloadBundle(Ref<BundleInfo> bundle) {
     _totalSizeUpdated += size;
     if (!StoreDownload(*bundle, temporary)) {
         StopDownloads();
-        co_return Raise(OnUpdateFailed, DescribeUpdate(bundle->Name, size, size));
+        Raise(OnUpdateFailed, DescribeUpdate(bundle->Name, size, size));
+        StopAllRoutines();
+        co_return;
     }
     const Ref<UpdateInfo> info = DescribeUpdate(bundle->Name, size, size);
     ++_numBundlesUpdated;

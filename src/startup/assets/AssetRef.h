@@ -31,8 +31,9 @@ public:
     void LoadScene(bool additive);
     Base::Ref<Oxbow::AssetBundles::LoadSceneOperation> LoadSceneAsync(bool additive);
 
-    /// One use less, or all of them. After the last, the bundle is given back and the held assets are unloaded: they
-    /// test false from then on, also for whoever else holds them, and the next `Load` reads them anew.
+    /// One use less, or all of them. After the last, one bundle reference is given back, if one is held, and the held
+    /// assets are unloaded: they test false from then on, also for whoever else holds them, and the next `Load` reads
+    /// them anew. A handle that read its bundle twice before that keeps the second reference until a later release.
     void Release(bool force = false);
 
 private:

@@ -20,6 +20,7 @@ Routine BundleAssetLoader::AwaitAsset(Ref<LoadObjectOperation> operation) {
 }
 
 void BundleAssetLoader::OnDestroy() {
+    // Only what the load took: a reference it never took could unload a bundle that others still use.
     _hold.GiveBack();
 }
 

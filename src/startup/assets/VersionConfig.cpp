@@ -19,6 +19,8 @@ std::string BundleInfo::GetUpdatedBundleName() const {
 Ref<VersionConfig> VersionConfig::Parse(const std::string& json) {
     const auto config = FromJson<Ref<VersionConfig>>(Json::Parse(json));
     if (!config) throw FormatError("the version file is empty");
+    // A downloaded file's names choose where bundles are written and read: one that climbs out of its folder is
+    // refused.
     if (!config->BundleRelativePath.empty() && !Path::IsSafeRelative(config->BundleRelativePath)) {
         throw FormatError("the version file names a bad folder: " + config->BundleRelativePath);
     }

@@ -85,7 +85,7 @@ Routine AssetBundleUpdateProcessor::CheckUpdate() {
     // A check that found nothing to download leaves the bundles in use as they are.
     if (_needUpdate && _updateSucceed) {
         AssetBundleManager::Instance()->UnloadAllAssetBundles(false, true);
-        // The loading screen has read the texts of the old version.
+        // Else the texts read from the old language bundle would stay on every screen for the rest of the run.
         if (LanguageManager::HasInstance()) LanguageManager::Instance()->Clear();
     }
     co_yield 1.0f;

@@ -10,11 +10,9 @@ void PooledObject::Update() {
 }
 
 void PooledObject::Recycle() {
+    // A hook that asks for the recycling again would recurse without end; a destroyed instance would throw midway.
     if (_isRecycling || IsDestroyed()) return;
     if (!Pool) return Destroy(GetGameObject());
-    // Nothing tells an instance that is queued already: recycled twice, it is queued twice.
-
-    // A hook that asks for the recycling again would recurse without end.
     struct Recycling {
         bool& Flag;
         ~Recycling() { Flag = false; }
@@ -61,6 +59,7 @@ Ref<GameObject> GameObjectPool::TakeQueued(int key) {
 
 void GameObjectPool::Recycle(const Ref<PooledObject>& pooledObject) {
     const Ref<PooledObject> pooled = pooledObject;
+    // A destroyed instance, queued, would later be handed out dead.
     if (!pooled) return;
     pooled->GetGameObject()->SetActive(false);
     pooled->Method = RecycleMethod::Manual;

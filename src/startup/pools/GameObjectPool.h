@@ -28,7 +28,7 @@ enum class RecycleMethod {
 /// Sits on every object that a pool has made.
 class PooledObject : public Component {
 public:
-    /// Gives the object back to its pool, or destroys it when it has none. Does nothing when it is there already.
+    /// Gives the object back to its pool, or destroys it when it has none. Recycled twice, it is queued twice.
     void Recycle();
 
     int Key = 0;

@@ -22,8 +22,7 @@ namespace {
 constexpr std::size_t VersionDigits = 4;
 constexpr std::string_view Ellipsis = "...";
 
-/// Start-up's fixed texts are the keys of their own translations. Shown as they stand, their Chinese would be the one
-/// text on an English screen that its player cannot read.
+/// Start-up's fixed texts key their own translations: as they stand, their Chinese is unreadable on an English screen.
 std::string Translate(const std::string& text) {
     return LanguageManager::Instance()->GetLanguage(text, text);
 }
