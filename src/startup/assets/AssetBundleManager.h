@@ -179,7 +179,7 @@ private:
 
     Routine LoadBundleRoutine(Ref<LoadAssetBundleOperation> operation);
     /// Takes the dependencies of a new entry, then waits for its request.
-    Routine CompleteLoad(Ref<AssetBundleCache> entry, Ref<BundleInfo> info);
+    Routine CompleteLoad(Ref<AssetBundleCache> entry, Ref<BundleInfo> info, bool persistent);
     /// Ends the loading of `entry`: it gets its bundle, or leaves the cache, or has left it and the bundle is unloaded.
     void Settle(const Ref<AssetBundleCache>& entry);
     Routine LoadBundleOf(Ref<AssetLoadOperationBase> operation);

@@ -45,7 +45,7 @@ Routine AssetBundleManager::LoadBundleRoutine(Ref<LoadAssetBundleOperation> oper
                 if (self) loading->_requested = self->ReadBundle(*info);
             }));
         // Inside this routine rather than beside it, the handle ends in the frame in which the bundle arrives.
-        co_yield CompleteLoad(entry, info);
+        co_yield CompleteLoad(entry, info, operation->persistent);
     } else {
         Log::Error("Asset bundle loading asynchronous error! Bundle info not found by name: " + name);
         co_return;
@@ -54,7 +54,7 @@ Routine AssetBundleManager::LoadBundleRoutine(Ref<LoadAssetBundleOperation> oper
     operation->bundle = entry->AssetBundle;
 }
 
-Routine AssetBundleManager::CompleteLoad(Ref<AssetBundleCache> entry, Ref<BundleInfo> info) {
+Routine AssetBundleManager::CompleteLoad(Ref<AssetBundleCache> entry, Ref<BundleInfo> info, bool persistent) {
     // A load that is stopped is settled too, or every later load of its bundle would wait for ever.
     struct SettleOnExit {
         AssetBundleManager& Manager;
@@ -69,7 +69,7 @@ Routine AssetBundleManager::CompleteLoad(Ref<AssetBundleCache> entry, Ref<Bundle
             entry->_heldDependencies.Add(cached);
             continue;
         }
-        const auto load = LoadAssetBundleAsync(dependency, entry->Persistent);
+        const auto load = LoadAssetBundleAsync(dependency, persistent);
         if (const Ref<AssetBundleCache> held = FindCached(dependency)) entry->_heldDependencies.Add(held);
         co_yield load;
     }
