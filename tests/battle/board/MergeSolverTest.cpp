@@ -3,6 +3,7 @@
 
 #include "battle/board/automerge/AutoMergeCore.h"
 #include "battle/board/items/TileItemBox.h"
+#include "battle/board/items/TileItemObstacle.h"
 #include "battle/board/terrain/TerrainSystem.h"
 #include "battle/skills/SkillSet.h"
 #include "config/tables/SkillTables.h"
@@ -103,6 +104,15 @@ TEST_F(MergeTest, AnObstacleLosesAPointForEachMatchedNeighbour) {
     Solve();
     EXPECT_EQ(Row(0)[3], '2');
     EXPECT_EQ(Column(1).find_first_of("12"), std::string::npos);
+}
+
+TEST_F(MergeTest, AnObstacleHealsOnlyBelowThreePointsAndPastItsLastPicture) {
+    Lay({"1", "2", "3"});
+    for (const auto& [y, added, hp] : {std::tuple{0, 5, 6}, {1, 1, 3}, {2, 1, 3}}) {
+        const auto obstacle = Slot({0, y})->GetComponent<Tiles::Module::TileItemObstacle>();
+        obstacle->AddHp(added);
+        EXPECT_EQ(obstacle->Hp(), hp) << "row " << y;
+    }
 }
 
 TEST_F(MergeTest, CoinsMakeAChestWhoseGradeFollowsTheLine) {

@@ -29,6 +29,7 @@ Ref<GameObject> TileItemObstacle::LoadView(const Ref<TileItem>&, const Ref<Pool:
     return view;
 }
 
+// Hit points beyond the last tag, which only a script's AddHp can give, show the last tag.
 std::string TileItemObstacle::ResTag() const {
     return _hp < 1 ? "" : Format("ItemObstacle{0}", Math::Min(_hp, MaxHp));
 }
@@ -46,7 +47,7 @@ void TileItemObstacle::PlayVfx() {
 
 void TileItemObstacle::AddHp(int addValue) {
     if (_hp <= 0 || _hp >= MaxHp - 1) return;
-    _hp = Math::Min(_hp + addValue, MaxHp);
+    _hp += addValue;
     SetView();
 }
 
