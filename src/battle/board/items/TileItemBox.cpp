@@ -39,8 +39,6 @@ Ref<GameObject> TileItemBox::LoadView(const Ref<TileItem>&, const Ref<Pool::Game
     _gameObject->SetActive(true);
     _animation = _gameObject->GetComponentInChildren<SkeletonAnimation>();
     _animation->GetSkeleton()->SetSkin(Format("box-{0}", isDemon ? DemonChestSkin : _grade));
-    // A pooled chest would otherwise be seen closing its lid.
-    _animation->State()->ClearTracks();
     _animation->State()->SetAnimation(0, "close", true);
     return _gameObject;
 }
@@ -56,7 +54,6 @@ Task<> TileItemBox::ExecutePostMergeAsync(Ref<GamePlay::Game> game, Cancellation
     const int life = chest->Life();
 
     co_await Delay(_animation->State()->SetAnimation(0, "open", false)->GetAnimation()->Duration(), cancellationToken);
-    if (chest->Life() != life) co_return;
     chest->Hide();
     game->SkillSet()->CurrentSkillBoxIndex = chest->Index();
     co_await game->SkillSet()->AddSkill(_id < 0 ? GetSkillBox(game) : _id, cancellationToken);
