@@ -19,7 +19,7 @@ constexpr float BreakEffectSeconds = 3;
 
 BreakableTerrain::BreakableTerrain(int id, const Ref<TileSlot>& slot, std::string resPrefix)
     : TileTerrain(id, slot), _resPrefix(std::move(resPrefix)) {
-    if (_terrainView) _spriteRenderer = _terrainView->GetComponentInChildren<Engine::SpriteRenderer>(true);
+    _spriteRenderer = _terrainView->GetComponentInChildren<Engine::SpriteRenderer>(true);
 }
 
 void BreakableTerrain::Init(bool isRestore) {
@@ -57,22 +57,17 @@ void BreakableTerrain::OnSideMatched(const Ref<TileSlot>& /*slot*/) {
 }
 
 Ref<AssetRef> BreakableTerrain::Resource(const std::string& suffix) const {
-    const std::string key = Format("{0}{1}{2}", _resPrefix, Math::Min(_hp, MaxHp), suffix);
-    const auto row = ConfigManager::GetConfig<TileElementResConfigTable>()->GetRowData(key);
-    return row ? row->Asset : nullptr;
+    const std::string key = Format("{0}{1}{2}", _resPrefix, _hp, suffix);
+    return ConfigManager::GetConfig<TileElementResConfigTable>()->GetRowData(key)->Asset;
 }
 
 void BreakableTerrain::RefreshView() {
-    if (!_terrainView) return;
     _terrainView->GetGameObject()->SetActive(Active());
-    if (!Active() || !_spriteRenderer) return;
-    if (const auto picture = Resource("")) _spriteRenderer->SetSprite(picture->Load<Sprite>());
+    if (Active()) _spriteRenderer->SetSprite(Resource("")->Load<Sprite>());
 }
 
 void BreakableTerrain::PlayBreakEffect() {
-    const auto prefab = Resource(ParticleResSuffix);
-    const auto original = prefab ? prefab->Load<GameObject>() : nullptr;
-    if (!original) return;
+    const auto original = Resource(ParticleResSuffix)->Load<GameObject>();
     const auto effect = GameManager::Instance()->GameObjectPool()->Get<Pool::PooledObject>(original);
     effect->GetTransform()->SetPosition(_viewRoot->Position());
     effect->GetTransform()->SetLocalScale(Vector3::One);

@@ -109,7 +109,7 @@ void TileTerrain::RemoveDecoration() {
 }
 
 void TileTerrain::SetVisible(bool visible) {
-    if (_viewRoot) _viewRoot->GetGameObject()->SetActive(visible);
+    _viewRoot->GetGameObject()->SetActive(visible);
 }
 
 int TileTerrain::Id() const {
