@@ -25,11 +25,8 @@ List<Vector2Int> MergeLanding::TakeCaged(const GamePlay::Game& game) {
         const auto cages = game.Board()->Item(index)->TerrainsOf<TerrainWithRopeCage>();
         return cages.Any([](const auto& cage) { return cage->Active(); });
     });
-    // Mends a lost item: a caged cell behind an open one would be handed out again, its new item overwritten.
-    for (const Vector2Int index : caged) {
-        _free.Remove(index);
-        CellOf(_occupiedMap, index) = true;
-    }
+    for (const Vector2Int index : caged) CellOf(_occupiedMap, index) = true;
+    while (HasCell() && caged.Contains(_free.First())) _free.RemoveAt(0);
     return caged;
 }
 

@@ -14,7 +14,8 @@ public:
     bool HasCell() const { return !_free.IsEmpty(); }
     /// The best cell that is left, marked as occupied.
     Vector2Int Take();
-    /// Those of the cells that are left which lie in a rope cage: each gets back the item that it held.
+    /// Those of the cells that are left which lie in a rope cage: each gets back the item that it held. Only the
+    /// caged cells at the front leave the queue; a merge takes at most one more cell, and never a caged one.
     List<Vector2Int> TakeCaged(const GamePlay::Game& game);
 
 private:
