@@ -43,8 +43,8 @@ void BoardGuardian::InitSlots() {
 }
 
 void BoardGuardian::CheckRestored() const {
+    // Mends a stalled fight: a damaged record's extra or stray guardians would stand in a slot that is nowhere.
     if (_tileSlot.Count() != SlotCount) throw FormatError("the board keeps four guardian slots");
-    // Such a guardian would stand in a slot that is nowhere and stop the fight.
     if (!_initialized && !ValidSlots().IsEmpty()) throw FormatError("the board holds guardians that its chapter lacks");
 }
 

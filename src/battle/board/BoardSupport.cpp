@@ -49,6 +49,7 @@ void Spawn(const Ref<Game>& game, const Ref<Tiles::TileItem>& item, Vector2Int i
 }
 
 Action<> RecyclerOf(const Ref<Tiles::TileItem>& item) {
+    // Mends a corrupted pool: an item recycled meanwhile would go back to the pool twice and serve two owners.
     return [item, life = item->Life()] {
         if (item->Life() == life) item->Recycle();
     };

@@ -70,7 +70,7 @@ Task<> ItemsMoveAsyncJob::ExecuteAsync(CancellationToken cancellationToken) {
     JoinMovesToPaths();
     const SequenceRef sequence = Tweens::Sequence();
     for (DoMoveData& move : _doMoveData) {
-        // A terrain may have recycled the item since its move was queued.
+        // Mends a failed refill: a terrain may have recycled the item since its move was queued, leaving no picture.
         if (!move.Item->GetTransform()) continue;
         const TweenRef travel = Tweens::Path(move.Item->GetTransform(), std::move(move.Path), Duration);
         if (move.Destroyed) travel->OnComplete(BoardSupport::RecyclerOf(move.Item));

@@ -98,7 +98,7 @@ bool AutoMergeCore::LoadConfig() {
     if (_heroCreateConfigDictionary.IsEmpty()) return false;
 
     _fillRuleConfigList.Clear();
-    // Mends a failed auto merge: a row with no fill rule, or a trailing "|", would fail on its empty entry.
+    // Mends a stall: an empty fill-rule entry would fail the run after its steps are spent, and no fight would start.
     for (const std::string& entry : Strings::SplitNonEmpty(_mergeConfig->FillRule, "|")) {
         const List<int> numbers = ParseEntry(entry);
         _fillRuleConfigList.Add({numbers[0], numbers[1], numbers[2]});

@@ -78,7 +78,7 @@ void FighterTile::OnGameResume() {
 }
 
 void FighterTile::OnDisable() {
-    // A tile that is replaced in the middle of a fight must not leave its unit behind.
+    // Mends a stray fighter: a tile replaced in the middle of a fight would leave its unit fighting without it.
     FighterTile::EndFight();
     SpriteTile::OnDisable();
     _heroConfig = nullptr;

@@ -43,7 +43,7 @@ void TileItemHero::Init(int heroID, int grade, int level) {
 }
 
 Ref<GameObject> TileItemHero::LoadView(const Ref<TileItem>&, const Ref<Pool::GameObjectPool>& pool) {
-    // A level that was saved without skins gets them only after its board has been loaded.
+    // Mends a failed restore: a level that was saved without skins gets them only after its board has been loaded.
     const int* chosenSkin = Game()->AppearHeroesSkin().Find(_heroConfig->Id);
     const int skin = chosenSkin ? *chosenSkin : _heroConfig->Skins.First();
     const auto& grades = ConfigManager::Instance()->HeroGradeRef();
@@ -63,7 +63,7 @@ void TileItemHero::ShowMaxGrade(const Ref<Pool::GameObjectPool>& pool) {
 
 void TileItemHero::OnDisable() {
     if (_heroMaxGradeEffect) _heroMaxGradeEffect->Recycle();
-    // A hint that has run out may serve another tile by now; one that has not would stay on the pooled view.
+    // Mends a stray effect: a hint still running would stay on the pooled view (one that ran out may serve another).
     if (_heroMaxGradeHintEffect && _heroMaxGradeHintEffect->GetTransform()->Parent() == Owner()->GetTransform()) {
         _heroMaxGradeHintEffect->Recycle();
     }

@@ -45,6 +45,7 @@ void MergeTip::Reset() {
     if (!_animationSequence) return;
     std::exchange(_animationSequence, nullptr)->Kill();
     const Ref<TileSlot> slot = _game->Board()->Item(_currentTip.CenterIndex);
+    // Mends a failed reset: a rule may have emptied the hinted cell, or the battle left, since the hint began.
     if (!slot->Vacant() && _game->Root()) slot->Item()->GetTransform()->SetPosition(slot->Position());
 }
 
