@@ -55,7 +55,7 @@ void Hero::InitialDataSetting() {
     Appear.Save();
 }
 
-// No hero may stand twice, so a default that is placed already gives way to the first one that is not.
+// Mends a plainly wrong result: a default already placed would stand twice, so it gives way to the next free one.
 int Hero::DefaultForSlot(int slot, const List<int>& defaults) const {
     const auto isFree = [this](int id) { return !appear.Contains(id) && !guardianHero.Contains(id); };
     const List<int> candidates = defaults.Select([this](int id) { return CurrentForm(id); });

@@ -1,5 +1,6 @@
 #include "data/models/Lords.h"
 
+#include "base/Errors.h"
 #include "base/Parse.h"
 #include "config/ConfigManager.h"
 #include "config/tables/LordEquipTables.h"
@@ -19,6 +20,12 @@ int ReadId(const Json& value) {
     return ParseInt(value.ToString());
 }
 
+/// A key's value that is present: null has the wrong shape for every key and fails like any other.
+const Json& Present(const Json& value, const char* key) {
+    if (value.IsNull()) throw NullReferenceError(std::string("No value for the lords' ") + key);
+    return value;
+}
+
 bool HaveSameItems(const List<int>& a, const List<int>& b) {
     return a.Count() == b.Count() && a.All([&](int item) { return b.Contains(item); }) &&
            b.All([&](int item) { return a.Contains(item); });
@@ -34,17 +41,19 @@ void Lords::UpdateInfo(const Json& data) {
         }
     }
     if (const Json* id = update.Find("maxId")) maxId = ReadId(*id);
-    if (const Json& received = update["lords"]; !received.IsNull()) {
-        for (const auto& [id, lord] : FromJson<Map<int, Ref<Lord>>>(received)) {
+    if (const Json* received = update.Find("lords")) {
+        for (const auto& [id, lord] : FromJson<Map<int, Ref<Lord>>>(Present(*received, "lords"))) {
             // Mends a crash: a null lord record would be compared with the held lord, or stored as a lord.
             if (lord) MergeLord(id, lord);
         }
     }
     _refinedList->Clear();
-    if (const Json& received = update["equips"]; !received.IsNull()) {
-        MergeEquips(FromJson<Map<int, Ref<LordEquip>>>(received));
+    if (const Json* received = update.Find("equips")) {
+        MergeEquips(FromJson<Map<int, Ref<LordEquip>>>(Present(*received, "equips")));
     }
-    if (const Json& received = update["talent"]; !received.IsNull()) MergeTalent(*FromJson<Ref<LordTalent>>(received));
+    if (const Json* received = update.Find("talent")) {
+        MergeTalent(*FromJson<Ref<LordTalent>>(Present(*received, "talent")));
+    }
 }
 
 void Lords::MergeLord(int id, const Ref<Lord>& received) {
@@ -88,13 +97,13 @@ void Lords::MergeEquips(const Map<int, Ref<LordEquip>>& received) {
         }
     }
 
-    bool deleted = false;
     for (const int guid : equips.Keys()) {
-        if (!received.ContainsKey(guid)) deleted |= equips.Remove(guid);
+        if (!received.ContainsKey(guid) && equips.Remove(guid)) _equipDeleted = true;
     }
     if (!added.IsEmpty()) DispatchEvent<GetNewEquip>(added);
-    if (deleted) DispatchEvent<EquipDeleted>();
+    if (_equipDeleted) DispatchEvent<EquipDeleted>();
     if (!_refinedList->IsEmpty()) DispatchEvent<EquipRefineChange>(_refinedList);
+    _equipDeleted = false;
 }
 
 void Lords::MergeTalent(const LordTalent& received) {

@@ -70,6 +70,8 @@ private:
     void MergeTalent(const App::Lord::LordTalent& received);
 
     ListRef<int> _refinedList = NewList<int>();
+    /// True only between the removal walk of an update's equipment and the end of its merge.
+    bool _equipDeleted = false;
 };
 
 }  // namespace UserData

@@ -65,6 +65,7 @@ Ref<DataModel> AssembleDB::Parse(const Json& document) const {
     const Json parsed = document.IsString() ? Json::Parse(document.AsString()) : document;
     if (parsed.IsNull()) return nullptr;
     Ref<DataModel> copy = Create();
+    // Mends a crash: a null member would leave a record field with no record, which the model then reads through.
     ReadJson(WithoutNulls(parsed), ValueRef::OfObject(*copy));
     return copy;
 }

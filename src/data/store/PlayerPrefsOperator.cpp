@@ -30,8 +30,8 @@ Value ParseStoredJson(const std::string& text, const Type& type) {
     return value;
 }
 
-/// Lives in the scheduled call, so a flush counts as pending only while that call exists: a restart that empties the
-/// timelines must not turn the timed flush off for good.
+/// Lives in the scheduled call, so a flush counts as pending only while that call exists.
+// Mends lost saves: a plain flag left set when a restart empties the timelines would turn the timed flush off for good.
 class PendingFlush : public Object {};
 
 struct FlushState {

@@ -53,9 +53,9 @@ ServerPlant::ServerPlant(const Ref<IDispatchServlet>& dispatchServlet, std::stri
     : _dispatchServlet(dispatchServlet), _dbName(std::move(dbName)) {}
 
 void ServerPlant::InitQueue(const std::string& userid) {
-    // A post for the previous queue must not report into the new one.
+    // Mends lost uploads: a post of the previous queue reporting success would drop a batch of the new one unsent.
     DequeueDisable();
-    // The restart after a logout empties the timelines, so a merge that was scheduled may never come.
+    // Mends lost uploads: a merge dropped with the timelines at a restart would leave the plant never merging again.
     _sending = false;
     _userId = userid;
     ListRef<Ref<DataInfo>> stored;

@@ -22,6 +22,7 @@ void PlayerPrefsStoragePlant::Initialize(const std::string& dbName) {
 void PlayerPrefsStoragePlant::Read(DataModel& data, const Field& field) {
     const std::string key = KeyOf(field.Name());
     if (!IsHave(key)) return;
+    // Mends lost data: one damaged key would end the load of every later field and model, and their defaults be saved.
     try {
         if (const Value stored = Read(key, field.GetType())) field.Of(data).Assign(stored);
     } catch (const Error& error) {
