@@ -189,7 +189,9 @@ TEST_F(ConfigTableTest, RowsDeriveTerrainAndDrawPools) {
 
     const auto boxes = MakeTable<DrawCardsConfigTable>({"Id=1 DrawPool=3:50|4", "Id=2 DrawPool=3:50|"});
     EXPECT_THAT(boxes->GetRowData(1)->GetDrawPools(), ElementsAre(3, 4));
+    testing::internal::CaptureStdout();
     EXPECT_EQ(boxes->GetRowData(2)->GetDrawPools().Count(), 0);
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr("3:50|"));
 }
 
 TEST_F(ConfigTableTest, ASecondSheetTextChangesOnlyItsKeys) {

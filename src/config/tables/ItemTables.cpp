@@ -1,6 +1,8 @@
 // What a card-draw row derives from its columns.
 #include "config/tables/ItemTables.h"
 
+#include <cstdio>
+
 #include "base/Parse.h"
 #include "base/Text.h"
 
@@ -9,7 +11,9 @@ List<int> DrawCardsConfig::GetDrawPools() const {
     for (const std::string& piece : Strings::Split(DrawPool, '|')) {
         const auto pool = TryParseInt(piece.substr(0, piece.find(':')));
         if (!pool) {
-            Log::Info("The draw pools \"{0}\" of box {1} cannot be read", DrawPool, Id);
+            // Written to standard output, not to the engine's log, which start-up switches off.
+            std::fputs(Format("The draw pools \"{0}\" of box {1} cannot be read\n", DrawPool, Id).c_str(), stdout);
+            std::fflush(stdout);
             return {};
         }
         pools.Add(*pool);
