@@ -3,6 +3,7 @@
 
 #include "base/Parse.h"
 #include "base/Text.h"
+#include "foundation/extend/ValueExtend.h"
 
 ColorConfig ColorConfig::Parse(std::string_view text) {
     const auto parts = Strings::Split(text, '|');
@@ -18,5 +19,5 @@ ColorConfig ColorConfig::Parse(std::string_view text) {
 
 ColorHexConfig ColorHexConfig::Parse(std::string_view text) {
     const std::string html = (text.starts_with('#') ? "" : "#") + std::string(text);
-    return {Color::TryParseHtml(html).value_or(Color::White)};
+    return {ColorExtend::HtmlString2Color(html)};
 }

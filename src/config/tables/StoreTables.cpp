@@ -1,3 +1,4 @@
+// What a store draw-box row derives from its columns.
 #include "config/tables/StoreTables.h"
 
 int StoreDrawCardsConfig::BoxIdAt(int level) const {
