@@ -6,6 +6,7 @@
 
 using namespace Oxbow::DataCenter;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -74,6 +75,12 @@ TEST_F(Containers, AnArraySavesAWriteThroughTheIndexerAndItsWalksSeeTheirOwnChan
         if (index == 3) _array.Set(0, 4, false);
     });
     EXPECT_EQ(walked, "8 5 6 4 ");
+    walked.clear();
+    _array.ForEach([&](int index, int item) {
+        walked += Format("{0} ", item);
+        if (index == 0) _array.Set(List<int>{1, 2, 3, 4, 5, 6}, false);
+    });
+    EXPECT_EQ(walked, "4 2 3 4 ") << "the length is taken once";
 }
 
 TEST_F(Containers, AListSavesEachChangeButNotAWriteThroughTheIndexer) {
@@ -131,6 +138,13 @@ TEST_F(Containers, AMapBoundWithoutAWholeSaveClearsWithOneGivenLater) {
     texts.OnFunc(DBDictionary<std::string, int>::WholeSave([this](const std::string& name) { _saves += name + " "; }));
     texts.Clear();
     EXPECT_EQ(Saves(), "labels.a.b labels ");
+
+    DBDictionary<int, int> bare;
+    Map<int, int> bareBacking{{1, 2}};
+    bare.Init("bare", bareBacking, {}, {});
+    bare.Save(1);
+    bare.Save();
+    EXPECT_THAT(TakeErrors(), IsEmpty()) << "bound with a whole save, a missing delegate is skipped";
 }
 
 }  // namespace

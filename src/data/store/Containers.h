@@ -86,9 +86,11 @@ public:
         return "[" + text + "]";
     }
 
-    /// The walks read the backing array at each step, so they see what an action changes.
+    /// The walks take the length once, at their start, and read the backing array at each step, so they see what
+    /// an action writes into it.
     void ForEach(const Action<T>& action) const {
-        for (int i = 0; i < Length(); ++i) action(AsArray()[i]);
+        const int length = Length();
+        for (int i = 0; i < length; ++i) action(AsArray()[i]);
     }
     void ForEach(const Action<int, T>& action) const {
         int index = 0;
@@ -169,13 +171,17 @@ public:
     using EntrySave = Action<const std::string&, const TValue&>;
     using WholeSave = Action<const std::string&>;
 
-    NO_SCRIPT void Init(std::string dbName, Map<TKey, TValue>& backing, EntrySave funcSave,
-                        WholeSave funcSaveAll = {}) {
+    /// Offers no whole save.
+    NO_SCRIPT void Init(std::string dbName, Map<TKey, TValue>& backing, EntrySave funcSave) {
         _dbName = std::move(dbName);
         this->_backing = &backing;
         _funcSaveValue = std::move(funcSave);
+        _isSaveAll = false;
+    }
+    NO_SCRIPT void Init(std::string dbName, Map<TKey, TValue>& backing, EntrySave funcSave, WholeSave funcSaveAll) {
+        Init(std::move(dbName), backing, std::move(funcSave));
         _funcSaveAll = std::move(funcSaveAll);
-        _isSaveAll = static_cast<bool>(_funcSaveAll);
+        _isSaveAll = true;
     }
     void OnFunc(EntrySave funcSave) { _funcSaveValue = std::move(funcSave); }
     void OnFunc(WholeSave funcSave) { _funcSaveAll = std::move(funcSave); }
