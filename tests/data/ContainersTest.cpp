@@ -6,7 +6,6 @@
 
 using namespace Oxbow::DataCenter;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 
@@ -144,7 +143,7 @@ TEST_F(Containers, AMapBoundWithoutAWholeSaveClearsWithOneGivenLater) {
     bare.Init("bare", bareBacking, {}, {});
     bare.Save(1);
     bare.Save();
-    EXPECT_THAT(TakeErrors(), IsEmpty()) << "bound with a whole save, a missing delegate is skipped";
+    EXPECT_THAT(TakeErrors(), ElementsAre()) << "bound with a whole save, a missing delegate is skipped";
 }
 
 }  // namespace
