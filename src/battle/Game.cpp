@@ -1,6 +1,8 @@
 // A battle's construction, set-up, loading and unloading.
 #include "battle/Game.h"
 
+#include <limits>
+
 #include "base/Clock.h"
 #include "base/Random.h"
 #include "battle/CampUtility.h"
@@ -146,7 +148,8 @@ void Game::Setup(const Ref<IChapterController>& chapterController, const Ref<ICh
 
 void Game::CreateGameUniqueID() {
     // The server settles an id only once, so it must differ between runs with the same seed.
-    _gameUniqueID = RandomGenerator().NextInt64() ^ Clock::UtcMilliseconds();
+    const int64_t id = RandomGenerator().NextInt64() ^ Clock::UtcMilliseconds();
+    _gameUniqueID = id < 0 && id != std::numeric_limits<int64_t>::min() ? -id : id;
 }
 
 void Game::AddChapterRules() {
@@ -221,8 +224,7 @@ void Game::Restore() {
 
     _board->Restore();
     const bool knownLineup = _appearHeroes.Keys().All([&](int id) { return _heroConfigs.ContainsKey(id); });
-    // A day past the last would never fight, a fallen tower holds the fight open, and a chapter without a row has
-    // nothing to play.
+    // Mends a stall or crash on a damaged record: a day past the last, a fallen tower or a rowless chapter never plays.
     const bool knownDay = _day >= 1 && _day <= _chapterDataSource->EndDay();
     const bool standing = _tower->Hp() >= 1;
     if (!knownDay || !standing || _playLevel < 1 || _step < 0 || _board->RowCount() < 1 || !knownLineup ||
@@ -251,7 +253,7 @@ Task<> Game::LoadLevel(std::string gameName, Vector3 position, Token cancellatio
     groups.AddRange(GetGuardianSkillGroups());
     _skillSet->Init(groups);
 
-    // The last level-up leaves the play level one past the table.
+    // Mends a crash: the last level-up leaves the play level one past the table, which has no row for it.
     const auto levels = ConfigManager::GetConfig<PlayLevelConfigTable>();
     _maxExp = levels->GetRowData(Math::Min(_playLevel, levels->GetRowCount()))->Experience;
 
@@ -324,9 +326,6 @@ void Game::LoadAutoMerge(Token) {
 }
 
 void Game::Unload() {
-    _cancellationToken->Cancel();
-    _cancellationToken->Dispose();
-
     _gameBuffSet->Clear();
     _ruleCenter->Clear();
     // Mends terrains of a left battle that went on hearing the next battle's step changes on the shared dispatcher.
@@ -344,6 +343,9 @@ void Game::Unload() {
     if (_sceneBackground) Destroy(_sceneBackground->GetGameObject());
     _root = nullptr;
     _sceneBackground = nullptr;
+
+    if (!_cancellationToken->IsCancellationRequested()) _cancellationToken->Cancel();
+    _cancellationToken->Dispose();
 }
 
 /// The shared rows, each replaced by the chapter's own of the same id.

@@ -159,16 +159,16 @@ bool Game::RemoveHero(Vector2Int index, bool removeFromFightGround) {
 
 bool Game::AddSkillManually(const Ref<SkillValueConfig>& valueConfig, float value) {
     if (!OperationFinished()) return false;
-    _skillSet->AddSkill(valueConfig, value, CancellationToken()).Forget();
+    _skillSet->AddSkill(valueConfig, value, Token()).Forget();
     return true;
 }
 
 void Game::PlaySkillRefreshAd(Action<> success) {
-    const Action<> onWatched = Bind(this, [this, success] {
-        ++_skillRefreshAdPlayTimes;
+    const Action<> onWatched = [self = Ref<Game>(this), success] {
+        ++self->_skillRefreshAdPlayTimes;
         success.Invoke();
         HttpLibrary::Request::HttpRequest::Instance()->FinishAdTask();
-    });
+    };
     AdManager::Instance()->ShowRewardedVideo(onWatched, REWARD_PLACE::AdRefreshSkill);
 }
 

@@ -106,9 +106,7 @@ void GameManager::Begin(const Ref<Game>& game, const Ref<Game>& rival) {
     _gameList = {game, rival};
     game->InitGain();
     for (const Ref<Game>& side : {game, rival}) {
-        if (!side) continue;
-        side->ChapterController()->ProcessGameStart(side);
-        side->GameStartTimeStamp = TimeManager::ServerTimeUTC();
+        if (side) side->ChapterController()->ProcessGameStart(side);
     }
 }
 
@@ -116,6 +114,7 @@ bool GameManager::StartLevel(int chapterID, int mode, const ListRef<int>& param)
     ClearGame();
     HttpLibrary::UI::HttpWaitingTip::Open(NeverShowSign, TapGuardSeconds);
     Begin(LevelCreator::CreateCommon(chapterID, mode, param));
+    SelfGame()->GameStartTimeStamp = TimeManager::ServerTimeUTC();
     const auto tutorials = TutorialsManager::Instance();
     if (!tutorials->Load(Format("Chapter{0}", DB::User->Chapter()))->Play(true))
         tutorials->Load("ChapterGuardian")->Play(true);
@@ -156,6 +155,7 @@ void GameManager::StartPVP(const DataSource& selfDataSource, const DataSource& r
 }
 
 void GameManager::RestoreGame(const Ref<Game>& game) {
+    // Mends a battle still held that would go on hearing the shared dispatchers once its slot is taken.
     if (game != SelfGame()) ClearGame();
     _gameList[SelfSlot] = game;
 }
@@ -177,10 +177,11 @@ Task<> GameManager::EnterGameAsync() {
     constexpr const char* failed = "Scene loading exception:{0}";
     const Ref<Game> game = SelfGame();
     const Ref<Game> rival = RivalGame();
+    bool covered = false;
     try {
         if (!game) throw InvalidOperationError("Game is null when trying to enter it!");
         const CancellationToken token = game->CancellationToken();
-        co_await LoadGames(game, rival);
+        co_await LoadGames(game, rival, covered);
         co_await game->PostLoadLevel(token);
         if (rival) {
             co_await rival->PostLoadLevel(rival->CancellationToken());
@@ -191,13 +192,16 @@ Task<> GameManager::EnterGameAsync() {
         Log::Warning(failed, error.what());
     } catch (const std::exception& error) {
         Log::Error(failed, error.what());
+        // Mends a stall: a failure behind the transition screen left it covering everything for good.
+        if (covered) TransitionLayer::Exit().Forget();
     }
 }
 
 /// All that happens behind the transition screen.
-Task<> GameManager::LoadGames(Ref<Game> game, Ref<Game> rival) {
+Task<> GameManager::LoadGames(Ref<Game> game, Ref<Game> rival, bool& covered) {
     const CancellationToken token = game->CancellationToken();
     Time::SetTimeScale(1);
+    covered = true;
     co_await TransitionLayer::Enter(token);
     co_await SceneManager::LoadSceneAsync("Level")->GetTask();
     token.ThrowIfCancellationRequested();
@@ -211,6 +215,7 @@ Task<> GameManager::LoadGames(Ref<Game> game, Ref<Game> rival) {
     }
     LayerManager::Instance()->CloseAll({LayerId::Screen, LayerId::Popup});
     co_await SkinManager::Instance()->PreloadHeroSkinResource(game, rival, token);
+    covered = false;
     co_await TransitionLayer::Exit(token);
 }
 

@@ -95,7 +95,7 @@ private:
     void Begin(const Ref<Game>& game, const Ref<Game>& rival = nullptr);
     void EnterGame();
     Task<> EnterGameAsync();
-    Task<> LoadGames(Ref<Game> game, Ref<Game> rival);
+    Task<> LoadGames(Ref<Game> game, Ref<Game> rival, bool& covered);
     void Preload(const Ref<Game>& game);
     static Ref<LayerContent> ShowScreen(Ref<LayerContent>& held, const std::string& path);
 

@@ -393,6 +393,22 @@ TEST_F(BattleCore, OnlyLogsWhenEnteringFails) {
     Step(120);
     EXPECT_EQ(GameManager::Instance()->SelfGame(), held) << "the battle stays in its slot";
     EXPECT_FALSE(TakeErrors().IsEmpty());
+    const Ref<Transform> cover = LayerManager::Instance()->GetLayer(LayerId::Transition)->Root;
+    ASSERT_GT(cover->ChildCount(), 0) << "the entry covered the screen";
+    for (int i = 0; i < cover->ChildCount(); ++i) {
+        EXPECT_FALSE(cover->GetChild(i)->GetGameObject()->ActiveSelf()) << "the transition screen is lifted again";
+    }
+}
+
+TEST_F(BattleCore, OnlyALevelStartStampsTheStartTime) {
+    const auto manager = GameManager::Instance();
+    manager->StartLevel(1, LevelMode::Main);
+    EXPECT_EQ(manager->SelfGame()->GameStartTimeStamp, TimeManager::ServerTimeUTC());
+    EXPECT_GE(manager->SelfGame()->GetGameUniqueID(), 0);
+    manager->StartLineup(1, LevelMode::PVPLineup);
+    EXPECT_EQ(manager->SelfGame()->GameStartTimeStamp, 0);
+    manager->ExitGame();
+    Step(3);
 }
 
 TEST_F(BattleCore, ADefeatClosesTheHudAndCallsBackAlsoWhenItsPanIsStopped) {

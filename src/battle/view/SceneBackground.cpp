@@ -74,6 +74,7 @@ Task<> GameResultUtility::ShowGameLoseAsync(Ref<Game> game, Action<> callback) {
     const Ref<Transform> camera = Camera::Main()->GetTransform();
     const float wallY = camera->Position().y + (game->IsRival() ? RivalWallOffset : OwnWallOffset);
     const auto blast = [game] {
+        // Mends a crash: a battle unloaded during the pan has no scene background left to blast.
         if (game->SceneBackground()) game->SceneBackground()->Defeat();
     };
     const SequenceRef sequence = Tweens::Sequence();

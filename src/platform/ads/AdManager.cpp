@@ -74,9 +74,9 @@ void AdManager::ShowRewardedVideo(Action<> onSuccess, Answer onFailure, const st
     if (!bRewardedVideoOk()) return;
     const auto onClosed = [onSuccess, onFailure, place](const std::string& status) {
         HttpWaitingTip::Close();
-        if (status != AdResponseConfig::Succeeded) return onFailure.InvokeSafe(status);
+        if (status != AdResponseConfig::Succeeded) return onFailure.Invoke(status);
         LogEvent::I()->Ads_RewardVideoReturn(place);
-        onSuccess.InvokeSafe();
+        onSuccess.Invoke();
     };
     AdvertisingProxy::ShowRewardAds(onClosed, place);
 }

@@ -12,7 +12,7 @@ public:
 
     AdManager();
 
-    /// Runs one of the two actions, unless its target is gone by then. A player who owns the no-advert gift succeeds
+    /// Runs one of the two actions when it is given. A player who owns the no-advert gift succeeds
     /// at once. `onFailure` gets "fail", or the status with which the advert was closed; an advert that is ready at
     /// the first question and gone at the second gets no answer.
     void ShowRewardedVideo(Action<> onSuccess, Answer onFailure, const std::string& place);

@@ -125,12 +125,12 @@ void AdvertisingProxy::Slots::Register(const Listener& onLoaded, const Listener&
 void AdvertisingProxy::OnRewardAdClose(const std::string& text) {
     const std::string status = RewardStatusOf(text);
     // Emptied before the call: an answer that shows the next advert would otherwise lose that advert's close action.
-    std::exchange(_reward.Closed, {}).InvokeSafe(status);
+    std::exchange(_reward.Closed, {}).Invoke(status);
 }
 
 void AdvertisingProxy::OnInterstitialAdClose(const std::string& text) {
     // A report that cannot be read leaves here with its error, and its action waits on.
     const std::string status = StatusOf(text);
     // Emptied before the call, as for the rewarded advert.
-    std::exchange(_interstitial.Closed, {}).InvokeSafe(status);
+    std::exchange(_interstitial.Closed, {}).Invoke(status);
 }
