@@ -127,6 +127,7 @@ void IdentityVerifyLayer::ClickClose() {
 }
 
 bool IdentityVerifyLayer::Answer(const Action<>& action) {
+    // Mends a double answer: a second tap while the popup closes would run the gate or reset the login again.
     if (std::exchange(_isAnswered, true)) return false;
     action.InvokeSafe();
     Close();
