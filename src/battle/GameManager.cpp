@@ -106,7 +106,10 @@ void GameManager::Begin(const Ref<Game>& game, const Ref<Game>& rival) {
     _gameList = {game, rival};
     game->InitGain();
     for (const Ref<Game>& side : {game, rival}) {
-        if (side) side->ChapterController()->ProcessGameStart(side);
+        if (!side) continue;
+        side->ChapterController()->ProcessGameStart(side);
+        // Mends a plainly wrong result: without a start time every other start reports its play time from 1970.
+        side->GameStartTimeStamp = TimeManager::ServerTimeUTC();
     }
 }
 
@@ -114,7 +117,6 @@ bool GameManager::StartLevel(int chapterID, int mode, const ListRef<int>& param)
     ClearGame();
     HttpLibrary::UI::HttpWaitingTip::Open(NeverShowSign, TapGuardSeconds);
     Begin(LevelCreator::CreateCommon(chapterID, mode, param));
-    SelfGame()->GameStartTimeStamp = TimeManager::ServerTimeUTC();
     const auto tutorials = TutorialsManager::Instance();
     if (!tutorials->Load(Format("Chapter{0}", DB::User->Chapter()))->Play(true))
         tutorials->Load("ChapterGuardian")->Play(true);

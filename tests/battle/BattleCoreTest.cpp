@@ -400,13 +400,13 @@ TEST_F(BattleCore, OnlyLogsWhenEnteringFails) {
     }
 }
 
-TEST_F(BattleCore, OnlyALevelStartStampsTheStartTime) {
+TEST_F(BattleCore, EveryStartStampsItsStartTimeAndAPositiveId) {
     const auto manager = GameManager::Instance();
     manager->StartLevel(1, LevelMode::Main);
     EXPECT_EQ(manager->SelfGame()->GameStartTimeStamp, TimeManager::ServerTimeUTC());
     EXPECT_GE(manager->SelfGame()->GetGameUniqueID(), 0);
     manager->StartLineup(1, LevelMode::PVPLineup);
-    EXPECT_EQ(manager->SelfGame()->GameStartTimeStamp, 0);
+    EXPECT_EQ(manager->SelfGame()->GameStartTimeStamp, TimeManager::ServerTimeUTC());
     manager->ExitGame();
     Step(3);
 }
