@@ -21,7 +21,12 @@ using App::Store::StoreSwitchTargetEvent;
 
 namespace {
 
-using Rewards = GameTest;
+struct Rewards : GameTest {
+    Ref<CommonRewardList> SpawnRewardList() {
+        return Spawn("CommonRewardList: {rewardContent: Content, commonItem: ui/common/CommonItem}\n/Content: {}")
+            ->GetComponent<CommonRewardList>();
+    }
+};
 using Messages = GameTest;
 
 Ref<GameObject> Part(const Component& owner, const std::string& path) {
@@ -133,9 +138,7 @@ TEST_F(Rewards, ATypedRefreshChangesOnlyWhatItDraws) {
 }
 
 TEST_F(Rewards, AListOfGainsShowsItsItemsAlone) {
-    const auto list =
-        Spawn("CommonRewardList: {rewardContent: Content, commonItem: ui/common/CommonItem}\n/Content: {}")
-            ->GetComponent<CommonRewardList>();
+    const auto list = SpawnRewardList();
     const auto content = list->GetTransform()->Find("Content");
     const auto onlyAnAvatar = New<UpdateDataResponseData>();
     onlyAnAvatar->UserInfo = HttpLibrary::Response::UserInfoModel{.avatars = Map<int, int64_t>{{2, 1}}};
@@ -159,9 +162,7 @@ TEST_F(Rewards, AListOfGainsShowsItsItemsAlone) {
 }
 
 TEST_F(Rewards, AListOfGainsShowsTheTicketsGainAlone) {
-    const auto list =
-        Spawn("CommonRewardList: {rewardContent: Content, commonItem: ui/common/CommonItem}\n/Content: {}")
-            ->GetComponent<CommonRewardList>();
+    const auto list = SpawnRewardList();
     const auto content = list->GetTransform()->Find("Content");
     const auto gains = New<UpdateDataResponseData>();
     gains->bag = {{.id = ItemModel::GuildExpeditionTicketId, .count = 5, .oldCount = 3}};
