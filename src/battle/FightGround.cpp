@@ -83,7 +83,6 @@ Task<> FightGround::Fight(CancellationToken cancellationToken) {
 Task<> FightGround::FightAsync(CancellationToken token) {
     const auto game = Game();
     while (game->Step() <= 0 && game->Day() <= game->ChapterDataSource()->EndDay() && !game->GameOver) {
-        token.ThrowIfCancellationRequested();
         game->ChapterController()->ProcessFightStart(game);
         while (!CanStart) co_await NextFrame(token);
         game->DispatchEvent<GameFightStartedEvent>(game);
@@ -99,10 +98,10 @@ Task<> FightGround::FightAsync(CancellationToken token) {
             game->EnemyRefresher()->RecycleDeadEnemies();
             co_await EndOfFrame();
         }
-        // A wave that failed to come is no wave cleared, and what came of it leaves with the fight.
+        // A failed run ends the fight like a cleared one; its failure is logged where the run was let go.
+        // Mends the enemies of a wave that failed to come staying on the field through the next merge phase.
         if (run.Status() == TaskState::Faulted) game->EnemyRefresher()->KillAll();
         co_await EndFight(token);
-        run.ThrowIfUnsuccessful();
 
         game->ChapterController()->ProcessFightEnd(game);
         game->DispatchEvent<GameFightEndEvent>(game);
@@ -120,12 +119,10 @@ Task<> FightGround::RunBeforeFightJobs(CancellationToken token) {
     const auto jobs = std::exchange(_beforeFightStartAsyncJobs, {});
     for (const BeforeFightStartAsyncAction& job : jobs) {
         co_await job(token);
-        token.ThrowIfCancellationRequested();
     }
 }
 
 Task<> FightGround::StartFight(CancellationToken token) {
-    token.ThrowIfCancellationRequested();
     const auto game = Game();
     HurtHp = 0;
     if (game->GetGameIntRecord("SkipFightGroundMask") == 1) {
@@ -268,12 +265,10 @@ void FightGround::EndFighters() {
 }
 
 Task<> FightGround::PlayEndTransition(CancellationToken token) {
-    token.ThrowIfCancellationRequested();
     const SequenceRef sequence = Tweens::Sequence()->SetTarget(GroundRoot());
     sequence->Join(Tweens::TintSprite(_groundMask, Color(0, 0, 0, 0), MaskOutSeconds));
     EndTransitionModifier.Invoke(Game(), sequence);
     co_await sequence->SetEase(Ease::InOutSine)->Wait(token);
-    token.ThrowIfCancellationRequested();
 }
 
 void FightGround::LoadMask() {
@@ -310,8 +305,6 @@ void FightGround::Clear() {
         if (global) Destroy(global->GetGameObject());
     }
     _globalBehaviours.Clear();
-    _beforeFightStartAsyncJobs.Clear();
-    _fighters.Clear();
 }
 
 void FightGroundTransition::SinglePlayerStartTransitionModifier(Ref<Game> game, SequenceRef sequence) {

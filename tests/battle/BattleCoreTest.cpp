@@ -169,7 +169,7 @@ public:
     }
 };
 
-TEST_F(BattleCore, AWaveThatFailsToComeEndsTheFightWithoutClearingTheDay) {
+TEST_F(BattleCore, AWaveThatFailsToComeEndsTheFightAndTheDayGoesOn) {
     chapter = New<UnmadeWaveChapter>();
     chapter->Wave.Groups = {
         {.ID = Goblin, .Count = 2}, {.ID = Goblin, .Delay = 2, .Count = 1}, {.ID = Goblin, .Delay = 20, .Count = 1}};
@@ -180,18 +180,34 @@ TEST_F(BattleCore, AWaveThatFailsToComeEndsTheFightWithoutClearingTheDay) {
     ASSERT_TRUE(StepUntil([this] { return game->EnemyRefresher()->AliveEnemyList().Count() == 2; }, 3));
     const auto came = game->EnemyRefresher()->AliveEnemyList();
 
-    // The rest of the wave would come 20 s later.
-    EXPECT_TRUE(StepUntil([this] { return !game->FightGround()->Fighting(); }, 5));
+    // The rest of the wave would come 20 s later; the battle is back in its merge phase long before.
+    Settle();
+    EXPECT_EQ(heard, "started real end finished day ");
+    EXPECT_EQ(game->Day(), 2);
+    EXPECT_GT(game->Step(), 0);
+    EXPECT_FALSE(game->FightGround()->Fighting());
+    EXPECT_EQ(chapter->PostFightCount, 1);
+    EXPECT_EQ(Time::TimeScale(), 1);
     Step(30);
     for (const auto& enemy : came) EXPECT_FALSE(enemy->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(heard, "started real ");
-    EXPECT_EQ(game->Day(), 1);
+    EXPECT_TRUE(game->EnemyRefresher()->AliveEnemyList().IsEmpty());
     EXPECT_FALSE(game->GameOver);
-    EXPECT_EQ(chapter->PostFightCount, 0);
-    EXPECT_EQ(Time::TimeScale(), 1);
     const auto errors = TakeErrors();
     EXPECT_TRUE(errors.Any(
         [](const std::string& error) { return error.find("the wave has no strength") != std::string::npos; }));
+}
+
+TEST_F(BattleCore, ClearingTheGroundKeepsTheActionsForTheNextFight) {
+    StartBattle();
+    int ran = 0;
+    game->FightGround()->AddBeforeFightStartAsyncJobs([&ran](CancellationToken) -> Task<> {
+        ++ran;
+        co_return;
+    });
+    game->FightGround()->Clear();
+    PlayDay();
+    PlayDay();
+    EXPECT_EQ(ran, 1);
 }
 
 TEST_F(BattleCore, TakesTheBestHeroesIntoTheNextScene) {
