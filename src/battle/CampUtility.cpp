@@ -59,8 +59,11 @@ Map<int, int> CampUtility::GetHeroesTotalCampPoint(const List<int>& heroIds) {
 
 Map<int, int> CampUtility::GetLordsTotalCampPoint(int lordId) {
     Map<int, int> points;
-    for (const int camp : LordCamps(lordId)) {
-        if (camp != 0) points.TryAdd(camp, GetLordCampPoint(lordId));
+    const auto lord = ConfigManager::GetConfig<LordConfigTable>()->Rows().GetOrDefault(lordId);
+    if (!lord) return points;
+    const int point = GetLordCampPoint(lordId);
+    for (const int camp : lord->LordCamp) {
+        if (camp != 0) points.TryAdd(camp, point);
     }
     return points;
 }

@@ -98,7 +98,6 @@ Task<> FightGround::FightAsync(CancellationToken token) {
             game->EnemyRefresher()->RecycleDeadEnemies();
             co_await EndOfFrame();
         }
-        // A failed run ends the fight like a cleared one; its failure is logged where the run was let go.
         // Mends the enemies of a wave that failed to come staying on the field through the next merge phase.
         if (run.Status() == TaskState::Faulted) game->EnemyRefresher()->KillAll();
         co_await EndFight(token);
@@ -172,7 +171,7 @@ bool FightGround::JoinFight(const Ref<TileSlot>& slot) {
     ResetSortingOrder(*slot);
     const auto fighter = slot->GetComponent<IFightElement>();
     if (!fighter) return false;
-    // A hero that another one created at its own start has joined already.
+    // Mends a hero started twice: one that another created at its own start has joined already.
     if (_fighters.Contains(fighter)) return true;
     _fighters.Add(fighter);
     fighter->StartFight(this);
@@ -181,7 +180,7 @@ bool FightGround::JoinFight(const Ref<TileSlot>& slot) {
 
 void FightGround::CreateHeroInFighting(const Ref<TileSlot>& slot) {
     if (!slot) return;
-    // The pool may have handed out again a part that was recycled without leaving the fight.
+    // Mends a pooled part recycled without leaving the fight: handed out again, it would never start.
     _fighters.Remove(slot->GetComponent<IFightElement>());
     JoinFight(slot);
 }
@@ -254,7 +253,7 @@ void FightGround::HealUnhurtTower() {
 }
 
 void FightGround::EndFighters() {
-    // A fighter's end may remove others.
+    // Mends the list changing under the walk: a fighter's end may remove others.
     while (!_fighters.IsEmpty()) _fighters.TakeFirst()->EndFight();
     Game()->SceneBackground()->EndFight();
     for (const auto& global : _globalBehaviours.Values()) global->EndFight();
@@ -302,6 +301,7 @@ void FightGround::GameResume() {
 
 void FightGround::Clear() {
     for (const auto& global : _globalBehaviours.Values()) {
+        // Mends a crash at quit, where a behaviour may have gone with its scene before the battle unloads.
         if (global) Destroy(global->GetGameObject());
     }
     _globalBehaviours.Clear();

@@ -126,7 +126,6 @@ Task<> PassPortals(Ref<Game> game, Items travellers, Ref<AssetRef> effect, Porta
     List<Task<>> passages;
     for (const Items& items : turns) {
         const auto open = [items, portal] {
-            if (!portal) return;
             for (const auto& item : items) OpenPortal(portal, item->GetTransform()->Position());
         };
         const auto pass = [items, shown] {

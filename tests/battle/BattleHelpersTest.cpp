@@ -2,6 +2,7 @@
 #include "battle/CampUtility.h"
 #include "battle/view/VisualHelpers.h"
 #include "config/tables/HeroTables.h"
+#include "config/tables/LordTables.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Tables.h"
@@ -65,6 +66,20 @@ TEST_F(BattleHelpers, SumsCampPointsOverKnownHeroes) {
     EXPECT_EQ(CampUtility::GetHeroesTotalCampPoint({101, 5, 102}), (Map<int, int>{{3, first + second}, {4, second}}));
     EXPECT_FALSE(CampUtility::IsHeroInCamp(101, 0));
     EXPECT_TRUE(CampUtility::GetLordsTotalCampPoint(0).IsEmpty());
+}
+
+TEST_F(BattleHelpers, CountsALordsPointsOnceForEachOfItsCamps) {
+    using App::Camp::CampUtility;
+    const auto lord = ConfigManager::GetConfig<LordConfigTable>()->GetRowData(1);
+    lord->LordCamp = {2, 0, 2, 5};
+    const int points = CampUtility::GetLordCampPoint(1);
+    EXPECT_GT(points, 0);
+    EXPECT_EQ(CampUtility::GetLordsTotalCampPoint(1), (Map<int, int>{{2, points}, {5, points}}));
+
+    // The points are looked up even for a lord of no camp, so a missing quality row fails there too.
+    lord->LordCamp = {0};
+    lord->Quality = 99;
+    EXPECT_THROW(CampUtility::GetLordsTotalCampPoint(1), NullReferenceError);
 }
 
 TEST_F(BattleHelpers, EffectsFollowTheirLevelAndTheirTimer) {

@@ -409,9 +409,11 @@ TEST_F(DataStore, LordUpdatesAnnounceEachDifferenceInOrder) {
 TEST_F(DataStore, ALordUpdateStopsAtAnIdThatIsNoWholeNumberAndHandsOutItsOwnRefinedList) {
     using namespace UserData;
     DB::Lords->UpdateInfo(R"({"curLord":"3","maxId":4,"equips":{"5":{"confId":1}}})");
-    for (const char* update : {R"({"curLord":5.5,"maxId":9})", R"({"curLord":null,"maxId":9})",
-                               R"({"maxId":"x","equips":{"5":{"confId":2}}})",
-                               R"({"lords":null,"equips":{"5":{"confId":2}}})", R"({"talent":null})"}) {
+    for (const char* update :
+         {R"({"curLord":5.5,"maxId":9})", R"({"curLord":null,"maxId":9})",
+          R"({"maxId":"x","equips":{"5":{"confId":2}}})", R"({"lords":null,"equips":{"5":{"confId":2}}})",
+          R"({"talent":null})", R"({"lords":{"3":null},"equips":{"5":{"confId":2}}})",
+          R"({"equips":{"6":{"confId":1},"5":null}})"}) {
         EXPECT_THROW(DB::Lords->UpdateInfo(update), Error) << update;
         EXPECT_EQ(DB::Lords->CurLord(), 3) << update;
         EXPECT_EQ(DB::Lords->MaxId(), 4) << update;

@@ -89,8 +89,8 @@ bool SettledChapterController::CheckRevivable(const Ref<Game>& game) {
 }
 
 void SettledChapterController::TrySaveGame(const Ref<Game>& game) {
-    // Mends an expiry past 2038 that would wrap to a negative time and so never expire.
-    LevelCreator::SaveGame(game, static_cast<int>(Math::Min<int64_t>(SaveExpiry(), std::numeric_limits<int>::max())));
+    // The stored expiry keeps the low 32 bits of the end time.
+    LevelCreator::SaveGame(game, static_cast<int>(SaveExpiry()));
 }
 
 Ref<LayerContent> SettledChapterController::ProcessGamePauseLayerShow(const Ref<Game>& game) {

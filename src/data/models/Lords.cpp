@@ -26,6 +26,16 @@ const Json& Present(const Json& value, const char* key) {
     return value;
 }
 
+/// A key's records by id: a null record has the wrong shape as well, and fails the whole key.
+template <class Record>
+Map<int, Ref<Record>> ReadRecords(const Json& value, const char* key) {
+    Map<int, Ref<Record>> records = FromJson<Map<int, Ref<Record>>>(Present(value, key));
+    if (records.Values().Any([](const Ref<Record>& record) { return !record; })) {
+        throw NullReferenceError(std::string("A null record among the lords' ") + key);
+    }
+    return records;
+}
+
 bool HaveSameItems(const List<int>& a, const List<int>& b) {
     return a.Count() == b.Count() && a.All([&](int item) { return b.Contains(item); }) &&
            b.All([&](int item) { return a.Contains(item); });
@@ -42,14 +52,11 @@ void Lords::UpdateInfo(const Json& data) {
     }
     if (const Json* id = update.Find("maxId")) maxId = ReadId(*id);
     if (const Json* received = update.Find("lords")) {
-        for (const auto& [id, lord] : FromJson<Map<int, Ref<Lord>>>(Present(*received, "lords"))) {
-            // Mends a crash: a null lord record would be compared with the held lord, or stored as a lord.
-            if (lord) MergeLord(id, lord);
-        }
+        for (const auto& [id, lord] : ReadRecords<Lord>(*received, "lords")) MergeLord(id, lord);
     }
     _refinedList->Clear();
     if (const Json* received = update.Find("equips")) {
-        MergeEquips(FromJson<Map<int, Ref<LordEquip>>>(Present(*received, "equips")));
+        MergeEquips(ReadRecords<LordEquip>(*received, "equips"));
     }
     if (const Json* received = update.Find("talent")) {
         MergeTalent(*FromJson<Ref<LordTalent>>(Present(*received, "talent")));
@@ -79,8 +86,6 @@ void Lords::MergeLord(int id, const Ref<Lord>& received) {
 void Lords::MergeEquips(const Map<int, Ref<LordEquip>>& received) {
     List<int> added;
     for (const auto& [guid, equip] : received) {
-        // Mends a crash: a null equipment record would be compared with the held one, or stored as equipment.
-        if (!equip) continue;
         const Ref<LordEquip> held = GetEquipByGuid(guid);
         if (!held) {
             added.Add(guid);

@@ -53,7 +53,7 @@ ServerPlant::ServerPlant(const Ref<IDispatchServlet>& dispatchServlet, std::stri
     : _dispatchServlet(dispatchServlet), _dbName(std::move(dbName)) {}
 
 void ServerPlant::InitQueue(const std::string& userid) {
-    // Mends lost uploads: a post of the previous queue reporting success would drop a batch of the new one unsent.
+    // Mends a stalled upload: a retry dropped with the timelines at a restart would leave the sender marked running.
     DequeueDisable();
     // Mends lost uploads: a merge dropped with the timelines at a restart would leave the plant never merging again.
     _sending = false;
