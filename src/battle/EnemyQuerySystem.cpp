@@ -34,8 +34,12 @@ int EnemyQuerySystem::DoCircleQuery(const ICircleParamProvider& area) {
 
 void EnemyQuerySystem::OutputResult(int count, List<Ref<Enemy>>& result) {
     result.Clear();
+    const int enemyLayer = _game->EnemyLayer();
     for (int i = 0; i < count; ++i) {
-        if (Ref<Enemy> enemy = _collidersCache[i]->GetComponent<Enemy>()) result.Add(std::move(enemy));
+        const auto& collider = _collidersCache[i];
+        if (collider->GetGameObject()->Layer() == enemyLayer) {
+            if (Ref<Enemy> enemy = collider->GetComponent<Enemy>()) result.Add(std::move(enemy));
+        }
         _collidersCache[i] = nullptr;
     }
 }

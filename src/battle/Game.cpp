@@ -290,8 +290,8 @@ void Game::RegisterPostLevelLoadAfterBoardFillingAsyncJob(PostLoadJob job) {
     _postLevelLoadAsyncJobsAfterBoardFilling.Add(std::move(job));
 }
 
-/// A job may register further ones.
 Task<> Game::RunPostLoadJobs(List<PostLoadJob>* jobs, Token token) {
+    // Mends the list changing under its walk: a job may register further ones, which then run in turn.
     while (!jobs->IsEmpty()) {
         const PostLoadJob job = jobs->TakeFirst();
         co_await job(token);

@@ -258,7 +258,7 @@ void GameManager::ClearGame() {
 
 void GameManager::ExitGameBefore() {
     CustomSkillSelect = nullptr;
-    // Killing a tween resumes whoever waits for it, so the battles must be cancelled by then.
+    // Mends left battles running on: killing a tween resumes whoever waits for it, so they are cancelled first.
     ClearGame();
     Tweens::KillAll();
     Tiles::TileItem::CleanUp();

@@ -436,6 +436,13 @@ TEST_F(DataStore, PowerReportsWhetherAnythingChanged) {
     EXPECT_TRUE(DB::Power->UpdateData(reply));
     EXPECT_FALSE(DB::Power->UpdateData(reply));
     EXPECT_EQ(DB::Power->GetHeroBattlePower(1), 150);
+
+    // A null value has the wrong shape: the merge stops at its key, and what came before it stays.
+    EXPECT_THROW(DB::Power->UpdateData(R"({"lordTalent":4,"rune":null,"treasure":5})"), Error);
+    EXPECT_EQ(DB::Power->LordTalent(), 4);
+    EXPECT_THROW(DB::Power->UpdateData(R"({"heroes":{"2":{"power":7}},"lords":null,"treasure":5})"), Error);
+    EXPECT_EQ(DB::Power->GetHeroBattlePower(2), 7);
+    EXPECT_EQ(DB::Power->Treasure(), 0);
 }
 
 TEST_F(DataStore, ViewModelHandlersRunNewestFirstByIndexOfTheListAsItIsThen) {

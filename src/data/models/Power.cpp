@@ -1,16 +1,24 @@
 #include "data/models/Power.h"
 
+#include "base/Errors.h"
 #include "engine/reflect/JsonMapping.h"
 
 namespace UserData {
 
 namespace {
 
+/// A key that is present: null has the wrong shape for every key, and fails it like any other.
+const Json& Present(const Json& value, const char* key) {
+    if (value.IsNull()) throw NullReferenceError(std::string("No value for the power's ") + key);
+    return value;
+}
+
 template <class T>
-bool Merge(Map<int, T>& held, const Json& received) {
-    if (received.IsNull()) return false;
+bool Merge(Map<int, T>& held, const Json& reply, const char* key) {
+    const Json* received = reply.Find(key);
+    if (!received) return false;
     bool changed = false;
-    for (const auto& [id, value] : Engine::FromJson<Map<int, T>>(received)) {
+    for (const auto& [id, value] : Engine::FromJson<Map<int, T>>(Present(*received, key))) {
         const T* old = held.Find(id);
         changed |= !old || *old != value;
         held.Set(id, value);
@@ -18,21 +26,24 @@ bool Merge(Map<int, T>& held, const Json& received) {
     return changed;
 }
 
-bool Merge(int& held, const Json& received) {
-    return !received.IsNull() && std::exchange(held, received.AsInt()) != received.AsInt();
+bool Merge(int& held, const Json& reply, const char* key) {
+    const Json* received = reply.Find(key);
+    if (!received) return false;
+    const int value = Present(*received, key).AsInt();
+    return std::exchange(held, value) != value;
 }
 
 }  // namespace
 
 bool Power::UpdateData(const Json& data) {
     const Json reply = (data.IsString() ? Json::Parse(data.AsString()) : data).AsObject();
-    bool changed = Merge(heroes, reply["heroes"]);
-    changed |= Merge(lords, reply["lords"]);
-    changed |= Merge(lordEquips, reply["lordEquips"]);
-    changed |= Merge(lordTalent, reply["lordTalent"]);
-    changed |= Merge(globalTalent, reply["globalTalent"]);
-    changed |= Merge(rune, reply["rune"]);
-    changed |= Merge(treasure, reply["treasure"]);
+    bool changed = Merge(heroes, reply, "heroes");
+    changed |= Merge(lords, reply, "lords");
+    changed |= Merge(lordEquips, reply, "lordEquips");
+    changed |= Merge(lordTalent, reply, "lordTalent");
+    changed |= Merge(globalTalent, reply, "globalTalent");
+    changed |= Merge(rune, reply, "rune");
+    changed |= Merge(treasure, reply, "treasure");
     return changed;
 }
 
