@@ -21,6 +21,7 @@
 #include "battle/board/input/TileItemHighlighter.h"
 #include "battle/board/merging/MergeSolver.h"
 #include "battle/board/merging/MergeTip.h"
+#include "battle/board/terrain/HeroTerrains.h"
 #include "battle/board/terrain/TerrainSystem.h"
 #include "battle/buffs/GameBuffSet.h"
 #include "battle/rules/RuleCenter.h"
@@ -328,8 +329,11 @@ void Game::LoadAutoMerge(Token) {
 void Game::Unload() {
     _gameBuffSet->Clear();
     _ruleCenter->Clear();
-    // Mends terrains of a left battle that went on hearing the next battle's step changes on the shared dispatcher.
-    _board->TerrainSystem()->Clear();
+    // Mends swamps of a left battle that went on hearing the next battle's step changes on the shared dispatcher.
+    for (const auto& swamp :
+         Tiles::AllOfType<Tiles::Module::TerrainWithSwamp>(_board->TerrainSystem()->AllTerrains())) {
+        swamp->Unsubscribe();
+    }
     _fightGround->Clear();
     _goalCenter->ClearGoals();
     _lordItem->Unload();

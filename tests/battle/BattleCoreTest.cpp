@@ -365,7 +365,7 @@ TEST_F(BattleCore, DiscardsARecordThatIsOldOrDamaged) {
                  {with("_appearHeroes", JsonObject{{"5", 1}}), 0, false, 1},
                  {with("_day", -4), 0, false, 1},
                  {withGuardians({empty, empty, empty, empty}), 0, true, 0},
-                 {withGuardians({guardian, empty, empty, empty}), 0, false, 1},
+                 {withGuardians({guardian, empty, empty, empty}), 0, true, 0},
                  {withGuardians({empty, empty, empty, empty, empty}), 0, false, 1},
                  {with("ChapterID", 999), 0, false, 1},
                  {with("_day", 99), 0, false, 1},

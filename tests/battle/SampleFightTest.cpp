@@ -178,6 +178,24 @@ TEST_F(SampleFightTest, AResumedBattleBringsBackItsGuardianAndLeavesTheCamera) {
     EXPECT_FLOAT_EQ(Camera::Main()->GetComponent<CameraFit>()->VerticalSize(), entered);
 }
 
+TEST_F(SampleFightTest, AResumedBattleWhoseChapterLostItsGuardiansGoesOnWithoutThem) {
+    DB::Hero->Contents.Set(106, 3);
+    DB::Hero->Talents.Set(9106, 1);
+    chapter->Guardians = {DB::Hero->GetAppearGuardianHero(106)};
+    Prepare(101, ". A3 . . A3 .", Goblin, 2);
+    game->SkillSet()->LearnSkill(game->SkillSet()->GetSkillValueConfig(5060101), 1);
+    LevelCreator::SaveGame(game, 0);
+    GameManager::Instance()->ExitGame();
+
+    chapter->Guardians = {};
+    ResumeBattle();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->SkillSet()->GetLearnedSkillValueCount(5060101), 1) << "the saved battle, not a new one";
+    EXPECT_EQ(RowText(0).substr(2, 2), "A3");
+    EXPECT_TRUE(game->Board()->BoardGuardian()->ValidSlots().IsEmpty());
+    ExpectCleanVictory();
+}
+
 TEST_F(SampleFightTest, AFallenHeroLeavesTheBoardWhenTheFightEndsButAFallenGuardianStays) {
     DB::Hero->Contents.Set(106, 3);
     DB::Hero->Talents.Set(9106, 1);

@@ -42,10 +42,15 @@ void BoardGuardian::InitSlots() {
     _initialized = true;
 }
 
-void BoardGuardian::CheckRestored() const {
-    // Mends a stalled fight: a damaged record's extra or stray guardians would stand in a slot that is nowhere.
+void BoardGuardian::CheckRestored() {
+    // Mends a stalled fight: a damaged record's extra guardians would stand in a slot that is nowhere.
     if (_tileSlot.Count() != SlotCount) throw FormatError("the board keeps four guardian slots");
-    if (!_initialized && !ValidSlots().IsEmpty()) throw FormatError("the board holds guardians that its chapter lacks");
+    if (_initialized) return;
+    // Mends a stalled fight: guardians saved before the chapter lost its own would join the fight without views.
+    for (const auto& slot : ValidSlots()) {
+        slot->Item()->Recycle();
+        slot->SetItem(nullptr);
+    }
 }
 
 void BoardGuardian::LoadSlots() {

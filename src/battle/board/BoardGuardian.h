@@ -18,8 +18,8 @@ public:
     explicit BoardGuardian(const Ref<GamePlay::Game>& game);
 
     void InitSlots();
-    /// Throws when a saved board has other than four slots, or guardians that its chapter lacks.
-    void CheckRestored() const;
+    /// Throws when a saved board has other than four slots; drops saved guardians that its chapter now lacks.
+    void CheckRestored();
     void LoadSlots();
     /// Follows the board after it has grown.
     void AddRow();

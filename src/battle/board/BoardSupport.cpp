@@ -40,6 +40,7 @@ void RecycleAfter(const Ref<Pool::PooledObject>& effect, float seconds) {
 }
 
 void ReturnToPool(const Ref<GameObject>& view) {
+    // Mends a crash: an item recycled before it was ever loaded (a restored one that is dropped) has no view.
     if (view) view->GetComponent<Pool::PooledObject>()->Recycle();
 }
 

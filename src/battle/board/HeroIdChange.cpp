@@ -16,6 +16,7 @@ bool HeroIdChange::Apply(const Ref<TileItemHero>& hero) {
     const auto game = hero->Game();
     List<int> others = game->AppearHeroes().Keys();
     others.Remove(hero->HeroConfig()->Id);
+    // Mends a failed fight start: a battle of one hero has no other one to turn this one into.
     if (others.IsEmpty()) return false;
 
     const int id = Random::Pick(others);

@@ -28,7 +28,7 @@ public:
 private:
     Task<> AddSkillAsync(CancellationToken cancellationToken);
 
-    Weak<Game> _game;
+    Ref<Game> _game;
     std::optional<Skill> _targetSkill;
 };
 

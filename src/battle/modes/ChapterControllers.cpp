@@ -21,23 +21,10 @@ namespace {
 
 constexpr int FirstChapter = 1;
 
-float ClampToRange(const SkillValueConfig& skill, float value) {
-    if (skill.ValueMin > skill.ValueMax)
-        throw ArgumentError(Format("Skill value {0} has ValueMin above ValueMax", skill.Id));
-    return Math::Clamp(value, skill.ValueMin, skill.ValueMax);
-}
-
 }  // namespace
 
 MainChapterController::MainChapterController(int chapterID)
-    : SettledChapterController(LevelMode::Main, chapterID, Guardians::Join) {
-    const auto skills = ConfigManager::GetConfig<SkillValueConfigTable>();
-    for (const auto& [id, value] : DB::User->RetainSkills.AsDict()) {
-        if (const auto skill = skills->GetRowData(id)) _retainSkills.Add({skill, ClampToRange(*skill, value)});
-    }
-    // Consumed here, by whichever controller is made next, a restored or loaded level's too.
-    if (DB::User->RetainSkills.Count() > 0) DB::User->RetainSkills.Set(Map<int, float>());
-}
+    : SettledChapterController(LevelMode::Main, chapterID, Guardians::Join, RetainedSkill::Take) {}
 
 void MainChapterController::ProcessGameStart(const Ref<Game>& game) {
     LogEvent::I()->Level_Start_Common(game->ChapterID());
@@ -71,18 +58,20 @@ JsonObject MainChapterController::SettlementBody(const Ref<Game>& game) const {
             {"gameId", game->GetGameUniqueID()}};
 }
 
-Map<int, int> MainChapterController::ReadSettlement(const Json& data) {
+MapRef<int, int> MainChapterController::ReadSettlement(const Json& data) {
+    // Mends a failed settlement after the saved level was cleared: a null or non-object "Expand" or "User", or a
+    // null member in it, reads as absent.
     const Json& items = data["Expand"]["enhanceItems"];
     const auto enhanceItems = items.IsNull() ? Map<int, int>() : FromJson<Map<int, int>>(items);
     if (const Json& count = data["User"]["chapterEnhanceCount"]; !count.IsNull()) {
         DB::User->SetChapterEnhanceCount(count.AsInt());
     }
     LogEvent::I()->LevelOverAdDoubled(enhanceItems, DB::User->ChapterEnhanceCount());
-    return enhanceItems;
+    return NewMap(enhanceItems);
 }
 
 DailyChallengeChapterController::DailyChallengeChapterController(int chapterID, const List<int>& rules)
-    : SettledChapterController(LevelMode::DailyChallenge, chapterID, Guardians::Join, rules) {}
+    : SettledChapterController(LevelMode::DailyChallenge, chapterID, Guardians::Join, RetainedSkill::Leave, rules) {}
 
 void DailyChallengeChapterController::ProcessGameStart(const Ref<Game>&) {
     LogEvent::I()->Level_Start_DailyChallenge();
@@ -124,15 +113,16 @@ JsonObject DailyChallengeChapterController::SettlementBody(const Ref<Game>& game
             {"gameId", game->GetGameUniqueID()}};
 }
 
-Map<int, int> DailyChallengeChapterController::ReadSettlement(const Json& data) {
+MapRef<int, int> DailyChallengeChapterController::ReadSettlement(const Json& data) {
     DailyChallengeChapterManager::Instance()->AnalyzeDailyChallengeResultExpand(data);
-    return {};
+    return NewMap<int, int>();
 }
 
 ActivityChapterController::ActivityChapterController(int activityID, int chapterID)
-    : SettledChapterController(LevelMode::Activity, chapterID, Guardians::StayHome),
+    : SettledChapterController(LevelMode::Activity, chapterID, Guardians::StayHome, RetainedSkill::Leave),
       _activityConfig(ConfigManager::GetConfig<ActivityChapterConfigTable>()->GetRowData(activityID)),
       _activityEndTime(ActivityChapterManager::Instance()->GetLevelExpiry(activityID)) {
+    // Mends a trial that could be played but never settled: an activity without a row fails the start instead.
     if (!_activityConfig) throw KeyError(Format("There is no activity {0}", activityID));
 }
 
@@ -168,9 +158,9 @@ JsonObject ActivityChapterController::SettlementBody(const Ref<Game>& game) cons
             {"gameId", game->GetGameUniqueID()}};
 }
 
-Map<int, int> ActivityChapterController::ReadSettlement(const Json& data) {
+MapRef<int, int> ActivityChapterController::ReadSettlement(const Json& data) {
     ActivityChapterManager::Instance()->AnalyzeActivityResultExpand(_activityConfig->Id, data);
-    return {};
+    return NewMap<int, int>();
 }
 
 }  // namespace App::GamePlay::ChapterSource

@@ -17,7 +17,6 @@ public:
     void ProcessGameExit(const Ref<Game>& game) override;
     /// Never before the player has a record in the first chapter.
     bool CheckRevivable(const Ref<Game>& game) override;
-    List<std::pair<Ref<SkillValueConfig>, float>> RetainSkills() const override { return _retainSkills; }
     int ResurrectionCount() const override;
 
 protected:
@@ -25,10 +24,7 @@ protected:
     void ReportResult(bool victory) override;
     std::string SettlementCommand() const override { return "settleChapter"; }
     JsonObject SettlementBody(const Ref<Game>& game) const override;
-    Map<int, int> ReadSettlement(const Json& data) override;
-
-private:
-    List<std::pair<Ref<SkillValueConfig>, float>> _retainSkills;
+    MapRef<int, int> ReadSettlement(const Json& data) override;
 };
 
 class DailyChallengeChapterController : public SettledChapterController {
@@ -47,7 +43,7 @@ protected:
     void ReportResult(bool victory) override;
     std::string SettlementCommand() const override { return "settleChallenge"; }
     JsonObject SettlementBody(const Ref<Game>& game) const override;
-    Map<int, int> ReadSettlement(const Json& data) override;
+    MapRef<int, int> ReadSettlement(const Json& data) override;
 };
 
 /// A trial, which is fought without guardians.
@@ -65,7 +61,7 @@ protected:
     void ReportResult(bool victory) override;
     std::string SettlementCommand() const override { return "settleTrial"; }
     JsonObject SettlementBody(const Ref<Game>& game) const override;
-    Map<int, int> ReadSettlement(const Json& data) override;
+    MapRef<int, int> ReadSettlement(const Json& data) override;
 
 private:
     Ref<ActivityChapterConfig> _activityConfig;

@@ -29,14 +29,13 @@ bool ChapterSteps::HasReviveLeft(const Ref<Game>& game) {
 }
 
 void ChapterSteps::AnnounceSettlement(int mode, bool succeeded, const Ref<UpdateDataResponseData>& update,
-                                      const Map<int, int>& adItems) {
+                                      const MapRef<int, int>& adItems) {
     if (!succeeded) {
         GlobalEventSender().DispatchEvent<GamePlayResultReceivedEvent>(mode, false, nullptr, nullptr, nullptr);
         return;
     }
-    GlobalEventSender().DispatchEvent<GamePlayResultReceivedEvent>(
-        mode, true, update ? NewList(update->hero) : NewList<HeroModel>(),
-        update ? NewList(update->bag) : ListRef<ItemModel>(), NewMap(adItems));
+    GlobalEventSender().DispatchEvent<GamePlayResultReceivedEvent>(mode, true, update ? NewList(update->hero) : nullptr,
+                                                                   update ? NewList(update->bag) : nullptr, adItems);
 }
 
 }  // namespace App::GamePlay::ChapterSource

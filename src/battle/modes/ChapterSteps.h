@@ -14,9 +14,9 @@ public:
     /// Offers one of the skill boxes of the day just fought; without any, takes one frame.
     static Task<> TryAddSkill(const Ref<Game>& game, CancellationToken cancellationToken);
     static bool HasReviveLeft(const Ref<Game>& game);
-    /// Raises `GamePlayResultReceivedEvent`. `update` may be empty; a failure carries no lists.
+    /// Raises `GamePlayResultReceivedEvent`. `update` and `adItems` may be absent; a failure carries no lists.
     static void AnnounceSettlement(int mode, bool succeeded, const Ref<UpdateDataResponseData>& update,
-                                   const Map<int, int>& adItems = {});
+                                   const MapRef<int, int>& adItems = nullptr);
 };
 
 }  // namespace App::GamePlay::ChapterSource

@@ -9,6 +9,7 @@
 #include "config/ConfigManager.h"
 #include "config/sheets/GameViewConst.h"
 #include "config/tables/ChapterTables.h"
+#include "config/tables/SkillTables.h"
 #include "data/DB.h"
 #include "meta/progression/BattleInputs.h"
 #include "meta/progression/LordUtility.h"
@@ -21,10 +22,23 @@
 
 namespace App::GamePlay::ChapterSource {
 
-SettledChapterController::SettledChapterController(int mode, int chapterID, Guardians guardians, List<int> rules)
+namespace {
+
+float ClampToRange(const SkillValueConfig& skill, float value) {
+    if (skill.ValueMin > skill.ValueMax)
+        throw ArgumentError(Format("Skill value {0} has ValueMin above ValueMax", skill.Id));
+    return Math::Clamp(value, skill.ValueMin, skill.ValueMax);
+}
+
+}  // namespace
+
+SettledChapterController::SettledChapterController(int mode, int chapterID, Guardians guardians,
+                                                   RetainedSkill retainedSkill, List<int> rules)
     : _mode(mode), _rules(std::move(rules)), _appearHeroes(DB::Hero->GetAppearHeroes()) {
     if (guardians == Guardians::Join) _guardianHeroes = DB::Hero->GetAppearGuardianHeroes();
+    // Mends a lost retained skill and a stored chapter without a row: a chapter id without a row fails here.
     _chapterConfig = ChapterSteps::RequireChapter(chapterID);
+    if (retainedSkill == RetainedSkill::Take) TakeRetainedSkill();
     DB::User->SetChapter(chapterID);
 
     _rules.AddRange(DailyBlessingManager::Instance()->DailyBlessing());
@@ -35,6 +49,15 @@ SettledChapterController::SettledChapterController(int mode, int chapterID, Guar
 
     _globalTalents = *GlobalTalent::GlobalTalentData::Instance()->GetGlobalTalentValueListByMode(mode);
     _propertyData = Treasure::TreasureWarpData::Instance()->GetTreasureProperties();
+}
+
+void SettledChapterController::TakeRetainedSkill() {
+    const auto skills = ConfigManager::GetConfig<SkillValueConfigTable>();
+    for (const auto& [id, value] : DB::User->RetainSkills.AsDict()) {
+        if (const auto skill = skills->GetRowData(id)) _retainSkills.Add({skill, ClampToRange(*skill, value)});
+    }
+    // Consumed here, by whichever controller is made next, a restored or loaded level's too.
+    if (DB::User->RetainSkills.Count() > 0) DB::User->RetainSkills.Set(Map<int, float>());
 }
 
 int SettledChapterController::ChapterID() const {
@@ -110,8 +133,11 @@ void SettledChapterController::DoProcessGameResult(const Ref<Game>& game) {
     // The screen comes first, so that it is listening when the reply arrives.
     UI::GameResultLayer::Create(game);
     ReportResult(game->Victory());
-    const int losses = game->Victory() ? 0 : DB::User->ConsecutiveFailedTimes() + 1;
-    if (losses != DB::User->ConsecutiveFailedTimes()) DB::User->SetConsecutiveFailedTimes(losses);
+    if (!game->Victory()) {
+        DB::User->SetConsecutiveFailedTimes(DB::User->ConsecutiveFailedTimes() + 1);
+    } else if (DB::User->ConsecutiveFailedTimes() > 0) {
+        DB::User->SetConsecutiveFailedTimes(0);
+    }
 
     PostSettlement(game);
     GameManager::Instance()->OnGameExit = [] {
@@ -131,7 +157,7 @@ void SettledChapterController::PostSettlement(const Ref<Game>& game) {
 
 void SettledChapterController::OnGameResultRespond(const Json& data) {
     LevelCreator::ClearSavedGame();
-    const Map<int, int> adItems = ReadSettlement(data);
+    const MapRef<int, int> adItems = ReadSettlement(data);
     ChapterSteps::AnnounceSettlement(_mode, true, CommonResponseDataHandle::UpdateDataResponse(data), adItems);
 }
 

@@ -41,7 +41,7 @@ public:
     int TransferDay() const override;
     int GetSceneId(const Ref<Game>& game) const override;
     int GetComboStepIncrease(const Ref<Game>&, int comboCount) const override { return comboCount; }
-    List<std::pair<Ref<SkillValueConfig>, float>> RetainSkills() const override { return {}; }
+    List<std::pair<Ref<SkillValueConfig>, float>> RetainSkills() const override { return _retainSkills; }
     List<int> Rules() const override { return _rules; }
     List<GoalData> Goals() const override { return {}; }
     std::string GamePlayLayerPath() const override;
@@ -51,19 +51,24 @@ public:
 
 protected:
     enum class Guardians { StayHome, Join };
+    /// Only main chapters take the skill that the player retained from the last one.
+    enum class RetainedSkill { Leave, Take };
 
     /// `rules` come before those of the daily blessing, the element talents and the lord.
-    SettledChapterController(int mode, int chapterID, Guardians guardians, List<int> rules = {});
+    SettledChapterController(int mode, int chapterID, Guardians guardians, RetainedSkill retainedSkill,
+                             List<int> rules = {});
 
     /// Unix seconds of server time; 0 for never.
     virtual int64_t SaveExpiry() const = 0;
     virtual void ReportResult(bool victory) = 0;
     virtual std::string SettlementCommand() const = 0;
     virtual JsonObject SettlementBody(const Ref<Game>& game) const = 0;
-    /// Takes the mode's own part of the reply, before the rest is merged. Gives the items that an advert added.
-    virtual Map<int, int> ReadSettlement(const Json& data) = 0;
+    /// Takes the mode's own part of the reply, before the rest is merged. Gives the items that an advert added, or
+    /// none for a mode without adverts.
+    virtual MapRef<int, int> ReadSettlement(const Json& data) = 0;
 
 private:
+    void TakeRetainedSkill();
     void DoProcessGameResult(const Ref<Game>& game);
     void PostSettlement(const Ref<Game>& game);
     void OnGameResultRespond(const Json& data);
@@ -71,6 +76,7 @@ private:
 
     int _mode = 0;
     Ref<ChapterConfig> _chapterConfig;
+    List<std::pair<Ref<SkillValueConfig>, float>> _retainSkills;
     List<int> _rules;
     List<HeroData> _appearHeroes;
     List<GuardianHeroData> _guardianHeroes;

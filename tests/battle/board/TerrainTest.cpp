@@ -114,6 +114,21 @@ TEST_F(Terrains, ASwampGrowsOncePerStepUnlessAMatchClearsIt) {
     EXPECT_EQ(Count(Swamp), cells.Values().CountIf(std::identity()));
 }
 
+TEST_F(Terrains, ALeftBattlesSwampKeepsItsStateAndHearsNoLaterStep) {
+    Start("2:2:12");
+    const Ref<TerrainSystem> left = System();
+    const Ref<TileTerrainCacheData> cache = left->CacheData();
+    ASSERT_TRUE(cache->SwampCopyChecked);
+    GameManager::Instance()->ExitGameBefore();
+
+    StartBattle();
+    game->SetStep(9);
+    game->ConsumeStep(1);
+    EXPECT_TRUE(cache->SwampCopyChecked) << "the step was spent in another battle";
+    EXPECT_EQ(left->CurrentTerrainIDs(), List<int>{Swamp});
+    EXPECT_TRUE(cache->CurrentSwampIndexes["2_2"]);
+}
+
 TEST_F(Terrains, EmbersSpreadWithFireMatchesOnly) {
     Start("0:0:11");
     System()->ApplyTerrainGroup(1, false);

@@ -61,6 +61,19 @@ TEST_F(ChapterControllersTest, ARetainedSkillEntersOneMainChapterClampedAndWaits
     EXPECT_EQ(game->SkillSet()->GetLearnedSkillValueCount(Damage), 1);
 }
 
+TEST_F(ChapterControllersTest, ABrokenRetainedSkillRowFailsTheMainChapterBeforeItIsStored) {
+    InstallTable<SkillValueConfigTable>({"Id=7 ValueMin=2 ValueMax=1"});
+    DB::User->SetChapter(4);
+    DB::User->RetainSkills.Set({{7, 1.5f}});
+    EXPECT_THROW(New<MainChapterController>(FirstChapter), ArgumentError);
+    EXPECT_EQ(DB::User->Chapter(), 4);
+
+    DB::User->RetainSkills.Set({{7, 1.5f}});
+    EXPECT_THROW(New<MainChapterController>(404), KeyError);
+    EXPECT_EQ(DB::User->RetainSkills.Count(), 1) << "a chapter without a row keeps the retained skill";
+    EXPECT_EQ(DB::User->Chapter(), 4);
+}
+
 TEST_F(ChapterControllersTest, ThereIsNoReviveWithoutARecordOfTheFirstChapter) {
     const auto main = New<MainChapterController>(FirstChapter);
     PlayChapters(main);

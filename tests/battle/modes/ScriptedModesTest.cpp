@@ -1,7 +1,9 @@
 // The sources that scripts fill, and the controllers of matches on two boards.
 #include "battle/FightGround.h"
 #include "battle/GameData.h"
+#include "battle/GameResultEvents.h"
 #include "battle/LevelCreator.h"
+#include "battle/LevelMode.h"
 #include "battle/modes/RandomWaves.h"
 #include "battle/modes/WaveSources.h"
 #include "battle/modes/scripted/AnonymousChapterController.h"
@@ -16,6 +18,8 @@
 #include "config/ConfigManager.h"
 #include "config/tables/RandomWaveTables.h"
 #include "data/store/PlayerPrefsOperator.h"
+#include "foundation/events/EventSubscriber.h"
+#include "net/UpdateData.h"
 #include "script/LuaManager.h"
 #include "tests/support/BattleTest.h"
 
@@ -127,6 +131,35 @@ TEST_F(MatchTest, ArenaDaysWaitForBothBoardsAndThenOneSecond) {
     EXPECT_FALSE(game->FightGround()->CanEnd || rival->FightGround()->CanEnd);
     StepSeconds(0.2f);
     EXPECT_TRUE(game->FightGround()->CanEnd && rival->FightGround()->CanEnd);
+}
+
+TEST_F(MatchTest, APlayersFightStartThatFailsInTheScriptStillCountsAsArrived) {
+    StartMatch<PVPChapterController>();
+    ASSERT_TRUE(StepUntil([&] { return game->FightGround()->CanStart; }));
+    game->FightGround()->CanStart = rival->FightGround()->CanStart = false;
+    referee->OnProcessFightStart = [](Ref<Game>) { throw InvalidOperationError("a script error"); };
+
+    EXPECT_THROW(controller->ProcessFightStart(game), InvalidOperationError);
+    EXPECT_FALSE(game->FightGround()->CanStart);
+    controller->ProcessFightStart(rival);
+    EXPECT_TRUE(game->FightGround()->CanStart && rival->FightGround()->CanStart);
+}
+
+TEST_F(MatchTest, TheArenasResultEventCarriesTheRecordsListsAndNoAdvertItems) {
+    List<std::tuple<bool, bool, bool, int>> announced;
+    EventSubscriber subscriber;
+    subscriber.Subscribe<GamePlayResultReceivedEvent>([&](const GamePlayResultReceivedEvent& event) {
+        EXPECT_TRUE(event.ResultSucceed());
+        const int items = event.UpdatedItems() ? event.UpdatedItems()->Count() : -1;
+        announced.Add({static_cast<bool>(event.UpdatedHeroes()), static_cast<bool>(event.AdItems()),
+                       event.LevelMode() == LevelMode::PVP, items});
+    });
+    referee->SendGamePlayResultReceivedEvent(LevelMode::PVP, nullptr);
+    const auto record = New<HttpLibrary::Response::UpdateDataResponseData>();
+    record->bag = {{.id = 3, .count = 5}};
+    referee->SendGamePlayResultReceivedEvent(LevelMode::PVP, record);
+    subscriber.Dispose();
+    EXPECT_EQ(announced, (List<std::tuple<bool, bool, bool, int>>{{false, false, true, -1}, {true, false, true, 1}}));
 }
 
 TEST_F(MatchTest, LegionWarDaysEndWithTheLaterFight) {

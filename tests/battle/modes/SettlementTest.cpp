@@ -149,6 +149,7 @@ TEST_F(SettlementTest, ANullExpansionOrUserIsReadAsNone) {
     EventSubscriber subscriber;
     subscriber.Subscribe<GamePlayResultReceivedEvent>([&](const GamePlayResultReceivedEvent& event) {
         announced.Add({event.ResultSucceed(), event.AdItems()->Count()});
+        EXPECT_FALSE(event.UpdatedHeroes() || event.UpdatedItems()) << "a reply without update data has no lists";
     });
     game->Win();
     ASSERT_TRUE(StepUntil([&] { return Settlements().Count() == 1; }, 10));
@@ -158,6 +159,25 @@ TEST_F(SettlementTest, ANullExpansionOrUserIsReadAsNone) {
     EXPECT_EQ(announced, (List<std::pair<bool, int>>{{true, 0}}));
     EXPECT_EQ(DB::User->ChapterEnhanceCount(), 4);
     EXPECT_FALSE(PlayerPrefsOperator::IsHave(LevelCreator::RecordKey));
+}
+
+TEST_F(SettlementTest, AWinClearsOnlyARunOfLossesAndALossExtendsIt) {
+    const struct {
+        int before;
+        bool won;
+        int after;
+    } cases[] = {{3, true, 0}, {-2, true, -2}, {0, true, 0}, {-2, false, -1}, {3, false, 4}};
+    for (const auto& [before, won, after] : cases) {
+        const auto game = Start();
+        const int posted = Settlements().Count();
+        DB::User->SetConsecutiveFailedTimes(before);
+        won ? game->Win() : game->Defeat();
+        ASSERT_TRUE(StepUntil([&] { return Settlements().Count() > posted; }, 10));
+        EXPECT_EQ(DB::User->ConsecutiveFailedTimes(), after) << before << (won ? " won" : " lost");
+        AwaitReplies();
+        GameManager::Instance()->ExitGameBefore();
+        Step(2);
+    }
 }
 
 TEST_F(SettlementTest, AReconnectionThatIsGivenUpKeepsTheSavedLevel) {

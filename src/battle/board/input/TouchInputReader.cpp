@@ -84,6 +84,7 @@ bool TouchInputReader::SelectedPictureIsCurrent() const {
 bool TouchInputReader::ContinueGesture(const PointerEvent& event) {
     if (const Ref<Game> game = OwnGame()) game->MergeTip()->Reset();
     HideHoldEffect();
+    // Mends an error at every pointer event: a battle left while a finger holds an item has no board any more.
     return HasSelection() && OwnGame() && event.PointerId == _selectingPointer;
 }
 
@@ -124,6 +125,7 @@ void TouchInputReader::OnPointerClick(const PointerEvent& event) {
 
 void TouchInputReader::Update() {
     const Ref<Game> game = OwnGame();
+    // Mends an error at every frame: a battle left while a finger holds an item has no board any more.
     if (_dragged || CloseDestroyTile || !HasSelection() || !game) return;
     const Ref<TileSlot> slot = game->Board()->Item(_selectedIndex);
     if (slot->Vacant() || !slot->Item()->CanDestroyDirectly()) return;

@@ -23,6 +23,7 @@ Ref<GameObject> SpriteTile::TakeView(const Ref<Pool::GameObjectPool>& pool, cons
 }
 
 void SpriteTile::OnDisable() {
+    // Mends a crash: an item recycled before it was ever loaded (a restored one that is dropped) has no view.
     if (_spriteRenderer) BoardSupport::ReturnToPool(_spriteRenderer->GetGameObject());
     _spriteRenderer = nullptr;
 }

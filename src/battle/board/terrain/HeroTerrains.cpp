@@ -110,8 +110,9 @@ void TerrainWithSwamp::OnMatched(const List<Vector2Int>& matchedIndexes) {
     const Vector2Int index = Slot()->Index();
     if (!matchedIndexes.Contains(index)) return;
     Cache()->MatchedOnSwamp = true;
-    Game()->GoalCenter()->SetCountStatisticsByTypeParam(_config->Type, 1);
+    const auto game = Game();
     System()->RemoveTerrain(index, this);
+    game->GoalCenter()->SetCountStatisticsByTypeParam(_config->Type, 1);
 }
 
 void TerrainWithSwamp::OnDayChanged(int /*day*/) {

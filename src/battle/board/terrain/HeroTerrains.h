@@ -63,6 +63,8 @@ public:
     void OnMatched(const List<Vector2Int>& matchedIndexes) override;
     void OnDayChanged(int day) override;
     void OnBeforeFightStart() override { CheckSwamp(); }
+    /// For a battle that is left: the step subscription lies on the dispatcher that the next battle shares.
+    void Unsubscribe() { _eventSubscriber.Dispose(); }
 
 private:
     List<Vector2Int> SwampCells() const;

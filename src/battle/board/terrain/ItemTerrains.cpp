@@ -40,7 +40,6 @@ Ref<TileItem> TerrainWithTileItemCreator::MakeItem(int code) const {
 
     const Map<int, int> heroes = Game()->AppearHeroes();
     const int place = code <= LastHeroCode ? code - 1 : Random::Range(0, heroes.Count());
-    if (place >= heroes.Count()) return nullptr;
     const int id = heroes.Keys()[place];
     return TileFactory::CreateHero(id, Math::ToInt(Parameter(1)), heroes[id]);
 }
@@ -124,6 +123,7 @@ Task<> TerrainWithElementsSwitch::ProcessBeforeFightStart(Ref<GamePlay::Game> ga
 
     for (int i = 0; i < slots.Count(); ++i) {
         slots[i]->SetItem(items[i]);
+        // Mends a failed fight start: a switch cell that stayed empty has no item to move.
         if (items[i]) items[i]->GetTransform()->SetPosition(slots[i]->Position());
     }
 }

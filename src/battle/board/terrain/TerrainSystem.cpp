@@ -153,6 +153,7 @@ void TerrainSystem::SetTerrain(Vector2Int index, const Ref<TileTerrain>& terrain
 
 void TerrainSystem::RemoveTerrain(Vector2Int index, Ref<TileTerrain> terrain) {
     terrain->RemoveDecoration();
+    // Mends a null list error: a terrain whose cell a group change has already emptied has no list to leave.
     if (const Cell cell = Item(index)) cell->Remove(terrain);
 }
 

@@ -72,8 +72,6 @@ public:
     bool TryCreateTerrain(Vector2Int index, int id, bool fromRestore);
     void SetTerrain(Vector2Int index, const Ref<TileTerrain>& terrain);
     void RemoveTerrain(Vector2Int index, Ref<TileTerrain> terrain);
-    /// Removes every terrain, which ends their subscriptions.
-    void Clear();
 
     /// Absent for a cell that has had no terrain.
     Cell Item(int x, int y) const { return _terrains[x][y]; }
@@ -107,6 +105,8 @@ public:
     Ref<GamePlay::Game> Game() const { return _game.Lock(); }
 
 private:
+    /// Removes every terrain, which ends their subscriptions.
+    void Clear();
     /// Records as appeared the ids of the placements that were made, or with `recordPlaced` false those refused.
     void Place(const List<TileTerrainData>& placements, bool fromRestore, bool recordPlaced);
 

@@ -16,9 +16,12 @@ namespace {
 
 constexpr float RestWithoutSkillsSeconds = 1;
 
-/// Notes the arrival of a board. True when it is the second, which also readies the flags for the next day.
-bool Meet(const Game& game, bool& selfArrived, bool& rivalArrived) {
+void Arrive(const Game& game, bool& selfArrived, bool& rivalArrived) {
     (game.IsRival() ? rivalArrived : selfArrived) = true;
+}
+
+/// True once both boards have arrived, which also readies the flags for the next day.
+bool BothArrived(bool& selfArrived, bool& rivalArrived) {
     if (!selfArrived || !rivalArrived) return false;
     selfArrived = rivalArrived = false;
     return true;
@@ -64,15 +67,17 @@ void TwoBoardController::ProcessGameExit(const Ref<Game>& game) {
 
 void TwoBoardController::ProcessFightStart(const Ref<Game>& game) {
     game->FightGround()->CanEnd = false;
+    Arrive(*game, _selfFightStart, _rivalFightStart);
     if (!game->IsRival()) _pvpController->OnPlayerFightStart(game);
-    if (!Meet(*game, _selfFightStart, _rivalFightStart)) return;
+    if (!BothArrived(_selfFightStart, _rivalFightStart)) return;
     game->FightGround()->CanStart = true;
     GameManager::Instance()->GetRivalGame(game)->FightGround()->CanStart = true;
 }
 
 void TwoBoardController::ProcessFightEnd(const Ref<Game>& game) {
     game->FightGround()->CanStart = false;
-    if (!Meet(*game, _selfFightEnd, _rivalFightEnd)) return;
+    Arrive(*game, _selfFightEnd, _rivalFightEnd);
+    if (!BothArrived(_selfFightEnd, _rivalFightEnd)) return;
     Time::SetTimeScale(1);
     const auto manager = GameManager::Instance();
     OnBothFightsEnded(manager->SelfGame(), manager->RivalGame());
@@ -134,7 +139,7 @@ void PVPChapterController::ProcessGamePauseLayerHide(const Ref<LayerContent>& la
         if (!confirmed || !game || game->GameOver) return;
         game->Defeat();
         game->ChapterController()->ProcessGameExit(game);
-        if (layer) layer->Close();
+        layer->Close();
     });
 }
 

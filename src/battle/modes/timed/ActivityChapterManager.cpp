@@ -117,6 +117,7 @@ void ActivityChapterManager::MopUpActivity(int trailsId, int difficulty,
 void ActivityChapterManager::AnalyzeActivityResultExpand(int id, const Json& data) {
     const auto record = GetActivityData(id);
     if (!record) return;
+    // Mends a failed settlement after its saved level was cleared: an "Expand" that is no object reads as absent.
     const Json& count = data["Expand"]["count"];
     const Json& maxLv = data["Expand"]["maxLv"];
     if (!count.IsNull()) record->count = count.AsInt();

@@ -104,6 +104,7 @@ int64_t DailyChallengeChapterManager::GetLevelExpiry() const {
 
 void DailyChallengeChapterManager::AnalyzeDailyChallengeResultExpand(const Json& data) {
     if (!_data) return;
+    // Mends a failed settlement after its saved level was cleared: an "Expand" that is no object reads as absent.
     const Json& expand = data["Expand"];
     if (const Json& count = expand["count"]; !count.IsNull()) _data->count = count.AsInt();
     if (const Json& maxDay = expand["maxDay"]; !maxDay.IsNull()) _data->maxDay = maxDay.AsInt();
@@ -130,7 +131,7 @@ bool DailyChallengeChapterManager::InActivityTimeByCache() const {
 }
 
 void DailyChallengeChapterManager::SaveCacheData() const {
-    if (_data) Window().Save(CacheKey);
+    ChallengeCacheData{_data->startAt, _data->endAt}.Save(CacheKey);
 }
 
 }  // namespace App::Activity::DailyChallenge
