@@ -62,7 +62,10 @@ public:
         ++PauseShows;
         return nullptr;
     }
-    void ProcessGamePauseLayerHide(const Ref<LayerContent>&, bool home) override { PauseAnswers.Add(home); }
+    void ProcessGamePauseLayerHide(const Ref<LayerContent>&, bool home) override {
+        PauseAnswers.Add(home);
+        if (OnPauseAnswer) OnPauseAnswer(home);
+    }
 
     int Mode() const override { return GameMode; }
     int ChapterID() const override { return ChapterRow; }
@@ -114,6 +117,8 @@ public:
     int PauseShows = 0;
     /// Whether each answer to the pause screen was to go home.
     List<bool> PauseAnswers;
+    /// Runs after each answer is recorded, as a mode's own handling would.
+    std::function<void(bool home)> OnPauseAnswer;
     int PostFightCount = 0;
 };
 

@@ -61,7 +61,7 @@ void DeathMonitor::OnDestroy() {
 }
 
 void EnemyDeathMonitor::Listen(const Ref<IEventSender>& battle) {
-    if (battle) _eventSubscriber.Subscribe<EnemyDeadEvent>(Bind(this, &EnemyDeathMonitor::OnEnemyDead), battle);
+    _eventSubscriber.Subscribe<EnemyDeadEvent>(Bind(this, &EnemyDeathMonitor::OnEnemyDead), battle);
 }
 
 void EnemyDeathMonitor::ListenToPlayersBattle() {
@@ -102,7 +102,7 @@ void HeroEnemyDeadMonitor::SendBehaviorEvent(const std::string& name, const Tree
 
 void ElementHeroDeadMonitor::Start() {
     if (!_lord) _lord = GetComponent<Lord>();
-    if (_lord) Listen(_lord->Game());
+    Listen(_lord->Game());
 }
 
 Ref<IAttacker> ElementHeroDeadMonitor::Attacker() const {

@@ -84,7 +84,8 @@ LogEvent::Chain LogEvent::AddPvpAddBoardHeroInfo(bool isOppo) {
 
 LogEvent::Chain LogEvent::AddChapterWave() {
     if (int best = 0; DB::User->Chapters.TryGetValue(DB::User->Chapter(), best)) Add("MaxWave", best);
-    return Add("ChapterWave", Battle()->Day());
+    // Mends a quit that leaves the battle at once losing its pause-close event: without a battle the day is left out.
+    return Battle() ? Add("ChapterWave", Battle()->Day()) : Chain(this);
 }
 
 LogEvent::Chain LogEvent::AddLevelCommonInfo() {

@@ -120,8 +120,7 @@ void GamePauseLayer::OnClickContinue() {
 
 void GamePauseLayer::OnClickHome() {
     _game->ChapterController()->ProcessGamePauseLayerHide(this, true);
-    // Mends a crash: a mode may leave the battle at once, and the event's wave would read a battle that is gone.
-    if (Screens::SelfGame()) LogEvent::I()->Level_GamePauseClose("Home");
+    LogEvent::I()->Level_GamePauseClose("Home");
 }
 
 void GamePauseLayer::OnClickLord() {

@@ -144,17 +144,21 @@ void GameResultLayer::ShowHitKPI(Game& game) {
 void GameResultLayer::OnGamePlayResultReceived(const GamePlayResultReceivedEvent& event) {
     // A refused settlement leaves the screen waiting; the player can still close it.
     if (!event.ResultSucceed()) return;
-    if (!event.UpdatedItems()) return ShowReward();
 
-    const List<int> newHeroItems = Bag::RewardUtility::GetNewHeroItems(*event.UpdatedHeroes());
-    for (const ItemModel& item : *event.UpdatedItems()) {
-        const int gained = item.count - item.oldCount - event.AdItems()->GetOrDefault(item.id);
-        if (gained < 1) continue;
-        const auto icon = AddReward(item.id, gained);
-        if (newHeroItems.Contains(item.id)) icon->ShowNewLabel();
-    }
-    for (const auto& [itemId, count] : *event.AdItems()) {
-        if (count >= 1) AddReward(itemId, count)->ShowAdLabel();
+    // No hero list gives no new heroes.
+    const List<int> newHeroItems =
+        event.UpdatedHeroes() ? Bag::RewardUtility::GetNewHeroItems(*event.UpdatedHeroes()) : List<int>();
+    const Map<int, int> adItems = event.AdItems() ? *event.AdItems() : Map<int, int>();
+    if (event.UpdatedItems()) {
+        for (const ItemModel& item : *event.UpdatedItems()) {
+            const int gained = item.count - item.oldCount - adItems.GetOrDefault(item.id);
+            if (gained < 1) continue;
+            const auto icon = AddReward(item.id, gained);
+            if (newHeroItems.Contains(item.id)) icon->ShowNewLabel();
+        }
+        for (const auto& [itemId, count] : adItems) {
+            if (count >= 1) AddReward(itemId, count)->ShowAdLabel();
+        }
     }
     ShowReward();
 }

@@ -147,6 +147,14 @@ TEST_F(HeroTest, PausesOfATreeNestAndTheLastResumeStartsOverATreeThatHasFinished
     EXPECT_FALSE(once->Behavior()->IsRunning()) << "nothing after the end";
 }
 
+TEST_F(HeroTest, AHoldersBattleIsItsHerosAndAHolderNeverStartedHasNone) {
+    EXPECT_EQ(_skill->Game(), game);
+    // Even on an object whose own unit knows the battle, the holder answers only through its started hero.
+    const auto unit = Spawn("{Hero: {}, HeroBehaviorSkill: {externalBehaviorTree: test/Idle}}");
+    unit->GetComponent<Hero>()->SetGame(game);
+    EXPECT_THROW(unit->GetComponent<AI::HeroBehaviorSkill>()->Game(), NullReferenceError);
+}
+
 TEST_F(HeroTest, ItsOwnListenerHearsWhatAHitCostAndTheBattlesListenerAlsoHitsOfNothing) {
     const auto unit =
         Spawn("{active: false, Hero: {}, HeroDamagedListener: {}, HeroDamagedEventListener: {}, BehaviorTree: {}}");

@@ -21,7 +21,7 @@ FLDamageTileHero: {vfxPrefab: test/hitfx, vfxScale: 2}
 FireOutAILine: {behaviorOwners: [".:FLFindRandomHeroTile", ".:FLDamageTileHero"]})"}}) {}
 };
 
-TEST_F(ProjectileLineTest, TheHitLeavesItsEffectWhereThePoolsCopyStands) {
+TEST_F(ProjectileLineTest, TheHitShowsItsEffectOnTheHeroAndTheEffectGoesBackAfterItsParticles) {
     List<int> hits;
     EventSubscriber subscriber;
     subscriber.Subscribe<HeroDamagedEvent>([&](const HeroDamagedEvent& event) { hits.Add(event.FinalDamage()); }, game);
@@ -34,11 +34,16 @@ TEST_F(ProjectileLineTest, TheHitLeavesItsEffectWhereThePoolsCopyStands) {
     const auto effect = GameObject::FindComponent<ParticleSystem>();
     ASSERT_TRUE(effect);
     const Ref<Transform> placed = effect->GetTransform();
-    EXPECT_EQ(placed->Position().XY(), Vector2(7, 7)) << "not moved onto the hero";
+    EXPECT_TRUE(placed->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(placed->Position() == first->GetTransform()->Position() ||
+                placed->Position() == second->GetTransform()->Position())
+        << "on the hero that was hit";
     EXPECT_EQ(placed->LocalScale(), Vector3::One * 2);
     EXPECT_FALSE(shot->GetGameObject()->ActiveSelf()) << "the line has ended and gone back to its pool";
     EXPECT_EQ(hits, List<int>{0}) << "a hero's shot hits with a record of no values, which takes nothing";
     EXPECT_EQ(first->Hp() + second->Hp(), hpBefore);
+    StepSeconds(2.1f);
+    EXPECT_FALSE(placed->GetGameObject()->ActiveSelf()) << "back in its pool";
     subscriber.Dispose();
 }
 

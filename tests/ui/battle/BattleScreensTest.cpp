@@ -21,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/text/WorldText.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "foundation/layers/LayerManager.h"
@@ -29,6 +30,7 @@
 #include "platform/ads/AdvertisingProxy.h"
 #include "script/LuaManager.h"
 #include "startup/assets/AssetBundleManager.h"
+#include "startup/assets/AssetRef.h"
 #include "tests/support/BattleTest.h"
 #include "tests/support/Screens.h"
 #include "tests/support/Tables.h"
@@ -38,7 +40,9 @@
 #include "ui/battle/GameResultLayer.h"
 #include "ui/battle/GameResurrectionLayer.h"
 #include "ui/battle/skills/SkillItem.h"
+#include "ui/battle/skills/SkillRows.h"
 #include "ui/common/GameObjectLayout.h"
+#include "ui/common/WidgetParts.h"
 #include "ui/common/effects/UIGrayscaleImage.h"
 #include "ui/common/rewards/CommonItem.h"
 
@@ -271,6 +275,20 @@ TEST_F(BattleScreens, AdvertItemsShowWithAnEmptyItemListButNotWithoutOne) {
     EXPECT_EQ(Find("RewardNode")->GetTransform()->ChildCount(), 1);
 }
 
+TEST_F(BattleScreens, AnAnswerWithoutHeroesOrAdvertItemsShowsItsItems) {
+    Start();
+    game->Win();
+    GameResultLayer::Create(game);
+    Step();
+    // As the arena answers: the record's own lists, and no advert items at all.
+    GlobalEventSender().DispatchEvent<GamePlayResultReceivedEvent>(
+        LevelMode::Main, true, ListRef<HeroModel>(), NewList(List<ItemModel>{{Gold, 150, 20}}), MapRef<int, int>());
+    ASSERT_TRUE(Find("RewardNode"));
+    ASSERT_EQ(Find("RewardNode")->GetTransform()->ChildCount(), 1);
+    EXPECT_EQ(Find("RewardNode")->GetTransform()->GetChild(0)->GetComponent<CommonItem>()->RewardData->Count, 130);
+    EXPECT_FALSE(Find("WaitAnim"));
+}
+
 TEST_F(BattleScreens, TheDamagePanelClearsLeftoverRowsForGuardiansOnly) {
     DB::User->Chapters.Set(2, 3);
     chapter->Heroes = {{101, 1}, {102, 1}};
@@ -306,6 +324,59 @@ TEST_F(BattleScreens, EveryTapOfThePausesAnswersIsPassedOn) {
     // The test's controller leaves the screen open, as a mode that asks first would.
     for (const char* button : {"ContinueBtn", "ContinueBtn", "HomeBtn", "HomeBtn"}) Tap(button);
     EXPECT_EQ(chapter->PauseAnswers, (List<bool>{false, false, true, true}));
+}
+
+TEST_F(BattleScreens, EachWayOutOfThePauseIsReportedAndAQuitThatLeftTheBattleWithoutItsDay) {
+    Start();
+    const auto closes = [this] {
+        std::string shown;
+        for (const Report& report : TakeReports()) {
+            if (report.Name != "Game_Pause_Close") continue;
+            shown += report.Properties["Type"].AsString();
+            if (report.Properties.ContainsKey("ChapterWave"))
+                shown += Format("@{0}", report.Properties["ChapterWave"].AsInt());
+            shown += " ";
+        }
+        return shown;
+    };
+    GamePauseLayer::Create("ui/gameplay/GamePauseMainChapterLayer");
+    StepSeconds(0.5f);
+    Tap("ContinueBtn");
+    EXPECT_EQ(closes(), "Back@1 ");
+
+    // As a mode that leaves the battle at once on a quit.
+    chapter->OnPauseAnswer = [](bool home) {
+        if (home) GameManager::Instance()->ExitGameBefore();
+    };
+    Tap("HomeBtn");
+    EXPECT_EQ(closes(), "Home ");
+}
+
+TEST_F(BattleScreens, ASkillItemShowsItsSkillsIconOrNoneAndABackgroundOnlyForAGradeItHas) {
+    using App::GamePlay::UI::SkillOf;
+    Start();
+    const auto item = Instantiate(AssetRef::Parse("ui/gameplay/SkillItem")->Load<GameObject>())
+                          ->GetComponent<App::GamePlay::UI::SkillItem>();
+    const auto icon = item->GetTransform()->Find("ImageIcon")->GetGameObject()->GetComponent<Image>();
+    const auto background = item->GetComponent<Image>();
+    const auto row = ConfigManager::GetConfig<SkillValueConfigTable>()->GetRowData(1010101);
+    item->FreshUI(row, false);
+    ASSERT_TRUE(icon->GetSprite());
+    EXPECT_EQ(icon->GetSprite(), App::UI::LoadSprite(SkillOf(*row)->Icon));
+    const auto shownBackground = background->GetSprite();
+
+    for (const int grade : {0, 9}) {
+        SCOPED_TRACE(Format("grade {0}", grade));
+        const auto other = ConfigManager::GetConfig<SkillValueConfigTable>()->GetRowData(1010102);
+        other->Grade = grade;
+        item->FreshUI(other, false);
+        EXPECT_EQ(background->GetSprite(), shownBackground);
+    }
+
+    SkillOf(*row)->Icon = AssetRef::Parse("ui/look/no_such_picture");
+    item->FreshUI(row, false);
+    EXPECT_FALSE(icon->GetSprite()) << "the last icon is not kept";
+    TakeErrors();
 }
 
 TEST_F(BattleScreens, ThePauseListsTheSkillsOfEachHeroAndGuardianAndTheRewardsUpToYesterday) {

@@ -153,9 +153,7 @@ void Enemy::Die(bool forced, const Ref<IAttacker>& killer, bool playEffect) {
         game->SendEnemyDeadEvents(this, killer);
     }
     if (!playEffect || !_enemyDeathEffect) return;
-    if (const auto effect = _enemyDeathEffect->Load<GameObject>()) {
-        UnitEffects::Play(effect, GetTransform()->Position(), DeathEffectSeconds);
-    }
+    UnitEffects::Play(_enemyDeathEffect->Load<GameObject>(), GetTransform()->Position(), DeathEffectSeconds);
 }
 
 float Enemy::SpeedRate() {

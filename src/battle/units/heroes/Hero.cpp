@@ -237,8 +237,7 @@ void Hero::AddHpProgress(float progress) {
 }
 
 void Hero::PlayHpRecoveryEffect() {
-    UnitEffects::ShowFor(RecoveryEffectSeconds, UnitEffects::Load(RecoveryEffectPath), nullptr,
-                         GetTransform()->Position());
+    UnitEffects::Play(UnitEffects::Load(RecoveryEffectPath), GetTransform()->Position(), RecoveryEffectSeconds);
 }
 
 int Hero::ClampGrade(int grade) const {

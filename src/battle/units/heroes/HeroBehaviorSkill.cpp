@@ -49,9 +49,7 @@ void HeroBehaviorSkill::ResumeFight() {
 }
 
 Ref<Game> HeroBehaviorSkill::Game() const {
-    // Mends the tree of a global hero, whose holder never starts a fight, finding no battle to act in.
-    const Ref<FightElement> unit = _hero ? Ref<FightElement>(_hero) : GetComponent<FightElement>();
-    return unit ? unit->Game() : nullptr;
+    return _hero->Game();
 }
 
 }  // namespace App::GamePlay::AI

@@ -44,6 +44,7 @@ public:
     /// Happens by itself on waking and at the start of a fight; safe to repeat.
     void CreateTree();
     Ref<Trees::BehaviorTree> Behavior() const override { return _behavior; }
+    /// The battle of the hero given to `StartFight`; throws before the first start.
     Ref<GamePlay::Game> Game() const override;
 
 protected:
@@ -58,7 +59,7 @@ private:
     int _pauseCounter = 0;
     bool _ended = false;
     bool _startPending = false;
-    Weak<Hero> _hero;
+    Ref<Hero> _hero;
 };
 
 }  // namespace App::GamePlay::AI

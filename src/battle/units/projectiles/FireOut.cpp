@@ -10,7 +10,7 @@ namespace App::GamePlay {
 
 void FireOut::Init(const Ref<FightElement>& caster) {
     _caster = caster;
-    // A shot may have no caster, whose battle cannot then be read.
+    // Mends a shot launched by a tree of no unit throwing here: it belongs to no battle until its launcher gives one.
     SetGame(caster ? caster->Game() : nullptr);
 }
 

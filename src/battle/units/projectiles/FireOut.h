@@ -19,7 +19,7 @@ public:
 
     /// May be none.
     const Ref<FightElement>& Caster() const { return _caster; }
-    // 0 without a caster, where reading the caster's would throw.
+    // Mends a shot of no caster throwing wherever its id is read: it answers 0.
     int ID() const override { return _caster ? _caster->ID() : 0; }
     int HashID() const override { return _caster ? _caster->HashID() : 0; }
     bool Dead() const override { return false; }

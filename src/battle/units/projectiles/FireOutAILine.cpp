@@ -140,7 +140,7 @@ void FLDamageTileHero::OnStart(const Ref<Object>& param) {
     if (!hero) return OnEnd(false, nullptr);
 
     Attack(*hero);
-    PlayEffect();
+    PlayEffect(*hero);
     OnEnd(true, nullptr);
 }
 
@@ -162,10 +162,9 @@ void FLDamageTileHero::Attack(Hero& hero) const {
                  .HitRate = hero.HitRate()});
 }
 
-void FLDamageTileHero::PlayEffect() const {
+void FLDamageTileHero::PlayEffect(const Hero& hero) const {
     if (!_vfxPrefab) return;
 
-    // Shown wherever the copy from the pool stands: its position is not the step's to change.
     const Ref<GameObject> effect = UnitEffects::Take(_vfxPrefab);
     const Ref<Transform>& transform = effect->GetTransform();
     transform->SetLocalScale(Vector3::One * _vfxScale);
@@ -173,7 +172,8 @@ void FLDamageTileHero::PlayEffect() const {
     const auto particles = _vfxPrefab->GetComponentInChildren<ParticleSystem>(true);
     UnitEffects::RecycleAfter(effect, particles ? particles->Duration : SecondsOfEffectWithoutParticles);
     UnitEffects::RecycleWithFight(effect, Owner->Game());
-    // Mends the effect staying inactive, so never seen, when the copy from the pool comes out inactive.
+    // Mends the pool's inactive copy never being seen nor given back, and a shown one standing where the pool left it.
+    transform->SetPosition(hero.GetTransform()->Position());
     effect->SetActive(true);
 }
 

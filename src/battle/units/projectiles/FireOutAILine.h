@@ -95,7 +95,7 @@ public:
 
 private:
     void Attack(Hero& hero) const;
-    void PlayEffect() const;
+    void PlayEffect(const Hero& hero) const;
 
     int _coeffcient = 1;
     float _crit = 0;

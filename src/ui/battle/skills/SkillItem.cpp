@@ -8,11 +8,11 @@
 #include "foundation/layers/LayerManager.h"
 #include "script/LuaBehaviour.h"
 #include "startup/assets/AssetBundleManager.h"
+#include "startup/assets/AssetRef.h"
 #include "ui/battle/skills/SkillRows.h"
 
 namespace App::GamePlay::UI {
 
-using App::UI::SetPicture;
 using App::UI::SetShown;
 
 namespace {
@@ -26,10 +26,12 @@ Ref<SkillSet> SkillsInBattle() {
 }  // namespace
 
 void SkillItem::ShowPictures(int skillId) {
+    // Mends a grade below 1 failing the fill on a background index before the first.
     if (_skillValueConfig && _backgroundSprites.HasIndex(_skillValueConfig->Grade - 1))
         _imageBg->SetSprite(_backgroundSprites[_skillValueConfig->Grade - 1]);
-    if (const auto skill = ConfigManager::GetConfig<SkillConfigTable>()->GetRowData(skillId))
-        SetPicture(_imageIcon, skill->Icon);
+    const auto skill = ConfigManager::GetConfig<SkillConfigTable>()->GetRowData(skillId);
+    // A missing picture leaves the icon empty.
+    if (skill && skill->Icon) _imageIcon->SetSprite(skill->Icon->Load<Sprite>());
 }
 
 void SkillItem::FreshUI(const Ref<::SkillValueConfig>& config, bool showCount) {

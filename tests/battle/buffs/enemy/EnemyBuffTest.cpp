@@ -198,8 +198,9 @@ TEST_F(EnemyBuffTest, DreadAndTauntLeadBackToWhereTheFirstFoundTheEnemy) {
     EXPECT_NE(At(taunted), start);
 
     Add<EnemyDreadBuff>(dreaded, {1, 0.2f, 0.2f, 1}, Row(2));
+    // The taunt goes on to the end of its buff, also towards a lure that is gone.
     Destroy(lure);
-    for (const auto& enemy : {taunted, dreaded}) {
+    for (const auto& enemy : {dreaded, taunted}) {
         ASSERT_TRUE(StepUntil([&] { return !enemy->GetComponent<AI::EnemyDetourBase>(); }));
         EXPECT_EQ(At(enemy), start);
     }

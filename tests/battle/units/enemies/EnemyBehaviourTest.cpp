@@ -262,6 +262,28 @@ TEST_F(EnemyBehaviourTest, APointToPointMoveEndsEvenWithLongSteps) {
     EXPECT_EQ(At(enemy), Vector2(1, 0));
 }
 
+TEST_F(EnemyBehaviourTest, APointToPointMoveWaitsWhileDisabledAndEndsWithTheEnemysLife) {
+    const auto enemy = Summon(Still);
+    int arrivals = 0;
+    const auto move = enemy->GetGameObject()->AddComponent<AI::EnemyMovePosToPos>();
+    move->InitMove({0, 0}, {1, 0}, 0, [&] { ++arrivals; });
+    Step(3);
+    move->SetEnabled(false);
+    const Vector2 stopped = At(enemy);
+    Step(30);
+    EXPECT_EQ(At(enemy), stopped);
+    move->SetEnabled(true);
+    Step(30);
+    EXPECT_EQ(arrivals, 1) << "a disabled move goes on where it stopped";
+
+    move->InitMove({0, 0}, {1, 0}, 0, [&] { ++arrivals; });
+    const auto next = Reuse(enemy);
+    const Vector2 start = At(next);
+    Step(30);
+    EXPECT_EQ(At(next), start);
+    EXPECT_EQ(arrivals, 1) << "nor does the next life finish the last one's move";
+}
+
 TEST_F(EnemyBehaviourTest, AFlightLeadsUpwardsOnEitherBoard) {
     // Every turn is straight up, at 0.45 of the enemy's speed of 4.
     Random::SetSource([] { return 0.5; });
@@ -300,6 +322,29 @@ TEST_F(EnemyBehaviourTest, ATauntFollowsItsObjectIntoThePoolByWholeStepsAndFrees
     mover->Block = 0;
     DestroyImmediate(taunt);
     EXPECT_EQ(mover->Block, -1);
+}
+
+TEST_F(EnemyBehaviourTest, ATauntLeadsToADestroyedObjectAndATauntOfNoObjectHoldsTheEnemy) {
+    const auto enemy = Summon(Walker);
+    enemy->GetTransform()->SetPosition({0, 0});
+    const Ref<GameObject> taunting = GameObject::Create("Taunting");
+    taunting->GetTransform()->SetPosition({0, 2});
+    const auto taunt = New<AI::EnemyTauntMove>();
+    taunt->Target = taunting->GetTransform();
+    enemy->GetGameObject()->Attach(taunt);
+    Destroy(taunting);
+    Step(15);
+    EXPECT_NEAR(At(enemy).y, 1, 1e-4f) << "four units a second towards where it stood";
+    DestroyImmediate(taunt);
+
+    const auto blind = New<AI::EnemyTauntMove>();
+    blind->FromPosition = {0, 0};
+    enemy->GetGameObject()->Attach(blind);
+    Step(15);
+    EXPECT_NEAR(At(enemy).y, 1, 1e-4f) << "held where it was";
+    blind->End();
+    ASSERT_TRUE(StepUntil([&] { return !blind; }, 1.5f));
+    EXPECT_EQ(At(enemy), Vector2(0, 0)) << "and led back when the taunt ends";
 }
 
 TEST_F(EnemyBehaviourTest, ALoopOfInstantStepsMakesOneLapAFrame) {

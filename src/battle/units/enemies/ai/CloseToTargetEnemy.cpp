@@ -36,7 +36,7 @@ void CloseToTargetEnemy::Update() {
     if (Vector3::Distance(position, target) < _distance) CancelMove();
 }
 
-void CloseToTargetEnemy::OnDisable() {
+void CloseToTargetEnemy::OnBeforeRecycle() {
     // Mends a pooled shot going on with a homing of its last life and calling back a task of that life.
     _moving = false;
     _enemy = nullptr;

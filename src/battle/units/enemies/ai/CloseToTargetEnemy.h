@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battle/units/projectiles/FireOutBehaviours.h"
+#include "startup/pools/GameObjectPool.h"
 
 namespace App::GamePlay {
 class Enemy;
@@ -9,7 +10,8 @@ class Enemy;
 
 namespace App::GamePlay::AI {
 
-class CloseToTargetEnemy : public FireOutBehaviourBase {
+/// Disabled, it waits; it ends with the shot's return to its pool.
+class CloseToTargetEnemy : public FireOutBehaviourBase, public Pool::IBeforeRecycle {
 public:
     /// `onComplete` runs within `distance` of the enemy (0.1 when that is not positive), or when the enemy is gone.
     void InitMove(const Ref<Enemy>& enemy, float distance, float speed, Action<> onComplete);
@@ -18,7 +20,7 @@ public:
 
 protected:
     void Update() override;
-    void OnDisable() override;
+    void OnBeforeRecycle() override;
 
 private:
     bool _moving = false;

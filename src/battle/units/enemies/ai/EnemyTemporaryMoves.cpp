@@ -37,7 +37,7 @@ void EnemyMovePosToPos::OnUpdate() {
     if (Vector2::Distance(Position(), _endPosition) < _distance) CancelMove(false, true);
 }
 
-void EnemyMovePosToPos::OnDisable() {
+void EnemyMovePosToPos::OnBeforeRecycle() {
     // Mends a pooled enemy going on with a move of its last life and calling back a task of that life.
     _moving = false;
     _onComplete = nullptr;
@@ -86,9 +86,9 @@ void EnemyRandomMove::Stray(float step) {
 }
 
 void EnemyTauntMove::Stray(float step) {
-    // Mends a throw at every frame once the taunting object is destroyed: the taunt ends instead.
-    if (!Target) return End();
-    // Also towards an object that has gone back to its pool, by the whole step, so it may pass the object.
+    // Mends a throw at every frame of a taunt given no object: the enemy stands still until the taunt ends.
+    if (!Target.Get()) return;
+    // Also towards an object that has gone back to its pool or been destroyed, by the whole step, so it may pass it.
     const Vector2 way = Target->Position() - Position();
     if (way.Magnitude() < FarFromCenter) return;
     const Vector2 direction = way.Magnitude() < DirectionEpsilon ? Vector2::Zero : way.Normalized();

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "battle/units/enemies/ai/EnemyAIBase.h"
+#include "startup/pools/GameObjectPool.h"
 
 namespace App::GamePlay::AI {
 
-/// A walk from one point to another. It does not hold the enemy's mover.
-class EnemyMovePosToPos : public EnemyAIBase {
+/// A walk from one point to another. It does not hold the enemy's mover. Disabled, it waits; it ends with the
+/// enemy's return to its pool.
+class EnemyMovePosToPos : public EnemyAIBase, public Pool::IBeforeRecycle {
 public:
     /// The walk ends within `distance` of the end, or within 0.1 when that is not positive.
     void InitMove(Vector2 startPosition, Vector2 endPosition, float distance, Action<> onComplete);
@@ -14,7 +16,7 @@ public:
 
 protected:
     void OnUpdate() override;
-    void OnDisable() override;
+    void OnBeforeRecycle() override;
 
 private:
     bool _moving = false;
@@ -65,8 +67,7 @@ private:
     Vector2 _direction;
 };
 
-/// Follows a taunting object until the taunt ends, also once the object has gone back to its pool; gives up only
-/// when the object is destroyed.
+/// Follows a taunting object until the taunt ends, also once the object has gone back to its pool or been destroyed.
 class EnemyTauntMove : public EnemyDetourBase {
 public:
     float BackSpeed = 1;
