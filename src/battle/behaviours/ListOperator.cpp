@@ -38,12 +38,10 @@ TreeStatus ListOperator<T>::Operator(SharedList<Ref<T>>& source, SharedList<Ref<
     List<Ref<T>>& list = ListOf(source);
     switch (OperationType) {
         case Operation::Clear: list.Clear(); break;
-        case Operation::Add: {
-            const List<Ref<T>> others = ItemsOf(targets);
+        case Operation::Add:
             if (const Ref<T> element = GetTarget()) list.Add(element);
-            list.AddRange(others);
+            list.AddRange(ItemsOf(targets));
             break;
-        }
         case Operation::Remove:
             if (const Ref<T> element = GetTarget()) list.Remove(element);
             ListExtend::RemoveContains(list, ItemsOf(targets));

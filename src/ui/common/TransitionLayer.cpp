@@ -38,7 +38,7 @@ Task<> TransitionLayer::Exit(CancellationToken cancellationToken) {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (layer) layer->GetGameObject()->SetActive(false);
+    layer->GetGameObject()->SetActive(false);
     if (failure) std::rethrow_exception(failure);
 }
 
@@ -51,11 +51,11 @@ float TransitionLayer::GetExitDuration() const {
 }
 
 void TransitionLayer::Awake() {
+    // Searched before the effects are hidden: hidden, they would show no particles, and every wait would be 0.
+    _startTransitionParticles = _startTransition->GetComponentsInChildren<ParticleSystem>();
+    _endTransitionParticles = _endTransition->GetComponentsInChildren<ParticleSystem>();
     _startTransition->SetActive(false);
     _endTransition->SetActive(false);
-    // The effects are hidden by now, so the search must include inactive objects.
-    _startTransitionParticles = _startTransition->GetComponentsInChildren<ParticleSystem>(true);
-    _endTransitionParticles = _endTransition->GetComponentsInChildren<ParticleSystem>(true);
 }
 
 void TransitionLayer::OnShown() {

@@ -309,7 +309,7 @@ TEST_F(ActionTasksTest, AllByIdRefillsItsHeroesButAddsToItsObjects) {
     EXPECT_EQ(tree->GetVariable("all")->Value().Get<ListRef<Ref<GameObject>>>()->Count(), 6);
 }
 
-TEST_F(ActionTasksTest, TheSturdiestHeroLastsFromRunToRunUntilTheTreeStartsAfresh) {
+TEST_F(ActionTasksTest, TheSturdiestHeroLastsFromRunToRunAlsoThroughAFreshStart) {
     first->AddMaxHp(500);
     const auto tree = Run("Sturdiest", second->GetGameObject());
     const auto found = [&] { return tree->GetVariable("out")->Value().Get<HeroRef>(); };
@@ -328,11 +328,11 @@ TEST_F(ActionTasksTest, TheSturdiestHeroLastsFromRunToRunUntilTheTreeStartsAfres
     second->SetHp(0);
     Trees::BehaviorManager::Tick();
     EXPECT_EQ(found(), second);
-    // A fresh start forgets it.
+    // A fresh start of the tree keeps it too.
     tree->DisableBehavior();
     Rerun(tree);
-    EXPECT_EQ(found(), third);
-    EXPECT_EQ(hp(), 1200);
+    EXPECT_EQ(found(), second);
+    EXPECT_EQ(hp(), 1600);
 
     // Without a living hero of the id it fails and writes nothing.
     third->SetHp(0);

@@ -89,4 +89,14 @@ TEST_F(ListOperatorTest, EditsAndAnswers) {
     }
 }
 
+TEST_F(ListOperatorTest, AddingAListToItselfTakesTheTargetAlong) {
+    const auto task = New<ListTask>();
+    task->OperationType = Operation::Add;
+    Fill(task->Source, "ab");
+    task->Targets = task->Source.Value();
+    task->Target = Element('c');
+    task->OnUpdate();
+    EXPECT_EQ(Names(task->Source), "abcabc");
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 #include "ui/common/effects/GraphicEffects.h"
 
+#include "engine/reflect/TypeOf.h"
 #include "tests/support/Content.h"
 #include "ui/common/effects/RadarChart.h"
+#include "ui/common/effects/TextEffects.h"
 #include "ui/common/effects/UIGrayscaleImage.h"
 
 using namespace App::UI::Utility;
@@ -69,6 +71,30 @@ TEST_F(GraphicEffects, AScriptsGradientHoldsTheKeysThatFitAndIsOpaque) {
     EXPECT_EQ(gradient->ColorKeys[1].Color, Color(0, 0, 1, 0.2f));
     EXPECT_EQ(gradient->Mode, GradientMode::Blend);
     EXPECT_EQ(gradient->Evaluate(0.5f).a, 1);
+}
+
+TEST_F(GraphicEffects, ASlantIsLaidAnewEveryFrameAlsoOnALabelAddedLater) {
+    const auto object = Spawn("rect: 400 100\nTextVerticesTransfer: {}");
+    Step();
+    const auto label = object->AddComponent<RichText>();
+    label->SetText("AB");
+    const auto slantOf = [&] {
+        const TextInfo& info = label->GetTextInfo();
+        const auto corner = [&] {
+            return info.Meshes[info.Characters[1].MeshIndex].Mesh.Vertices[info.Characters[1].VertexIndex + 2].Position;
+        };
+        const Vector3 bent = corner();
+        label->ForceMeshUpdate();
+        const Vector3 plain = corner();
+        return (bent.y - plain.y) / plain.x;
+    };
+    Step();
+    EXPECT_NEAR(slantOf(), 0.2f, 1e-4);
+
+    const auto transfer = object->GetComponent<TextVerticesTransfer>();
+    Engine::TypeOf<TextVerticesTransfer>().FindField("_offset")->Of(*transfer).As<float>() = 0.5f;
+    Step();
+    EXPECT_NEAR(slantOf(), 0.5f, 1e-4);
 }
 
 TEST_F(GraphicEffects, ARadarOfZerosStaysFinite) {

@@ -135,6 +135,52 @@ TEST_F(RecyclingViews, ATitleThatFillsTheViewStillLeavesTheFirstItemACell) {
     EXPECT_FALSE(Item("1.2"));
 }
 
+TEST_F(RecyclingViews, GroupCellsAreSwitchedOnBeforeTheyMoveAndTitlesInViewStayOnThroughAReload) {
+    /// Notes each switch of its object, with the place it had then.
+    struct Watcher : Component {
+        void OnEnable() override { Notes += "on@" + ToText(GetRectTransform()->AnchoredPosition().y) + " "; }
+        void OnDisable() override { Notes += "off "; }
+        std::string Notes;
+    };
+    struct Controller : Object, IGroupViewController {
+        Ref<GameObject> Cell;
+        List<Ref<RectTransform>> Titles;
+        int GetGroupCount() override { return 3; }
+        Ref<GameObject> GetTitleTemplate() override { return Cell; }
+        void OnTitleShown(Ref<RectTransform> title, int) override {
+            Watch(title);
+            Titles.Add(title);
+        }
+        Ref<GameObject> GetItemTemplate() override { return Cell; }
+        void OnItemShown(Ref<RectTransform> item, int, int) override { Watch(item); }
+        int GetItemCount(int group) override { return List<int>{5, 3, 400}[group]; }
+        static void Watch(const Ref<RectTransform>& cell) {
+            if (!cell->GetComponent<Watcher>()) cell->GetGameObject()->AddComponent<Watcher>()->Notes.clear();
+        }
+    };
+    const auto view = Show<UIGroupView>("LuaGroupViewController", R"(UIGroupView:
+  groupInfo: {TitleSize: [480, 60], Spacing: [0, 20], Padding: [0, 0, 30, 0]}
+  itemInfo: {ItemSize: [100, 100], Spacing: [10, 10]})",
+                                        "{}");
+    const auto controller = New<Controller>();
+    controller->Cell = _view->GetTransform()->Find("Cell")->GetGameObject();
+    view->SetController(controller);
+    const auto notes = [&](const std::string& path) {
+        return std::exchange(_view->GetTransform()->Find("Viewport/Content/" + path)->GetComponent<Watcher>()->Notes,
+                             {});
+    };
+    ASSERT_EQ(controller->Titles.Count(), 2);
+
+    view->ReloadContent(false);
+    EXPECT_EQ(controller->Titles.Count(), 4);
+    for (const auto& title : controller->Titles) EXPECT_EQ(title->GetComponent<Watcher>()->Notes, "");
+
+    // The first line leaves the view and the third group's first line enters it, in the cells that the first left.
+    view->Content()->SetAnchoredPosition({0, 200});
+    Step();
+    EXPECT_EQ(notes("8"), "off on@-90 ");
+}
+
 TEST_F(RecyclingViews, AReleasedPageViewSettlesOnTheNearestPage) {
     const auto pages =
         Show<UIPageView>("LuaPageViewController",

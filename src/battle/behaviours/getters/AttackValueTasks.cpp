@@ -153,6 +153,8 @@ TreeStatus GetTargetHeroAttackDamage::OnUpdate() {
 }
 
 void GetTargetHeroMaxHp::OnAwake() {
+    // The runtime wakes tasks at every fresh start of their tree; what this task has seen is set up at the first only.
+    if (std::exchange(_woken, true)) return;
     constexpr float Unreached = 2147483648.0f;
     _found = false;
     _extreme = Type == HpType::Max ? -Unreached : Unreached;

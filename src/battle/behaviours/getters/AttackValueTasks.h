@@ -103,6 +103,7 @@ public:
     TreeStatus OnUpdate() override;
 
 private:
+    bool _woken = false;
     bool _found = false;
     float _extreme = 0;
     Ref<Hero> _hero;

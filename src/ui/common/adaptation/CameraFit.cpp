@@ -82,11 +82,11 @@ void CameraFit::ChangeViewForOrthographicCamera() {
 }
 
 void CameraFit::ChangeViewForPerspectiveCamera() {
-    const float narrowing = std::max(MainAreaAspectRatio() / ScreenAspect(), 1.0f);
+    const float heightFraction = std::min(ScreenAspect() / MainAreaAspectRatio(), 1.0f);
     switch (_adjustMode) {
         case Mode::FixedHeight: _cameraPrevFOV = _verticalFOV; break;
         case Mode::FixedWidth: _cameraPrevFOV = AngleConversionByRatio(_horizontalFOV, 1 / ScreenAspect()); break;
-        case Mode::Dynamic: _cameraPrevFOV = AngleConversionByRatio(_verticalFOV, narrowing); break;
+        case Mode::Dynamic: _cameraPrevFOV = AngleConversionByRatio(_verticalFOV, 1 / heightFraction); break;
     }
     _aspectCamera->FieldOfView = _cameraPrevFOV;
     SnapMainArea();
@@ -94,8 +94,9 @@ void CameraFit::ChangeViewForPerspectiveCamera() {
 
 void CameraFit::SnapMainArea() const {
     if (_adjustMode != Mode::Dynamic) return;
-    const float ratio = ScreenAspect() / MainAreaAspectRatio();
-    SetScissorRectForAllModes(_aspectCamera, std::min(ratio, 1.0f), std::min(1 / ratio, 1.0f));
+    const float screen = ScreenAspect();
+    const float area = MainAreaAspectRatio();
+    SetScissorRectForAllModes(_aspectCamera, std::min(screen / area, 1.0f), std::min(area / screen, 1.0f));
 }
 
 void CameraFit::SetScissorRectForAllModes(const Ref<Camera>& camera, float heightFraction, float widthFraction) const {
@@ -168,7 +169,9 @@ void CameraFit::Update() {
 
     const float ratio = ScreenAspect() / MainAreaAspectRatio();
     if (camera.Orthographic && camera.OrthographicSize != _cameraPrevSize) {
-        SetVerticalSize(camera.OrthographicSize * (_cameraPrevSize == _verticalSize ? 1 : ratio));
+        SetVerticalSize(_cameraPrevSize == _verticalSize
+                            ? camera.OrthographicSize
+                            : camera.OrthographicSize * ScreenAspect() / MainAreaAspectRatio());
     } else if (!camera.Orthographic && camera.FieldOfView != _cameraPrevFOV) {
         SetVerticalFOV(_cameraPrevFOV == _verticalFOV ? camera.FieldOfView
                                                       : AngleConversionByRatio(camera.FieldOfView, ratio));

@@ -79,15 +79,15 @@ float RadarChart::ShareOfMax(float value) const {
     return value / maxValue;
 }
 
-Vector2 RadarChart::PointAt(float turn, float reach) const {
+Vector2 RadarChart::PointAt(float degrees, float reach) const {
     const Rect rect = GetRect();
-    return rect.Center() +
-           Direction(turn * 360 + rotationOffset) * (reach * std::min(rect.width, rect.height) * RadiusShare);
+    const float radius = std::min(rect.width, rect.height) * RadiusShare;
+    return rect.Center() + Direction(degrees) * (reach * radius);
 }
 
 List<Vector2> RadarChart::Polygon(float reach) const {
     List<Vector2> corners;
-    for (int i = 0; i < sides; ++i) corners.Add(PointAt(static_cast<float>(i) / sides, reach));
+    for (int i = 0; i < sides; ++i) corners.Add(PointAt(static_cast<float>(i * 360) / sides + rotationOffset, reach));
     return corners;
 }
 
@@ -121,7 +121,8 @@ void RadarChart::AddData(MeshData& mesh) const {
     sortedAttributes.SortBy([](const Ref<AttributeData>& attribute) { return attribute->position; });
     const List<Vector2> dataPoints = sortedAttributes.Select([this](const Ref<AttributeData>& attribute) {
         const float share = normalizeValues ? attribute->value : ShareOfMax(attribute->value);
-        return PointAt(attribute->position, share <= AlmostZero ? zeroValueRadius : Math::Clamp01(share));
+        return PointAt(attribute->position * 360 + rotationOffset,
+                       share <= AlmostZero ? zeroValueRadius : Math::Clamp01(share));
     });
     const auto colorOf = [&](int i, Color shared) { return useIndividualColors ? sortedAttributes[i]->color : shared; };
 

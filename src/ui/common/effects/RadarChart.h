@@ -74,8 +74,8 @@ protected:
 
 private:
     float ShareOfMax(float value) const;
-    /// `reach` is a fraction of the chart's radius.
-    Vector2 PointAt(float turn, float reach) const;
+    /// At `degrees` counter-clockwise from the right; `reach` is a fraction of the chart's radius.
+    Vector2 PointAt(float degrees, float reach) const;
     List<Vector2> Polygon(float reach) const;
     void AddRings(MeshData& mesh);
     void AddData(MeshData& mesh) const;

@@ -10,21 +10,11 @@ std::span<Vertex> CornersOf(TextInfo& info, const TextCharacter& character) {
 
 namespace App::UI::Utility {
 
-void TextBender::OnEnable() {
-    _label = GetComponent<RichText>();
-    if (_label) _label->OnPreRenderText += BindWeak(this, &TextBender::Bend);
-    Rebuild();
-}
-
-void TextBender::OnDisable() {
-    if (_label) _label->OnPreRenderText -= BindWeak(this, &TextBender::Bend);
-}
-
-void TextBender::Rebuild() const {
-    if (_label) _label->SetVerticesDirty();
-}
-
-void TextVerticesTransfer::Bend(TextInfo& info) {
+void TextVerticesTransfer::Update() {
+    if (!_label) _label = GetComponent<RichText>();
+    if (!_label) return;
+    _label->ForceMeshUpdate();
+    TextInfo& info = _label->GetTextInfo();
     for (const TextCharacter& character : info.Characters) {
         if (!character.IsVisible) continue;
         for (Vertex& corner : CornersOf(info, character)) corner.Position.y += _offset * corner.Position.x;
@@ -32,6 +22,23 @@ void TextVerticesTransfer::Bend(TextInfo& info) {
 }
 
 }  // namespace App::UI::Utility
+
+void CircularRichText::Awake() {
+    _textComponent = GetComponent<RichText>();
+}
+
+void CircularRichText::OnEnable() {
+    if (_textComponent) _textComponent->OnPreRenderText += BindWeak(this, &CircularRichText::UpdateTextCurve);
+    OnCurvePropertyChanged();
+}
+
+void CircularRichText::OnDisable() {
+    if (_textComponent) _textComponent->OnPreRenderText -= BindWeak(this, &CircularRichText::UpdateTextCurve);
+}
+
+void CircularRichText::OnCurvePropertyChanged() const {
+    if (_textComponent) _textComponent->ForceMeshUpdate();
+}
 
 void CircularRichText::SetRadius(float radius) {
     _radius = radius;

@@ -6,33 +6,23 @@
 
 namespace App::UI::Utility {
 
-/// Moves the vertices each time the text is built, so that an unchanged label costs nothing. Disabled, it
-/// stops bending; the label keeps its bent mesh until it is next built.
-class TextBender : public Component {
+/// Raises the text towards its right end. Builds and bends its label anew every frame, so a new offset or a
+/// label added later shows at the next frame.
+class TextVerticesTransfer : public Component {
 protected:
-    virtual void Bend(TextInfo& info) = 0;
-
-    void OnEnable() override;
-    void OnDisable() override;
-    void Rebuild() const;
+    void Update() override;
 
 private:
+    /// Found on first need.
     Ref<RichText> _label;
-};
-
-/// Raises the text towards its right end.
-class TextVerticesTransfer : public TextBender {
-protected:
-    void Bend(TextInfo& info) override;
-
-private:
     float _offset = 0.2f;
 };
 
 }  // namespace App::UI::Utility
 
-/// Lays the text clockwise along a circle about the label's origin, with its middle at the top.
-class CircularRichText : public App::UI::Utility::TextBender {
+/// Lays the text clockwise along a circle about the label's origin, with its middle at the top. Bends each time
+/// the text is built; disabled, it stops, and the label keeps its bent mesh until it is next built.
+class CircularRichText : public Component {
 public:
     float Radius() const { return _radius; }
     void SetRadius(float radius);
@@ -40,11 +30,15 @@ public:
     void UpdateTextCurve(TextInfo& info) const;
     /// Takes a character from the origin to its place on the circle.
     Matrix4 ComputeTransformationMatrix(Vector3 midBaseline, const TextInfo& info, int characterIndex) const;
-    void OnCurvePropertyChanged() const { Rebuild(); }
+    /// Builds the text again, so that it is bent from fresh vertices.
+    void OnCurvePropertyChanged() const;
 
 protected:
-    void Bend(TextInfo& info) override { UpdateTextCurve(info); }
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    Ref<RichText> _textComponent;
     float _radius = 10;
 };

@@ -51,6 +51,7 @@ void UIGrayscaleImage::InitializeMaterial() {
     if (!shader) return Log::Error("Grayscale shader not found: UI/SpriteGrayscale");
     _grayscaleMaterial = New<Material>(shader);
     _grayscaleMaterial->SetName("GrayscaleMaterialInstance");
+    _grayscaleMaterial->SetFloat(EffectAmountID(), _amount);
 }
 
 void UIGrayscaleImage::UpdateGrayscaleMaterial() {

@@ -72,12 +72,13 @@ void UIComplexListView::TurnToIndex(int index) {
 
 void UIComplexListView::RefreshItemSize(int index, float newSize, bool turnToEnd) {
     if (!_infoCache.HasIndex(index) || (newSize < 0 && !_visibleItems.ContainsKey(index))) return;
-    Resize(index, newSize < 0 ? _controller->GetItemSize(_visibleItems[index], index, _axis) : newSize, turnToEnd);
+    const float size = newSize < 0 ? _controller->GetItemSize(_visibleItems[index], index, _axis) : newSize;
+    if (std::abs(size - _infoCache[index].Size) < SizeTolerance) return;
+    Resize(index, size, turnToEnd);
 }
 
 void UIComplexListView::Resize(int index, float size, bool turnToEnd) {
     const float growth = size - _infoCache[index].Size;
-    if (std::abs(growth) <= SizeTolerance) return;
     _infoCache[index].Size = size;
     for (int later = index + 1; later < _infoCache.Count(); ++later) _infoCache[later].Pos += growth;
     RefreshContentSize(false, turnToEnd);
@@ -104,8 +105,9 @@ Ref<RectTransform> UIComplexListView::LoadItem(int index) {
         _infoCache.Add({size, _infoCache.IsEmpty() ? leading : _infoCache.Last().End() + _spacing});
     } else if (index > _infoCache.Count()) {
         throw InvalidOperationError("Index of complex list new item is not sequential");
-    } else {
-        Resize(index, _controller->GetItemSize(cell, index, _axis), false);
+    } else if (const float size = _controller->GetItemSize(cell, index, _axis);
+               std::abs(size - _infoCache[index].Size) > SizeTolerance) {
+        Resize(index, size, false);
     }
     Place(cell, index);
     return cell;
@@ -217,11 +219,13 @@ void UIComplexListView::Update() {
 void UIComplexListView::OnBeginDrag(const PointerEvent& event) {
     _pressTimer = 0;
     _startPressTimer = true;
+    // Dragged before a script sets its controller, the list would throw here and never start its own drag.
     if (_controller) _controller->OnBeginDrag();
     ScrollView::OnBeginDrag(event);
 }
 
 void UIComplexListView::OnDrag(const PointerEvent& event) {
+    // Without a controller yet, a throw here would stop the scroll view from following the pointer.
     if (_controller) _controller->OnDrag(DragOffset(event));
     ScrollView::OnDrag(event);
 }

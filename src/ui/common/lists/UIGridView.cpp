@@ -31,6 +31,7 @@ void UIGridView::OnDisable() {
 void UIGridView::SetController(Ref<IGridViewController> controller) {
     if (controller == _controller) return;
     _controller = std::move(controller);
+    _templateCache = _controller->GetItemTemplate();
     DestroyAllItems();
     ReloadContent(false);
 }
@@ -44,7 +45,7 @@ void UIGridView::ReloadContent(bool resetPosition) {
     _templateCache = _controller->GetItemTemplate();
     const bool sameTemplate = oldTemplateName == _templateCache->Name();
     if (!sameTemplate) _items2Load.Clear();
-    const int count = std::max(_controller->GetItemCount(), 0);
+    const int count = _controller->GetItemCount();
     const bool layoutChanged = count != _cachedItemCount || _layout.ConstraintCount != _cachedConstraintCount ||
                                _layout.ItemSize != _cachedItemSize;
     if (sameTemplate && !layoutChanged) {
@@ -112,8 +113,7 @@ void UIGridView::UpdateItems(bool force) {
 }
 
 void UIGridView::StartLoading() {
-    // One routine at a time: a running one takes up what is queued after its current item.
-    if (IsActiveAndEnabled() && (!_loading || _loading->IsDone())) _loading = StartRoutine(LoadItems());
+    if (IsActiveAndEnabled()) _loading = StartRoutine(LoadItems());
 }
 
 Routine UIGridView::LoadItems() {
@@ -129,9 +129,9 @@ Ref<RectTransform> UIGridView::PlaceCell(int index) {
     const Ref<RectTransform> cell = spares.IsEmpty() ? CreateCell(_templateCache) : spares.TakeFirst();
     cell->GetGameObject()->SetName(ToText(index));
     PinCell(*cell, UpperLeft, _layout.ItemSize);
-    cell->SetAnchoredPosition(GetItemPosition(index));
     _visibleItems[index] = cell;
     cell->GetGameObject()->SetActive(true);
+    cell->SetAnchoredPosition(GetItemPosition(index));
     return cell;
 }
 
@@ -157,7 +157,8 @@ void UIGridView::MoveToItem(int index) {
     const int across = _layout.Across();
     const float share = static_cast<float>(index) / _visibleItems.Count();
     const float lead = Viewport()->Size()[across] * (0.5f - share) + _layout.ItemSize[across] * 0.5f;
-    const float progress = Math::Clamp01((_layout.PlaceOf(index)[across] - lead) / Content()->Size()[across]);
+    const float length = _startAxis == Axis::Horizontal ? ContentHeight : ContentWidth;
+    const float progress = Math::Clamp01((_layout.PlaceOf(index)[across] - lead) / length);
     Vertical ? SetVerticalNormalizedPosition(1 - progress) : SetHorizontalNormalizedPosition(progress);
 }
 

@@ -20,11 +20,15 @@ void UIGroupView::SetController(Ref<IGroupViewController> controller) {
 void UIGroupView::ReloadContent(bool resetPosition) {
     if (!_controller) return;
     DestroyAll(_items);
-    KeepOnly(_titles, {});
     _itemInfo.FitInto(Viewport()->Size(), _itemAdapter);
     if (resetPosition) ScrollToStart();
+    // Titles stay active while they wait: the ones still in view are taken back without a blink.
+    Queue(_titles, {});
     LayOutGroups();
     OnScrolled({});
+    for (const Cells* cells : {&_titles, &_items}) {
+        for (const auto& cell : cells->Spare) cell->GetGameObject()->SetActive(false);
+    }
 }
 
 void UIGroupView::LayOutGroups() {
@@ -140,18 +144,26 @@ Ref<RectTransform> UIGroupView::Take(Cells& cells, int index, Vector2 corner, Ve
         cell = cells.Spare.TakeFirst();
     }
     cells.Shown.Add(index, cell);
-    cell->SetAnchoredPosition(position);
     cell->GetGameObject()->SetActive(true);
+    cell->SetAnchoredPosition(position);
     return cell;
 }
 
-void UIGroupView::KeepOnly(Cells& cells, const List<int>& wanted) {
-    for (const int index : cells.Shown.Keys()) {
+List<Ref<RectTransform>> UIGroupView::Queue(Cells& cells, const List<int>& wanted) {
+    List<int> indexes = cells.Shown.Keys();
+    indexes.Sort();
+    List<Ref<RectTransform>> queued;
+    for (const int index : indexes) {
         if (wanted.Contains(index)) continue;
-        cells.Spare.Add(cells.Shown[index]);
+        queued.Add(cells.Shown[index]);
         cells.Shown.Remove(index);
-        cells.Spare.Last()->GetGameObject()->SetActive(false);
     }
+    cells.Spare.AddRange(queued);
+    return queued;
+}
+
+void UIGroupView::KeepOnly(Cells& cells, const List<int>& wanted) {
+    for (const auto& cell : Queue(cells, wanted)) cell->GetGameObject()->SetActive(false);
 }
 
 void UIGroupView::DestroyAll(Cells& cells) {

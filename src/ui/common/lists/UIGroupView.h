@@ -66,6 +66,8 @@ private:
     void UpdateItems();
 
     Ref<RectTransform> Take(Cells& cells, int index, Vector2 corner, Vector2 size, Vector2 position);
+    /// Moves the cells not wanted to the spare ones, in the order of their indexes, and returns them.
+    static List<Ref<RectTransform>> Queue(Cells& cells, const List<int>& wanted);
     static void KeepOnly(Cells& cells, const List<int>& wanted);
     static void DestroyAll(Cells& cells);
 

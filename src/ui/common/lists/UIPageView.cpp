@@ -12,6 +12,7 @@ void UIPageView::Awake() {
 
 Routine UIPageView::LoadOnceLaidOut() {
     co_yield Wait::EndOfFrame();
+    _viewPortSize = _scrollView->Viewport()->Size();
     if (_controller) ReloadContent(0, false);
 }
 
@@ -24,20 +25,21 @@ void UIPageView::SetController(Ref<IPageViewController> controller) {
 
 void UIPageView::ReloadContent(int selectIndex, bool clearCache) {
     CurrentSelectIndex = selectIndex;
-    for (const int index : _shownElements.Keys()) UnloadElement(index);
+    for (const int index : ShownPages()) UnloadElement(index);
     while (clearCache && !_cache.IsEmpty()) Destroy(_cache.TakeLast()->GetGameObject());
     _elementCount = _controller->GetItemCount();
     if (_elementCount < 1) return;
 
     const int along = Along();
-    const float viewport = _scrollView->Viewport()->Size()[along];
+    const float viewport = _viewPortSize[along];
     Vector2 size = _elementSize;
     size[along] = viewport + (_elementSize + _spacing)[along] * (_elementCount - 1);
     _scrollView->Content()->SetSizeAlong(RectTransform::Axis::Horizontal, size.x);
     _scrollView->Content()->SetSizeAlong(RectTransform::Axis::Vertical, size.y);
     _elementCountPerHalfViewport = Math::CeilToInt(std::ceil(viewport / _elementSize[along]) * 0.5f);
 
-    SetScrollPosition(PositionOfPage(selectIndex));
+    if (_elementCount > 1) _elementLengthHalfNormalized = 0.5f / static_cast<float>(_elementCount - 1);
+    SetScrollPosition(2 * static_cast<float>(selectIndex) * _elementLengthHalfNormalized);
     _centerIndex = -1;
     LoadElements(selectIndex);
     // Without this a reload that leaves the position as it was shows reused cells at their earlier pages' scale.
@@ -64,8 +66,7 @@ void UIPageView::ScrollTo(int index, bool animated) {
     _scrollView->StopMovement();
     _dragged = _isBouncingBack = false;
     _manualScrolled = true;
-    const float halfPage = 0.5f / (_elementCount - 1);
-    SetVelocity(_elementCount > 1 ? _bounceBackVelocity * ((current - _destination) / halfPage) * 2
+    SetVelocity(_elementCount > 1 ? _bounceBackVelocity * ((current - _destination) / _elementLengthHalfNormalized) * 2
                                   : _bounceBackVelocity);
 }
 
@@ -76,12 +77,12 @@ void UIPageView::SetVelocity(float velocity) {
 }
 
 void UIPageView::SetScrollPosition(float position) {
-    _scrollView->StopMovement();
     Along() == 0 ? _scrollView->SetHorizontalNormalizedPosition(position)
                  : _scrollView->SetVerticalNormalizedPosition(position);
 }
 
 float UIPageView::PositionOfPage(int index) const {
+    // A single page would stand at 0 / 0, and the view would glide towards no position for ever.
     return _elementCount > 1 ? static_cast<float>(index) / (_elementCount - 1) : 0;
 }
 
@@ -109,7 +110,7 @@ void UIPageView::LoadElements(int centerIndex) {
     if (centerIndex < 0 || centerIndex >= _elementCount) return;
     const int first = std::max(centerIndex - _elementCountPerHalfViewport, 0);
     const int last = std::min(centerIndex + _elementCountPerHalfViewport, _elementCount - 1);
-    for (const int index : _shownElements.Keys()) {
+    for (const int index : ShownPages()) {
         if (index < first || index > last) UnloadElement(index);
     }
     for (int index = first; index <= last; ++index) {
@@ -130,6 +131,12 @@ void UIPageView::LoadElement(int index) {
     _controller->OnItemShown(element, index);
 }
 
+List<int> UIPageView::ShownPages() const {
+    List<int> pages = _shownElements.Keys();
+    pages.Sort();
+    return pages;
+}
+
 void UIPageView::UnloadElement(int index) {
     _cache.Add(_shownElements[index]);
     _shownElements.Remove(index);
@@ -138,9 +145,10 @@ void UIPageView::UnloadElement(int index) {
 
 void UIPageView::ScaleElements() const {
     for (const auto& [index, element] : _shownElements) {
-        const float pagesAway = _elementCount > 1
-                                    ? ScrollPosition() * (_elementCount - 1) - index
-                                    : _scrollView->Content()->LocalPosition()[Along()] / _elementSize[Along()];
+        const float pagesAway =
+            _elementCount > 1 ? (ScrollPosition() - static_cast<float>(index) / static_cast<float>(_elementCount - 1)) /
+                                    (2 * _elementLengthHalfNormalized)
+                              : _scrollView->Content()->LocalPosition()[Along()] / _elementSize[Along()];
         element->SetLocalScale(Vector3::One *
                                (_elementOriginSize + _elementSelectedSize * std::max(1 - std::abs(pagesAway), 0.0f)));
     }
@@ -165,6 +173,7 @@ void UIPageView::TestArrival() {
     const float position = ScrollPosition();
     if (!((velocity > 0 && _destination >= position) || (velocity < 0 && _destination <= position))) return;
     SetScrollPosition(_destination);
+    _scrollView->StopMovement();
     _isBouncingBack = _dragged = _manualScrolled = false;
     Select(CenterPage());
 }

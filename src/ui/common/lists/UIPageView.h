@@ -62,6 +62,8 @@ private:
     void LoadElements(int centerIndex);
     void LoadElement(int index);
     void UnloadElement(int index);
+    /// In the order of their indexes.
+    List<int> ShownPages() const;
     void ScaleElements() const;
     void SetVelocity(float velocity);
     void TestArrival();
@@ -80,12 +82,16 @@ private:
     OnElementSelected _onElementSelected;
 
     Ref<ScrollView> _scrollView;
+    /// Measured once the first frame has been laid out.
+    Vector2 _viewPortSize;
     Ref<IPageViewController> _controller;
     Ref<GameObject> _templateCache;
     Map<int, Ref<RectTransform>> _shownElements;
     List<Ref<RectTransform>> _cache;
     int _elementCount = 0;
     int _elementCountPerHalfViewport = 0;
+    /// Half a page in normalised scroll units; a single page keeps the value of the last reload of more.
+    float _elementLengthHalfNormalized = 0;
     int _centerIndex = -1;
     int _selectedIndex = -1;
     /// Released after a drag, and not yet settled.

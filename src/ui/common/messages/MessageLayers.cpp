@@ -42,7 +42,7 @@ void MessageLayer::SetData(const std::string& content, const std::string& title,
 }
 
 void MessageLayer::Answer(bool confirmed) {
-    std::exchange(_callback, nullptr).InvokeSafe(confirmed);
+    _callback.InvokeSafe(confirmed);
     Close();
 }
 
@@ -93,7 +93,7 @@ void ConfirmLayer::Init(int gotItemId, int gotCount, int costItem, int price, Ac
 
 void ConfirmLayer::SetCardData(int gotItemId, int gotCount, int price, const Ref<Sprite>& costSprite) {
     SetText(_textHeroCost, ToText(price));
-    SetPicture(_imageHeroCost, costSprite);
+    _imageHeroCost->SetSprite(costSprite);
     const auto card = DrawCardItem::Create(_cardNode, gotItemId, gotCount, RewardType::Item);
     card->SetGetCountPos(false);
     card->SetLevelContentVisible(false);
@@ -106,12 +106,12 @@ void ConfirmLayer::SetCardData(int gotItemId, int gotCount, int price, const Ref
 void ConfirmLayer::SetItemData(int gotCount, int price, const Ref<Sprite>& gotSprite, const Ref<Sprite>& costSprite) {
     SetText(_textCount, "x" + ToText(gotCount));
     SetText(_textCost, ToText(price));
-    SetPicture(_imageIcon, gotSprite);
-    SetPicture(_imageCost, costSprite);
+    _imageIcon->SetSprite(gotSprite);
+    _imageCost->SetSprite(costSprite);
 }
 
 void ConfirmLayer::Answer(const std::string& answer) {
-    std::exchange(_callback, nullptr).InvokeSafe(answer);
+    _callback.InvokeSafe(answer);
     Close();
 }
 

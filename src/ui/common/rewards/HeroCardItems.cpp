@@ -66,7 +66,9 @@ void CommonItemHero::ShowProgress(const HeroConfig& hero, int level) {
     }
     if (level >= levels->GetHeroMaxLevel(hero.Id)) return;
 
-    const int need = levels->GetHeroLevelConfig(hero.Id, level)->Costs.GetOrDefault(hero.LevelUpItemId);
+    const auto entry = levels->GetHeroLevelConfig(hero.Id, level);
+    if (!entry) return;
+    const int need = entry->Costs.GetOrDefault(hero.LevelUpItemId);
     const int have = BagManager::Instance()->GetItemCount(hero.LevelUpItemId);
     SetShown(_objProgress, true);
     SetShown(_nodeUpgradeProgress, need >= 1 && have >= need);

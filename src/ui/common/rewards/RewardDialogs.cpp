@@ -132,7 +132,7 @@ void RewardDialog::Initialize(const Map<int, int>& rewards) {
 }
 
 void RewardDialog::ShowRewardStr(const std::string& str) {
-    Initialize(RewardParse::Parse(str));
+    str.empty() ? AnimationEffect() : Initialize(RewardParse::Parse(str));
 }
 
 Ref<SpecialRewardDialog> SpecialRewardDialog::Create(const std::string& path) {
