@@ -43,11 +43,15 @@ void HomeNavigator::Awake() {
 
     _subscriber.Subscribe<HomeNavigatorSwitchEvent>(Bind(this, &HomeNavigator::OnHomeNavigatorSwitchEvent));
     if (_panelType == HomePanelType::Hero) {
-        _subscriber.Subscribe<App::Bag::ItemUpdatedEvent>(Bind(this, &HomeNavigator::OnItemUpdated))
+        _subscriber
+            .Subscribe<App::Bag::ItemUpdatedEvent>(
+                Bind(this, [this](const App::Bag::ItemUpdatedEvent& evt) { CheckHeroRefresh(&evt); }))
             .Subscribe<UserData::HeroUpdateEvent>(Bind(this, &HomeNavigator::OnHeroUpdateEvent));
     }
     if (_panelType == HomePanelType::Store) {
-        _subscriber.Subscribe<Store::StoreRefreshEvent>(Bind(this, &HomeNavigator::CheckStoreRefresh))
+        _subscriber
+            .Subscribe<Store::StoreRefreshEvent>(
+                Bind(this, [this](const Store::StoreRefreshEvent& evt) { CheckStoreRefresh(&evt); }))
             .Subscribe<Gifts::ShowGiftChangedEvent>(Bind(this, &HomeNavigator::OnGiftChanged));
     }
 }
@@ -73,15 +77,17 @@ void HomeNavigator::SetRedDot(bool show) {
     SetShown(_objRedDotSelect, show);
 }
 
-void HomeNavigator::CheckHeroRefresh() {
+void HomeNavigator::CheckHeroRefresh(const App::Bag::ItemUpdatedEvent* evt) {
     if (_panelType != HomePanelType::Hero) return;
+    using App::Bag::Item;
+    if (evt && evt->Id() != IdOf(Item::Money) && evt->Id() < IdOf(Item::HeroCardStart)) return;
     for (const auto& [heroId, level] : DB::Hero->Contents.AsDict()) {
         if (CanLevelUp(heroId, level)) return SetRedDot(true);
     }
     SetRedDot(_getNewHero);
 }
 
-void HomeNavigator::CheckStoreRefresh() {
+void HomeNavigator::CheckStoreRefresh(const Store::StoreRefreshEvent*) {
     if (_panelType != HomePanelType::Store) return;
     SetRedDot(DailySpecialManager::Instance()->HasAdCount());
 }
@@ -99,11 +105,6 @@ void HomeNavigator::OnHomeNavigatorSwitchEvent(const HomeNavigatorSwitchEvent& e
     if (evt.PanelType() != _panelType) return;
     _navigatorParam = evt.Param();
     _toggle->SetIsOn(true);
-}
-
-void HomeNavigator::OnItemUpdated(const App::Bag::ItemUpdatedEvent& evt) {
-    using App::Bag::Item;
-    if (evt.Id() == IdOf(Item::Money) || evt.Id() >= IdOf(Item::HeroCardStart)) CheckHeroRefresh();
 }
 
 void HomeNavigator::OnHeroUpdateEvent(const UserData::HeroUpdateEvent& evt) {
@@ -161,11 +162,11 @@ Ref<GameObject> HomeLayer::GetOrMakePanel(const Ref<HomeNavigator>& navigator) {
     return panel;
 }
 
-void HomeLayer::OnChapterUpdateEvent() {
+void HomeLayer::OnChapterUpdateEvent(const UserData::ChapterUpdateEvent&) {
     FetchDrawCardData();
 }
 
-void HomeLayer::OnUpdateUserDataEvent() {
+void HomeLayer::OnUpdateUserDataEvent(const App::Authentication::UpdateUserDataEvent&) {
     DB::User->UpdateLastDay();
 }
 

@@ -11,6 +11,15 @@ class AssetRef;
 namespace Engine {
 class Toggle;
 }
+namespace App::Store {
+class StoreRefreshEvent;
+}
+namespace App::Authentication {
+class UpdateUserDataEvent;
+}
+namespace UserData {
+class ChapterUpdateEvent;
+}
 
 namespace App::UI::Home {
 
@@ -23,15 +32,15 @@ public:
 
     void UpdateState(bool on);
     void SetRedDot(bool show);
-    /// On the hero tab, lights the badge for a hero that is new or can be levelled up.
-    void CheckHeroRefresh();
-    /// On the store tab, lights the badge while a daily special can be had for an advert.
-    void CheckStoreRefresh();
+    /// On the hero tab, lights the badge for a hero that is new or can be levelled up. With an event, only a
+    /// change of gold or of a hero-related item rechecks; without one (null), it always does.
+    void CheckHeroRefresh(const App::Bag::ItemUpdatedEvent* evt = nullptr);
+    /// On the store tab, lights the badge while a daily special can be had for an advert. The event may be null.
+    void CheckStoreRefresh(const Store::StoreRefreshEvent* evt = nullptr);
 
     void OnToggleChanged(bool on);
     void OnGiftChanged(const Gifts::ShowGiftChangedEvent& event);
     void OnHomeNavigatorSwitchEvent(const HomeNavigatorSwitchEvent& evt);
-    void OnItemUpdated(const App::Bag::ItemUpdatedEvent& evt);
     void OnHeroUpdateEvent(const UserData::HeroUpdateEvent& evt);
 
 protected:
@@ -67,8 +76,8 @@ public:
     void ShowHero();
 
     void OnHomeNavigatorSelected(const HomeNavigatorSelectedEvent& evt);
-    void OnChapterUpdateEvent();
-    void OnUpdateUserDataEvent();
+    void OnChapterUpdateEvent(const UserData::ChapterUpdateEvent& evt);
+    void OnUpdateUserDataEvent(const App::Authentication::UpdateUserDataEvent& evt);
 
 protected:
     void Awake() override;

@@ -121,14 +121,16 @@ void DailySpecialItem::BuyPre() {
     const std::string label = _offer->itemId == Gold ? "Coins" : "Gems";
     if (_offer->Payment() == DailySpecialBuyType::Free) return Buy(label);
     if (_offer->Payment() != DailySpecialBuyType::Ad) {
-        ConfirmLayer::ShowConfirmLayer(_offer->itemId, _offer->count, CostItem(), _offer->price,
-                                       BindWeak(this, &DailySpecialItem::OnConfirmed));
+        ConfirmLayer::ShowConfirmLayer(
+            _offer->itemId, _offer->count, CostItem(), _offer->price,
+            [cell = Ref<DailySpecialItem>(this)](std::string answer) { cell->OnConfirmed(std::move(answer)); });
         return;
     }
-    const Action<> watched = BindWeak(this, [this, label] {
-        Buy(label);
-        _adCooldown->SetCooldown(CooldownSeconds());
-    });
+    // Held, not bound: a fetch may rebuild the cells while the advert plays, and the watched advert still buys.
+    const Action<> watched = [cell = Ref<DailySpecialItem>(this), label] {
+        cell->Buy(label);
+        cell->_adCooldown->SetCooldown(CooldownSeconds());
+    };
     AdManager::Instance()->ShowRewardedVideo(watched, REWARD_PLACE::ADDailySpecial);
 }
 
@@ -144,6 +146,7 @@ void DailySpecialItem::Buy(const std::string& label) {
     DailySpecialManager::Instance()->Buy(
         _offer->index, [cell = Weak<DailySpecialItem>(this), label](Ref<DailySpecialDataItem> bought) {
             LogEvent::I()->Daily_Special_Click(bought->itemId, bought->count, label);
+            // Mends a stray card: a cell destroyed meanwhile has no card node, so its new card would land at the root.
             if (cell) cell->Init(bought);
         });
 }
@@ -168,10 +171,10 @@ void DailySpecialContent::Refresh(bool force, bool isSelfRefresh) {
     if (!manager->CheckOpen()) return;
     SetLoading(!manager->Data());
     if (manager->Data()) return RefreshUI(manager->Data());
-    manager->GetData(force, isSelfRefresh, {}, BindWeak(this, [this] {
-                         SetLoading(false);
-                         MessageTip::Create("Net_Error_1");
-                     }));
+    manager->GetData(force, isSelfRefresh, {}, [section = Ref<DailySpecialContent>(this)] {
+        section->SetLoading(false);
+        MessageTip::Create("Net_Error_1");
+    });
 }
 
 void DailySpecialContent::SetLoading(bool isLoading) {
@@ -198,10 +201,10 @@ void DailySpecialContent::RefreshUI(const Ref<DailySpecialData>& data) {
 }
 
 void DailySpecialContent::ClickAdRedraw() {
-    const Action<> watched = BindWeak(this, [this] {
-        Redraw();
-        _adCooldown->SetCooldown(CooldownSeconds());
-    });
+    const Action<> watched = [section = Ref<DailySpecialContent>(this)] {
+        section->Redraw();
+        section->_adCooldown->SetCooldown(CooldownSeconds());
+    };
     AdManager::Instance()->ShowRewardedVideo(watched, REWARD_PLACE::ADDailySpecialRefresh);
 }
 

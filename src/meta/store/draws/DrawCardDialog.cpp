@@ -28,9 +28,23 @@ bool IsGainedCard(const ItemModel& item) {
     return item.count > item.oldCount && row && row->Type == static_cast<int>(ItemType::Card);
 }
 
-int RevealOrder(const ItemModel& card) {
+/// Ids up to this one are no hero's cards and come after every card.
+constexpr int LastPlainItemId = 8;
+/// From this id on a card may get the grander opening.
+constexpr int FirstGrandOpeningId = 10;
+
+/// Lower goes first: cards of lower quality, then cards that serve no hero, then plain items.
+std::pair<int, int> RevealOrder(const ItemModel& card) {
+    if (card.id <= LastPlainItemId) return {2, 0};
     const auto hero = HeroManager::FindHeroOfCard(card.id);
-    return hero ? hero->Quality : std::numeric_limits<int>::max();
+    return hero ? std::pair(0, hero->Quality) : std::pair(1, 0);
+}
+
+bool OpensGrandly(int cardId) {
+    return cardId >= FirstGrandOpeningId &&
+           ConfigManager::GetConfig<HeroConfigTable>()->Rows().Values().Any([cardId](const Ref<HeroConfig>& hero) {
+               return hero->LevelUpItemId == cardId && hero->Quality > HighestPlainQuality;
+           });
 }
 
 }  // namespace
@@ -51,7 +65,11 @@ Ref<DrawCardDialog> DrawCardDialog::CreateByBoxId(const Ref<UpdateDataResponseDa
 void DrawCardDialog::Awake() {
     _drawCardPos = _drawCardItem->GetTransform()->LocalPosition();
     _buttonContinue->AddClick(BindWeak(this, &DrawCardDialog::RevealNext));
-    _buttonOpen->AddClick(BindWeak(this, &DrawCardDialog::ShowSummary));
+    _buttonOpen->AddClick(BindWeak(this, [this] {
+        SetShown(_textRewardCount->GetTransform()->Parent(), true);
+        SetShown(_buttonOpen, false);
+        ShowSummary();
+    }));
 }
 
 // Runs after `Initialize`, so the counter that it shows is hidden until the first card is revealed.
@@ -67,15 +85,17 @@ void DrawCardDialog::Initialize(const Ref<UpdateDataResponseData>& updateData,
     _rewardItems = updateData->bag.Where(&IsGainedCard);
     _rewardItems->SortBy(&RevealOrder);
     _unLockHero = updateData->hero;
-    _newHeroItemId = Bag::RewardUtility::GetNewHeroItems(_unLockHero);
+    _textRewardCount->SetText(ToText(_rewardItems->Count() - _haveShowCount));
     DrawBoxViews::ShowPicture(_imageBoxOpen, drawCardsConfig, "open");
     DrawBoxViews::ShowPicture(_imageBoxDown, drawCardsConfig, "down");
     DrawBoxViews::ShowPicture(_imageBoxUp, drawCardsConfig, "up");
+    if (_unLockHero.IsEmpty()) return SetShown(_objContinue, false);
 
-    const bool canSkip = _unLockHero.IsEmpty();
-    SetShown(_buttonOpen, canSkip);
-    SetShown(_objContinue, !canSkip);
-    if (!canSkip) ShowCardsLeft();
+    // A draw that brought heroes is revealed card by card.
+    SetShown(_textRewardCount->GetTransform()->Parent(), true);
+    SetShown(_buttonOpen, false);
+    SetShown(_objContinue, true);
+    _newHeroItemId = Bag::RewardUtility::GetNewHeroItems(_unLockHero);
 }
 
 void DrawCardDialog::ShowCardsLeft() {
@@ -91,16 +111,12 @@ void DrawCardDialog::RevealNext() {
     }
     if (!_rewardItems->HasIndex(_haveShowCount)) return ShowSummary();
 
-    // Mends a wrong progress: the last card's delayed steps would show the next card's progress too early.
-    Tweens::Kill(_drawCardItem);
-    Tweens::Kill(_drawCardItem->GetTransform());
     SetShown(_buttonOpen, false);
     SetShown(_drawCardItem, false);
     SetShown(_contentNode, false);
     for (const auto& mark : {_objUnlocked, _objContinue, _objCompose}) SetShown(mark, false);
     _buttonContinue->SetInteractable(false);
-    const auto hero = HeroManager::FindHeroOfCard((*_rewardItems)[_haveShowCount].id);
-    _animator->Play(hero && hero->Quality > HighestPlainQuality ? "lottery-open_S" : "lottery-open");
+    _animator->Play(OpensGrandly((*_rewardItems)[_haveShowCount].id) ? "lottery-open_S" : "lottery-open");
 }
 
 void DrawCardDialog::CardLightEffect() {
@@ -114,7 +130,7 @@ void DrawCardDialog::CardSLightEffect() {
 }
 
 void DrawCardDialog::ShowReward() {
-    if (!_rewardItems) return;
+    if (!_rewardItems) throw NullReferenceError("the dialog holds no cards");
     const ItemModel card = (*_rewardItems)[_haveShowCount++];
     SetShown(_contentNode, true);
     SetShown(_drawCardItem, true);
@@ -125,12 +141,20 @@ void DrawCardDialog::ShowReward() {
     const auto place = _drawCardItem->GetTransform();
     place->SetLocalPosition({0, _drawCardPos.y, _drawCardPos.z});
     Tweens::LocalMove(place, _drawCardPos, SlideSeconds)->SetDelay(SlideDelay);
-    TweenShortcuts::DelayCall(_drawCardItem, ProgressDelay, BindWeak(this, [this] {
-                                  _drawCardItem->SetLevelProgress(true);
-                                  _drawCardItem->PlayProgressAnim();
-                              }));
+    StartRoutine(ShowProgressAfterDraw());
     ShowMarks(card);
     ShowCardsLeft();
+}
+
+Routine DrawCardDialog::ShowProgressAfterDraw() {
+    co_yield Wait::Seconds(ProgressDelay);
+    _drawCardItem->SetLevelProgress(true);
+    _drawCardItem->PlayProgressAnim();
+}
+
+void DrawCardDialog::OnDestroy() {
+    Tweens::Kill(_drawCardItem);
+    Tweens::Kill(_drawCardItem->GetTransform());
 }
 
 void DrawCardDialog::ShowMarks(const ItemModel& card) {

@@ -28,9 +28,11 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void RevealNext();
+    Routine ShowProgressAfterDraw();
     void ShowSummary();
     void ShowCardsLeft();
     void ShowMarks(const ItemModel& card);

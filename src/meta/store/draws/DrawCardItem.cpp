@@ -47,9 +47,9 @@ Ref<DrawCardItem> DrawCardItem::Create(const Ref<Transform>& parent, int heroId,
 
 void DrawCardItem::FreshUI(const ItemModel& reward, bool isNew, RewardType rewardType) {
     _reward = reward;
-    _itemConfig = nullptr;
     if (rewardType == RewardType::Equip) {
         ShowParts(Look::Equip);
+        SetShown(_equipItem, true);
         _equipItem->Get<Action<int, int>>("SetData").InvokeSafe(reward.id, 1);
     } else if (rewardType == RewardType::Avatar) {
         const auto row = ConfigManager::GetConfig<AvatarConfigTable>()->GetRowData(reward.id);
@@ -62,6 +62,7 @@ void DrawCardItem::FreshUI(const ItemModel& reward, bool isNew, RewardType rewar
         const auto row = ConfigManager::GetConfig<AvatarFrameConfigTable>()->GetRowData(reward.id);
         ShowProfileItem(LoadSprite(row->Icon), row->Name, reward.count);
     } else {
+        SetShown(_equipItem, false);
         _itemConfig = BagManager::Instance()->GetItemInfo(reward.id);
         const int got = reward.count - reward.oldCount;
         if (_itemConfig->Type != static_cast<int>(ItemType::Card))
@@ -73,8 +74,8 @@ void DrawCardItem::FreshUI(const ItemModel& reward, bool isNew, RewardType rewar
     }
 }
 
+// The equipment cell is left to the caller: only an equipment shows it, and only an item or a card hides it.
 void DrawCardItem::ShowParts(Look look) {
-    SetShown(_equipItem, look == Look::Equip);
     for (const auto& part : {_levelObj, _cardProgressObj, _cardRootObj}) SetShown(part, look == Look::Card);
     SetShown(_textGetCount, look == Look::Card);
     SetShown(_textItemCount, look == Look::Item);
@@ -110,6 +111,10 @@ void DrawCardItem::PlayProgressAnim() {
         ->Append(Tweens::Scale(text, 1.0f, 0.1f));
 }
 
+void DrawCardItem::OnDestroy() {
+    Tweens::Kill(_textGradeProgress);
+}
+
 void DrawCardItem::SetGetCountPos(bool isPos1) {
     _textGetCount->GetTransform()->SetParent(isPos1 ? _countPos1 : _coutPos2, false);
     _textGetCount->GetTransform()->SetLocalPosition({});
@@ -121,10 +126,10 @@ void DrawCardItem::ShowNewLabel() {
 }
 
 void DrawCardItem::SetDailySpecialItemIcon() {
-    if (!_reward) return;
+    if (!_reward) throw NullReferenceError("the cell shows no reward");
     if (_reward->id == IdOf(Bag::Item::Money))
         SetPicture(_imageItemIcon, AssetRef::Parse("store/icons/shop-coins-pic-3"));
-    if (_reward->id == IdOf(Bag::Item::Diamond))
+    else if (_reward->id == IdOf(Bag::Item::Diamond))
         SetPicture(_imageItemIcon, AssetRef::Parse("store/icons/diamond-icon-3"));
 }
 
@@ -161,19 +166,25 @@ void DrawCardItem::SetHeroLevelInfo(int heroId, const Ref<GameObject>& objRoot, 
     LanguageExtendRichText::SetLang(textLevel, owned ? "hero_level_text" : "Unlocked_1", level);
 
     const std::optional<int> needed = CardsNeeded(*hero, heroId, level);
-    objRoot->SetActive(needed && *needed >= 0);
-    if (!needed) return;
+    if (!needed || *needed < 0) return SetShown(objRoot, false);
 
+    objRoot->SetActive(true);
     const int have = BagManager::Instance()->GetItemCount(heroId) - gotCount;
-    const bool full = have >= *needed;
-    imageProgress->SetFillAmount(full ? 1 : static_cast<float>(have) / *needed);
+    const float fill = static_cast<float>(have) / static_cast<float>(*needed);
+    const bool full = fill >= 1;
+    imageProgress->SetFillAmount(fill);
     textLevelProgress->SetText(Format("{0}/{1}", have, *needed));
     objLevelUp->SetActive(full);
-    objFragment->SetActive(!full);
+    objFragment->SetActive(fill < 1);
     const auto& marks = objLevelUp->GetTransform()->Children();
-    if (marks.HasIndex(0)) SetShown(marks[0], full && owned);
-    if (marks.HasIndex(1)) SetShown(marks[1], full && !owned);
-    if (full && !owned) SetTextKey(textLevel, "HeroItem_Btn_Summon");
+    if (owned) {
+        SetShown(marks[0], full);
+        if (marks.HasIndex(1)) SetShown(marks[1], false);
+    } else {
+        if (marks.HasIndex(1)) SetShown(marks[1], full);
+        SetShown(marks[0], false);
+        if (full) SetTextKey(textLevel, "HeroItem_Btn_Summon");
+    }
     SetShown(objNew, false);
     SetShown(objProgress, true);
 }

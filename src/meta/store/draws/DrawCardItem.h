@@ -36,6 +36,9 @@ public:
                                  const Ref<Text>& textLevel, const Ref<Text>& textLevelProgress,
                                  const Ref<GameObject>& objFragment, int gotCount);
 
+protected:
+    void OnDestroy() override;
+
 private:
     enum class Look { Card, Item, Equip };
 

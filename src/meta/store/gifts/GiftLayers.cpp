@@ -112,13 +112,16 @@ void GiftCommonLayer::SetData(const Ref<GiftConfig>& giftConfig, int giftTime, i
 
 void GiftCommonLayer::LoadRandomGiftData() {
     _timerID = 0;
-    if (!_randomGiftItemNode || _commonLayout->ChildCount() == 0) return;
+    if (!_randomGiftItemNode) return;
     // The cells show only the entries that hold a reward.
     const auto shown = _giftConfig->ShowItems.Where([](const Ref<RewardItem>& entry) { return entry != nullptr; });
     const int index = shown.FindIndex(IsRandomGift);
-    const auto arrow = Cast<RectTransform>(_randomGiftItemNode->GetTransform()->Find("arrow"));
-    arrow->SetPosition(_commonLayout->GetChild(std::max(index, 0))->Position());
-    arrow->SetAnchoredPosition({arrow->AnchoredPosition().x, ArrowHeight});
+    // Mends a throw that skips the script's call: a gift without rewards has no cell for the arrow to point at.
+    if (_commonLayout->ChildCount() > 0) {
+        const auto arrow = Cast<RectTransform>(_randomGiftItemNode->GetTransform()->Find("arrow"));
+        arrow->SetPosition(_commonLayout->GetChild(std::max(index, 0))->Position());
+        arrow->SetAnchoredPosition({arrow->AnchoredPosition().x, ArrowHeight});
+    }
     const int itemId = index < 0 ? 0 : shown[index]->Id;
     _randomGiftItemNode->GetComponent<LuaBehaviour>()->CallFunctionInt("SetData", itemId);
 }

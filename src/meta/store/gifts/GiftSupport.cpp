@@ -26,10 +26,10 @@ bool CanBuy(const GiftConfig& gift) {
 }
 
 void ShowRewards(const Ref<Transform>& layout, const Ref<CommonGiftItem>& cell, const List<Ref<RewardItem>>& entries) {
+    // Mends a broken popup: filling a cell with an entry that holds no reward throws, and the rest stays unfilled.
     const auto rewards = entries.Where([](const Ref<RewardItem>& entry) { return entry != nullptr; });
     while (layout->ChildCount() < rewards.Count()) Instantiate(cell, layout);
     for (int i = 0; i < layout->ChildCount(); ++i) {
-        // Mends a missing reward: a cell hidden for a shorter list before would stay hidden when it is used again.
         SetShown(layout->GetChild(i), rewards.HasIndex(i));
         if (rewards.HasIndex(i)) layout->GetChild(i)->GetComponent<CommonGiftItem>()->FreshRewardUI(rewards[i]);
     }

@@ -57,19 +57,20 @@ void ShowPack(const Ref<Image>& image, const Ref<AssetRef>& picture) {
     image->SetNativeSize();
 }
 
-/// Shows at most `limit` of the rows, leaving out those whose claims are used up.
+/// Shows at most `limit` of the rows, leaving out those whose claims are used up, in the first cells. Returns how
+/// many cells it filled; those behind them keep what they showed.
 template <class Cell, class Row>
-void FillCells(List<Ref<Cell>>& cells, const Ref<Cell>& original, const Ref<Transform>& parent,
-               const List<Ref<Row>>& rows, int limit) {
+int FillCells(List<Ref<Cell>>& cells, const Ref<Cell>& original, const Ref<Transform>& parent,
+              const List<Ref<Row>>& rows, int limit) {
     const auto offered =
         rows.Where([](const Ref<Row>& row) { return row->FreeAdCount.IsEmpty() || ClaimOf(row).Exists(); });
     const int count = std::min(offered.Count(), std::max(1, limit));
     while (cells.Count() < count) cells.Add(Instantiate(original, parent));
-    for (int i = 0; i < cells.Count(); ++i) {
-        SetShown(cells[i], i < count);
-        // Mends a wrong count: a hidden cell that kept its row would still count the purchases of that row.
-        cells[i]->SetData(i < count ? offered[i] : nullptr);
+    for (int i = 0; i < count; ++i) {
+        cells[i]->SetData(offered[i]);
+        SetShown(cells[i], true);
     }
+    return count;
 }
 
 }  // namespace
@@ -108,7 +109,8 @@ void ProductFree::FreshUI() {
 
 bool ProductFree::FreeReward() {
     const Claim claim = ClaimOf(_config);
-    const Action<> post = BindWeak(this, [this] { HttpPostFreeProduct(true); });
+    // Held, not bound: the store may rebuild its sections while the advert plays, and the watched advert still claims.
+    const Action<> post = [part = Ref<ProductFree>(this)] { part->HttpPostFreeProduct(true); };
     if (claim.Way == Method::Free) {
         post();
     } else if (claim.Exists()) {
@@ -120,12 +122,12 @@ bool ProductFree::FreeReward() {
 void ProductFree::HttpPostFreeProduct(bool isFree) {
     const auto request =
         HttpManager::Instance()->Command("freeGem", {{"id", StoreManager::FreeGemProductId}})->SetMaskEnable(true);
-    request->OnSucceed = [part = Weak<ProductFree>(this), isFree](const Json& data) {
+    request->OnSucceed = [part = Ref<ProductFree>(this), isFree](const Json& data) {
         CommonResponseDataHandle::ReceiveAward(data);
         const Json& user = data["User"];
         if (const Json* count = user.Find("gemFreeCount")) DB::User->SetGemFreeCount(count->AsInt());
         if (user.IsNull() && isFree) DB::User->SetGemFreeCount(DB::User->GemFreeCount() + 1);
-        if (part) part->FreshUI();
+        part->FreshUI();
         GlobalEventSender().DispatchEvent<Store::StoreRefreshEvent>();
     };
     HttpHolderExtends::Send(request);
@@ -193,7 +195,11 @@ void StorePurchaseGem::UpdateContent() {
     auto rows = ConfigManager::GetConfig<InappConfigTable>()->Rows().Values().Where(
         [](const Ref<InappConfig>& row) { return row->ProductFunction == EnumName(ShowType::Diamonds); });
     rows.SortBy([](const Ref<InappConfig>& row) { return row->UsDollor; });
-    FillCells(_cells, _cellTemplate, _content, rows, ConfigManager::GetConfig<ConstConfig>()->StoreBuyGemProductCount);
+    for (const auto& cell : _cells) SetShown(cell, false);
+    const int filled = FillCells(_cells, _cellTemplate, _content, rows,
+                                 ConfigManager::GetConfig<ConstConfig>()->StoreBuyGemProductCount);
+    // Mends a doubled count: a hidden cell that kept its row would count each purchase of that row a second time.
+    for (int i = filled; i < _cells.Count(); ++i) _cells[i]->SetData(nullptr);
 }
 
 void StorePurchaseGem::RefreshCells() {
@@ -224,11 +230,16 @@ void StoreExchangeMoneyCell::ClickButton() {
     switch (ClaimOf(_config).Way) {
         case Method::Free: return ExchangeMoney(true);
         case Method::Ad:
-            return AdManager::Instance()->ShowRewardedVideo(Action<>(BindWeak(this, [this] { ExchangeMoney(true); })),
-                                                            REWARD_PLACE::AdGiveCoin);
+            // Held, not bound: the store may rebuild its sections while the advert plays.
+            return AdManager::Instance()->ShowRewardedVideo(
+                Action<>([cell = Ref<StoreExchangeMoneyCell>(this)] { cell->ExchangeMoney(true); }),
+                REWARD_PLACE::AdGiveCoin);
         case Method::Buy:
             ConfirmLayer::ShowConfirmLayer(IdOf(Bag::Item::Money), _config->Count, IdOf(Bag::Item::Diamond),
-                                           _config->Gem, BindWeak(this, &StoreExchangeMoneyCell::OnConfirmed));
+                                           _config->Gem,
+                                           [cell = Ref<StoreExchangeMoneyCell>(this)](std::string answer) {
+                                               cell->OnConfirmed(std::move(answer));
+                                           });
     }
 }
 
@@ -242,12 +253,12 @@ void StoreExchangeMoneyCell::ExchangeMoney(bool isFree) {
     const int id = _config->Id;
     const auto request =
         HttpManager::Instance()->Command("buyGold", {{"id", id}, {"isFree", isFree}})->SetMaskEnable(true);
-    request->OnSucceed = [cell = Weak<StoreExchangeMoneyCell>(this), id, isFree](const Json& data) {
+    request->OnSucceed = [cell = Ref<StoreExchangeMoneyCell>(this), id, isFree](const Json& data) {
         CommonResponseDataHandle::ReceiveAward(data);
         auto& claims = DB::User->ExchangeMoneyAdCount;
         StoreManager::MergeCounts(data["User"]["exchangeMoneyAdCount"], claims);
         if (data["User"].IsNull() && isFree) claims.Set(id, claims.GetOrDefault(id) + 1);
-        if (cell) cell->FreshAdCellUI();
+        cell->FreshAdCellUI();
         GlobalEventSender().DispatchEvent<Store::StoreRefreshEvent>();
     };
     HttpHolderExtends::Send(request);

@@ -65,8 +65,7 @@ HeroesLayer::Cell HeroesLayer::CreateHeroItem(const Ref<Transform>& parent, cons
 
 void HeroesLayer::ClearHeroItem(const Cell& cell) {
     SetShown(cell, false);
-    // Mends a leak: a cell without a parent would outlive the screen, which destroys only what lies below it.
-    cell->GetTransform()->SetParent(GetTransform(), false);
+    cell->GetTransform()->SetParent(nullptr, false);
     // Mends a cell shared by two heroes: one still listed for its hero is not handed out again as a spare.
     if (!_allHeroItems.Contains(cell)) _heroItemPool.Add(cell);
 }
