@@ -67,6 +67,7 @@ Json TileSlotJsonConverter::Write(const Grid<Ref<TileSlot>>& slots) {
 
 Grid<Ref<TileSlot>> TileSlotJsonConverter::Read(const Json& json) {
     return json.AsArray().Select([&](const Json& column) {
+        // Mends a crash on a damaged record: a board of uneven columns lacks slots that its size promises.
         if (column.Count() != json[0].Count()) throw FormatError("the board's columns differ in length");
         return column.AsArray().Select([](const Json& info) { return SlotWith<TileSlot>(ReadItem(info)); });
     });
