@@ -29,6 +29,7 @@ namespace {
 constexpr int Goblin = 1002;
 constexpr int Golem = 1006;
 constexpr int Lich = 2002;
+constexpr int GuardianSkill = 5060101;
 
 class SampleFightTest : public BattleTest {
 protected:
@@ -40,6 +41,15 @@ protected:
         chapter->Wave.Groups = {{.ID = enemyId, .Count = count}};
         StartBattle();
         SetBoard({topRow});
+    }
+
+    /// Two heroes on the top row, and the guardian 106 called by its skill.
+    void PrepareWithGuardian() {
+        DB::Hero->Contents.Set(106, 3);
+        DB::Hero->Talents.Set(9106, 1);
+        chapter->Guardians = {DB::Hero->GetAppearGuardianHero(106)};
+        Prepare(101, ". A3 . . A3 .", Goblin, 2);
+        game->SkillSet()->LearnSkill(game->SkillSet()->GetSkillValueConfig(GuardianSkill), 1);
     }
 
     /// The wall is whole when the fight ends, so the heroes have killed every enemy on its way.
@@ -163,11 +173,7 @@ TEST_F(SampleFightTest, AGuardianIsCalledByItsSkillAndDefendsTheWallAlone) {
 }
 
 TEST_F(SampleFightTest, AResumedBattleBringsBackItsGuardianAndLeavesTheCamera) {
-    DB::Hero->Contents.Set(106, 3);
-    DB::Hero->Talents.Set(9106, 1);
-    chapter->Guardians = {DB::Hero->GetAppearGuardianHero(106)};
-    Prepare(101, ". A3 . . A3 .", Goblin, 2);
-    game->SkillSet()->LearnSkill(game->SkillSet()->GetSkillValueConfig(5060101), 1);
+    PrepareWithGuardian();
     LevelCreator::SaveGame(game, 0);
     GameManager::Instance()->ExitGame();
 
@@ -179,29 +185,21 @@ TEST_F(SampleFightTest, AResumedBattleBringsBackItsGuardianAndLeavesTheCamera) {
 }
 
 TEST_F(SampleFightTest, AResumedBattleWhoseChapterLostItsGuardiansGoesOnWithoutThem) {
-    DB::Hero->Contents.Set(106, 3);
-    DB::Hero->Talents.Set(9106, 1);
-    chapter->Guardians = {DB::Hero->GetAppearGuardianHero(106)};
-    Prepare(101, ". A3 . . A3 .", Goblin, 2);
-    game->SkillSet()->LearnSkill(game->SkillSet()->GetSkillValueConfig(5060101), 1);
+    PrepareWithGuardian();
     LevelCreator::SaveGame(game, 0);
     GameManager::Instance()->ExitGame();
 
     chapter->Guardians = {};
     ResumeBattle();
     ASSERT_TRUE(game);
-    EXPECT_EQ(game->SkillSet()->GetLearnedSkillValueCount(5060101), 1) << "the saved battle, not a new one";
+    EXPECT_EQ(game->SkillSet()->GetLearnedSkillValueCount(GuardianSkill), 1) << "the saved battle, not a new one";
     EXPECT_EQ(RowText(0).substr(2, 2), "A3");
     EXPECT_TRUE(game->Board()->BoardGuardian()->ValidSlots().IsEmpty());
     ExpectCleanVictory();
 }
 
 TEST_F(SampleFightTest, AFallenHeroLeavesTheBoardWhenTheFightEndsButAFallenGuardianStays) {
-    DB::Hero->Contents.Set(106, 3);
-    DB::Hero->Talents.Set(9106, 1);
-    chapter->Guardians = {DB::Hero->GetAppearGuardianHero(106)};
-    Prepare(101, ". A3 . . A3 .", Goblin, 2);
-    game->SkillSet()->LearnSkill(game->SkillSet()->GetSkillValueConfig(5060101), 1);
+    PrepareWithGuardian();
     const Ref<Tiles::TileSlot> guardian = game->Board()->BoardGuardian()->ValidSlots().First();
     std::string atTheEnd;
     EventSubscriber listener;
