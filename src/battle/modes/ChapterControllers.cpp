@@ -115,7 +115,7 @@ JsonObject DailyChallengeChapterController::SettlementBody(const Ref<Game>& game
 
 MapRef<int, int> DailyChallengeChapterController::ReadSettlement(const Json& data) {
     DailyChallengeChapterManager::Instance()->AnalyzeDailyChallengeResultExpand(data);
-    return NewMap<int, int>();
+    return nullptr;
 }
 
 ActivityChapterController::ActivityChapterController(int activityID, int chapterID)
@@ -160,7 +160,7 @@ JsonObject ActivityChapterController::SettlementBody(const Ref<Game>& game) cons
 
 MapRef<int, int> ActivityChapterController::ReadSettlement(const Json& data) {
     ActivityChapterManager::Instance()->AnalyzeActivityResultExpand(_activityConfig->Id, data);
-    return NewMap<int, int>();
+    return nullptr;
 }
 
 }  // namespace App::GamePlay::ChapterSource

@@ -2,6 +2,7 @@
 #include "base/Clock.h"
 #include "battle/Game.h"
 #include "battle/GameManager.h"
+#include "battle/GameResultEvents.h"
 #include "battle/LevelCreator.h"
 #include "battle/LevelMode.h"
 #include "battle/modes/timed/ActivityChapterManager.h"
@@ -10,6 +11,7 @@
 #include "config/tables/ModeTables.h"
 #include "data/store/PlayerPrefsOperator.h"
 #include "engine/ui/Text.h"
+#include "foundation/events/EventSubscriber.h"
 #include "foundation/time/TimeManager.h"
 #include "foundation/widgets/Button.h"
 #include "script/LuaManager.h"
@@ -194,6 +196,39 @@ TEST_F(TimedModesTest, AnUnfinishedChallengeOrTrialResumesAfterARestartAndOnlyTh
         EXPECT_FALSE(mode.InStoredWindow());
         LevelCreator::ClearSavedGame();
     }
+}
+
+TEST_F(TimedModesTest, AWonChallengeOrTrialAnnouncesItsListsWithoutAdvertItems) {
+    LuaManager::RunScript("env_init.lua", "TimedModesTest");
+    const auto challenges = DailyChallengeChapterManager::Instance();
+    const auto trials = ActivityChapterManager::Instance();
+    List<std::pair<int, bool>> announced;
+    EventSubscriber subscriber;
+    subscriber.Subscribe<App::GamePlay::GamePlayResultReceivedEvent>(
+        [&](const App::GamePlay::GamePlayResultReceivedEvent& event) {
+            EXPECT_TRUE(event.ResultSucceed());
+            EXPECT_TRUE(event.UpdatedItems()) << "the settlements carry update data";
+            announced.Add({event.LevelMode(), static_cast<bool>(event.AdItems())});
+        });
+    challenges->SyncActivityData();
+    trials->SyncActivityData();
+    AwaitReplies();
+    const std::pair<std::string, Callback<void()>> modes[] = {{"settleChallenge", [&] { challenges->StartLevel(); }},
+                                                              {"settleTrial", [&] { trials->StartLevel(Trial, 0); }}};
+    for (const auto& [command, start] : modes) {
+        start();
+        Settle(GameManager::Instance()->SelfGame());
+        GameManager::Instance()->SelfGame()->Win();
+        ASSERT_TRUE(StepUntil([&] { return Requests(command).Count() == 1; }, 10)) << command;
+        AwaitReplies();
+        Step(2);
+        GameManager::Instance()->ExitGameBefore();
+        Step(2);
+    }
+    subscriber.Dispose();
+    using App::GamePlay::LevelMode;
+    EXPECT_EQ(announced,
+              (List<std::pair<int, bool>>{{LevelMode::DailyChallenge, false}, {LevelMode::Activity, false}}));
 }
 
 TEST_F(TimedModesTest, BeforeTheFirstFetchAChallengeLevelLapsesWithItsStoredWindowAndATrialsNever) {
