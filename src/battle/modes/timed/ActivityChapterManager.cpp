@@ -45,6 +45,7 @@ void ActivityChapterManager::SyncActivityData(Action<Records> onSuccess, Action<
         onSuccess.Invoke(_data);
         if (!trials.IsNull()) DispatchEvent<ActivityChapterDataRefreshedEvent>(_data);
     });
+    // Mends a lost failure: set after the send, the callback would not be heard when a login has to run first.
     request->OnFailure = std::move(onFailure);
     HttpHolderExtends::Send(request);
 }
