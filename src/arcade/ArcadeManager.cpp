@@ -26,8 +26,8 @@ Task<bool> Attempt(Task<> step) {
 
 void ArcadeManager::StartGame(Ref<IArcadeDelegator> arcadeDelegator) {
     if (_arcade) return Log::Error("A arcade game is already running!");
-    _arcade = arcadeDelegator->CreateGame();
     _arcadeDelegator = std::move(arcadeDelegator);
+    _arcade = _arcadeDelegator->CreateGame();
     _gameCts = New<CancellationTokenSource>();
     PlayGameAsync(_gameCts->Token()).Forget();
 }

@@ -9,6 +9,9 @@ class Clock {
 public:
     /// Seconds since the process started; never goes back.
     static double Seconds();
+    /// `Seconds` in whole milliseconds, as a tick count that moves each millisecond: cheaper than `Seconds`, which
+    /// reads the machine's clock at each call.
+    static std::int64_t TickMilliseconds();
     /// The device's clock, as milliseconds since the Unix epoch.
     static std::int64_t UtcMilliseconds();
 

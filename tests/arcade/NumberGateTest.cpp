@@ -75,7 +75,7 @@ TEST_F(NumberGateTest, ARandomRaiseTakesRisingTilesTooButNoneBeyondTheTop) {
     EXPECT_EQ(Grades(0), "3313.");
 }
 
-TEST_F(NumberGateTest, AHeroChangeKeepsGradesAndMayRepeatWhileTheFingerHoldsTheOldTile) {
+TEST_F(NumberGateTest, AHeroChangeKeepsGradesWhileTheFingerHoldsTheOldTileAndFailsForAHeroGone) {
     const auto held = Put(0, 0, 0, 2);
     const auto reader = game->GamePlayLayer()->InputReader();
     PointerEvent press;
@@ -84,7 +84,8 @@ TEST_F(NumberGateTest, AHeroChangeKeepsGradesAndMayRepeatWhileTheFingerHoldsTheO
     ASSERT_TRUE(held->IsDragging());
 
     Break(SwapBottle);
-    Break(SwapBottle);
+    // The hero that it replaces has left the mission's list with the first.
+    EXPECT_THROW(Break(SwapBottle), IndexError);
     EXPECT_EQ(reader->DraggingHero(), held) << "the finger holds on until it is lifted";
     EXPECT_EQ(board->GetTile(0, 0)->HeroConfig()->Id, 5);
     EXPECT_EQ(Grades(0), "2....");
@@ -143,6 +144,22 @@ TEST_F(NumberGateTest, EnemiesSplitTwiceInTheFieldButNotAtTheGate) {
     EXPECT_EQ(entities->OriEnemyKillCount(), 2);
 }
 
+TEST_F(NumberGateTest, EntitiesWithoutHitPointsLeaveUnheardAndGiveTheirViewsBack) {
+    const auto hero = Put(2, 4, 1, 1);
+    const float rate = hero->AttacksPerSec();
+    const auto enemy = entities->EnemyRefresher()->CreateEnemy(Slime, 0, 0, 1, {-1, Enemy::TowerY + 0.01f}, false);
+    const auto bottle = entities->BottleRefresher()->CreateBottle(SpeedBottle, 0);
+    EXPECT_TRUE(enemy->IsDead() && bottle->IsDead());
+    const List<Ref<GameObject>> views{enemy->Collider()->GetGameObject(), bottle->Collider()->GetGameObject()};
+
+    entities->Update(FrameSeconds);
+    EXPECT_TRUE(entities->GetEntities<Entity>().IsEmpty());
+    EXPECT_EQ(game->CurrentHp(), game->MaxHp());
+    EXPECT_FLOAT_EQ(hero->AttacksPerSec(), rate);
+    EXPECT_EQ(entities->OriEnemyKillCount(), 1);
+    for (const auto& view : views) EXPECT_FALSE(view->ActiveInHierarchy());
+}
+
 TEST_F(NumberGateTest, AReusedViewCountsFromWhatItShowsToTheNewestHitPoints) {
     const auto label = [&] { return board->EnemyRoot()->GetComponentInChildren<WorldText>()->Text(); };
     const auto make = [&](int hp) { return entities->EnemyRefresher()->CreateEnemy(Slime, 2, hp, 1, {-1, 2}, false); };
@@ -155,6 +172,7 @@ TEST_F(NumberGateTest, AReusedViewCountsFromWhatItShowsToTheNewestHitPoints) {
     const auto second = make(20);
     EXPECT_EQ(label(), "20");
     second->Hit(4, {});
+    EXPECT_EQ(label(), "16") << "a hit shows the new hit points before the count begins";
     std::set<int> shown;
     for (int frame = 0; frame < 30; ++frame) {
         Step(1);

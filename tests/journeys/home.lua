@@ -82,9 +82,10 @@ Drive.Launch(function()
     Drive.Shot("settings-chinese")
     Drive.Tap("CloseButton")
     Drive.WaitGone("SettingLayer")
+    -- A countdown changes language with its next second.
+    Drive.WaitFor({contains = "天", under = "SevenDays"}, 2)
+    Drive.WaitFor({contains = "天", under = "NovicePack"}, 2)
     Drive.Shot("home-chinese")
-    assert(Drive.Find {contains = "天", under = "SevenDays"}, "the week's countdown waits for its next second to change language")
-    assert(Drive.Find {contains = "天", under = "NovicePack"}, "the recruit gift's countdown waits for its next second to change language")
 end)
 
 Drive.Launch(function()

@@ -14,6 +14,8 @@
 #include "config/tables/TalentTables.h"
 #include "config/tables/TreasureTables.h"
 #include "data/DB.h"
+#include "engine/reflect/Type.h"
+#include "engine/reflect/TypeOf.h"
 #include "foundation/time/TimeManager.h"
 #include "meta/progression/BagManager.h"
 #include "meta/progression/BattleInputs.h"
@@ -228,6 +230,14 @@ TEST_F(Progression, EachPreloadLoadsTheSkinsWornInItsOwnBattlesAlone) {
     skins->PreloadHeroSkinResource(wearing(Plain), wearing(Plain), {});
     EXPECT_EQ(arrow(false), "none");
     EXPECT_EQ(arrow(true), "none") << "a later rival does not wear the earlier one's arrows";
+
+    // A battle that records no skin for one of its heroes fails the preload.
+    const auto bare = wearing(Frost);
+    const Engine::Field* worn = Engine::TypeOf<App::GamePlay::Game>().FindField("_appearHeroesSkin");
+    ASSERT_TRUE(worn);
+    worn->Of(Engine::ValueRef::OfObject(*bare)).As<Map<int, int>>().Clear();
+    const Task<> failed = skins->PreloadHeroSkinResource(bare, nullptr, {});
+    EXPECT_THROW(failed.Result(), KeyError);
 }
 
 }  // namespace

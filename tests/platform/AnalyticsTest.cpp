@@ -52,6 +52,8 @@ TEST_F(Analytics, ConversionDataSetsTheLabels) {
     reader->OnConversionDataSuccess(R"({"media_source":"x","campaign":"c","is_first_launch":true})");
     EXPECT_FALSE(UserLabelGetters::Organic());
     EXPECT_EQ(TakeReports().Last().Properties.Write(), R"({"Source":"x"})");
+    EXPECT_THROW(reader->OnConversionDataSuccess(R"({"is_first_launch":"true"})"), FormatError);
+    EXPECT_TRUE(UserLabelGetters::Organic()) << "the labels set before the bad flag stay set";
 }
 
 TEST_F(Analytics, AMapWithoutThePlatformsJsonClassIsLoggedAndGivesNothing) {

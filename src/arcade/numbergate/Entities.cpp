@@ -37,8 +37,6 @@ Ref<NumberGateGame> Entity::Game() const {
 }
 
 void Entity::Hit(int damage, Vector2 position) {
-    // A second hit would reach a view already given back, and a second death would summon or boost again.
-    if (IsDead()) return;
     _hp = std::max(_hp - damage, 0);
     OnHit(position);
     if (IsDead()) OnDeath();
@@ -46,10 +44,9 @@ void Entity::Hit(int damage, Vector2 position) {
 
 const float Enemy::TowerY = Board::BoardOrigin.y + Board::Height + 1;
 
-// One without hit points would never die, and so never give its view back.
 Enemy::Enemy(const Ref<NumberGateGame>& game, int id, int type, int hp, float hpRatio, Vector2 position, bool summoned,
              float speed)
-    : Entity(game, id, std::max(Math::RoundToInt(hp * hpRatio), 1)),
+    : Entity(game, id, Math::RoundToInt(hp * hpRatio)),
       Type(type),
       Scale(Detail::Constants()->MonsterScale[type]),
       HpRatio(hpRatio),
@@ -84,7 +81,11 @@ void Enemy::OnDeath() {
     const bool inField = Position.y > TowerY;
     if (inField) SummonLowEnemies();
     Detail::PlaySound(inField ? "ng_enemydie" : "ng_hittower");
-    Detail::GiveBack(std::exchange(_view, nullptr)->GetGameObject());
+    ReleaseView();
+}
+
+void Enemy::ReleaseView() {
+    if (_view) Detail::GiveBack(std::exchange(_view, nullptr)->GetGameObject());
 }
 
 void Enemy::SummonLowEnemies() const {
@@ -99,9 +100,7 @@ void Enemy::SummonLowEnemies() const {
     }
 }
 
-// One without hit points would be removed unbroken, and its view would stay in the field with nobody to give it back.
-Bottle::Bottle(const Ref<NumberGateGame>& game, int id, int hp, Vector2 startPosition)
-    : Entity(game, id, std::max(hp, 1)) {
+Bottle::Bottle(const Ref<NumberGateGame>& game, int id, int hp, Vector2 startPosition) : Entity(game, id, hp) {
     const auto original = Detail::LoadTemplate("res/arcade/entity/bottle*");
     _view = Detail::Take(original, game->Board()->BottleRoot(), startPosition)->GetComponent<BottleView>();
     _view->SetHp(HP(), false);
@@ -134,9 +133,14 @@ void Bottle::OnDeath() {
     for (const auto& tile : ApplyBuff())
         Detail::PlayEffect(Detail::Constants()->BottleBuffEffect->Load<GameObject>(), root, tile->TargetPosition(), 2);
     Detail::PlaySound("ng_buff");
+    if (!_view) return;
     Detail::PlayEffect(Detail::Constants()->BottleDieEffect->Load<GameObject>(), root,
                        _view->GetTransform()->Position(), 0.8f);
-    Detail::GiveBack(std::exchange(_view, nullptr)->GetGameObject());
+    ReleaseView();
+}
+
+void Bottle::ReleaseView() {
+    if (_view) Detail::GiveBack(std::exchange(_view, nullptr)->GetGameObject());
 }
 
 List<Ref<TileHero>> Bottle::ApplyBuff() const {

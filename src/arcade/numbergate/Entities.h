@@ -21,6 +21,8 @@ public:
     virtual Ref<Collider2D> Collider() const = 0;
     virtual void Update(float dt) {}
     void Hit(int damage, Vector2 position);
+    /// Gives the view back to the pool, when it still has one.
+    virtual void ReleaseView() = 0;
 
 protected:
     virtual void OnHit(Vector2 position) {}
@@ -54,6 +56,7 @@ public:
     void Update(float dt) override;
     /// Replaces the push that it has.
     void AddPushForce(Vector2 force) { _pushForce = force; }
+    void ReleaseView() override;
 
 protected:
     void OnHit(Vector2 position) override;
@@ -75,6 +78,7 @@ public:
 
     Bottle(const Ref<NumberGateGame>& game, int id, int hp, Vector2 startPosition);
     Ref<Collider2D> Collider() const override;
+    void ReleaseView() override;
 
 protected:
     void OnHit(Vector2 position) override;

@@ -108,6 +108,8 @@ void EntityManager::Update(float dt) {
         if (!entity->IsDead()) entity->Update(dt);
         if (!entity->IsDead()) continue;
         if (const auto enemy = As<Enemy>(entity); enemy && !enemy->Summoned) ++_oriEnemyKillCount;
+        // One made without hit points never died, and its view would stay in the field with nobody to give it back.
+        entity->ReleaseView();
         _entities.RemoveAt(i);
     }
 }

@@ -54,8 +54,11 @@ void EnemyView::LoadView(const Ref<Transform>& parent, Vector2 position, int hp,
 }
 
 void EnemyView::Hit(Vector2 hitPos, int hp) {
+    if (_hpText) {
+        _hpText->SetText(ToText(hp));
+        ShakeUnlessShaking(_tween, _hpText->GetTransform(), 0.2f);
+    }
     SetHp(hp, true);
-    if (_hpText) ShakeUnlessShaking(_tween, _hpText->GetTransform(), 0.2f);
     ShakeUnlessShaking(_tweenScale, GetTransform(), 0.3f);
     Detail::PlayEffect(_hitEffect, GetTransform()->Parent(), hitPos, 1);
     Flash(_tweenFade, 0.7f, BindWeak(this, [this](float light) { Lighten({light, light, light, 1}); }));

@@ -25,8 +25,7 @@ void GamePlayLayer::Init(const Ref<NumberGateGame>& game) {
 }
 
 void GamePlayLayer::UpdateHpBar(int current, int max) const {
-    // Empty for a gate of no hit points, whose share would be no number.
-    if (_hpBar) _hpBar->SetFillAmount(max > 0 ? static_cast<float>(current) / max : 0);
+    if (_hpBar) _hpBar->SetFillAmount(static_cast<float>(current) / static_cast<float>(max));
     UI::SetText(_hpNumber, Format("{0}/{1}", current, max));
     if (!_damage) return;
     _damage->SetFillAmount(1);
@@ -49,7 +48,7 @@ Ref<GameSettleLayer> GameSettleLayer::Create(const Ref<NumberGateGame>& game, bo
 }
 
 void GameSettleLayer::Awake() {
-    _closeButton->AddClick(BindWeak(this, &GameSettleLayer::Close));
+    _closeButton->AddClick(BindWeak(this, &GameSettleLayer::OnCloseClicked));
 }
 
 void GameSettleLayer::Init(const Ref<NumberGateGame>& game) {
@@ -67,13 +66,14 @@ void GameSettleLayer::Init(const Ref<NumberGateGame>& game) {
 void GameSettleLayer::ShowRewards() const {
     UI::SetShown(_rewardNode, true);
     for (const auto& reward : _game->Mission()->Rewards) {
+        // A reward of an unknown kind is read as none, which `FreshRewardUI` cannot show: it would fail the handler.
         if (reward) Instantiate(_commonItem, _rewardNode)->FreshRewardUI(reward);
     }
 }
 
-void GameSettleLayer::OnClose() {
-    PopupLayerContent::OnClose();
-    std::exchange(_closeAction, nullptr).InvokeSafe();
+void GameSettleLayer::OnCloseClicked() {
+    Close();
+    _closeAction();
 }
 
 void GameSettleLayer::OnDestroy() {

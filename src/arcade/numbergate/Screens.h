@@ -37,13 +37,13 @@ class GameSettleLayer : public PopupLayerContent {
 public:
     static Ref<GameSettleLayer> Create(const Ref<NumberGateGame>& game, bool isWin, Action<> closeAction);
     void Init(const Ref<NumberGateGame>& game);
-    void OnClose() override;
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    void OnCloseClicked();
     void ShowRewards() const;
 
     Ref<Oxbow::UI::Button> _closeButton;

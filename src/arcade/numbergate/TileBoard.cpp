@@ -114,8 +114,6 @@ Ref<TileHero> Board::SpawnHero(int x, int y, int index, int grade) {
 
 List<Ref<TileHero>> Board::ChangeHero(int curHeroId, int newHeroId) {
     const int index = GetHeroIndex(curHeroId);
-    // A hero that the mission lacks changes nothing: it would fail the whole run from a bottle's break.
-    if (index < 0) return {};
     _heroIDs[index] = newHeroId;
     List<Ref<TileHero>> changed;
     for (const auto& old : Tiles()) {

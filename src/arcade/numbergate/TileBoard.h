@@ -48,7 +48,7 @@ public:
     Ref<TileHero> SpawnHero(int x, int y, int index, int grade);
     int GetHeroID(int heroIndex) const { return _heroIDs[heroIndex]; }
     int GetHeroIndex(int heroID) const { return _heroIDs.IndexOf(heroID); }
-    /// Gives the new tiles; none when the old hero is not in the game.
+    /// Gives the new tiles. An old hero that is not in the game is an index error.
     List<Ref<TileHero>> ChangeHero(int curHeroId, int newHeroId);
 
 private:

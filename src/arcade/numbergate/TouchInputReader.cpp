@@ -63,9 +63,9 @@ void TouchInputReader::OnDrag(const PointerEvent& event) {
         _game->Board()->AttemptSwap(_selectedIndex, target);
         FollowHero();
     }
-    if (!_draggingHero->View()) return;
-    const Vector2 offset = Vector2::ClampMagnitude(point - _selectedItemPositionCache, Board::TileSize);
-    _draggingHero->PlaceAt(_selectedItemPositionCache + offset);
+    const Vector2 offset = point - _selectedItemPositionCache;
+    if (!_draggingHero->View() || offset == Vector2{}) return;
+    _draggingHero->PlaceAt(_selectedItemPositionCache + Vector2::ClampMagnitude(offset, Board::TileSize));
 }
 
 void TouchInputReader::OnPointerUp(const PointerEvent& event) {

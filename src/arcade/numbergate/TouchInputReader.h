@@ -7,7 +7,11 @@
 
 namespace App::Arcade::NumberGate {
 
-class TouchInputReader : public Component, public IPointerDownHandler, public IPointerUpHandler, public IDragHandler {
+class TouchInputReader : public Component,
+                         public IPointerDownHandler,
+                         public IPointerUpHandler,
+                         public IDragHandler,
+                         public IPointerClickHandler {
 public:
     static constexpr int InvalidPointer = -2;
     /// A squared distance.
@@ -20,6 +24,8 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
+    /// A tap does nothing.
+    void OnPointerClick(const PointerEvent& event) override {}
 
 protected:
     void Awake() override { _camera = Camera::Main(); }

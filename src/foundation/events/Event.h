@@ -1,6 +1,7 @@
 // The bases of all events.
 #pragma once
 
+#include <cstddef>
 #include <tuple>
 #include <type_traits>
 #include <typeinfo>
@@ -34,6 +35,11 @@ public:
     int Timestamp() const { return _timestamp; }
 
     int TypeId() const { return _typeId >= 0 ? _typeId : (_typeId = EventTypeId(typeid(*this))); }
+
+    /// A dispatch that no handler list hears constructs a new event each time and drops it: the memory of a dropped
+    /// event is kept for the next event of its size, so that steady dispatching still asks the heap for nothing.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
 
 protected:
     void Initialize() { _timestamp = Engine::Time::TickCount(); }

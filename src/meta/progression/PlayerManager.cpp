@@ -26,6 +26,7 @@ Map<int, int> PlayerManager::GetLvUpRewards(int currentLevel, int oldLevel) cons
     if (_levelUpNumber <= 0) return rewards;
     for (int level = oldLevel; level < currentLevel; ++level) {
         for (const auto& award : RowOf(level)->AwardKey) {
+            // An award of an unknown kind is read as none, and would fail the merge of the reply.
             if (award) rewards.GetOrAdd(award->Id) += award->Count;
         }
     }

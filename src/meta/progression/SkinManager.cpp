@@ -68,8 +68,9 @@ Task<> SkinManager::PreloadHeroSkinResource(Ref<GamePlay::Game> game, Ref<GamePl
 
 SkinManager::Resources SkinManager::LoadResources(const Ref<GamePlay::Game>& game) const {
     Resources resources;
-    for (const auto& [heroId, skinId] : SkinsWornIn(game)) {
-        for (const auto& [name, asset] : GetSkinConfig(skinId)->SkinResource) {
+    if (!game) return resources;
+    for (const int heroId : game->AppearHeroes().Keys()) {
+        for (const auto& [name, asset] : GetSkinConfig(game->AppearHeroesSkin()[heroId])->SkinResource) {
             if (!resources.ContainsKey(name)) resources.Add(name, asset->Load<Object>());
         }
     }

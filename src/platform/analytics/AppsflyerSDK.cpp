@@ -30,7 +30,10 @@ void SDKAppsFlyerDelegate::OnConversionDataSuccessCallback(const std::string& co
         UserLabelGetters::SetCampaign(campaign.ToString());
     }
     properties->UserSet();
-    if (data["is_first_launch"] == Json(true)) properties->Track()->Add("Source", source)->UserSet();
+    const Json* firstLaunch = data.Find("is_first_launch");
+    if (!firstLaunch) return;
+    if (!firstLaunch->IsBool()) throw FormatError("\"is_first_launch\" is no flag: " + firstLaunch->Write());
+    if (firstLaunch->AsBool()) properties->Track()->Add("Source", source)->UserSet();
 }
 
 void AppsflyerSDK::Initialize(const Ref<AppsflyerConversionDelegate>& conversionDelegate) {

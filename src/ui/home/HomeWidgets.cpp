@@ -36,10 +36,6 @@ void ShowCountdown(const Ref<Text>& label, int64_t end, const Action<>& onComple
     const int left = SecondsUntil(end);
     Tweens::Kill(label);
     label->SetText(TimeFormat::FormatSecToDay(left));
-    // The units are words of the language: a new language shows at once, not at the next second.
-    LanguageExtendRichText::OnLangEvent(label, BindWeak(label.Get(), [text = label.Get(), end] {
-                                            text->SetText(TimeFormat::FormatSecToDay(SecondsUntil(end)));
-                                        }));
     // Home stays alive behind a battle, whose speed must not reach the countdown.
     TweenShortcuts::Counter(label, left, 0, static_cast<float>(left),
                             TweenShortcuts::IntFormat(&TimeFormat::FormatSecToDay))

@@ -105,6 +105,7 @@ void PatrolRewardView::ClearItems() {
 void PatrolRewardView::AddItem(int id, int count) {
     const auto item = BagManager::Instance()->GetItemInfo(id);
     const auto icon = AddShown(_commonItem, _content);
+    // An item that this client's table lacks would fail the reply's handler, and leave the screen empty.
     item&& static_cast<ItemType>(item->Type) == ItemType::Card ? icon->FreshHeroUI(id, count)
                                                                : icon->FreshRewardUI(RewardType::Item, id, count);
 }
@@ -121,6 +122,10 @@ void PatrolTimeView::Initialize(int patrolTimeMaxSec, int patrolTime) {
         ->OnComplete(BindWeak(this, &PatrolTimeView::SetExplored));
 }
 
+void PatrolTimeView::OnDestroy() {
+    Tweens::Kill(_text);
+}
+
 void PatrolTimeView::SetExplored() {
     _text->SetColor(_exploredColor);
     SetTextKey(_text, _languageExplored);
@@ -129,6 +134,10 @@ void PatrolTimeView::SetExplored() {
 void PatrolDetailsView::Awake() {
     _buttonFastPatrol->AddClick(BindWeak(this, &PatrolDetailsView::ClickFastPatrol));
     _buttonClaim->AddClick(BindWeak(this, &PatrolDetailsView::ClickClaim));
+}
+
+void PatrolDetailsView::OnDestroy() {
+    Tweens::Kill(this);
 }
 
 void PatrolDetailsView::Initialize(const Json& data) {

@@ -42,6 +42,7 @@ public:
 
 protected:
     void Awake() override { _exploringColor = _text->GetColor(); }
+    void OnDestroy() override;
 
 private:
     Ref<Text> _text;
@@ -61,6 +62,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     Ref<PatrolRevenueLayer> _controller;

@@ -39,6 +39,7 @@ auto Week() {
 void AccumulateRewardItem::Awake() {
     _buttonClaim->AddClick(BindWeak(this, &AccumulateRewardItem::ClickClaimAward));
     _buttonClaim->AddUnClick(BindWeak(this, &AccumulateRewardItem::ClickShowAward));
+    SetShown(_heroCanvasGroup, false);
 }
 
 void AccumulateRewardItem::Initialize(const Ref<SevenDaysChestConfig>& config) {
@@ -48,9 +49,9 @@ void AccumulateRewardItem::Initialize(const Ref<SevenDaysChestConfig>& config) {
     const auto first = ListExtend::First(config->Award);
     const bool isHero = first && first->Type == RewardType::Item && first->Id > IdOf(Item::HeroCardStart) &&
                         first->Id < IdOf(Item::HeroCardEnd);
-    SetShown(_imageChest, !isHero);
-    SetShown(_heroCanvasGroup, isHero);
     if (isHero) {
+        SetShown(_imageChest, false);
+        SetShown(_heroCanvasGroup, true);
         const auto quality = ConfigManager::Instance()->HeroQualityRef()->Item(first->Id);
         SetPicture(_heroBackground1, quality->Background);
         SetPicture(_heroBackground2, quality->IconBg);
@@ -116,6 +117,12 @@ void AccumulativeRewardView::OnScoreChanged(const SevenDaysScoreChangedEvent& ev
     TweenShortcuts::Counter(_currentExp, evt.PreviousScore(), evt.CurrentScore(), ScoreSeconds);
 }
 
+void AccumulativeRewardView::OnDestroy() {
+    Tweens::Kill(_slider);
+    Tweens::Kill(_currentExp);
+    _eventSubscriber.Dispose();
+}
+
 void AccumulativeRewardView::CheckAwardState() {
     for (const auto& chest : _items) chest->ResetUI();
 }
@@ -124,6 +131,7 @@ void DailyTaskRewardItem::Awake() {
     _claimButton->AddClick(BindWeak(this, &DailyTaskRewardItem::Claim));
     _eventSubscriber.Subscribe<SevenDaysTaskProgressChangedEvent>(
         BindWeak(this, [this](const SevenDaysTaskProgressChangedEvent& evt) {
+            // The list's template cell hears it too, and has no row.
             if (Config && evt.Id() == Config->Id) RefreshUI();
         }));
 }
@@ -146,6 +154,11 @@ void DailyTaskRewardItem::RefreshUI() {
     SetShown(_claimButton, ClaimState != SevenDaysState::Claimed);
 }
 
+void DailyTaskRewardItem::OnDestroy() {
+    Tweens::Kill(GetTransform());
+    _eventSubscriber.Dispose();
+}
+
 void DailyTaskRewardItem::Claim() {
     Week()->ClaimTaskReward(Config->Id, BindWeak(this, [this](const Json&) { RefreshUI(); }));
 }
@@ -161,6 +174,7 @@ void DailyTaskRewardView::Initialize() {
 
 void DailyTaskRewardView::OnTaskStateChanged(const SevenDaysTaskStateChangedEvent& evt) {
     const auto task = Week()->TaskConfigTable()->GetRowData(evt.Id());
+    // A claimed id that has no row would fail the claim's handlers.
     if (!task || task->Day != _day) return;
     for (const auto& item : _items) item->RefreshUI();
     SortItems();
@@ -228,8 +242,10 @@ void DailyTaskPage::SetRedDot(int index) {
 }
 
 void DailyTaskPage::OnAnyTaskFinished(const SevenDaysTaskStateChangedEvent& evt) {
+    if (evt.State() != SevenDaysState::Claimed) return;
     const auto task = Week()->TaskConfigTable()->GetRowData(evt.Id());
-    if (task && evt.State() == SevenDaysState::Claimed) SetRedDot(task->Day - 1);
+    // A claimed id that has no row would fail the claim's handlers.
+    if (task) SetRedDot(task->Day - 1);
 }
 
 void DailyTaskPage::ClickDay(int index) {
@@ -278,6 +294,11 @@ void SevenDaysEntrance::OnEnable() {
     if (known && TimeManager::IsServerTimeSynced() && Week()->IsExpired()) return;
     Week()->GetActivityData(true, false);
     if (known) UpdateEntrance();
+}
+
+void SevenDaysEntrance::OnDestroy() {
+    Tweens::Kill(_textTime);
+    _subscriber.Dispose();
 }
 
 void SevenDaysEntrance::UpdateEntrance() {

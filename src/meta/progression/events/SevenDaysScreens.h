@@ -48,7 +48,7 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override { _eventSubscriber.Dispose(); }
+    void OnDestroy() override;
 
 private:
     Ref<Slider> _slider;
@@ -71,7 +71,7 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override { _eventSubscriber.Dispose(); }
+    void OnDestroy() override;
 
 private:
     Ref<CommonItem> _consumeItem;
@@ -161,7 +161,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override { _subscriber.Dispose(); }
+    void OnDestroy() override;
 
 private:
     Ref<GameObject> _root;
