@@ -56,13 +56,18 @@ HeroFightTest::TreeRef HeroFightTest::TreeOf(const HeroRef& hero) {
 }
 
 HeroFightTest::TreeRef HeroFightTest::Run(const std::string& tree, const Ref<GameObject>& object) {
+    return Run(tree, object, {first, nullptr, second, third});
+}
+
+HeroFightTest::TreeRef HeroFightTest::Run(const std::string& tree, const Ref<GameObject>& object,
+                                          const List<HeroRef>& all) {
     const auto runner = object->AddComponent<Trees::BehaviorTree>();
     runner->StartWhenEnabled = false;
     runner->SetExternalBehavior(
         Oxbow::AssetBundles::AssetBundleManager::Instance()->LoadAsset<Trees::ExternalBehaviorTree>("test", tree));
     runner->EnableBehavior();
     runner->SetVariableValue("other", second);
-    runner->SetVariableValue("all", List<HeroRef>{first, nullptr, second, third});
+    runner->SetVariableValue("all", all);
     Trees::BehaviorManager::Tick();
     return runner;
 }

@@ -32,6 +32,8 @@ public:
     /// Gives the object that tree and ticks it once. Variables named "other" and "all" hold `second`, and the
     /// three heroes with an empty handle after the first.
     TreeRef Run(const std::string& tree, const Ref<GameObject>& object);
+    /// With `all` holding the given heroes.
+    TreeRef Run(const std::string& tree, const Ref<GameObject>& object, const List<HeroRef>& all);
 
     HeroRef first;
     HeroRef second;

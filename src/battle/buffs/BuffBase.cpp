@@ -71,6 +71,7 @@ void BuffBase::ShowEffect(const Ref<AssetRef>& asset, const Ref<Transform>& pare
     if (!asset) return;
     RemoveEffect();
     const Ref<GameObject> original = asset->Load<GameObject>();
+    // A template that fails to load would throw here, after the buff joined its set but before its `OnAdded`.
     if (!original) return;
 
     _effect = UnitEffects::Take(UnitEffects::ForSkinOf(_castingUnit.Lock(), original));

@@ -60,7 +60,7 @@ public:
             if (buff->Ended()) _endedBuffs.Add(key);
         }
         for (int i = 0; i < _endedBuffs.Count(); ++i) {
-            // The key may have been renewed since, or have gone to a buff of the owner's next life.
+            // A buff renewed since it was found ended, or one of the owner's next life under its key, would be lost.
             const Ref<T> buff = Buffs.GetOrDefault(_endedBuffs[i]);
             if (!buff || !buff->Ended()) continue;
             Buffs.Remove(_endedBuffs[i]);

@@ -20,9 +20,6 @@ public:
     template <class T>
     void AddBuff(const typename T::Data& buffData, const GameBuffDisplayData& displayData,
                  const Ref<IGameBuffProvider>& caster, int distinctID, GameBuffType buffType) {
-        // A buff that `Clear` removes may add another from its removal, which would outlive the clear on an emptied
-        // set.
-        if (_table.IsClearing()) return;
         const std::int64_t key = GetBuffKey(caster->GetGameBuffCasterID(), distinctID, buffType, caster->Game());
         if (!Buffs().ContainsKey(key)) {
             const Ref<T> buff = _poolSet->Get<T>();

@@ -24,9 +24,8 @@ template <class T>
 void AnswerHit(const EnemyDamageEvent& hit, int attributeFilter, int buffId, typename T::Data data) {
     const auto enemy = hit.Enemy();
     const auto attacker = hit.Attacker();
-    // The rule's own dot hits as the enemy itself: answering that would let it renew itself for ever.
-    if (As<Enemy>(attacker) == enemy) return;
     const bool matches = attributeFilter == RuleBase::AllTargetType ||
+                         // A hit without an attacker would throw here, inside the enemy's damage, before its death.
                          (attacker && static_cast<int>(attacker->AttackAttributeType()) == attributeFilter);
     const auto row = matches ? ConfigManager::GetConfig<EnemyBuffConfigTable>()->GetRowData(buffId) : nullptr;
     if (!row) return;
@@ -73,6 +72,8 @@ void EnemyDamageAddAttributeBuffRule::Process(const EnemyDamageEvent& evt) {
 }
 
 void EnemyDamageAddDotBuffRule::Process(const EnemyDamageEvent& evt) {
+    // The rule's own dot hits as the enemy itself: answering that would let it renew itself for ever.
+    if (As<Enemy>(evt.Attacker()) == evt.Enemy()) return;
     AnswerHit<Buff::EnemyDotBuff>(evt, _heroAttackAttributeFilter, _buffId,
                                   {_duration, _interval, _totalDamage, _maxSuperpositionCount, _superpositionDamage});
 }

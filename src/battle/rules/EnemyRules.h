@@ -80,7 +80,6 @@ private:
     int _enemyAttributeField;
 };
 
-/// Both hit rules ignore what an enemy does to itself, which includes the ticks of their own buffs.
 class EnemyDamageAddAttributeBuffRule : public EnemyDamageProcessRule {
 public:
     /// The rows also give a stack limit and a stack value, which the buff is not given.
@@ -97,6 +96,7 @@ private:
     float _duration;
 };
 
+/// Ignores what an enemy does to itself, which includes the ticks of its own dot.
 class EnemyDamageAddDotBuffRule : public EnemyDamageProcessRule {
 public:
     EnemyDamageAddDotBuffRule(int typeParam, int buffId, float duration, float interval, int totalDamage,

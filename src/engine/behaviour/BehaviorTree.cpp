@@ -101,6 +101,10 @@ void BehaviorTree::SetVariableValue(const std::string& name, const TreeValue& va
     (variable ? variable : _instance->AddVariable(name))->SetValue(value);
 }
 
+void BehaviorTree::SetVariable(const std::string& name, const Ref<Variable>& variable) {
+    if (EnsureInstance()) _instance->ReplaceVariable(name, variable);
+}
+
 Object* BehaviorTree::FindHandlers(const std::string& name, std::type_index form) const {
     for (const EventSlot& slot : _events) {
         if (slot.Name == name && slot.Form == form) return slot.Handlers.Get();

@@ -43,6 +43,9 @@ public:
     Ref<Variable> GetVariable(const std::string& name);
     /// Adds the variable when the tree has none of that name.
     void SetVariableValue(const std::string& name, const TreeValue& value);
+    /// Makes `variable` the tree's variable of that name, shared with whoever made it: the tasks bound to the name
+    /// read and write it from now on. Throws `CastError` when it is of another type than the file's variable.
+    void SetVariable(const std::string& name, const Ref<Variable>& variable);
 
     /// Handlers are kept by name and by form. The usual forms take none to three `TreeValue`s:
     ///   RegisterEvent<TreeValue, TreeValue>("Hit", Bind(this, &Task::ReceivedEvent))

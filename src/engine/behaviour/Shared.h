@@ -80,6 +80,14 @@ private:
 
 }  // namespace Detail
 
+/// A variable of no tree yet, which `BehaviorTree::SetVariable` can give to one.
+template <class T>
+Ref<Variable> NewVariable(T value = {}) {
+    const auto variable = New<Detail::TypedVariable<T>>();
+    variable->Held = std::move(value);
+    return variable;
+}
+
 /// What all parameters have, whatever their type.
 class SharedBase {
 public:

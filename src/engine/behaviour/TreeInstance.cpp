@@ -118,6 +118,55 @@ Ref<Variable> TreeInstance::AddVariable(const std::string& name) {
     return _variables.emplace_back(New<Detail::TypedVariable<TreeValue>>());
 }
 
+void TreeInstance::ReplaceVariable(const std::string& name, const Ref<Variable>& variable) {
+    const std::size_t planned = _plan->VariableNames.size();
+    std::size_t index = 0;
+    while (index < _variables.size() &&
+           (index < planned ? _plan->VariableNames[index] : _addedNames[index - planned]) != name) {
+        ++index;
+    }
+    if (index == _variables.size()) {
+        _addedNames.push_back(name);
+        _variables.push_back(variable);
+        return;
+    }
+    const Ref<Variable> old = _variables[index];
+    if (old == variable) return;
+    // The parameters bound to a variable of the file read it as their own type, and a restart resets it in place.
+    const Variable& before = *old;
+    const Variable& after = *variable;
+    if (index < planned && typeid(before) != typeid(after)) {
+        throw CastError(Format("the variable {0} cannot change its type", name));
+    }
+    _variables[index] = variable;
+    if (index >= planned) return;
+    for (std::size_t i = 0; i < _tasks.size(); ++i) {
+        TreeTask& task = *_tasks[i];
+        for (const std::ptrdiff_t offset : _plan->Nodes[i].ParameterOffsets) {
+            Rebind(ParameterAt(task, offset), *old, variable);
+        }
+        for (const Field* field : _plan->Nodes[i].OtherFields) Rebind(field->Of(task), *old, variable);
+    }
+}
+
+void TreeInstance::Rebind(SharedBase& parameter, const Variable& old, const Ref<Variable>& replacement) {
+    if (parameter._variable.Get() == &old) parameter._variable = replacement;
+}
+
+void TreeInstance::Rebind(ValueRef value, const Variable& old, const Ref<Variable>& replacement) {
+    const Type& type = value.GetType();
+    if (type.IsShared() || !HoldsParameters(type)) return;
+    if (type.IsA(TypeOf<SharedBase>())) {
+        Rebind(value.As<SharedBase>(), old, replacement);
+    } else if (type.Kind() == TypeKind::List) {
+        for (const ValueRef item : value.Items()) Rebind(item, old, replacement);
+    } else if (type.Kind() == TypeKind::Ref) {
+        if (value.Target()) Rebind(value.Target(), old, replacement);
+    } else {
+        for (const Field* field : type.Fields()) Rebind(field->Of(value), old, replacement);
+    }
+}
+
 void TreeInstance::ResetVariables() {
     const std::size_t planned = _plan->InitialValues.size();
     for (std::size_t i = 0; i < planned; ++i) _variables[i]->ResetTo(*_plan->InitialValues[i]);

@@ -48,6 +48,9 @@ public:
     void ForEachTask(const std::function<void(TreeTask&)>& notice);
     Ref<Variable> FindVariable(const std::string& name) const;
     Ref<Variable> AddVariable(const std::string& name);
+    /// Puts `variable` in the place of the one of that name, and binds to it every parameter that was bound to the
+    /// old one. A variable of the file is replaced only by one of its own class; a missing name is added.
+    void ReplaceVariable(const std::string& name, const Ref<Variable>& variable);
     void ResetVariables();
     std::string Describe(const TreeTask& task) const;
 
@@ -64,6 +67,8 @@ private:
     Ref<TreeTask> Build(const TreePlan::Node& node) const;
     void CopyParameter(SharedBase& target, const SharedBase& source) const;
     void CopyValue(ValueRef target, ValueRef source) const;
+    static void Rebind(SharedBase& parameter, const Variable& old, const Ref<Variable>& replacement);
+    static void Rebind(ValueRef value, const Variable& old, const Ref<Variable>& replacement);
 
     std::shared_ptr<const TreePlan> _plan;
     std::vector<Ref<TreeTask>> _tasks;

@@ -21,6 +21,13 @@ struct EveryTask {
     Map<std::string, std::string> TreeByName;
 };
 
+/// Tasks that need a battle, an acting hero, a bar or a template: without them they fail, and the tree says where.
+const Set<std::string> NeedsItsInputs = {
+    "AddProgressBar",           "AddSkillStatusBar", "AddVFXController",    "AddVFXControllerMulti",
+    "CountAndClearMadnessMark", "GetBoardBuffCount", "GetGlobalGameObject", "GetRandomPositionInCircle",
+    "SetCurrentDayInRecord",    "SetGameIntRecord",  "SetProgressBarValue",
+};
+
 class TaskLibraryTest : protected EveryTask, public TreeTaskTest {
 protected:
     TaskLibraryTest() : TreeTaskTest(Library) {}
@@ -34,7 +41,9 @@ TEST_F(TaskLibraryTest, EveryTaskLoadsByItsNameAndIsSafeWithNothingBound) {
             for (const std::string& error : TakeErrors()) {
                 // A task that needs a table row says that it has none.
                 const bool lacksRow = error == "注意！错误！配置表没东西" || error.starts_with("Can't get row data");
-                EXPECT_TRUE(lacksRow) << name << " on " << object->Name() << ": " << error;
+                const bool failedInItsTree =
+                    NeedsItsInputs.Contains(name) && error.starts_with("test/" + tree + ".tree.yaml:2: " + name + ": ");
+                EXPECT_TRUE(lacksRow || failedInItsTree) << name << " on " << object->Name() << ": " << error;
             }
             Step();
         }

@@ -239,6 +239,17 @@ TEST_F(BattleRules, DamageOverTimeDoesNotRenewItself) {
     EXPECT_FALSE(enemy->BuffSet()->GetBuff(1));
 }
 
+TEST_F(BattleRules, AnAttributeRuleAnswersAlsoTheHitsOfTheEnemyItself) {
+    InstallTable<EnemyBuffConfigTable>({"Id=1 Type=26 AttributeField=3"});
+    Start({"Type=710 TypeParam=999 Value=0.5 ExtraValues=1|2|0|0", "Type=201 TypeParam=999 Value=99"});
+    Fight("A2");
+    const auto enemy = Summon();
+    enemy->GetGameObject()->SetActive(true);
+    enemy->Damage({.Damage = 1, .Coefficient = 1, .Attacker = enemy, .HitRate = 1});
+    ASSERT_TRUE(enemy->BuffSet()->GetBuff(1));
+    EXPECT_FLOAT_EQ(enemy->BuffSet()->GetAttribute(Buff::EnemyAttributeField::AttackModify), 0.5f);
+}
+
 TEST_F(BattleRules, KillsBringAtMostTwentyEnemiesADayAndMendTheTower) {
     Start({"Type=702 Value=1 ExtraValues=3|1", "Type=717 Value=2 ExtraValues=5",
            "Type=712 TypeParam=999 Value=1 ExtraValues=30|1"});

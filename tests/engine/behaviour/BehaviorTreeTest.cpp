@@ -138,6 +138,27 @@ Sequence:
     EXPECT_EQ(*Read<ListRef<int>>("sums"), (List<int>{7, 212, -1, 2}));
 }
 
+TEST_F(BehaviorTreeTest, AGivenVariableReplacesTheTreesOwnForEveryTaskBoundToIt) {
+    Run(R"(
+variables: {n: 2, sums: []}
+AppendSum: {Sums: $sums, Terms: [$n, 10], Weighted: [{Value: $n, Weight: 100}], Bonus: $n}
+)");
+    Tick();
+    const auto given = NewVariable<int>(1);
+    _tree->SetVariable("n", given);
+    EXPECT_EQ(_tree->GetVariable("n"), given);
+    _tree->EnableBehavior();
+    Tick();
+    EXPECT_EQ(*Read<ListRef<int>>("sums"), (List<int>{214, 112}));
+
+    _tree->ResetValuesOnRestart = true;
+    _tree->EnableBehavior();
+    EXPECT_EQ(given->Value().Get<int>(), 2);
+    EXPECT_THROW(_tree->SetVariable("n", NewVariable<float>()), CastError);
+    _tree->SetVariable("added", given);
+    EXPECT_EQ(_tree->GetVariable("added"), given);
+}
+
 TEST_F(BehaviorTreeTest, EventsReachOnlyHandlersOfTheirForm) {
     Run("Idle");
     const Action<TreeValue> one = [](TreeValue) { Probe::Trace += "1"; };

@@ -25,7 +25,7 @@ bool AddBuffBase::Resist(const Ref<GamePlay::Enemy>& enemy, float& duration) con
 }
 
 bool AddBuffBase::Lands() const {
-    return _config && Actor() && (!_hero || Random::Value() <= _hero->HitRate());
+    return _config && (!_hero || Random::Value() <= _hero->HitRate());
 }
 
 }  // namespace App::GamePlay::Behaviors

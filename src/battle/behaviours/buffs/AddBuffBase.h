@@ -27,7 +27,7 @@ protected:
     TreeStatus ServeEnemies(Serve serve) {
         if (const Ref<GamePlay::Enemy> enemy = Enemy.Value(); enemy && !enemy->Dead()) serve(enemy);
         for (const Ref<GamePlay::Enemy>& enemy : ItemsOf(Enemies)) {
-            if (enemy && !enemy->Dead()) serve(enemy);
+            if (!enemy->Dead()) serve(enemy);
         }
         return TreeStatus::Success;
     }
@@ -46,7 +46,7 @@ protected:
 
     /// Shortens `duration`, which wears the resistance down. False when nothing is left of it.
     bool Resist(const Ref<GamePlay::Enemy>& enemy, float& duration) const;
-    /// Whether there is a row and a caster, and a casting hero passes its hit-rate roll.
+    /// Whether there is a row, and a casting hero passes its hit-rate roll.
     bool Lands() const;
 
     Ref<EnemyBuffConfig> _config;

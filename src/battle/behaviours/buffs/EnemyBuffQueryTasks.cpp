@@ -196,7 +196,7 @@ TreeStatus GetMadnessMarkStack::OnUpdate() {
 TreeStatus CountAndClearMadnessMark::OnUpdate() {
     int total = 0;
     int enemies = 0;
-    for (const EnemyRef& enemy : Game() ? Game()->EnemyRefresher()->AliveEnemyList() : List<EnemyRef>()) {
+    for (const EnemyRef& enemy : Game()->EnemyRefresher()->AliveEnemyList()) {
         const List<BuffRef> marks = MadnessMarksOf(enemy);
         if (!marks.IsEmpty()) ++enemies;
         for (const BuffRef& mark : marks) {
@@ -220,11 +220,9 @@ void CountAndClearMadnessMark::PlayClearVfx(Vector3 position) const {
 }
 
 TreeStatus GetBoardBuffCount::OnUpdate() {
-    if (const auto game = Game()) {
-        OutPutCount += HeroesOnBoard(*game->Board()).CountIf([&](const Ref<Hero>& hero) {
-            return hero->BuffSet()->HasBuffType(Type);
-        });
-    }
+    OutPutCount += HeroesOnBoard(*Game()->Board()).CountIf([&](const Ref<Hero>& hero) {
+        return hero->BuffSet()->HasBuffType(Type);
+    });
     return TreeStatus::Success;
 }
 
@@ -248,8 +246,9 @@ TreeStatus GetEnemyListHasBuff::OnUpdate() {
 
 TreeStatus ModifyBuffDuration::OnUpdate() {
     for (const BuffRef& buff : BuffsOfType(Enemy, Enemies, BuffType)) {
-        // Below 0 a buff is endless: a shortened buff stops at 0 and an endless one is not cut down to the change.
-        if (buff->Duration() >= 0) buff->SetDuration(Math::Max(buff->Duration() + Duration, 0.0f));
+        const float duration = buff->Duration() + Duration;
+        // A finite buff shortened past 0 would turn endless; it ends at once instead.
+        buff->SetDuration(buff->Duration() >= 0 ? Math::Max(duration, 0.0f) : duration);
     }
     return TreeStatus::Success;
 }

@@ -47,8 +47,8 @@ std::optional<bool> AddAttributeBuff::AddEnhanced(const EnemyRef& enemy) {
     if (!mark || !_hero) return std::nullopt;
     const CombineEnemyAttributeBuffData combine = mark->BuffData();
     if (combine.TriggerBuffType != BuffType() || combine.HashID == _hero->AttackerHashID()) return std::nullopt;
+    // Held apart from `_config`, so that a missing row fails this tick without leaving the task on no row for good.
     const Ref<EnemyBuffConfig> row = BuffRow(combine.EnhanceBuffID);
-    if (!row) return std::nullopt;
 
     EnemyAttributeBuffData data{combine.EnhanceBuffDuration, FieldOfRow(row), combine.EnhanceBuffEffectValue,
                                 combine.EnhanceBuffMaxSuperpositionCount, combine.EnhanceBuffSuperpositionValue};
@@ -75,22 +75,22 @@ TreeStatus AddChaosBuff::OnUpdate() {
 }
 
 TreeStatus AddDiffusibleExplosiveCurseBuff::OnUpdate() {
-    AddBuff(Enemy);
+    if (Enemy) AddBuff(Enemy);
     for (const EnemyRef& enemy : ItemsOf(EnemyList)) AddBuff(enemy);
     return TreeStatus::Success;
 }
 
 void AddDiffusibleExplosiveCurseBuff::AddBuff(const EnemyRef& enemy) const {
-    // A projectile goes back to its pool, often before its curse ends, and then flies for another: its caster casts.
-    if (!enemy || enemy->Dead() || !Actor()) return;
+    if (enemy->Dead()) return;
     const Ref<EnemyBuffConfig> row = BuffRow(BuffID);
-    if (!row) return;
 
     DiffusibleExplosiveCurseBuffData data{Duration,           DiffusibleCount,      BaseDamage,
                                           CurrentCoefficient, CoefficientIncrease,  HeroDamageCoefficient,
                                           ExploreEffectPath,  ExploreEffectDuration};
     enemy->ResistanceSet()->BuffResistant(TypeOfRow(row), data.Duration);
-    if (data.Duration != 0) enemy->BuffSet()->AddBuff<DiffusibleExplosiveCurseBuff>(data, Actor(), row, TypeOfRow(row));
+    if (data.Duration == 0) return;
+    // A projectile goes back to its pool, often before its curse ends, and then flies for another: its caster casts.
+    enemy->BuffSet()->AddBuff<DiffusibleExplosiveCurseBuff>(data, Actor(), row, TypeOfRow(row));
 }
 
 TreeStatus AddDotBuff::OnUpdate() {
@@ -129,8 +129,7 @@ TreeStatus AddDotBuffExtern::Spread(const EnemyDotBuff& source) {
 
 TreeStatus AddDotBuffExtern::OnUpdate() {
     const Ref<EnemyDotBuff> source = DotBuff;
-    // A buff kept in the variable may have gone back to its pool since: without its row the copy would fail the tick.
-    if (!source || !source->Config()) return TreeStatus::Success;
+    if (!source) return TreeStatus::Success;
 
     _config = source->Config();
     BuffID = _config->Id;
@@ -139,7 +138,7 @@ TreeStatus AddDotBuffExtern::OnUpdate() {
 }
 
 TreeStatus AddDotBuffTime::OnUpdate() {
-    // Read first: an output may be the variable of an input.
+    // Read first: with the time's output bound to its input, the written order would leave the damage unscaled.
     const float rate = OriginalDamage / OriginalTime;
     OutPutTime = OriginalTime + AddTime;
     OutPutDamage = rate * OutPutTime;
@@ -171,7 +170,7 @@ TreeStatus AddMadnessMarkBuff::OnUpdate() {
 
 TreeStatus AddShieldBuff::OnUpdate() {
     EnemyShieldBuffData data{Duration, ShieldValue};
-    if (IsPercentage) data.Value = SrcEnemy ? Math::FloorToInt(Percentage * SrcEnemy->MaxHp()) : 0;
+    if (IsPercentage) data.Value = Math::FloorToInt(Percentage * SrcEnemy->MaxHp());
     return Report([&](const EnemyRef& enemy) {
         return data.Value != 0 && data.Duration != 0 && AddBuff<EnemyShieldBuff>(enemy, data);
     });

@@ -10,9 +10,9 @@ using namespace Buff;
 namespace {
 
 /// The buff keeps the variable's own list, and so sees later changes.
-ListRef<int> HeldList(SharedIntList& parameter) {
-    ListOf(parameter);
-    return parameter.Value();
+ListRef<int> HeldList(const SharedIntList& parameter) {
+    // Without a list the hero's damage would read none at every hit: the buff is given an empty one of its own.
+    return parameter.Value() ? parameter.Value() : NewList<int>();
 }
 
 }  // namespace

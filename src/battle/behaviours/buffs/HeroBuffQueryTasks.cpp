@@ -69,12 +69,12 @@ TreeStatus HeroHasBuffType::OnUpdate() {
 
 TreeStatus AddHeroAttributeBuffDuration::OnUpdate() {
     for (const Ref<GamePlay::Hero>& hero : ItemsOf(Heros)) Lengthen(hero);
-    Lengthen(Hero.Value());
+    if (Hero) Lengthen(Hero.Value());
     return TreeStatus::Success;
 }
 
 void AddHeroAttributeBuffDuration::Lengthen(const Ref<GamePlay::Hero>& hero) const {
-    const Ref<HeroBuffBase> buff = hero ? hero->BuffSet()->GetBuff(BuffType, DistinctID) : nullptr;
+    const Ref<HeroBuffBase> buff = hero->BuffSet()->GetBuff(BuffType, DistinctID);
     if (!buff) return;
     const float duration = buff->Duration() + Duration;
     // A finite buff shortened past 0 would turn endless; it ends at once instead.
@@ -83,9 +83,7 @@ void AddHeroAttributeBuffDuration::Lengthen(const Ref<GamePlay::Hero>& hero) con
 
 TreeStatus HeroBuffRemovalTask::OnUpdate() {
     if (const auto hero = Target()) RemoveBuffs(hero);
-    for (const Ref<GamePlay::Hero>& hero : ItemsOf(Heros)) {
-        if (hero) RemoveBuffs(hero);
-    }
+    for (const Ref<GamePlay::Hero>& hero : ItemsOf(Heros)) RemoveBuffs(hero);
     return TreeStatus::Success;
 }
 
@@ -110,7 +108,7 @@ void RemoveHeroBuffByProviderType::RemoveBuffs(const Ref<GamePlay::Hero>& hero) 
 }
 
 void RemoveHeroBuffByType::RemoveBuffs(const Ref<GamePlay::Hero>& hero) const {
-    if (hero->Dead()) return;
+    if (!hero || hero->Dead()) return;
     int visits = 0;
     for (const auto& [key, buff] : hero->BuffSet()->Buffs()) {
         if (!BuffTypes.Contains(buff->BuffType())) continue;
@@ -120,7 +118,7 @@ void RemoveHeroBuffByType::RemoveBuffs(const Ref<GamePlay::Hero>& hero) const {
 }
 
 void RemoveHeroBuffMultiple::RemoveBuffs(const Ref<GamePlay::Hero>& hero) const {
-    if (hero->Dead()) return;
+    if (!hero || hero->Dead()) return;
     for (const BuffProviderType type : ItemsOf(BuffProviderTypes)) {
         int removed = 0;
         for (const auto& [key, buff] : hero->BuffSet()->Buffs()) {

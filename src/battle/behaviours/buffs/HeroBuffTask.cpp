@@ -7,13 +7,13 @@ namespace App::GamePlay::Behaviors {
 
 TreeStatus HeroBuffTask::OnUpdate() {
     if (!Actor()) return TreeStatus::Success;
-    Serve(SingleTarget());
+    if (const Ref<GamePlay::Hero> single = SingleTarget()) Serve(single);
     for (const Ref<GamePlay::Hero>& hero : ItemsOf(Targets())) Serve(hero);
     return TreeStatus::Success;
 }
 
 void HeroBuffTask::Serve(const Ref<GamePlay::Hero>& hero) {
-    if (!hero || (ServesOnlyTheLiving() && hero->Dead())) return;
+    if (ServesOnlyTheLiving() && hero->Dead()) return;
     if (MeetsShields() && hero->BuffSet()->DoShield()) return;
     if (hero->Dead()) return;
     AddBuff(hero);

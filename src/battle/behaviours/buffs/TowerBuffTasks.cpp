@@ -18,8 +18,8 @@ void AddGameAttributeBuff::OnAwake() {
 
 TreeStatus AddGameAttributeBuff::OnUpdate() {
     const Ref<GamePlay::Game> target = BehaviorGameUtility::GetGame(Flag, Game());
+    if (!target) return TreeStatus::Failure;
     // A projectile goes back to its pool, often before its buff ends, and then flies for another: its caster casts.
-    if (!target || !Actor()) return TreeStatus::Failure;
     target->GameBuffSet()->AddBuff<Buff::GameAttributeBuff>(
         {Duration, EffectField, EffectValue, MaxSuperpositionCount, SuperpositionValue}, {_effectAsset, EffectColor},
         Actor(), DistinctID, BuffType);

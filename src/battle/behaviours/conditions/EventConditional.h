@@ -41,7 +41,7 @@ class HasBehaviorEvent : public HasReceivedEvent {
 public:
     BehaviorEvents BehaviorEvent = BehaviorEvents::DeadOnDread;
 
-    void OnAwake() override { EventName.Replace(BehaviorEventName(BehaviorEvent)); }
+    void OnAwake() override { EventName = BehaviorEventName(BehaviorEvent); }
 };
 
 }  // namespace App::GamePlay::Behaviors

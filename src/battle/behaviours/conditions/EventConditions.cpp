@@ -19,10 +19,9 @@ namespace {
 
 using BuffRef = Ref<EnemyBuffBase>;
 
-/// Leaves out the buffs that went back to their pool, which a list that a tree has kept may hold.
+/// A copy, which a handler may walk while the list changes.
 List<BuffRef> BuffsIn(const TreeValue& value) {
-    const auto buffs = value.Get<ListRef<BuffRef>>();
-    return buffs ? buffs->Where([](const BuffRef& buff) { return buff && buff->Config(); }) : List<BuffRef>();
+    return *value.Get<ListRef<BuffRef>>();
 }
 
 bool IsCastBy(const EnemyBuffBase& buff, const Ref<Combatant>& unit) {
@@ -140,9 +139,7 @@ void OnHeroDeadWithTargetBuff::ReceivedEvent(TreeValue value, TreeValue position
 
 TreeStatus SendEventToMany::OnUpdate() {
     if (_behaviorTrees.IsEmpty()) FindTrees();
-    for (const Ref<BehaviorTree>& tree : _behaviorTrees) {
-        if (tree) SendTo(*tree);
-    }
+    for (const Ref<BehaviorTree>& tree : _behaviorTrees) SendTo(*tree);
     return TreeStatus::Success;
 }
 

@@ -65,7 +65,8 @@ TreeStatus CheckEnemyHasBuffs::OnUpdate() {
     if (!enemy || enemy->Dead()) return TreeStatus::Failure;
     const auto has = [&](Buff::EnemyBuffType type) { return enemy->BuffSet()->HasBuffType(type); };
     // All asks that the enemy carries none of the listed types.
-    return SuccessIf(Type == CheckType::All ? !ListOf(BuffTypes).Any(has) : ListOf(BuffTypes).Any(has));
+    const List<Buff::EnemyBuffType> types = ItemsOf(BuffTypes);
+    return SuccessIf(Type == CheckType::All ? !types.Any(has) : types.Any(has));
 }
 
 TreeStatus EnemyHpCondition::OnUpdate() {

@@ -46,25 +46,30 @@ void SetEnemy::OnReset() {
 }
 
 TreeStatus SetGameIntRecord::OnUpdate() {
-    if (const auto game = Game()) game->SetGameIntRecord(Key, Record);
+    Game()->SetGameIntRecord(Key, Record);
     return TreeStatus::Success;
 }
 
 TreeStatus SetCurrentDayInRecord::OnUpdate() {
-    if (const auto game = Game()) game->SetGameIntRecord(Key, game->Day());
+    const auto game = Game();
+    game->SetGameIntRecord(Key, game->Day());
     return TreeStatus::Success;
 }
 
 TreeStatus SetShootBulletCount::OnUpdate() {
     const auto skill = _hero ? _hero->GetComponent<AI::HeroBehaviorSkill>() : nullptr;
-    const auto bullets = skill && skill->Behavior() ? skill->Behavior()->GetVariable("ShootBulletCount") : nullptr;
-    if (bullets) bullets->SetValue(bullets->Value().Get<int>() - Count);
+    const Ref<BehaviorTree> tree = skill ? skill->Behavior() : nullptr;
+    // A hero without a skill tree, or a tree without the count, is left as it is.
+    const auto bullets = tree ? tree->GetVariable("ShootBulletCount") : nullptr;
+    if (!bullets) return TreeStatus::Success;
+    cacheCount->SetValue(bullets->Value().Get<int>() - Count);
+    tree->SetVariable("ShootBulletCount", cacheCount);
     return TreeStatus::Success;
 }
 
 TreeStatus SetVariable::OnUpdate() {
     const auto write = [&](const Ref<BehaviorTree>& tree) {
-        if (tree) tree->SetVariableValue(VariableName, VaraibleValue.Value());
+        tree->SetVariableValue(VariableName, VaraibleValue.Value());
     };
     if (TargetFireOut) {
         for (const auto& skill : TargetFireOut->GetComponents<AI::FireOutBehaviorSkill>()) write(skill->BehaviorTree());

@@ -58,12 +58,16 @@ public:
     TreeStatus OnUpdate() override;
 };
 
-/// Takes `Count` off the variable "ShootBulletCount" of the hero's first skill tree.
+/// Takes `Count` off the variable "ShootBulletCount" of the hero's first skill tree, and gives that tree its own
+/// integer variable in place of the one it had.
 class SetShootBulletCount : public ElementAction {
 public:
     SharedInt Count;
 
     TreeStatus OnUpdate() override;
+
+private:
+    Ref<Variable> cacheCount = NewVariable<int>();
 };
 
 /// Writes to the skill trees of a projectile and of a hero.

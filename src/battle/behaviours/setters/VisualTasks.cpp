@@ -11,45 +11,40 @@ namespace GameCore::Behaviors {
 namespace {
 
 template <class Task>
-void ShowCounts(const Task& task) {
-    task.SkillStatusBar->SetCurrentShowCount(task.ShowCount);
+void ShowCounts(const Task& task, SkillStatusBar& bar) {
+    bar.SetCurrentShowCount(task.ShowCount);
     if (task.IsUseDisableCount) {
-        task.SkillStatusBar->SetCurrentDisableCount(task.DisableCount);
+        bar.SetCurrentDisableCount(task.DisableCount);
     } else {
-        task.SkillStatusBar->SetCurrentEnableCount(task.EnableCount);
+        bar.SetCurrentEnableCount(task.EnableCount);
     }
 }
 
 }  // namespace
 
 template <class T>
-Ref<T> AddVisualTask::Create(const Ref<GameObject>& original, Facing facing) const {
-    if (!original) return nullptr;
-    const Ref<GameObject> copy = Instantiate(original, _hero ? _hero->GetTransform() : GetTransform());
+Ref<T> AddVisualTask::Create(const Ref<GameObject>& original, Facing facing, const Ref<Transform>& parent) {
+    const Ref<GameObject> copy = Instantiate(original, parent);
     if (facing == Facing::Upright) copy->GetTransform()->SetRotation(Quaternion::Identity);
-    copy->GetTransform()->SetLocalPosition(Position);
     return copy->GetComponent<T>();
 }
 
 template <class T>
 Ref<T> AddVisualTask::FindOrCreate(const Ref<GameObject>& original, Facing facing) const {
     const Ref<T> present = GetGameObject()->GetComponentInChildren<T>();
-    if (!present) return Create<T>(original, facing);
-    present->GetTransform()->SetLocalPosition(Position);
-    return present;
+    return present ? present : Create<T>(original, facing, _hero ? _hero->GetTransform() : GetTransform());
 }
 
 TreeStatus AddProgressBar::OnUpdate() {
-    ProgressBar = FindOrCreate<App::GamePlay::ProgressBar>(Prefab, Facing::Upright);
-    if (ProgressBar) {
-        ProgressBar->MinValue = MinValue;
-        ProgressBar->MaxValue = MaxValue;
-    }
+    const Ref<App::GamePlay::ProgressBar> bar = FindOrCreate<App::GamePlay::ProgressBar>(Prefab, Facing::Upright);
+    bar->GetTransform()->SetLocalPosition(Position);
+    bar->MinValue = MinValue;
+    bar->MaxValue = MaxValue;
+    ProgressBar = bar;
     return TreeStatus::Success;
 }
 
 TreeStatus SetProgressBarValue::OnUpdate() {
-    if (!ProgressBar) return TreeStatus::Success;
     if (MinValue != 0.0f) ProgressBar->MinValue = MinValue;
     if (MaxValue != 0.0f) ProgressBar->MaxValue = MaxValue;
     ProgressBar->SetValue(Value);
@@ -57,27 +52,31 @@ TreeStatus SetProgressBarValue::OnUpdate() {
 }
 
 TreeStatus AddSkillStatusBar::OnUpdate() {
-    SkillStatusBar = FindOrCreate<::SkillStatusBar>(Prefab, Facing::Upright);
-    if (SkillStatusBar) ShowCounts(*this);
+    const Ref<::SkillStatusBar> bar = FindOrCreate<::SkillStatusBar>(Prefab, Facing::Upright);
+    bar->GetTransform()->SetLocalPosition(Position);
+    ShowCounts(*this, *bar);
+    SkillStatusBar = bar;
     return TreeStatus::Success;
 }
 
 TreeStatus SetSkillStatusBarValue::OnUpdate() {
     if (!SkillStatusBar) return TreeStatus::Failure;
-    ShowCounts(*this);
+    ShowCounts(*this, *SkillStatusBar);
     return TreeStatus::Success;
 }
 
 TreeStatus AddVFXController::OnUpdate() {
     VFXController = FindOrCreate<App::GamePlay::VFXController>(Skinned(Prefab), Facing::AsTemplate);
-    VFXGameObject = VFXController ? VFXController->GetGameObject() : nullptr;
-    if (VFXController) VFXController->SetValue(0);
+    VFXGameObject = VFXController->GetGameObject();
+    VFXController->GetTransform()->SetLocalPosition(Position);
+    VFXController->SetValue(0);
     return TreeStatus::Success;
 }
 
 TreeStatus AddVFXControllerMulti::OnUpdate() {
-    VFXController = Create<App::GamePlay::VFXController>(Skinned(Prefab), Facing::AsTemplate);
-    if (VFXController) VFXController->SetValue(0);
+    VFXController = Create<App::GamePlay::VFXController>(Skinned(Prefab), Facing::AsTemplate, _hero->GetTransform());
+    VFXController->GetTransform()->SetLocalPosition(Position);
+    VFXController->SetValue(0);
     return TreeStatus::Success;
 }
 

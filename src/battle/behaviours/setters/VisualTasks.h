@@ -5,7 +5,7 @@
 
 namespace GameCore::Behaviors {
 
-/// Hangs a copy of `Prefab` under the acting hero, or without one under the tree's object.
+/// Hangs a copy of `Prefab` under the acting hero.
 class AddVisualTask : public ElementAction {
 public:
     Ref<GameObject> Prefab;
@@ -18,10 +18,11 @@ protected:
     /// Whether a new visual stands upright in the world, or keeps the template's rotation under the hero.
     enum class Facing { Upright, AsTemplate };
 
-    // Both place the visual, and are empty when there is none to be had.
+    /// The component of a new copy, under `parent`; empty when the template lacks it.
     template <class T>
-    Ref<T> Create(const Ref<GameObject>& original, Facing facing) const;
-    /// A pooled unit still has the one from its last fight.
+    static Ref<T> Create(const Ref<GameObject>& original, Facing facing, const Ref<Transform>& parent);
+    /// A pooled unit still has the one from its last fight. A new one hangs under the acting hero, or without one
+    /// under the tree's object.
     template <class T>
     Ref<T> FindOrCreate(const Ref<GameObject>& original, Facing facing) const;
 };

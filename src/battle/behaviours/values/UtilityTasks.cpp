@@ -27,9 +27,7 @@ Vector2 FirstCellOf(const Ref<Game>& game) {
 
 template <class Unit>
 void AddObjectsOf(const SharedList<Ref<Unit>>& units, List<Ref<GameObject>>& objects) {
-    for (const Ref<Unit>& unit : ItemsOf(units)) {
-        if (unit) objects.Add(unit->GetGameObject());
-    }
+    for (const Ref<Unit>& unit : ItemsOf(units)) objects.Add(unit->GetGameObject());
 }
 
 }  // namespace
@@ -79,8 +77,7 @@ TreeStatus GetRandomPosition::OnUpdate() {
 TreeStatus GetRandomPositionInCircle::OnUpdate() {
     const float angle = Random::Range(0.0f, 360.0f) * Math::Deg2Rad;
     const float radius = Random::Range(InnerRadius.Value(), OuterRadius.Value());
-    const Vector2 center =
-        UseCenter ? Center.Value() : (_hero ? _hero->GetTransform() : GetTransform())->Position().XY();
+    const Vector2 center = UseCenter ? Center.Value() : _hero->GetTransform()->Position().XY();
     Output = center + radius * Vector2(Math::Cos(angle), Math::Sin(angle));
     return TreeStatus::Success;
 }
@@ -98,9 +95,7 @@ TreeStatus AddPercent::OnUpdate() {
 
 TreeStatus ChangeHeroMaxHp::OnUpdate() {
     if (HeroList && !HeroList->IsEmpty()) {
-        for (const auto& hero : ItemsOf(HeroList)) {
-            if (hero) Change(*hero);
-        }
+        for (const auto& hero : ItemsOf(HeroList)) Change(*hero);
         return TreeStatus::Success;
     }
     const auto hero = Hero ? Hero.Value() : _hero;
@@ -128,7 +123,7 @@ TreeStatus ElementComparition::OnUpdate() {
 
 TreeStatus GetGlobalGameObject::OnUpdate() {
     const int heroId = _hero || _heroGlobal ? Actor()->ID() : 0;
-    const auto global = Game() ? Game()->FightGround()->GlobalBehaviours().GetOrDefault(heroId) : nullptr;
+    const auto global = Game()->FightGround()->GlobalBehaviours().GetOrDefault(heroId);
     if (!global) return TreeStatus::Failure;
     OutPutGlobalGameObject = global->GetGameObject();
     return TreeStatus::Success;

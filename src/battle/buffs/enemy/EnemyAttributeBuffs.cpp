@@ -9,13 +9,15 @@ void EnemyAttributeBuff::MergeData(const Data& otherData) {
     if (otherData.MaxSuperpositionCount >= 1) {
         if (_superpositionCount >= otherData.MaxSuperpositionCount) return;
         ++_superpositionCount;
+        _buffData.Duration = otherData.Duration;
         _buffData.Value += otherData.SuperpositionValue;
         ChangeAttribute(_buffData.Field, otherData.SuperpositionValue);
     } else if (otherData.Value > _buffData.Value) {
         ChangeAttribute(_buffData.Field, otherData.Value - _buffData.Value);
         _buffData = otherData;
+    } else {
+        _buffData.Duration = otherData.Duration;
     }
-    _buffData.Duration = otherData.Duration;
 }
 
 void EnemyBlindBuff::MergeData(const Data& otherData) {

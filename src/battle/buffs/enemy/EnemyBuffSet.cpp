@@ -59,6 +59,7 @@ void EndAll(const Table& buffs, Test test) {
 void NotifyOfDeath(const Ref<IAttacker>& attacker, const Trees::TreeValue& buffList, const Enemy& dead) {
     if (!attacker || !attacker->Owner()) return;
     const auto send = [&](const Ref<Trees::BehaviorTree>& tree) {
+        // A skill without a tree would throw here, inside the enemy's death.
         if (tree) tree->SendEvent("EnemyDeadWithBuff", buffList, dead.GetTransform()->Position());
     };
 
@@ -70,6 +71,7 @@ void NotifyOfDeath(const Ref<IAttacker>& attacker, const Trees::TreeValue& buffL
 
     // A global hero that is the attacker itself hears it a second time here, as the hero set's death notice does.
     const Ref<Game> game = attacker->Game();
+    // An attacker outside any battle would throw here, inside the enemy's death.
     const auto global = game ? game->FightGround()->GlobalBehaviours().GetOrDefault(attacker->AttackerID()) : nullptr;
     if (global) send(global->BehaviorTree());
 }
@@ -225,6 +227,7 @@ void EnemyBuffSet::OnDied(const Ref<IAttacker>& killer) {
 
 void EnemyBuffSet::Clear() {
     const BuffList buffs = _buffs.Values();
+    // Emptied first: a removal that kills the owner clears the set again from within, recycling each buff twice.
     _buffs.Clear();
     _tickingBuffs.Clear();
     _endedBuffs.Clear();
@@ -237,6 +240,7 @@ void EnemyBuffSet::AddEffect(Ref<EnemyBuffConfig> config) {
         return;
     }
     Ref<GameObject> original = config->EffectPath ? config->EffectPath->Load<GameObject>() : nullptr;
+    // Also a template that fails to load, which would throw here, after the buff joined the set but before `OnAdded`.
     if (!original) return;
     if (const auto buff = GetBuff(config->Id)) original = UnitEffects::ForSkinOf(buff->Attacker().Root(), original);
 
@@ -255,8 +259,6 @@ void EnemyBuffSet::RemoveEffect(Ref<EnemyBuffConfig> config) {
     if (!shown || --shown->Count > 0) return;
     const Ref<GameObject> effect = shown->Effect;
     _buffEffect.Remove(config->Id);
-    // Left under the enemy, it would vanish with that when the pool next lends it to someone who sets no parent.
-    if (effect) effect->GetTransform()->SetParent(nullptr, false);
     UnitEffects::Recycle(effect);
 }
 

@@ -98,6 +98,7 @@ void EnemyTauntBuff::OnAdded() {
     move->Speed = _buffData.Speed;
     move->BackSpeed = _buffData.BackSpeed;
     move->FarFromCenter = _buffData.FarFromCenter;
+    // A taunt without its object would throw here, after the buff joined the set but before its move began.
     if (_buffData.TauntGameObject) move->Target = _buffData.TauntGameObject->GetTransform();
     StartDetour(*Owner(), move);
     _tauntMove = move;
@@ -122,7 +123,9 @@ void EnemyTriggerBuff::OnRemoved() {
 }
 
 void EnemyTriggerBuff::Send(std::string key) const {
-    if (key.empty() || !Attacker() || !Attacker()->Owner()) return;
+    if (key.empty()) return;
+    // A caster that has gone, or a skill without a tree, would throw here, inside the enemy's tick or death.
+    if (!Attacker() || !Attacker()->Owner()) return;
     const Ref<Enemy> owner = Owner();
     for (const auto& skill : Attacker()->Owner()->GetComponents<AI::HeroBehaviorSkill>()) {
         if (skill->Behavior()) skill->Behavior()->SendEvent(key, owner->GetTransform()->Position(), owner);

@@ -105,6 +105,7 @@ void DiffusibleExplosiveCurseBuff::Attack() {
     const Ref<Game> rival = GameManager::Instance()->GetRivalGame(Owner()->Game());
     if (!rival) return;
     AttackContext hit{.Damage = Math::ToInt(_buffData.BaseDamage), .Coefficient = _buffData.HeroDamageCoefficient};
+    // A curse whose caster has gone would throw here, inside its host's death; its hits then come from nobody.
     if (Attacker()) {
         hit.Attacker = Attacker();
         hit.AttributeType = Attacker()->AttackAttributeType();

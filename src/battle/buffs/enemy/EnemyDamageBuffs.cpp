@@ -44,12 +44,11 @@ int EnemyDotBuffData::GetDPS() const {
 
 void EnemyDotBuff::OnEnable() {
     _damageTimer = _damageRatio = _durationRatio = 0;
-    _attribute = AttackAttributeType::Physics;
 }
 
 void EnemyDotBuff::OnAdded() {
+    // A dot without an attacker would throw here, after it joined the set; it then deals its damage unscaled.
     if (!Attacker()) return;
-    _attribute = Attacker()->AttackAttributeType();
     const Ref<Game> game = Attacker()->Game();
     for (const DotFields& fields : FieldsByType) {
         if (fields.Type != BuffType()) continue;
@@ -90,7 +89,8 @@ void EnemyDotBuff::Hit(int damage, float boost) {
     Owner()->Damage({.Damage = damage,
                      .Coefficient = 1 + _damageRatio + boost,
                      .Attacker = Attacker(),
-                     .AttributeType = _attribute,
+                     // A dot without an attacker would throw here, inside its enemy's tick; its hits are then physical.
+                     .AttributeType = Attacker() ? Attacker()->AttackAttributeType() : AttackAttributeType::Physics,
                      .DamageColor = Config()->DamageColor,
                      .HitRate = 1});
 }

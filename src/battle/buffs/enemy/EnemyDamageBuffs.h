@@ -39,7 +39,6 @@ private:
     float _damageTimer = 0;
     float _damageRatio = 0;
     float _durationRatio = 0;
-    AttackAttributeType _attribute = AttackAttributeType::Physics;
 };
 
 /// Deals its whole total at each tick, and ignores boosters.

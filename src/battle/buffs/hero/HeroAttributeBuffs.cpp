@@ -105,7 +105,7 @@ void HeroPromotionBuff::OnRemoved() {
 }
 
 void HeroStepBuff::OnAdded() {
-    _stepCount = 0;
+    _superpositionCount = 0;
     _stepTimer = 0;
     _baseValue1 = _buffData.Value1;
     _baseValue2 = _buffData.Value2;
@@ -116,11 +116,11 @@ void HeroStepBuff::OnUpdate(float deltaTime) {
     _stepTimer += deltaTime;
     if (_stepTimer < _buffData.AddInterval) return;
     _stepTimer = 0;
-    if (_stepCount >= _buffData.MaxSuperpositionCount) {
+    if (_superpositionCount >= _buffData.MaxSuperpositionCount) {
         SetEnded();
         return;
     }
-    ++_stepCount;
+    ++_superpositionCount;
     _buffData.Value1 += _baseValue1;
     _buffData.Value2 += _baseValue2;
     ApplyStep();

@@ -205,7 +205,7 @@ private:
     void ApplyStep();
     void TransferBuff();
 
-    int _stepCount = 0;
+    /// Since the last step; the stack count counts the steps taken.
     float _stepTimer = 0;
     float _baseValue1 = 0;
     float _baseValue2 = 0;

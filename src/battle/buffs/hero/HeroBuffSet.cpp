@@ -166,6 +166,7 @@ void HeroBuffSet::OnDie() {
 void HeroBuffSet::TellCasterOfDeath(const Ref<HeroBuffBase>& buff) const {
     const std::string& name = BehaviorEventName(BehaviorEvents::OnHeroDeadWithBuff);
     for (const auto& tree : TreesOf(As<Combatant>(buff->Caster()))) {
+        // A skill without a tree would throw here, in the middle of its hero's death.
         if (tree) tree->SendEvent(name, buff, _owner.Lock()->GetTransform()->Position());
     }
 }

@@ -106,6 +106,7 @@ bool DiffusibleHeroRenderCurseBuff::IsFighting() const {
 }
 
 void DiffusibleHeroRenderCurseBuff::LeaveEndBuff() const {
+    // Without a caster the end buff could not be keyed: the add would throw in the middle of the curse's tick.
     if (!Caster()) return;
     Owner()->BuffSet()->AddBuff<HeroAttributeBuff>(
         {_buffData.EndBuffDuration, _buffData.EndBuffAttribute, _buffData.EndBuffValue},
@@ -114,6 +115,7 @@ void DiffusibleHeroRenderCurseBuff::LeaveEndBuff() const {
 
 void DiffusibleHeroRenderCurseBuff::Jump() const {
     const Ref<Hero> host = RandomHero();
+    // Without a caster the copy could not be keyed: the add would throw in the middle of the host's death.
     if (!host || !Caster()) return;
     // The end step has zeroed the record's duration: the copy ends at its first update and leaves the end buff.
     host->BuffSet()->AddBuff<DiffusibleHeroRenderCurseBuff>(_buffData, DisplayData(), Caster(), DistinctID(),

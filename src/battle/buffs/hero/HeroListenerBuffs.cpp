@@ -58,6 +58,7 @@ void HeroTriggerBuff::OnRemoved() {
     // A caster that died and came back from its pool as another enemy must not hear a call meant for the first.
     if (!enemy || enemy->Dead() || enemy->Life() != _casterLife || _mTimer < _oriTime) return;
     for (const auto& skill : enemy->GetGameObject()->GetComponents<AI::EnemyBehaviorSkill>()) {
+        // A skill without a tree would throw here, in the middle of the buff's removal.
         if (const auto& tree = skill->Behavior()) tree->SendEvent(_buffData.Key, Owner());
     }
 }

@@ -73,6 +73,7 @@ bool DiffusibleHeroShieldBuff::Action() {
     if (_buffData.DiffusibleCount > 0) {
         --_buffData.DiffusibleCount;
         const Ref<Hero> heir = RandomHero();
+        // Without a caster the copy could not be keyed: the add would throw and leave this shield unended at no count.
         if (heir && Caster()) {
             heir->BuffSet()->AddBuff<DiffusibleHeroShieldBuff>(_buffData, DisplayData(), Caster(), DistinctID(),
                                                                BuffType());

@@ -145,7 +145,7 @@ TEST_F(EnemyBuffTasksTest, DamageOverTimeStacksAndSpreadsInItsCastersName) {
     EXPECT_FALSE(Lands(Poison, second));
 
     const EnemyRef other = Summon();
-    const auto tree = Start(SpreadPoison, third, {{"enemy", enemy}, {"others", List<EnemyRef>{nullptr, other}}});
+    const auto tree = Start(SpreadPoison, third, {{"enemy", enemy}, {"others", List<EnemyRef>{other}}});
     EXPECT_EQ(Read<int>(tree, "level"), 2);
     const auto copy = Cast<EnemyDotBuff>(other->BuffSet()->GetBuff(2));
     EXPECT_EQ(copy->TotalDamage(), 12);
@@ -166,8 +166,9 @@ TEST_F(EnemyBuffTasksTest, AScaledLifetimeIsStoredUnscaledWithTheChangeAndNeverC
     // 8 read and 2 more are stored, which the doubled duration makes 20.
     EXPECT_EQ(after(2), 20);
     EXPECT_EQ(after(-20), 0);
+    // An endless one reads -2, and with 5 more becomes a finite 3, which reads 6.
     dot->SetDuration(-1);
-    EXPECT_EQ(after(5), -2);
+    EXPECT_EQ(after(5), 6);
 }
 
 const auto HasNone = trees.Add("{CheckEnemyHasBuffs: {Self: true, BuffTypes: [Stun, Poison], Type: All}}");

@@ -117,6 +117,9 @@ protected:
     HeroBuffTasksTest() : HeroFightTest(TreeFiles()) {}
 
     TreeRef Run(const std::string& tree) { return HeroFightTest::Run(tree, first->GetGameObject()); }
+    TreeRef Run(const std::string& tree, const List<HeroRef>& all) {
+        return HeroFightTest::Run(tree, first->GetGameObject(), all);
+    }
     Ref<HeroBuffBase> AddShield(const HeroRef& hero, int distinctID, int value, float duration = 3) {
         hero->BuffSet()->AddBuff<HeroShieldHpBuff>({duration, value}, {}, third, distinctID, ShieldHp);
         return hero->BuffSet()->GetBuff(ShieldHp, distinctID);
@@ -177,10 +180,16 @@ TEST_F(HeroBuffTasksTest, AControlShieldOfADeadHeroStillTakesAHarmfulBuffButNotA
 TEST_F(HeroBuffTasksTest, AShareOfEachMaximumIsRoundedDownAndTheDeadAreSkipped) {
     second->SetMaxHp(999);
     Hit(third, 1000, first);
-    Run("LowerMaxHp");
+    Run("LowerMaxHp", {first, second, third});
     EXPECT_EQ(first->MaxHp(), 800);
     EXPECT_EQ(second->MaxHp(), 799);
     EXPECT_EQ(third->BuffSet()->GetBuffCount(), 0);
+
+    // An empty entry fails the tick: the heroes after it are not served.
+    second->SetMaxHp(999);
+    Run("LowerMaxHp", {nullptr, second});
+    EXPECT_EQ(second->MaxHp(), 999);
+    EXPECT_EQ(TakeErrors().Count(), 1);
 }
 
 TEST_F(HeroBuffTasksTest, QueriesReadStacksSumsAndShields) {

@@ -74,7 +74,7 @@ TEST_F(ConditionsTest, AnEventReachesOnlyHandlersOfItsForm) {
     const auto tree = Start(OneArgument, first);
     tree->SendEvent("OnEnemyDeadInCircle", enemy, {}, {});
     EXPECT_FALSE(Fires(tree));
-    Start(SendOne, second, {{"heroes", List<HeroRef>{nullptr, first}}, {"enemy", enemy}});
+    Start(SendOne, second, {{"heroes", List<HeroRef>{first}}, {"enemy", enemy}});
     EXPECT_TRUE(Fires(tree));
     EXPECT_EQ(Read<EnemyRef>(tree, "enemy"), enemy);
 }

@@ -42,6 +42,7 @@ Repeat:
                           IsUseDisableCount: true}
     - AddVFXController: {Prefab: test/Glow, VFXController: $glow}
     - SetVFXControllerValue: [$glow, 2])"},
+              {"test/Many.tree.yaml", "AddVFXControllerMulti: {Prefab: test/Glow, Position: [0, 1, 0]}"},
               {"test/Skill.tree.yaml", R"(
 - DoLordSkillCallBack: [1, true]
 - Wait: 0.5
@@ -84,6 +85,11 @@ TEST_F(LordAndVisualTasksTest, ASecondRunReusesTheVisualsOfTheFirst) {
     EXPECT_NEAR(Quaternion::Angle(glow->Rotation(), Quaternion::Euler({0, 0, 120})), 0, 0.01f);
     EXPECT_FALSE(glow->Find("low")->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(glow->Find("high")->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(LordAndVisualTasksTest, ASeparateEffectNeedsAnActingHero) {
+    EXPECT_EQ(TreeTaskTest::Start("Many", GameObject::Create("unit"))->ExecutionStatus(), Trees::TreeStatus::Failure);
+    EXPECT_EQ(TakeErrors().Count(), 1);
 }
 
 TEST_F(LordAndVisualTasksTest, ABarOfFewerSlotsLeavesTheOverlaysOfTheOthersAsTheyWere) {

@@ -69,9 +69,19 @@ TEST_F(SettersTest, SwitchesADescendantAndAComponentByName) {
 const auto SpendBullets = trees.Add(R"({SetShootBulletCount: 2},
   {GetBehaviorVariable: {VariableName: ShootBulletCount, VariableValue: $left}}, {IntToFloat: {param: $left}})");
 
-TEST_F(SettersTest, ReachesTheVariablesOfAnotherTree) {
+TEST_F(SettersTest, GivesTheSkillTreeItsOwnBulletCount) {
     TreeOf(first)->SetVariableValue("ShootBulletCount", 5);
-    EXPECT_EQ(Read<int>(Start(SpendBullets, first), "left"), 3);
+    const auto before = TreeOf(first)->GetVariable("ShootBulletCount");
+    const auto spender = Start(SpendBullets, first);
+    EXPECT_EQ(Read<int>(spender, "left"), 3);
+    const auto installed = TreeOf(first)->GetVariable("ShootBulletCount");
+    EXPECT_NE(installed, before);
+    EXPECT_EQ(before->Value().Get<int>(), 5);
+
+    spender->EnableBehavior();
+    TickTrees();
+    EXPECT_EQ(Read<int>(spender, "left"), 1);
+    EXPECT_EQ(TreeOf(first)->GetVariable("ShootBulletCount"), installed);
 }
 
 const auto Heal = trees.Add(R"({AddHeroHp: {HeroList: $list, Hero: $one, Hp: 10, HpRatio: 0.0049}},

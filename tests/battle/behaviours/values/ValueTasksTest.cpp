@@ -119,6 +119,28 @@ TEST_F(ValueTasksTest, ToolsThatAreOffLeaveTheirOutputs) {
     EXPECT_EQ(second->MaxHp(), 900);
 }
 
+const auto InCircle = trees.Add("{GetRandomPositionInCircle: {OuterRadius: 1, Output: $at}}");
+const auto GlobalObject = trees.Add("{GetGlobalGameObject: $global}");
+const auto BarValue = trees.Add("{SetProgressBarValue: {ProgressBar: $bar, Value: 0.5}}");
+const auto Objects = trees.Add("{ElementList2GameObjectList: {HeroList: $heroes, OutPut: $objects}}");
+const auto GrowAll = trees.Add("{ChangeHeroMaxHp: {HeroList: $heroes, OffsetHpInt: 5}}");
+
+TEST_F(ValueTasksTest, ToolsFailWithoutTheUnitsAndTheBattleTheyWorkOn) {
+    const auto bare = GameObject::Create("bare");
+    EXPECT_EQ(Start(InCircle, bare)->ExecutionStatus(), Status::Failure);
+    EXPECT_EQ(Start(GlobalObject, bare)->ExecutionStatus(), Status::Failure);
+    EXPECT_EQ(Start(BarValue, first)->ExecutionStatus(), Status::Failure);
+    EXPECT_EQ(Start(Objects, first, {{"heroes", List<HeroRef>{second, nullptr}}})->ExecutionStatus(), Status::Failure);
+
+    // The heroes before an empty entry are changed, those after it are not.
+    const int secondBefore = second->MaxHp(), thirdBefore = third->MaxHp();
+    EXPECT_EQ(Start(GrowAll, first, {{"heroes", List<HeroRef>{second, nullptr, third}}})->ExecutionStatus(),
+              Status::Failure);
+    EXPECT_EQ(second->MaxHp(), secondBefore + 5);
+    EXPECT_EQ(third->MaxHp(), thirdBefore);
+    EXPECT_EQ(TakeErrors().Count(), 5);
+}
+
 const auto Clock = trees.Add("{GetTime: $time}");
 
 TEST_F(ValueTasksTest, TheBattleClockStandsStillInAPause) {

@@ -204,9 +204,12 @@ TEST_F(HeroBuffTest, DeathTellsTheCastersOfLivingBuffsOnly) {
 
 TEST_F(HeroBuffTest, StepsGrowThenHandOverToBothFollowUps) {
     Add<HeroStepBuff>({99, FieldA, 1, FieldB, 10, 2, 1, 2, FieldB, 5, FieldC, 7});
+    const auto step = first->BuffSet()->GetBuff(HeroBuffType::Attribute, 1);
     for (const float steps : {1.0f, 2.0f, 3.0f}) {
         EXPECT_EQ(Sum(FieldA), steps);
         EXPECT_EQ(Sum(FieldB), 10 * steps);
+        // The stack count tells the steps taken.
+        EXPECT_EQ(step->SuperPositionCount(), steps - 1);
         Tick(first, 1);
     }
     EXPECT_EQ((List<float>{Sum(FieldA), Sum(FieldB), Sum(FieldC)}), (List<float>{0, 5, 7}));
