@@ -37,19 +37,19 @@ private:
     Ref<Combatant> _actor;
 };
 
-class ElementAction : public ActionTask, public ElementBinding {
+class TREE_CATEGORY("GameCore") ElementAction : public ActionTask, public ElementBinding {
 public:
     void OnAwake() override { BindTo(GetGameObject()); }
     TreeStatus OnUpdate() override = 0;
 };
 
-class ElementConditional : public ConditionalTask, public ElementBinding {
+class TREE_CATEGORY("GameCore") ElementConditional : public ConditionalTask, public ElementBinding {
 public:
     void OnAwake() override { BindTo(GetGameObject()); }
     TreeStatus OnUpdate() override = 0;
 };
 
-class EnemyConditional : public ConditionalTask {
+class TREE_CATEGORY("GameCore") EnemyConditional : public ConditionalTask {
 public:
     void OnAwake() override;
     TreeStatus OnUpdate() override = 0;

@@ -68,12 +68,14 @@ List<int> AddEnemyAfterKillEnemyRule::Candidates(const ChapterSource::IChapterWa
     for (const auto& fixed : wave.FixedEnemyGroupInfos()) ids.Add(fixed.ID);
     return ids.Where([&](int id) {
         const auto row = ConfigManager::GetConfig<EnemyConfigTable>()->GetRowData(id);
+        // A wave entry without a row would throw here, inside another enemy's death.
         return row && row->Type == _enemyType;
     });
 }
 
 void AddEnemyAfterKillEnemyRule::Spawn(const Ref<GamePlay::Game>& game, int id) {
     const auto enemy = game->EnemyRefresher()->CreateEnemy(id);
+    // The spawner makes none for an id it cannot build, which would throw here, inside another enemy's death.
     if (!enemy) return;
     const int column = Random::Range(0, game->Board()->ColumnCount());
     enemy->InitMove(game->Board(), static_cast<float>(column), 0);
@@ -130,6 +132,7 @@ void GameFinalBattleRule::Init() {
 void GameFinalBattleRule::OnFinalBattle() {
     const auto game = Game();
     const auto enemy = game->FightGround()->Fighting() ? game->EnemyRefresher()->CreateEnemy(_enemyID) : nullptr;
+    // Also an id that the spawner cannot build, which would throw here.
     if (!enemy) return;
     enemy->GetGameObject()->SetActive(true);
     enemy->GetTransform()->SetPosition(game->EnemyRefresher()->GetDefaultStartPosition(FinalEnemyColumn));

@@ -56,7 +56,8 @@ Task<> GameStartHeroTurning::LearnTransferSkill(CancellationToken token) {
     const auto game = Game();
     for (const int id : GetTransferHeroSkillIDList()) {
         const auto row = ConfigManager::GetConfig<SkillValueConfigTable>()->GetRowData(id);
-        // A hero without a skill of the wanted field names a value row that does not exist.
+        // A hero without a skill of the wanted field names a value row that does not exist: reading it would throw
+        // out of the battle's loading.
         if (row) co_await game->SkillSet()->AddSkill(row, row->ValueMax, token);
     }
 }

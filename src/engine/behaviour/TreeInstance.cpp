@@ -179,6 +179,20 @@ std::string TreeInstance::Describe(const TreeTask& task) const {
     return node.Place + ": " + node.Class->Name();
 }
 
+std::string CategoryOf(const Type& taskClass) {
+    const List<std::string> path = taskClass.MarkArguments("TreeCategory");
+    if (!path.IsEmpty()) return path.First();
+    for (const Type* base : taskClass.Bases()) {
+        if (std::string found = CategoryOf(*base); !found.empty()) return found;
+    }
+    return {};
+}
+
+std::string TooltipOf(const Field& parameter) {
+    const List<std::string> text = parameter.MarkArguments("TreeTooltip");
+    return text.IsEmpty() ? std::string() : text.First();
+}
+
 Ref<BehaviorTree> TreeTask::Owner() const {
     return _instance ? _instance->Runner.Lock() : nullptr;
 }

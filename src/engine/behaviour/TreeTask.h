@@ -1,10 +1,27 @@
 // The bases of the tasks that behaviour trees are made of; see docs/behaviour-trees.md.
 #pragma once
 
+#include "base/Marks.h"
 #include "engine/behaviour/Shared.h"
 #include "engine/scene/GameObject.h"
 
+/// Where a tree editor lists a task class: `class TREE_CATEGORY("Tools/Numbers") AddOne : public ActionTask`. A
+/// class without one stands where its first base with one stands.
+#define TREE_CATEGORY(path) MARK(TreeCategory(path))
+/// The help text that a tree editor shows for a parameter: `TREE_TOOLTIP("Seconds") SharedFloat Delay;`.
+#define TREE_TOOLTIP(text) MARK(TreeTooltip(text))
+
+namespace Engine {
+class Field;
+class Type;
+}  // namespace Engine
+
 namespace Engine::Trees {
+
+/// Empty when neither the class nor any of its bases names one.
+std::string CategoryOf(const Type& taskClass);
+/// Empty when the parameter has none.
+std::string TooltipOf(const Field& parameter);
 
 class BehaviorTree;
 class TreeInstance;

@@ -50,4 +50,30 @@ TEST_F(TaskLibraryTest, EveryTaskLoadsByItsNameAndIsSafeWithNothingBound) {
     }
 }
 
+TEST(TreeEditor, TasksNameWhereTheyStandAndWhatTheirParametersMean) {
+    const struct {
+        const char* Task;
+        const char* Category;
+    } cases[] = {
+        {"GetRandomPositionInCircle", "GameCore/Getter"},
+        {"GetEnemyListHasBuff", "GameCore/Operation"},
+        {"EnemyHpCondition", "GameCore/EnemyCondition"},
+        {"ElementEnteredTrigger2D", "GameCore/New"},
+        {"OnHeroDamaged", "GameCore/Events"},
+        {"SetActive", "GameCore/Setter"},
+        {"OnEnemyDeadInCircle", "GameCore"},
+        {"AddHeroStunBuff", "GameCore"},
+        {"IsHeroEqual", "GameCore"},
+    };
+    for (const auto& [task, category] : cases) {
+        const auto types = FindTypes(task, &TypeOf<Trees::TreeTask>());
+        ASSERT_EQ(types.size(), 1u) << task;
+        EXPECT_EQ(Trees::CategoryOf(*types.front()), category) << task;
+    }
+    const auto stacks =
+        FindTypes("AddHeroMadnessMarkBuff", &TypeOf<Trees::TreeTask>()).front()->FindField("StackCount");
+    EXPECT_EQ(Trees::TooltipOf(*stacks), "一次添加的层数");
+    EXPECT_EQ(Trees::TooltipOf(*FindTypes("AddHeroMadnessMarkBuff", nullptr).front()->FindField("Duration")), "");
+}
+
 }  // namespace

@@ -68,6 +68,19 @@ public:
     int BuffCount(int x, Buff::HeroBuffType type) const { return HeroAt(x)->BuffSet()->GetBuffsByType(type).Count(); }
     Ref<Enemy> Summon() const { return game->EnemyRefresher()->CreateEnemy(Slime); }
 
+    /// With one enemy buff row and one hit rule, a fight and a standing enemy of many hit points.
+    Ref<Enemy> FightUnderHitRule(const std::string& buffRow, const std::string& rule) {
+        InstallTable<EnemyBuffConfigTable>({buffRow});
+        Start({rule, "Type=201 TypeParam=999 Value=99"});
+        Fight("A2");
+        const auto enemy = Summon();
+        enemy->GetGameObject()->SetActive(true);
+        return enemy;
+    }
+    static void HitOnce(const Ref<Enemy>& enemy, const Ref<IAttacker>& attacker) {
+        enemy->Damage({.Damage = 1, .Coefficient = 1, .Attacker = attacker, .HitRate = 1});
+    }
+
     int CountOnBoard(char symbol) const {
         int count = 0;
         for (int y = 0; y < game->Board()->RowCount(); ++y) count += std::ranges::count(RowText(y), symbol);
@@ -228,24 +241,18 @@ TEST_F(BattleRules, EnemiesAreScaledInTheOrderOfTheRules) {
 }
 
 TEST_F(BattleRules, DamageOverTimeDoesNotRenewItself) {
-    InstallTable<EnemyBuffConfigTable>({"Id=1 Type=1 RefreshTime=true"});
-    Start({"Type=711 TypeParam=999 Value=1 ExtraValues=1|0.25|4|0|0", "Type=201 TypeParam=999 Value=99"});
-    Fight("A2");
-    const auto enemy = Summon();
-    enemy->GetGameObject()->SetActive(true);
-    enemy->Damage({.Damage = 1, .Coefficient = 1, .Attacker = HeroAt(0), .HitRate = 1});
+    const auto enemy =
+        FightUnderHitRule("Id=1 Type=1 RefreshTime=true", "Type=711 TypeParam=999 Value=1 ExtraValues=1|0.25|4|0|0");
+    HitOnce(enemy, HeroAt(0));
     ASSERT_TRUE(enemy->BuffSet()->GetBuff(1));
     for (int i = 0; i < 8; ++i) enemy->BuffSet()->Update(0.25f);
     EXPECT_FALSE(enemy->BuffSet()->GetBuff(1));
 }
 
 TEST_F(BattleRules, AnAttributeRuleAnswersAlsoTheHitsOfTheEnemyItself) {
-    InstallTable<EnemyBuffConfigTable>({"Id=1 Type=26 AttributeField=3"});
-    Start({"Type=710 TypeParam=999 Value=0.5 ExtraValues=1|2|0|0", "Type=201 TypeParam=999 Value=99"});
-    Fight("A2");
-    const auto enemy = Summon();
-    enemy->GetGameObject()->SetActive(true);
-    enemy->Damage({.Damage = 1, .Coefficient = 1, .Attacker = enemy, .HitRate = 1});
+    const auto enemy =
+        FightUnderHitRule("Id=1 Type=26 AttributeField=3", "Type=710 TypeParam=999 Value=0.5 ExtraValues=1|2|0|0");
+    HitOnce(enemy, enemy);
     ASSERT_TRUE(enemy->BuffSet()->GetBuff(1));
     EXPECT_FLOAT_EQ(enemy->BuffSet()->GetAttribute(Buff::EnemyAttributeField::AttackModify), 0.5f);
 }

@@ -10,7 +10,7 @@ namespace App::GamePlay::Behaviors {
 // The conditions fail for a missing or dead enemy. Finished buffs count only where a task says so.
 
 /// By any caster, unless `CasterHero` holds one.
-class EnemyHasBuff : public ConditionalTask {
+class TREE_CATEGORY("GameCore") EnemyHasBuff : public ConditionalTask {
 public:
     SharedEnemy Enemy;
     SharedInt BuffID;
@@ -20,7 +20,7 @@ public:
 };
 
 /// An empty `Hero` matches the buffs without a caster.
-class EnemyHasBuffByCaster : public ConditionalTask {
+class TREE_CATEGORY("GameCore") EnemyHasBuffByCaster : public ConditionalTask {
 public:
     SharedEnemy Enemy;
     SharedInt BuffID;
@@ -39,7 +39,7 @@ public:
     TreeStatus OnUpdate() override;
 };
 
-class HasBuffType : public ConditionalTask {
+class TREE_CATEGORY("GameCore") HasBuffType : public ConditionalTask {
 public:
     SharedEnemy Enemy;
     Buff::EnemyBuffType Type = Buff::EnemyBuffType::None;
@@ -48,7 +48,7 @@ public:
 };
 
 /// Whether there is a buff of any other type, finished or not.
-class HasBuffButExpectType : public ConditionalTask {
+class TREE_CATEGORY("GameCore") HasBuffButExpectType : public ConditionalTask {
 public:
     SharedEnemy Enemy;
     Buff::EnemyBuffType Type = Buff::EnemyBuffType::None;
@@ -57,7 +57,7 @@ public:
 };
 
 /// Counts the entries of `Types` that the enemy has, and succeeds also with none.
-class HasBuffTypes : public ConditionalTask {
+class TREE_CATEGORY("GameCore") HasBuffTypes : public ConditionalTask {
 public:
     SharedEnemy Enemy;
     SharedIntList Types;
@@ -67,7 +67,7 @@ public:
 };
 
 /// A buff's level is its stack count plus one.
-class GetAttributeBuffLevel : public ConditionalTask {
+class TREE_CATEGORY("GameCore") GetAttributeBuffLevel : public ConditionalTask {
 public:
     SharedEnemy Enemy;
     SharedInt BuffId;
@@ -78,7 +78,7 @@ public:
 };
 
 /// The highest level among all casters, or 0. Fails without a living enemy.
-class GetBuffLevelCount : public ActionTask {
+class TREE_CATEGORY("GameCore") GetBuffLevelCount : public ActionTask {
 public:
     SharedEnemy Enemy;
     SharedInt BuffId;
@@ -88,7 +88,7 @@ public:
 };
 
 /// The highest level among all casters; 0 also without a living enemy.
-class GetEnemyDotBuffSuperposition : public ActionTask {
+class TREE_CATEGORY("GameCore") GetEnemyDotBuffSuperposition : public ActionTask {
 public:
     SharedEnemy Enemy;
     SharedInt BuffID;
@@ -140,7 +140,7 @@ public:
 };
 
 /// Finished buffs too.
-class GetEnemyDotCount : public ActionTask {
+class TREE_CATEGORY("GameCore/Getter") GetEnemyDotCount : public ActionTask {
 public:
     SharedEnemy Enemy;
     SharedInt Count;
@@ -184,7 +184,7 @@ public:
 };
 
 /// Keeps in the list only the enemies with the buff, or only those without.
-class EnemiesOperationByBuffId : public ActionTask {
+class TREE_CATEGORY("GameCore") EnemiesOperationByBuffId : public ActionTask {
 public:
     enum class Operation { Inclusive, Exclusive };
 
@@ -196,7 +196,7 @@ public:
     TreeStatus OnUpdate() override;
 };
 
-class EnemiesOperationByBuffType : public ActionTask {
+class TREE_CATEGORY("GameCore") EnemiesOperationByBuffType : public ActionTask {
 public:
     enum class Operation { Inclusive, Exclusive };
 
@@ -210,7 +210,7 @@ public:
 };
 
 /// Fails only for an empty `Enemies`.
-class GetEnemyListHasBuff : public ActionTask {
+class TREE_CATEGORY("GameCore/Operation") GetEnemyListHasBuff : public ActionTask {
 public:
     SharedEnemyList Enemies;
     SharedInt BuffId;
@@ -222,7 +222,7 @@ public:
 };
 
 /// Adds `Duration` to the lifetime of the buffs of `Enemy`, else of `Enemies`. Endless buffs stay endless.
-class ModifyBuffDuration : public ActionTask {
+class TREE_CATEGORY("GameCore") ModifyBuffDuration : public ActionTask {
 public:
     SharedEnemy Enemy;
     SharedEnemyList Enemies;
@@ -233,7 +233,7 @@ public:
 };
 
 /// Restarts the buffs of `Enemy`, else of `Enemies`, as far as their rows allow it.
-class RefreshBuffDuration : public ActionTask {
+class TREE_CATEGORY("GameCore") RefreshBuffDuration : public ActionTask {
 public:
     SharedEnemy Enemy;
     SharedEnemyList Enemies;

@@ -141,7 +141,7 @@ private:
 };
 
 /// Lengthens damage over time, keeping its rate.
-class AddDotBuffTime : public ActionTask {
+class TREE_CATEGORY("GameCore") AddDotBuffTime : public ActionTask {
 public:
     SharedFloat OriginalTime;
     SharedFloat OriginalDamage;

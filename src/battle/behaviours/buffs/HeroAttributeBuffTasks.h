@@ -59,7 +59,7 @@ public:
     SharedFloat MentalBreakdownBonus;
     SharedFloat AttackReduceRatio;
     /// How many marks one run lays.
-    SharedInt StackCount = 1;
+    TREE_TOOLTIP("一次添加的层数") SharedInt StackCount = 1;
 
 protected:
     void AddBuff(const Ref<GamePlay::Hero>& hero) override;

@@ -119,14 +119,22 @@ void RemoveHeroBuffByType::RemoveBuffs(const Ref<GamePlay::Hero>& hero) const {
 
 void RemoveHeroBuffMultiple::RemoveBuffs(const Ref<GamePlay::Hero>& hero) const {
     if (!hero || hero->Dead()) return;
-    for (const BuffProviderType type : ItemsOf(BuffProviderTypes)) {
-        int removed = 0;
-        for (const auto& [key, buff] : hero->BuffSet()->Buffs()) {
-            if (!buff->CanPurify() || !buff->IsCastBy(type, Game())) continue;
-            buff->SetEnded();
-            if (RemoveCount == ++removed) break;
-        }
+    for (const BuffProviderType type : ItemsOf(BuffProviderTypes)) RemoveBuffByProviderType(hero, type, RemoveCount);
+}
+
+void RemoveHeroBuffMultiple::RemoveBuffByProviderType(const Ref<GamePlay::Hero>& hero, BuffProviderType type,
+                                                      int count) const {
+    List<Ref<HeroBuffBase>> found;
+    for (const auto& [key, buff] : hero->BuffSet()->Buffs()) {
+        if (!buff->CanPurify() || !IsMatchProviderType(*buff, type)) continue;
+        found.Add(buff);
+        if (count > 0 && found.Count() >= count) break;
     }
+    for (const Ref<HeroBuffBase>& buff : found) buff->SetEnded();
+}
+
+bool RemoveHeroBuffMultiple::IsMatchProviderType(const HeroBuffBase& buff, BuffProviderType type) const {
+    return buff.IsCastBy(type, Game());
 }
 
 TreeStatus CountAndClearHeroMadnessMark::OnUpdate() {

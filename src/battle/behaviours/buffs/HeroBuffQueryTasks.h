@@ -5,6 +5,10 @@
 #include "battle/buffs/BuffBase.h"
 #include "battle/buffs/HeroBuffType.h"
 
+namespace App::GamePlay::Buff {
+class HeroBuffBase;
+}
+
 namespace App::GamePlay::Behaviors {
 
 class HeroBuffQueryTask : public ElementAction {
@@ -48,7 +52,7 @@ public:
 };
 
 /// Fails without a hero.
-class GetHeroCustomAttributeBuffValue : public HeroBuffQueryTask {
+class TREE_CATEGORY("GameCore/Getter") GetHeroCustomAttributeBuffValue : public HeroBuffQueryTask {
 public:
     SharedInt CustomField;
     SharedFloat OutValue;
@@ -57,7 +61,7 @@ public:
 };
 
 /// Adds what is left of the plain hit-point shields of those ids to what `Value` already holds.
-class GetHeroShieldHPBuffValue : public HeroBuffQueryTask {
+class TREE_CATEGORY("GameCore/Getter") GetHeroShieldHPBuffValue : public HeroBuffQueryTask {
 public:
     List<SharedInt> DistinctIDs;
     SharedInt Value;
@@ -139,25 +143,31 @@ protected:
 /// Own and rival casters are told apart from the side of this task's battle.
 class RemoveHeroBuffMultiple : public HeroBuffRemovalTask {
 public:
-    SharedBuffProviderTypeList BuffProviderTypes;
+    TREE_TOOLTIP("要移除的Buff来源类型列表") SharedBuffProviderTypeList BuffProviderTypes;
     /// For each kind of caster; 0 for all.
-    SharedInt RemoveCount = 0;
+    TREE_TOOLTIP("每种来源类型要移除的Buff数量，0表示移除全部") SharedInt RemoveCount = 0;
 
 protected:
     void RemoveBuffs(const Ref<GamePlay::Hero>& hero) const override;
+
+private:
+    /// Ends the purifiable buffs of that kind of caster, at most `count` of them when it is above 0.
+    void RemoveBuffByProviderType(const Ref<GamePlay::Hero>& hero, GamePlay::BuffProviderType type, int count) const;
+    /// Judged from the task's own battle, not the buff owner's.
+    bool IsMatchProviderType(const Buff::HeroBuffBase& buff, GamePlay::BuffProviderType type) const;
 };
 
 /// Counts the madness marks of one distinct id on the rival board; none without such a board.
 class CountAndClearHeroMadnessMark : public ElementAction {
 public:
-    SharedBool ClearAfterCount = true;
-    SharedInt DistinctID = 0;
+    TREE_TOOLTIP("统计后是否清除印记") SharedBool ClearAfterCount = true;
+    TREE_TOOLTIP("印记的DistinctID，用于识别特定的印记") SharedInt DistinctID = 0;
     /// Played at each mark that is cleared.
-    SharedGameObject ClearVfxPrefab;
-    SharedFloat VfxDuration = 1.0f;
-    SharedInt TotalStackCount;
+    TREE_TOOLTIP("清除印记时的特效预制体") SharedGameObject ClearVfxPrefab;
+    TREE_TOOLTIP("特效持续时间") SharedFloat VfxDuration = 1.0f;
+    TREE_TOOLTIP("全场印记总层数") SharedInt TotalStackCount;
     /// The heroes that bear a mark.
-    SharedInt HeroCount;
+    TREE_TOOLTIP("拥有印记的英雄数量") SharedInt HeroCount;
 
     TreeStatus OnUpdate() override;
 

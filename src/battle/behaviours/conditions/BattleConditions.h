@@ -11,7 +11,7 @@ class IGameProvider;
 namespace App::GamePlay::Behaviors {
 
 /// For conditions that need a battle but no unit.
-class BattleConditional : public ConditionalTask {
+class TREE_CATEGORY("GameCore") BattleConditional : public ConditionalTask {
 public:
     TreeStatus OnUpdate() override = 0;
 
@@ -47,7 +47,7 @@ public:
     TreeStatus OnUpdate() override;
 };
 
-class IsOnPVP : public ConditionalTask {
+class TREE_CATEGORY("GameCore") IsOnPVP : public ConditionalTask {
 public:
     TreeStatus OnUpdate() override;
 };

@@ -139,7 +139,7 @@ private:
 };
 
 /// Needs a `HeroDamagedListener` on the hero.
-class OnHeroDamaged : public EventConditional {
+class TREE_CATEGORY("GameCore/Events") OnHeroDamaged : public EventConditional {
 public:
     enum class ElementFilter { None, Hero, Enemy };
 

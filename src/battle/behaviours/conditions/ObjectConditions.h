@@ -22,7 +22,7 @@ protected:
 };
 
 /// A unit of a battle that is fighting has touched the tree's object.
-class ElementEnteredTrigger2D : public TriggerConditional {
+class TREE_CATEGORY("GameCore/New") ElementEnteredTrigger2D : public TriggerConditional {
 public:
     FightElementType TargetType{};
     GameFlag TargetGame = GameFlag::Self;
@@ -48,7 +48,7 @@ public:
     void OnReset() override { otherEnemy.Replace(nullptr); }
 };
 
-class HasTag : public ConditionalTask {
+class TREE_CATEGORY("GameCore") HasTag : public ConditionalTask {
 public:
     SharedGameObject Target;
     std::string Tag;
@@ -58,7 +58,7 @@ public:
     TreeStatus OnUpdate() override;
 };
 
-class IsGameObjectNull : public ConditionalTask {
+class TREE_CATEGORY("GameCore") IsGameObjectNull : public ConditionalTask {
 public:
     SharedGameObject Target;
 
@@ -66,7 +66,7 @@ public:
 };
 
 /// Whether the arc of `FireOut`, else of the tree's own projectile, has come down.
-class IsProjecticalMoveEnd : public ConditionalTask {
+class TREE_CATEGORY("GameCore") IsProjecticalMoveEnd : public ConditionalTask {
 public:
     SharedFireOut FireOut;
 
@@ -74,7 +74,7 @@ public:
 };
 
 /// Whether two objects are at most `MaxDistance` apart along one axis.
-class CheckTargetDistance : public ConditionalTask {
+class TREE_CATEGORY("GameCore") CheckTargetDistance : public ConditionalTask {
 public:
     enum class CheckType { xAxis, yAxis };
 

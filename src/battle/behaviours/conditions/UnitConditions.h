@@ -7,7 +7,7 @@
 
 namespace App::GamePlay::Behaviors {
 
-class IsHeroEqual : public ConditionalTask {
+class TREE_CATEGORY("GameCore") IsHeroEqual : public ConditionalTask {
 public:
     SharedHero InputHero;
     SharedHero CompareHero;
@@ -15,7 +15,7 @@ public:
     TreeStatus OnUpdate() override { return SuccessIf(InputHero && InputHero == CompareHero); }
 };
 
-class IsHeroIdEqual : public ConditionalTask {
+class TREE_CATEGORY("GameCore") IsHeroIdEqual : public ConditionalTask {
 public:
     SharedHero InputHero;
     SharedBool UseHash;
@@ -35,7 +35,7 @@ public:
 };
 
 /// Alive and still on the board.
-class IsHeroValid : public ConditionalTask {
+class TREE_CATEGORY("GameCore") IsHeroValid : public ConditionalTask {
 public:
     SharedHero Hero;
     SharedGameObject HeroGameObject;
@@ -47,7 +47,7 @@ protected:
     Ref<GamePlay::Hero> ValidHero() const;
 };
 
-class IsHeroTopGrade : public IsHeroValid {
+class TREE_CATEGORY("GameCore") IsHeroTopGrade : public IsHeroValid {
 public:
     TreeStatus OnUpdate() override;
 };
@@ -70,7 +70,7 @@ public:
     TreeStatus OnUpdate() override { return SuccessIf(InputElement && InputElement == _fightElement); }
 };
 
-class IsEnemyEqual : public ConditionalTask {
+class TREE_CATEGORY("GameCore") IsEnemyEqual : public ConditionalTask {
 public:
     SharedEnemy InputEnemy;
     SharedEnemy CompareEnemy;
@@ -78,7 +78,7 @@ public:
     TreeStatus OnUpdate() override { return SuccessIf(InputEnemy && InputEnemy == CompareEnemy); }
 };
 
-class IsEnemyValid : public ConditionalTask {
+class TREE_CATEGORY("GameCore") IsEnemyValid : public ConditionalTask {
 public:
     SharedEnemy Enemy;
     SharedGameObject EnemyGameObject;
@@ -88,7 +88,7 @@ public:
 };
 
 /// Without `Enemy`, asks the table about `Id`.
-class IsEnemyBoss : public ConditionalTask {
+class TREE_CATEGORY("GameCore") IsEnemyBoss : public ConditionalTask {
 public:
     SharedEnemy Enemy;
     SharedInt Id;
@@ -109,7 +109,7 @@ public:
     TreeStatus OnUpdate() override;
 };
 
-class EnemyHpCondition : public EnemyConditional {
+class TREE_CATEGORY("GameCore/EnemyCondition") EnemyHpCondition : public EnemyConditional {
 public:
     enum class Condition { GreaterThan, GreaterOrEqualTo, EqualTo, LessThan, LessOrEqualTo };
 

@@ -11,7 +11,7 @@ class EnemyMovePosToPos;
 namespace App::GamePlay::Behaviors::Setter {
 
 /// Fails when the projectile lacks the mover that the task sets.
-class FireOutSetter : public ActionTask {
+class TREE_CATEGORY("GameCore/Setter") FireOutSetter : public ActionTask {
 public:
     /// When empty, the tree's own projectile.
     SharedFireOut FireOut;
@@ -23,7 +23,7 @@ protected:
     TreeStatus WithMover(Change change) const;
 };
 
-class SetFireOutAutoMove : public FireOutSetter {
+class TREE_CATEGORY("GameCore/Setter") SetFireOutAutoMove : public FireOutSetter {
 public:
     SharedBool SetVelocity;
     SharedVector2 Velocity;
@@ -33,7 +33,7 @@ public:
     TreeStatus OnUpdate() override;
 };
 
-class SetFireOutAutoMoveDistance : public FireOutSetter {
+class TREE_CATEGORY("GameCore/Setter") SetFireOutAutoMoveDistance : public FireOutSetter {
 public:
     SharedFloat MaxDistance;
 
@@ -41,21 +41,21 @@ public:
 };
 
 /// Also turns the projectile's up axis that way.
-class SetFireOutVelocity : public FireOutSetter {
+class TREE_CATEGORY("GameCore/Setter") SetFireOutVelocity : public FireOutSetter {
 public:
     SharedVector2 Velocity;
 
     TreeStatus OnUpdate() override;
 };
 
-class SetFireOutFollowTarget : public FireOutSetter {
+class TREE_CATEGORY("GameCore/Setter") SetFireOutFollowTarget : public FireOutSetter {
 public:
     SharedGameObject Target;
 
     TreeStatus OnUpdate() override;
 };
 
-class SetFireOutLinearFollowTarget : public FireOutSetter {
+class TREE_CATEGORY("GameCore/Setter") SetFireOutLinearFollowTarget : public FireOutSetter {
 public:
     SharedGameObject Target;
 
@@ -63,7 +63,7 @@ public:
 };
 
 /// A new target also restarts the homing speeds.
-class SetFireOutMoveToTarget : public FireOutSetter {
+class TREE_CATEGORY("GameCore/Setter") SetFireOutMoveToTarget : public FireOutSetter {
 public:
     SharedGameObject Target;
 
@@ -71,7 +71,7 @@ public:
 };
 
 /// Sets only the values whose switch is on.
-class SetFireOutMoveToTargetValue : public SetFireOutMoveToTarget {
+class TREE_CATEGORY("GameCore/Setter") SetFireOutMoveToTargetValue : public SetFireOutMoveToTarget {
 public:
     SharedBool SetTarget;
     SharedFloat InitalMoveSpeed;
@@ -88,7 +88,7 @@ public:
     TreeStatus OnUpdate() override;
 };
 
-class SetFireOutPingPongMove : public FireOutSetter {
+class TREE_CATEGORY("GameCore/Setter") SetFireOutPingPongMove : public FireOutSetter {
 public:
     SharedVector2 Velocity;
     SharedFloat BackDistance;
@@ -97,7 +97,7 @@ public:
 };
 
 /// Starts the arc towards where `Target` is now. Fails without one.
-class SetFireOutProjecticalTarget : public FireOutSetter {
+class TREE_CATEGORY("GameCore/Setter") SetFireOutProjecticalTarget : public FireOutSetter {
 public:
     SharedGameObject Target;
 
@@ -105,7 +105,7 @@ public:
 };
 
 /// Succeeds also without the mover.
-class SetFireOutCircleMove : public ElementAction {
+class TREE_CATEGORY("GameCore/Setter") SetFireOutCircleMove : public ElementAction {
 public:
     SharedGameObject Target;
     SharedFloat AngleSpeed;
@@ -115,7 +115,7 @@ public:
 };
 
 /// Sends the tree's projectile after an enemy. Fails once that enemy is dead.
-class SetCloseToTargetEnemy : public ActionTask {
+class TREE_CATEGORY("GameCore/Setter") SetCloseToTargetEnemy : public ActionTask {
 public:
     SharedEnemy Enemy;
     SharedFloat Speed;
@@ -134,7 +134,7 @@ private:
 };
 
 /// Puts an enemy at the start and lets it walk to the end.
-class SetEnemyMovePosToPos : public ActionTask {
+class TREE_CATEGORY("GameCore/Setter") SetEnemyMovePosToPos : public ActionTask {
 public:
     SharedGameObject EnemyGameObject;
     SharedEnemy Enemy;

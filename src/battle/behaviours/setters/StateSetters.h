@@ -5,7 +5,7 @@
 
 namespace App::GamePlay::Behaviors::Setter {
 
-class SetActive : public ActionTask {
+class TREE_CATEGORY("GameCore/Setter") SetActive : public ActionTask {
 public:
     SharedGameObject Target;
     /// A path such as "a/b": the descendant to switch in place of the target.
@@ -15,7 +15,7 @@ public:
     TreeStatus OnUpdate() override;
 };
 
-class SetChildActive : public ActionTask {
+class TREE_CATEGORY("GameCore/Setter") SetChildActive : public ActionTask {
 public:
     SharedGameObject Target;
     SharedBool Active;
@@ -23,7 +23,7 @@ public:
     TreeStatus OnUpdate() override;
 };
 
-class SetComponentEnable : public ActionTask {
+class TREE_CATEGORY("GameCore/Setter") SetComponentEnable : public ActionTask {
 public:
     SharedGameObject Target;
     /// The name of the component's class, or of a base of it.
@@ -33,7 +33,7 @@ public:
     TreeStatus OnUpdate() override;
 };
 
-class SetEnemy : public ElementAction {
+class TREE_CATEGORY("GameCore/Setter") SetEnemy : public ElementAction {
 public:
     SharedEnemy enemyValue;
     SharedEnemy storeResult;
@@ -42,7 +42,7 @@ public:
     void OnReset() override;
 };
 
-class SetGameIntRecord : public ElementAction {
+class TREE_CATEGORY("GameCore/Setter") SetGameIntRecord : public ElementAction {
 public:
     SharedString Key;
     SharedInt Record;
@@ -51,7 +51,7 @@ public:
 };
 
 /// Begins the cooldown that `IsDayCooldownReady` tests.
-class SetCurrentDayInRecord : public ElementAction {
+class TREE_CATEGORY("GameCore/Setter") SetCurrentDayInRecord : public ElementAction {
 public:
     SharedString Key;
 
@@ -60,7 +60,7 @@ public:
 
 /// Takes `Count` off the variable "ShootBulletCount" of the hero's first skill tree, and gives that tree its own
 /// integer variable in place of the one it had.
-class SetShootBulletCount : public ElementAction {
+class TREE_CATEGORY("GameCore/Setter") SetShootBulletCount : public ElementAction {
 public:
     SharedInt Count;
 
@@ -71,7 +71,7 @@ private:
 };
 
 /// Writes to the skill trees of a projectile and of a hero.
-class SetVariable : public ActionTask {
+class TREE_CATEGORY("GameCore/Setter") SetVariable : public ActionTask {
 public:
     SharedString VariableName;
     SharedVariable VaraibleValue;
@@ -81,7 +81,7 @@ public:
     TreeStatus OnUpdate() override;
 };
 
-class ShowTips : public ElementAction {
+class TREE_CATEGORY("GameCore/Setter") ShowTips : public ElementAction {
 public:
     /// A text key, or the message itself.
     SharedString storeResult;

@@ -17,7 +17,7 @@ public:
 
 namespace GameCore::Behaviors {
 
-class AddOneFrameTime : public ActionTask {
+class TREE_CATEGORY("GameCore") AddOneFrameTime : public ActionTask {
 public:
     SharedFloat InputTime;
 

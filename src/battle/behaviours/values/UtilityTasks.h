@@ -7,7 +7,7 @@
 namespace GameCore::Behaviors {
 
 /// From the first tree of the object that has the variable; fails when none has.
-class GetBehaviorVariable : public ActionTask {
+class TREE_CATEGORY("GameCore") GetBehaviorVariable : public ActionTask {
 public:
     SharedGameObject TargetGameObject;
     SharedString VariableName;
@@ -17,7 +17,7 @@ public:
 };
 
 /// On every tree of the object.
-class SetBehaviorVariable : public ActionTask {
+class TREE_CATEGORY("GameCore") SetBehaviorVariable : public ActionTask {
 public:
     SharedGameObject TargetGameObject;
     SharedString VariableName;
@@ -43,7 +43,7 @@ public:
 };
 
 /// A whole-numbered point above the field. Does nothing unless `Top` is on.
-class GetRandomPosition : public ActionTask {
+class TREE_CATEGORY("GameCore") GetRandomPosition : public ActionTask {
 public:
     SharedBool Top;
     SharedVector2 OutPutPos;
@@ -53,7 +53,7 @@ public:
     TreeStatus OnUpdate() override;
 };
 
-class GetRandomPositionInCircle : public ElementAction {
+class TREE_CATEGORY("GameCore/Getter") GetRandomPositionInCircle : public ElementAction {
 public:
     SharedFloat OuterRadius;
     SharedFloat InnerRadius;
@@ -74,7 +74,7 @@ public:
     TreeStatus OnUpdate() override;
 };
 
-class AddPercent : public ActionTask {
+class TREE_CATEGORY("GameCore") AddPercent : public ActionTask {
 public:
     enum class AddPercentType { Increase, Decrease };
 
@@ -102,7 +102,7 @@ private:
     void Change(App::GamePlay::Hero& hero) const;
 };
 
-class ElementList2GameObjectList : public ActionTask {
+class TREE_CATEGORY("GameCore") ElementList2GameObjectList : public ActionTask {
 public:
     SharedHeroList HeroList;
     SharedEnemyList EnemyList;
@@ -113,7 +113,7 @@ public:
 };
 
 /// Two empty handles count as the same unit.
-class ElementComparition : public ConditionalTask {
+class TREE_CATEGORY("GameCore") ElementComparition : public ConditionalTask {
 public:
     SharedBool CompareEnemy;
     SharedEnemy Enemy1;
@@ -134,6 +134,6 @@ public:
 };
 
 /// Succeeds without effect; a battle's rules come from its chapter.
-class AddRule : public ActionTask {};
+class TREE_CATEGORY("GameCore") AddRule : public ActionTask {};
 
 }  // namespace GameCore::Behaviors
