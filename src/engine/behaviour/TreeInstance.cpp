@@ -132,10 +132,11 @@ void TreeInstance::ReplaceVariable(const std::string& name, const Ref<Variable>&
     }
     const Ref<Variable> old = _variables[index];
     if (old == variable) return;
-    // The parameters bound to a variable of the file read it as their own type, and a restart resets it in place.
+    // Typed parameters bound to a variable of the file read it as their own type; untyped ones read any variable.
     const Variable& before = *old;
     const Variable& after = *variable;
-    if (index < planned && typeid(before) != typeid(after)) {
+    if (index < planned && typeid(before) != typeid(after) &&
+        typeid(before) != typeid(Detail::TypedVariable<TreeValue>)) {
         throw CastError(Format("the variable {0} cannot change its type", name));
     }
     _variables[index] = variable;
@@ -169,7 +170,12 @@ void TreeInstance::Rebind(ValueRef value, const Variable& old, const Ref<Variabl
 
 void TreeInstance::ResetVariables() {
     const std::size_t planned = _plan->InitialValues.size();
-    for (std::size_t i = 0; i < planned; ++i) _variables[i]->ResetTo(*_plan->InitialValues[i]);
+    for (std::size_t i = 0; i < planned; ++i) {
+        Variable& variable = *_variables[i];
+        const Variable& initial = *_plan->InitialValues[i];
+        // An untyped variable of the file may have been replaced by a typed one, which takes its value converted.
+        typeid(variable) == typeid(initial) ? variable.ResetTo(initial) : variable.SetValue(initial.Value());
+    }
     _variables.resize(planned);
     _addedNames.clear();
 }

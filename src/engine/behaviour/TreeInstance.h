@@ -49,7 +49,7 @@ public:
     Ref<Variable> FindVariable(const std::string& name) const;
     Ref<Variable> AddVariable(const std::string& name);
     /// Puts `variable` in the place of the one of that name, and binds to it every parameter that was bound to the
-    /// old one. A variable of the file is replaced only by one of its own class; a missing name is added.
+    /// old one. A typed variable of the file is replaced only by one of its own class; a missing name is added.
     void ReplaceVariable(const std::string& name, const Ref<Variable>& variable);
     void ResetVariables();
     std::string Describe(const TreeTask& task) const;

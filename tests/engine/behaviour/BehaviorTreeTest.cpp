@@ -159,6 +159,22 @@ AppendSum: {Sums: $sums, Terms: [$n, 10], Weighted: [{Value: $n, Weight: 100}], 
     EXPECT_EQ(_tree->GetVariable("added"), given);
 }
 
+TEST_F(BehaviorTreeTest, AnUntypedVariableOfTheFileMayBeReplacedByATypedOne) {
+    Run(R"(
+variables: {n: 4, out: ~}
+Copy: {Value: $n, Result: $out}
+)");
+    Tick();
+    const auto given = NewVariable<int>(7);
+    _tree->SetVariable("n", given);
+    _tree->EnableBehavior();
+    Tick();
+    EXPECT_EQ(Read<int>("out"), 7);
+    _tree->ResetValuesOnRestart = true;
+    _tree->EnableBehavior();
+    EXPECT_EQ(given->Value().Get<int>(), 4);
+}
+
 TEST_F(BehaviorTreeTest, EventsReachOnlyHandlersOfTheirForm) {
     Run("Idle");
     const Action<TreeValue> one = [](TreeValue) { Probe::Trace += "1"; };
