@@ -34,7 +34,7 @@ void GamePlayDamageStatistics::Awake() {
 void GamePlayDamageStatistics::Initialize() {
     SetShown(_detailRoot, false);
     SetShown(_normalRoot, true);
-    SetShown(_toggleRoot, !GuardianIds().IsEmpty());
+    if (GuardianIds().IsEmpty()) SetShown(_toggleRoot, false);
     ShowMainHeroes(true);
 }
 
@@ -52,21 +52,24 @@ void GamePlayDamageStatistics::ShowGuardianHeroes(bool isOn) {
     if (isOn) ShowHeroes(State::Guardian, GuardianIds());
 }
 
-void GamePlayDamageStatistics::ShowHeroes(State state, List<int> heroIds) {
-    _curState = state;
-    _listedHeroes = std::move(heroIds);
+List<int> GamePlayDamageStatistics::ListedHeroes() const {
+    return _curState == State::Main ? Screens::SelfGame()->AppearHeroes().Keys() : GuardianIds();
+}
+
+void GamePlayDamageStatistics::ShowHeroes(State state, const List<int>& heroIds) {
     for (int row = 0; row < _heroDetails.Count(); ++row) {
-        if (_listedHeroes.HasIndex(row))
-            FillRow(_heroDetails[row], _listedHeroes[row]);
+        if (heroIds.HasIndex(row))
+            FillRow(_heroDetails[row], heroIds[row]);
         else if (state == State::Guardian)
             SetShown(_heroDetails[row].Root, false);
     }
+    _curState = state;
 }
 
 void GamePlayDamageStatistics::FillRow(const HeroDetail& row, int heroId) const {
     const int attribute = Screens::RowOf<HeroConfigTable>(heroId)->AttackAttribute;
     const auto entry = std::ranges::find(_barColors, attribute, &BarColor::AttributeId);
-    SetPicture(row.Icon, Screens::Load<Sprite>("res/heroexres/headicons", Format("headicon_{0}", heroId)));
+    row.Icon->SetSprite(Screens::Load<Sprite>("res/heroexres/headicons", Format("headicon_{0}", heroId)));
     row.Bar->SetColor(entry != _barColors.end() ? entry->BaseColor : Color::White);
     EngineExtend::SetWidth(row.Bar->GetTransform(), _minWeight);
     SetText(row.Number, "0");
@@ -81,12 +84,14 @@ void GamePlayDamageStatistics::UpdateData() {
     const Ref<Game> game = Screens::SelfGame();
     if (!game) return;
     const Map<int, int64_t>& hits = game->HeroHitStatistics();
+    // Asked each frame: heroes that appear later in the battle join the rows.
+    const List<int> heroIds = ListedHeroes();
     int64_t top = 0;
-    for (const int heroId : _listedHeroes) top = std::max(top, hits.GetOrDefault(heroId));
+    for (const int heroId : heroIds) top = std::max(top, hits.GetOrDefault(heroId));
     if (top == 0) return;
 
-    for (int row = 0; row < std::min(_listedHeroes.Count(), _heroDetails.Count()); ++row) {
-        const int64_t damage = hits.GetOrDefault(_listedHeroes[row]);
+    for (int row = 0; row < std::min(heroIds.Count(), _heroDetails.Count()); ++row) {
+        const int64_t damage = hits.GetOrDefault(heroIds[row]);
         const float share = static_cast<float>(damage) / static_cast<float>(top);
         SetText(_heroDetails[row].Number, StringUtils::FormatCurrency(damage));
         EngineExtend::SetWidth(_heroDetails[row].Bar->GetTransform(), _minWeight + (_maxWeight - _minWeight) * share);

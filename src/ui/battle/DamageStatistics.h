@@ -35,7 +35,9 @@ protected:
 
 private:
     void Initialize();
-    void ShowHeroes(State state, List<int> heroIds);
+    void ShowHeroes(State state, const List<int>& heroIds);
+    /// The line-up or the guardians, by the state.
+    List<int> ListedHeroes() const;
     void FillRow(const HeroDetail& row, int heroId) const;
     void UpdateData();
 
@@ -52,7 +54,6 @@ private:
 
     bool _isShow = false;
     State _curState = State::Main;
-    List<int> _listedHeroes;
 };
 
 class DamageStatisticsShow : public Engine::Component {

@@ -58,8 +58,6 @@ void EnemyHpProgress::SetBuffResistanceIcon() {
 
     for (const int id : _owner->Config()->BuffResistanceIconList) {
         const auto resistance = ConfigManager::GetConfig<EnemyBuffResistanceConfigTable>()->GetRowData(id);
-        // An id without a row or icon would throw halfway and leave the row unlaid; it is skipped instead.
-        if (!resistance || !resistance->Icon) continue;
         const Ref<GameObject> icon = Instantiate(_buffIconTemplate, row);
         icon->GetComponent<SpriteRenderer>()->SetSprite(resistance->Icon->Load<Sprite>());
         icon->SetActive(true);

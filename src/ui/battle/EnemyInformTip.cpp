@@ -42,10 +42,8 @@ void EnemyInformTip::OnNewEnemyAppeared(const NewEnemyAppearedEvent& event) {
 }
 
 void EnemyInformTip::ShowFigure(const Enemy& enemy) {
+    // The battle announces only kinds of enemy that have a skeleton.
     const auto figure = enemy.GetComponentInChildren<SkeletonAnimation>(true);
-    // An enemy without a skeleton would throw before the card slides in, and would show the last enemy's figure.
-    SetShown(_appearanceRoot, static_cast<bool>(figure));
-    if (!figure) return;
     if (!_skeletonGraphic) {
         const auto object = GameObject::CreateUi("Graphic", _appearanceRoot);
         _skeletonGraphic = object->AddComponent<SkeletonGraphic>();

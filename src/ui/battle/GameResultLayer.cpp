@@ -63,10 +63,10 @@ void ResultHeroItem::ShowHero(int heroId, int level, const Ref<HeroSkinConfig>& 
     const auto configs = ConfigManager::Instance();
     const auto quality = configs->HeroQualityRef()->Item(heroId);
     const auto grades = configs->HeroGradeRef();
-    SetPicture(_background1, quality->Background);
-    SetPicture(_background2, quality->IconBg);
-    SetPicture(_icon,
-               skin ? grades->GetHeroSprite(heroId, level, skin->Id) : grades->GetHeroSpriteByLevel(heroId, level));
+    _background1->SetSprite(App::UI::LoadSprite(quality->Background));
+    _background2->SetSprite(App::UI::LoadSprite(quality->IconBg));
+    _icon->SetSprite(skin ? grades->GetHeroSprite(heroId, level, skin->Id)
+                          : grades->GetHeroSpriteByLevel(heroId, level));
     _slider->SetMaxValue(static_cast<float>(totalHit));
     LoadSkillCore(heroId);
     SetShown(GetGameObject(), true);

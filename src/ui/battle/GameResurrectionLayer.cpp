@@ -139,6 +139,7 @@ bool GameResurrectionLayer::CheckDiamondEnough(int count) const {
 }
 
 void GameResurrectionLayer::CloseAndResurrection(float reviveHealRatio) {
+    // Mends a second answer while the dialog closes reviving a lost battle, or reviving it twice.
     if (std::exchange(_answered, true)) return;
     _game->Tower()->Revive(reviveHealRatio);
     GameManager::Instance()->GameResume();

@@ -59,12 +59,14 @@ void HeroSkillDetailsItem::SetHeroSkill(int id, int level, const List<Ref<SkillV
 void HeroSkillDetailsItem::ShowHero() const {
     const auto hero = Screens::RowOf<HeroConfigTable>(_heroID);
     const auto quality = Screens::RowOf<HeroQualityConfigTable>(hero->Quality);
-    SetPicture(_heroBg, quality->Background);
-    SetPicture(_heroQuality, quality->IconBg);
-    SetPicture(_attributeBg, quality->AttributeBg);
-    SetPicture(_attributeIcon,
-               Screens::Load<Sprite>("res/heroexres/attributes", Format("attribute_{0}", hero->AttackAttribute)));
-    SetPicture(_heroIcon, AssetRef::Parse(SkinManager::Instance()->GetHeroSkinConfig(_heroID)->ResourceName + "_1"));
+    using App::UI::LoadSprite;
+    _heroBg->SetSprite(LoadSprite(quality->Background));
+    _heroQuality->SetSprite(LoadSprite(quality->IconBg));
+    _attributeBg->SetSprite(LoadSprite(quality->AttributeBg));
+    _attributeIcon->SetSprite(
+        Screens::Load<Sprite>("res/heroexres/attributes", Format("attribute_{0}", hero->AttackAttribute)));
+    _heroIcon->SetSprite(
+        LoadSprite(AssetRef::Parse(SkinManager::Instance()->GetHeroSkinConfig(_heroID)->ResourceName + "_1")));
     _heroQuality->SetMaterial(hero->Quality == HighestQuality ? _quelity6Material : nullptr);
     SetShown(_quelity6FilowNode, hero->Quality == HighestQuality);
 }
@@ -87,13 +89,13 @@ void HeroSkillDetailsItem::OnClickItem() {
 void GainSkillItem::FreshUI(int gainId) {
     const auto gain = Screens::RowOf<GainConfigTable>(gainId);
     if (!gain || !gain->Icon) return;
-    SetPicture(_imageIcon, gain->Icon);
+    _imageIcon->SetSprite(App::UI::LoadSprite(gain->Icon));
     _imageIcon->SetNativeSize();
 }
 
 void GamePauseHeroItem::FreshUI(const Ref<HeroConfig>& heroConfig) {
-    if (const auto grade = ConfigManager::Instance()->HeroGradeRef()->Item(heroConfig->Id, PortraitGrade))
-        SetPicture(_imageIcon, grade->Sprite);
+    _imageIcon->SetSprite(
+        App::UI::LoadSprite(ConfigManager::Instance()->HeroGradeRef()->Item(heroConfig->Id, PortraitGrade)->Sprite));
     for (const auto& [unlockLevel, skillId] : heroConfig->Skills) {
         const auto item = Instantiate(_skillItem, _skillsNode);
         item->FreshUI(skillId);

@@ -177,6 +177,10 @@ TEST_F(LordTest, PausesNestOnAPassiveTreeInItsPhaseAndNeverStartAnIdleSkill) {
     EXPECT_TRUE(tree->IsPaused()) << "back in its phase a single pause holds the tree";
     passive->OnGameResume();
     EXPECT_FALSE(tree->IsPaused());
+    tree->DisableBehavior();
+    passive->OnGamePause();
+    passive->OnGameResume();
+    EXPECT_TRUE(tree->IsRunning()) << "in its phase a passive tree is enabled again by the last resume";
 
     const auto skill = _lord->Lord()->SkillsBehavior()[0];
     skill->OnGamePause();

@@ -54,8 +54,7 @@ DamageShowType Enemy::Damage(AttackContext context) {
         return flags;
     }
 
-    const Ref<IAttacker> attacker = context.Attacker ? context.Attacker : nullptr;
-    context.Attacker = attacker;
+    const Ref<IAttacker> attacker = context.Attacker;
     int damage = context.Damage;
     if (context.CriticalChance > 0 && Random::Value() < context.CriticalChance) {
         damage = ToDamage(Math::Ceil((_criticalDefaultDamageRate + context.CriticalExtraRate) * damage));
@@ -110,9 +109,10 @@ int Enemy::Mitigate(int damage, const AttackContext& context, DamageShowType& fl
     const int resisted = _resistanceSet->AttackResistant(context.AttributeType, context.Attacker, damage);
     if (resisted != 0) flags |= resisted > 0 ? DamageShowType::Resistance : DamageShowType::Vulnerability;
 
-    for (const auto& entry : _buffSet->Buffs()) {
-        const auto shield = As<Buff::IHpShieldBuff>(entry.Value);
-        if (!shield || entry.Value->BuffFinished()) continue;
+    // A snapshot: a shield that passes the hit on can make its caster's death add buffs to this enemy.
+    for (const Ref<Buff::EnemyBuffBase>& buff : _buffSet->Buffs().Values()) {
+        const auto shield = As<Buff::IHpShieldBuff>(buff);
+        if (!shield || buff->BuffFinished()) continue;
         damage = shield->Damage(damage);
         if (damage < 1) return 0;
     }

@@ -17,7 +17,7 @@ void EnemyTriggerEnter2D::OnTriggerEnter2D(Ref<Collider2D> other) {
 }
 
 void EnemyTriggerEnter2D::OnTriggerExit2D(Ref<Collider2D> other) {
-    // By the time that it is reported, a recycled enemy may already be on the other board's layer.
+    // Mends an enemy staying listed once recycled onto the other board's layer, or destroyed, before it is reported.
     if (other) _enemies->Remove(other->GetComponent<Enemy>());
     _enemies->RemoveAll([](const Ref<Enemy>& enemy) { return !enemy; });
 }

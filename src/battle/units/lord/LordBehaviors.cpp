@@ -40,13 +40,17 @@ void LordTreeHolder::OnGamePause() {
 }
 
 void LordTreeHolder::OnGameResume() {
-    // Mends a resume starting a skill tree that was idle before the pause: a release that nobody paid for.
-    if (--_disabledCounter <= 0 && _behavior && _behavior->IsPaused()) _behavior->EnableBehavior();
+    if (--_disabledCounter <= 0 && _behavior) _behavior->EnableBehavior();
 }
 
 void LordSkillBehavior::Awake() {
     LordTreeHolder::Awake();
     _behavior->OnBehaviorEnd += BindWeak(this, [this](Trees::TreeStatus) { OnBehaviourEnd(); });
+}
+
+void LordSkillBehavior::OnGameResume() {
+    // Mends a resume starting a skill tree that was idle before the pause: a release that nobody paid for.
+    if (--_disabledCounter <= 0 && _behavior && _behavior->IsPaused()) _behavior->EnableBehavior();
 }
 
 bool LordSkillBehavior::IsExecutable() const {

@@ -86,6 +86,8 @@ public:
     void EndFight() override { EndBehavior(); }
     void StartMerge(const Ref<Lord>& lord) override {}
     void EndMerge() override { EndBehavior(); }
+    /// Only a release that the pause held goes on.
+    void OnGameResume() override;
 
 protected:
     void Awake() override;

@@ -112,7 +112,6 @@ void Tower::ExecuteRemoveExtraShield() {
 
 void Tower::ClearShield() {
     SetShield(0);
-    ExecuteRemoveExtraShield();
     for (const Ref<ITowerExtraShield>& shield : std::exchange(_extraShieldList, {})) shield->Clear();
 }
 
@@ -125,9 +124,9 @@ void Tower::UnregisterUpdate(const Ref<ITowerUpdater>& updater) {
 }
 
 void Tower::Update(float deltaTime) {
-    for (const Ref<ITowerUpdater>& updater : _updaters) {
-        if (!_toRemoveUpdaters.Contains(updater)) updater->Update(deltaTime);
-    }
+    // A removal asked for between two passes takes effect before the next; one asked for during a pass, after it.
+    RemoveRequested(_updaters, _toRemoveUpdaters);
+    for (const Ref<ITowerUpdater>& updater : _updaters) updater->Update(deltaTime);
     RemoveRequested(_updaters, _toRemoveUpdaters);
 }
 

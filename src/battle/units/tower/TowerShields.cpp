@@ -84,6 +84,7 @@ void PushForceTowerShield::PlayBrokenVFX() {
     const Ref<Transform>& transform = _brokenEffectPooledObject->GetTransform();
     if (_game->IsRival()) transform->SetLocalEulerAngles({0, 0, 180});
     const float move = _game->IsRival() ? -_data->BrokenEffectMove : _data->BrokenEffectMove;
+    // Mends a pooled copy given back early still moving by its last life's tween against the new one.
     Tweens::Kill(transform);
     Tweens::MoveY(transform, y + move, _data->BrokenEffectDuration);
 }

@@ -45,8 +45,7 @@ void PlayerHpItem::SetData(int avatarID, int frameID, const std::string& playerN
     SetText(_playerName, playerName);
     if (avatarID > 0 && _playerHead) {
         if (const auto avatar = Screens::RowOf<AvatarConfigTable>(avatarID))
-            SetPicture(_playerHead,
-                       Screens::Load<SpriteAtlas>("ui/avataricon", "avataratlas")->GetSprite(avatar->Icon));
+            _playerHead->SetSprite(Screens::Load<SpriteAtlas>("ui/avataricon", "avataratlas")->GetSprite(avatar->Icon));
     }
     if (frameID > 0 && _headFrame) ShowFrame(frameID);
 }
@@ -57,7 +56,7 @@ void PlayerHpItem::ShowFrame(int frameID) {
     const bool animated = frame->Anim && _animHolder;
     SetShown(_headFrame, !animated);
     SetShown(_animHolder, animated);
-    if (!animated) return SetPicture(_headFrame, frame->Icon);
+    if (!animated) return _headFrame->SetSprite(App::UI::LoadSprite(frame->Icon));
 
     DestroyChildren(_animHolder);
     const auto rect = Instantiate(frame->Anim->Load<GameObject>(), _animHolder)->GetRectTransform();

@@ -59,6 +59,7 @@ void RetainSkillsLayer::DrawEnd(int index, Ref<DriveTrainItem> driveTrainItem) {
 
     const auto row = _retainSkills[index];
     const float value = DrawValue(*row);
+    DB::User->RetainSkills.Set({});
     DB::User->RetainSkills.Set({{row->Id, value}});
 
     const auto cell = UsesLoopTrain() ? driveTrainItem->GetTransform() : _driveTrain->Items()[index]->GetTransform();

@@ -14,7 +14,6 @@
 
 namespace App::GamePlay {
 
-using App::UI::SetPicture;
 using App::UI::SetShown;
 
 namespace {
@@ -38,7 +37,7 @@ void SkillSelectCard::SetContent(const Ref<SkillValueConfig>& valueConfig, float
     const auto skill = UI::SkillOf(*valueConfig);
     skill->Sketch.empty() ? LanguageExtendRichText::SetLang(_nameText, skill->Name, value)
                           : LanguageExtendRichText::SetLang(_nameText, skill->Sketch);
-    SetPicture(_imageIcon, skill->Icon);
+    _imageIcon->SetSprite(App::UI::LoadSprite(skill->Icon));
     // A card that has never been shown has not woken.
     if (!_backgroundImage) Awake();
     _backgroundImage->SetSprite(_backgroundSprites[valueConfig->Grade - 1]);
@@ -56,7 +55,7 @@ bool SkillSelectCard::ShowCountTip(const SkillConfig& skill, int grade) const {
     const auto hero = ConfigManager::GetConfig<HeroConfigTable>()->Rows().Values().Find(
         [&](const Ref<HeroConfig>& row) { return row->ExtraSkills.Contains(skill.Id); });
     if (!hero) return false;
-    SetPicture(_countTipIcon, ConfigManager::Instance()->HeroGradeRef()->Item(hero->Id, 1)->Sprite);
+    _countTipIcon->SetSprite(App::UI::LoadSprite(ConfigManager::Instance()->HeroGradeRef()->Item(hero->Id, 1)->Sprite));
     _countTipText->SetText(Format("x{0}", CountWeapons(hero->Id)));
     return true;
 }
@@ -68,10 +67,10 @@ void SkillSelectCard::ShowTacticalOrder(const SkillConfig& skill) const {
     SetShown(_tacticalOrderDescBg, shown);
     if (!shown) return;
 
-    SetPicture(_tacticalOrderIconBg, _tacticalOrderIconBgs[skill.SkillType - 1]);
-    SetPicture(_tacticalOrderDescBg, _tacticalOrderDescBgs[skill.SkillType - 1]);
+    _tacticalOrderIconBg->SetSprite(_tacticalOrderIconBgs[skill.SkillType - 1]);
+    _tacticalOrderDescBg->SetSprite(_tacticalOrderDescBgs[skill.SkillType - 1]);
     const auto order = ConfigManager::GetConfig<TacticalOrderConfigTable>()->GetRowData(skill.SkillType);
-    SetPicture(_tacticalOrderIcon, order->Icon);
+    _tacticalOrderIcon->SetSprite(App::UI::LoadSprite(order->Icon));
     const int count = _game->GetGameIntRecord(Format("OrderSkill{0}", order->Id));
     const List<int> ahead = order->TacticalOrderCumulTime.Where([count](int goal) { return goal > count; });
     const int goal = ahead.IsEmpty() ? order->TacticalOrderCumulTime.Last() : ahead.First();

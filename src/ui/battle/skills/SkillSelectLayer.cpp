@@ -156,8 +156,9 @@ void SkillSelectLayer::OnRefreshButtonFreeClick() {
 
 void SkillSelectLayer::OnClickDiamondRefresh() {
     if (!CheckDiamondEnough(_gamePlayConst->RefreshSkillDiamondCost)) return MessageTip::Create("tipText_05");
-    _game->SetSkillRefreshDiamondTimes(_game->SkillRefreshDiamondTimes() + 1);
     Redraw();
+    _game->SetSkillRefreshDiamondTimes(_game->SkillRefreshDiamondTimes() + 1);
+    SetDiamondRefreshButtonVisible();
 }
 
 bool SkillSelectLayer::CheckDiamondEnough(int count) const {

@@ -5,7 +5,7 @@
 namespace App::GamePlay::UI {
 
 void GameSkillSlotItem::Set(const Ref<SkillValueConfig>& config) {
-    App::UI::SetPicture(_icon, SkillOf(*config)->Icon);
+    _icon->SetSprite(App::UI::LoadSprite(SkillOf(*config)->Icon));
     _background->SetSprite(_backgroundSprites[config->Grade - 1]);
 }
 

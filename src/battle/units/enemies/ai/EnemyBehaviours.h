@@ -65,6 +65,7 @@ private:
 /// Takes more or less damage for each buff that it carries.
 class EnemyChangeDamageModifyByBuffCount : public EnemyAIBase {
 protected:
+    // Mends a pooled enemy showing its last life's particle until its buff count next changes.
     void OnEnable() override { Remember(0); }
     void OnUpdate() override;
 

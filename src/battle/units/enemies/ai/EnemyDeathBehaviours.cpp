@@ -32,7 +32,6 @@ void EnemyAddAttributeBuffWhenDying::OnEnable() {
 }
 
 void EnemyAddAttributeBuffWhenDying::Burst() {
-    if (!_config) return;
     for (const Ref<Enemy>& enemy : Game()->EnemyRefresher()->AliveEnemies()) {
         const float distance = Vector2::Distance(Position(), enemy->GetTransform()->Position());
         if (enemy != Owner() && distance >= _innerRadius && distance <= _outerRadius) _targetEnemies.Add(enemy);
