@@ -29,6 +29,14 @@ void SetPicture(const Ref<Image>& image, const Ref<AssetRef>& picture) {
     if (image) SetPicture(image, LoadSprite(picture));
 }
 
+void ReplacePicture(const Ref<Image>& image, const Ref<Sprite>& picture) {
+    if (image) image->SetSprite(picture);
+}
+
+void ReplacePicture(const Ref<Image>& image, const Ref<AssetRef>& picture) {
+    ReplacePicture(image, LoadSprite(picture));
+}
+
 void DestroyChildren(const Ref<Transform>& parent) {
     if (!parent) return;
     for (const auto& child : List(parent->Children())) {

@@ -24,6 +24,9 @@ Ref<Sprite> LoadSprite(const Ref<AssetRef>& asset);
 /// Without a picture the image keeps the one it has.
 void SetPicture(const Ref<Image>& image, const Ref<Sprite>& picture);
 void SetPicture(const Ref<Image>& image, const Ref<AssetRef>& picture);
+/// Also without a picture, which leaves the image without one.
+void ReplacePicture(const Ref<Image>& image, const Ref<Sprite>& picture);
+void ReplacePicture(const Ref<Image>& image, const Ref<AssetRef>& picture);
 
 /// Hides them at once, so that layouts forget them before the frame ends.
 void DestroyChildren(const Ref<Transform>& parent);

@@ -169,6 +169,7 @@ variables: {out: ~, hp: ~}
 Forever: [{GetTargetHeroMaxHp: {TargetHeroId: 101, Type: Max, StoreHero: $out, StoreHeroHp: $hp}}]
 )"},
         {"Frailest", "{variables: {out: ~}, GetTargetHeroMaxHp: {TargetHeroId: 101, StoreHero: $out}}"},
+        {"Listed", "{variables: {out: ~, all: ~}, FindHeroInGlobal: {OriginalHeros: $all, Heros: $out}}"},
         {"Shoot", R"(
 variables: {out: ~}
 Sequence:
@@ -272,6 +273,13 @@ TEST_F(ActionTasksTest, HeroSearchesKeepTheirOrderAndTheirGradeTest) {
     EXPECT_EQ(FoundCells("CrossWithoutSelf"), (List<Vector2Int>{{1, 0}, {0, 1}}));
     EXPECT_EQ(FoundCells("AboveGrade"), (List<Vector2Int>{{0, 1}, {1, 0}, {1, 1}}));
     EXPECT_EQ(FoundCells("FromGrade").Count(), 6);
+}
+
+TEST_F(ActionTasksTest, AListedHeroThatLeftTheBoardStandsForTheCellItsIndexNames) {
+    ASSERT_EQ(first->TileIndex(), Vector2Int(0, 0));
+    game->RemoveHero(second->TileIndex(), true);
+    const auto found = Output<ListRef<HeroRef>>("Listed", first);
+    EXPECT_TRUE(*found == (List<HeroRef>{first, first, third}));
 }
 
 TEST_F(ActionTasksTest, ListsMayHoldPlaceholdersAndBeTheirOwnOutput) {

@@ -36,6 +36,17 @@ protected:
     Ref<GameObject> _view;
 };
 
+/// Notes each switch of its object, with the height it stood at then.
+struct Watcher : Component {
+    void OnEnable() override { Notes += "on@" + ToText(GetRectTransform()->AnchoredPosition().y) + " "; }
+    void OnDisable() override { Notes += "off "; }
+    std::string Notes;
+
+    static void On(const Ref<RectTransform>& cell) {
+        if (!cell->GetComponent<Watcher>()) cell->GetGameObject()->AddComponent<Watcher>()->Notes.clear();
+    }
+};
+
 TEST_F(RecyclingViews, ALongListKeepsOneViewportOfCells) {
     const auto list =
         Show<UIComplexListView>("LuaComplexListViewController",
@@ -114,6 +125,41 @@ TEST_F(RecyclingViews, TheGridFillsTheViewAgainOnceItsCellsAreMadeSmaller) {
     for (int index = 0; index < 100; ++index) EXPECT_EQ(grid->GetItemByIndex(index) != nullptr, index <= 31) << index;
 }
 
+TEST_F(RecyclingViews, AGridCellSwitchedOffByAReloadComesBackOnWhereItStoodAndOnlyThenMoves) {
+    struct Controller : Object, IGridViewController {
+        Ref<GameObject> Cell;
+        Ref<GameObject> GetItemTemplate() override { return Cell; }
+        Routine OnItemShown(Ref<RectTransform> item, int) override {
+            Watcher::On(item);
+            co_yield Wait::Frame();
+        }
+        int GetItemCount() override { return 100; }
+        void OnDrag(float) override {}
+        void OnEndDrag() override {}
+    };
+    const auto grid =
+        Show<UIGridView>("LuaGridViewController",
+                         "UIGridView: {itemSize: [100, 120], spacing: [20, 10], padding: [10, 10, 5, 5]}", "{100}");
+    const auto controller = New<Controller>();
+    controller->Cell = _view->GetTransform()->Find("Cell")->GetGameObject();
+    grid->SetController(controller);
+    grid->Content()->SetAnchoredPosition({0, 5 + 5.5f * 130 - 200});
+    StepSeconds(1);
+    const auto watchers = _view->GetTransform()->Find("Viewport/Content")->GetComponentsInChildren<Watcher>();
+    for (const auto& watcher : watchers) watcher->Notes.clear();
+
+    // Back at the top, the reload switches off the cells that wait, and the top lines take them again.
+    grid->ReloadContent(true);
+    StepSeconds(1);
+    int reused = 0;
+    for (const auto& watcher : watchers) {
+        if (!watcher->Notes.starts_with("off on@")) continue;
+        ++reused;
+        EXPECT_LT(std::stof(watcher->Notes.substr(7)), -300) << watcher->Notes;
+    }
+    EXPECT_GT(reused, 0);
+}
+
 TEST_F(RecyclingViews, GroupsFollowEachOtherBelowTheirTitles) {
     const auto view = Show<UIGroupView>("LuaGroupViewController", R"(UIGroupView:
   groupInfo: {TitleSize: [480, 60], Spacing: [0, 20], Padding: [0, 0, 30, 0]}
@@ -136,27 +182,18 @@ TEST_F(RecyclingViews, ATitleThatFillsTheViewStillLeavesTheFirstItemACell) {
 }
 
 TEST_F(RecyclingViews, GroupCellsAreSwitchedOnBeforeTheyMoveAndTitlesInViewStayOnThroughAReload) {
-    /// Notes each switch of its object, with the place it had then.
-    struct Watcher : Component {
-        void OnEnable() override { Notes += "on@" + ToText(GetRectTransform()->AnchoredPosition().y) + " "; }
-        void OnDisable() override { Notes += "off "; }
-        std::string Notes;
-    };
     struct Controller : Object, IGroupViewController {
         Ref<GameObject> Cell;
         List<Ref<RectTransform>> Titles;
         int GetGroupCount() override { return 3; }
         Ref<GameObject> GetTitleTemplate() override { return Cell; }
         void OnTitleShown(Ref<RectTransform> title, int) override {
-            Watch(title);
+            Watcher::On(title);
             Titles.Add(title);
         }
         Ref<GameObject> GetItemTemplate() override { return Cell; }
-        void OnItemShown(Ref<RectTransform> item, int, int) override { Watch(item); }
+        void OnItemShown(Ref<RectTransform> item, int, int) override { Watcher::On(item); }
         int GetItemCount(int group) override { return List<int>{5, 3, 400}[group]; }
-        static void Watch(const Ref<RectTransform>& cell) {
-            if (!cell->GetComponent<Watcher>()) cell->GetGameObject()->AddComponent<Watcher>()->Notes.clear();
-        }
     };
     const auto view = Show<UIGroupView>("LuaGroupViewController", R"(UIGroupView:
   groupInfo: {TitleSize: [480, 60], Spacing: [0, 20], Padding: [0, 0, 30, 0]}

@@ -104,6 +104,7 @@ TreeStatus RemoveHero::OnUpdate() {
         if (!slot || (EffectShield && TargetHero->BuffSet()->DoShield())) return TreeStatus::Failure;
         return SuccessIf(game->RemoveHero(slot->Index(), true));
     }
+    // An index off the board would throw in the board's indexer; it removes nothing, so it fails as an empty slot does.
     if (!game->Board()->CheckIndexValid(TargetIndex)) return TreeStatus::Failure;
     if (EffectShield) {
         const Ref<Hero> hero = HeroAt(game, TargetIndex);

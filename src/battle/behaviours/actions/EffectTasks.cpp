@@ -98,6 +98,7 @@ void PlayVFXToEnemy::Place() {
 }
 
 void PlayLineSegmentVFX::Track() {
+    // An end whose unit is gone would throw on every tick; the beam stays where it was until its time is up.
     if (!Start || !End) return;
     const Vector3 span = WorldPointOf(End) - WorldPointOf(Start);
     _vfxTransform->SetPosition(WorldPointOf(Start));

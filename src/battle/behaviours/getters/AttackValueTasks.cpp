@@ -41,12 +41,13 @@ List<Ref<Hero>> HeroesWithId(const Board& board, int id) {
     return HeroesOnBoard(board).Where([id](const Ref<Hero>& hero) { return hero->ID() == id; });
 }
 
+/// Summed in the measure's own type, then divided as floats.
 template <class Measure>
 float RoundedUpAverage(const List<Ref<Hero>>& heroes, Measure measure) {
     if (heroes.IsEmpty()) return 0;
-    float sum = 0;
-    for (const Ref<Hero>& hero : heroes) sum += static_cast<float>(measure(*hero));
-    return Math::Ceil(sum / static_cast<float>(heroes.Count()));
+    decltype(measure(*heroes.First())) sum = 0;
+    for (const Ref<Hero>& hero : heroes) sum += measure(*hero);
+    return Math::Ceil(static_cast<float>(sum) / static_cast<float>(heroes.Count()));
 }
 
 /// Among the living heroes of an id, the first with the greatest or the least measure.

@@ -35,7 +35,7 @@ HeroSearchTask::Slots HeroSearchTask::CandidateSlots(const Board& board, const S
     if (!heroes || heroes->IsEmpty()) return SlotsByColumn(board);
     Slots slots;
     for (const Ref<Hero>& hero : *heroes) {
-        if (const auto slot = SlotUnder(hero, board)) slots.Add(slot);
+        if (hero && board.CheckIndexValid(hero->TileIndex())) slots.Add(board.Item(hero->TileIndex()));
     }
     return slots;
 }

@@ -14,7 +14,8 @@ protected:
     static Slots SlotsByRow(const Board& board);
     /// Column by column, `reach` cells to each side of `center`, as far as the board goes.
     static Slots SlotsAround(const Board& board, Vector2Int center, Vector2Int reach, bool withCenter);
-    /// The cells of those heroes that are still on a board; all cells, by column, when the list is empty.
+    /// The cells that the heroes' tile indexes name, also for a hero that has left the board (it names (0, 0));
+    /// all cells, by column, when the list is empty.
     static Slots CandidateSlots(const Board& board, const SharedHeroList& heroes);
     /// Half of each side, rounded down.
     static Vector2Int ReachOf(Vector2 size) { return Vector2Int::FloorToInt(size * 0.5f); }

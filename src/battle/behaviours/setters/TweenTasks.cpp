@@ -35,12 +35,13 @@ void SetPaused(const TweenRef& tween, bool paused) {
 }  // namespace
 
 TreeStatus TweenAnimationBase::OnUpdate() {
-    const auto isUnfinished = [](const TweenRef& tween) { return tween->IsActive() && !tween->IsComplete(); };
-    return ReturnUntilFound && _tweens.Any(isUnfinished) ? TreeStatus::Running : TreeStatus::Success;
+    return ReturnUntilFound && _completedTweens < _totalTweens ? TreeStatus::Running : TreeStatus::Success;
 }
 
 void TweenAnimationBase::OnEnd() {
-    ReturnUntilFound ? ClearTweens() : _tweens.Clear();
+    if (ReturnUntilFound) return ClearTweens();
+    _tweens.Clear();
+    _completedTweens = _totalTweens = 0;
 }
 
 void TweenAnimationBase::OnPause(bool paused) {
@@ -51,17 +52,33 @@ void TweenAnimationBase::AddTween(const TweenRef& tween) {
     if (tween) _tweens.Add(tween);
 }
 
+void TweenAnimationBase::RemoveTween(const Tween* tween) {
+    const int index = _tweens.FindIndex([tween](const TweenRef& listed) { return listed.Get() == tween; });
+    if (index < 0) return;
+    _tweens.RemoveAt(index);
+    --_totalTweens;
+}
+
 void TweenAnimationBase::Play() {
-    for (const TweenRef& tween : _tweens) {
+    _completedTweens = 0;
+    _totalTweens = _tweens.Count();
+    for (const TweenRef& tween : List(_tweens)) {
         isFrom ? tween->From(isRelative) : tween->SetRelative(isRelative);
-        easeType == Ease::Custom ? tween->SetEaseCurve(customEase) : tween->SetEase(easeType);
         tween->SetDelay(delay)->SetLoops(loops, loopType)->SetAutoKill(autoKill);
-        tween->SetSpeedBased(isSpeedBased)->SetUnscaled(isIndependentUpdate);
+        tween->OnKill(BindWeak(this, [this, killed = tween.Get()] { RemoveTween(killed); }));
+        tween->SetSpeedBased(isSpeedBased);
+        easeType == Ease::Custom ? tween->SetEaseCurve(customEase) : tween->SetEase(easeType);
+        tween->SetUnscaled(isIndependentUpdate);
+        tween->OnComplete(BindWeak(this, &TweenAnimationBase::OnTweenComplete));
+        tween->Play();
     }
 }
 
 void TweenAnimationBase::ClearTweens() {
-    for (const TweenRef& tween : std::exchange(_tweens, {})) tween->Kill();
+    for (const TweenRef& tween : std::exchange(_tweens, {})) {
+        if (tween->IsActive()) tween->Kill();
+    }
+    _completedTweens = _totalTweens = 0;
 }
 
 void TweenTransform::OnStart() {

@@ -40,11 +40,16 @@ public:
 protected:
     /// Ignores an empty handle.
     void AddTween(const TweenRef& tween);
+    /// Counts one tween less, when the tween is listed.
+    void RemoveTween(const Tween* tween);
+    void OnTweenComplete() { ++_completedTweens; }
     void Play();
     void ClearTweens();
 
 private:
     List<TweenRef> _tweens;
+    int _completedTweens = 0;
+    int _totalTweens = 0;
 };
 
 class TweenTransform : public TweenAnimationBase {

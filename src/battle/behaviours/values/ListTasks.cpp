@@ -77,17 +77,16 @@ void HeroListOperator::OnReset() {
 
 TreeStatus GameObjectListOperator::OnUpdate() {
     List<Ref<GameObject>>& list = ListOf(GameObjects);
-    // A copy, because both parameters may name one list.
-    const List<Ref<GameObject>> others = ItemsOf(Targets);
     switch (OperationType) {
         case Operation::Clear: list.Clear(); break;
+        // The second list is copied as it stands after the first step, since both parameters may name one list.
         case Operation::Add:
             if (Target.IsSet()) list.Add(Target);
-            list.AddRange(others);
+            list.AddRange(ItemsOf(Targets));
             break;
         case Operation::Remove:
             if (Target.IsSet()) list.Remove(Target);
-            ListExtend::RemoveContains(list, others);
+            ListExtend::RemoveContains(list, ItemsOf(Targets));
             break;
         case Operation::RemoveAt:
             if (!list.HasIndex(Index)) return TreeStatus::Failure;

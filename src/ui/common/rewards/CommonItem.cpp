@@ -132,7 +132,7 @@ void CommonItem::FreshItemUI(int itemId, int itemCount, int rangeMax) {
     // Never hidden here: a later item keeps the card's frame.
     if (const auto card = OptionalRowOf<ActivityCollectorCardItemConfigTable>(itemId); card && _cardQuality) {
         SetShown(_cardQuality, true);
-        SetPicture(_cardQuality, card->ShortFrame);
+        ReplacePicture(_cardQuality, card->ShortFrame);
     }
     if (type == ItemType::RefineMaterial) {
         ShowRefineMaterial(*item);

@@ -22,11 +22,11 @@ bool ShowQuality(const HeroConfig& hero, const Ref<Image>& background, const Ref
                  const Ref<Image>& badge) {
     const auto quality = ConfigManager::Instance()->HeroQualityRef()->Item(hero.Id);
     if (!quality) return false;
-    SetPicture(iconBackground, quality->IconBg);
-    SetPicture(background, quality->Background);
+    ReplacePicture(iconBackground, quality->IconBg);
+    ReplacePicture(background, quality->Background);
     SetShown(badge, quality->Quality != nullptr);
     if (!badge || !quality->Quality) return true;
-    SetPicture(badge, hero.QualityPlus >= 1 ? quality->QualityPlus : quality->Quality);
+    ReplacePicture(badge, hero.QualityPlus >= 1 ? quality->QualityPlus : quality->Quality);
     badge->SetNativeSize();
     return true;
 }
@@ -48,7 +48,7 @@ void CommonItemHero::FreshRewardUI(const Ref<RewardItem>& rewardItem) {
         if (_imageIconBg) _imageIconBg->SetMaterial(hero->Quality == HighestQuality ? _quelity6Material : nullptr);
         SetShown(_quelity6FilowNode, hero->Quality == HighestQuality);
     }
-    SetPicture(_imageIcon, PictureOf(*hero));
+    ReplacePicture(_imageIcon, PictureOf(*hero));
 
     const bool owned = DB::Hero->Contents.ContainsKey(hero->Id);
     SetShown(_objNew, !owned);
@@ -95,7 +95,7 @@ void RandomCardItemHero::FreshHero(const Ref<HeroConfig>& heroConfig) {
     SetTextKey(_textCondition, heroConfig->Name);
     _imageNormalBg->SetType(ImageType::Sliced);
     ShowQuality(*heroConfig, _imageNormalBg, _imageIconBg, _imageQuality);
-    SetPicture(_imageIcon, PictureOf(*heroConfig));
+    ReplacePicture(_imageIcon, PictureOf(*heroConfig));
 
     const int* chapter = heroConfig->UnlockConditions.Find(static_cast<int>(HeroUnlockCondition::PassChapter));
     const bool locked =

@@ -53,6 +53,8 @@ const auto EditInts = trees.Add(R"({IntListOperator: {OperationType: Add, IntLis
 const auto Deal = trees.Add("{HeroListAddRange: [$all, $all]}, {SplitHeroList: [$all, $even, $odd]}");
 const auto Tail = trees.Add(
     "{GameObjectListOperator: {OperationType: Sub, GameObjects: $all, Targets: $all, Index: $from, Count: 3}}");
+const auto Twice =
+    trees.Add("{GameObjectListOperator: {OperationType: Add, GameObjects: $all, Targets: $all, Target: $one}}");
 
 TEST_F(ValueTasksTest, ListsAreEditedInPlaceAlsoWhenInputAndOutputAreOne) {
     const auto ints = Start(EditInts, first, {{"list", List<int>{2, 1, 2}}});
@@ -68,6 +70,10 @@ TEST_F(ValueTasksTest, ListsAreEditedInPlaceAlsoWhenInputAndOutputAreOne) {
     EXPECT_FALSE(Passes(Tail, first, {{"all", two}, {"from", 2}}));
     EXPECT_EQ(*Read<ListRef<Ref<GameObject>>>(Start(Tail, first, {{"all", two}, {"from", 1}}), "all"),
               (Objects{two[0], two[1], two[1]}));
+    // The target goes in first, and then the list as it stands.
+    const Ref<GameObject> one = third->GetGameObject();
+    EXPECT_EQ(*Read<ListRef<Ref<GameObject>>>(Start(Twice, first, {{"all", two}, {"one", one}}), "all"),
+              (Objects{two[0], two[1], one, two[0], two[1], one}));
 }
 
 const auto Numbers = trees.Add(R"({FloatToInt: [Round, 2.5, $even]}, {RotateVector2: [Right, [1, 0], 90, $turned]},
