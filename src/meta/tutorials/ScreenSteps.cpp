@@ -125,11 +125,28 @@ void TutorialsManager::FuncRectHollowTarget() {
 }
 
 void TutorialsManager::WaitForButton(const Ref<Transform>& node) {
-    // Nobody could press a hidden button, so the mask keeps taking taps.
-    if (!node || !node->GetGameObject()->ActiveSelf()) return;
+    if (!node) return;
     SetTarget(node);
+    if (node->GetGameObject()->ActiveSelf()) {
+        AwaitButton();
+    } else {
+        _view->StartRoutine(AwaitButtonOnceShown(node));
+    }
+}
+
+void TutorialsManager::AwaitButton() {
     BlockMask();
     _funcButtonClickEvent = BindWeak(this, &TutorialsManager::ClickNextStep);
+}
+
+// A button that stays hidden could never be pressed, and the blocked mask would hold the player for ever: until it
+// shows, a tap on the mask ends the step.
+Routine TutorialsManager::AwaitButtonOnceShown(Ref<Transform> node) {
+    const auto view = _view;
+    const int step = _curStep;
+    const auto isWaiting = [this, view, step] { return view == _view && step == _curStep && IsPlay(); };
+    while (isWaiting() && node && !node->GetGameObject()->ActiveSelf()) co_yield nullptr;
+    if (isWaiting()) AwaitButton();
 }
 
 void TutorialsManager::FuncButton() {

@@ -112,6 +112,9 @@ private:
     Vector2 TilePoint(const Json& index) const;
     void BlockMask() const;
     void WaitForButton(const Ref<Transform>& node);
+    void AwaitButton();
+    /// The mask takes taps until the button shows.
+    Routine AwaitButtonOnceShown(Ref<Transform> node);
     void WaitForChildButton(const std::string& pathKey);
     void WaitForHeroItem(const Ref<Transform>& item, const Ref<Transform>& wholeItem);
     void WaitForPanel();
