@@ -74,6 +74,7 @@ Ref<AssetBundle> AssetBundleManager::LoadAssetBundle(const std::string& bundleNa
     if (bundle) {
         CacheAssetBundle(name, bundle, persistent)->_heldDependencies = std::move(dependencies);
     } else {
+        // An entry without its bundle would answer every later load of the bundle with nothing for the rest of the run.
         for (const Ref<AssetBundleCache>& held : dependencies) Release(held, 1);
     }
     return bundle;
@@ -144,6 +145,8 @@ void AssetBundleManager::Release(const Ref<AssetBundleCache>& entry, int count) 
     if (!entry->InUse()) Evict(entry);
 }
 
+// Gives back the dependencies that the entry took, not one of each name in its list: a load still running when it is
+// released has not yet taken them all, and a name's reference taken by another holder would unload it under that one.
 void AssetBundleManager::Evict(const Ref<AssetBundleCache>& entry) {
     _assetBundleCache.Remove(entry->Name);
     for (const Ref<AssetBundleCache>& dependency : std::exchange(entry->_heldDependencies, {})) Release(dependency, 1);
@@ -173,13 +176,14 @@ void AssetBundleManager::OnDestroy() {
     }
 }
 
-void BundleHold::Record(const std::string& bundleName) {
+bool BundleHold::Record(const std::string& bundleName) {
     const auto entry = AssetBundleManager::Instance()->FindCached(bundleName);
-    if (!entry) return;
+    if (!entry) return false;
     // References on an entry that has left the cache went with it.
     if (!(_entry == entry)) _count = 0;
     _entry = entry;
     ++_count;
+    return true;
 }
 
 void BundleHold::GiveBack() {
@@ -193,6 +197,7 @@ void BundleHold::GiveBackOne() {
 }
 
 void BundleHold::GiveBack(int count) {
+    // At the end of the run the manager may be gone: asking for it would bring it back while the world is torn down.
     if (count == 0 || !_entry || !AssetBundleManager::HasInstance()) return;
     const Ref<AssetBundleManager> manager = AssetBundleManager::Instance();
     const std::string name = _entry->Name;
