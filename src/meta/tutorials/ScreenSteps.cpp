@@ -163,21 +163,22 @@ void TutorialsManager::FuncButtonOtherTarget() {
     _funcButtonClickEvent = BindWeak(this, &TutorialsManager::ClickNextStep);
 }
 
-void TutorialsManager::WaitForChildButton(const std::string& pathKey) {
+void TutorialsManager::WaitForChildButton(const std::string& pathKey, bool isLastAtMinusOne) {
     Ref<Transform> node = NodeOf("target");
     if (node && !Setting("index").IsNull()) {
-        node = ChildAt(node, Setting("index").AsInt());
+        const int index = Setting("index").AsInt();
+        node = index == -1 && !isLastAtMinusOne ? nullptr : ChildAt(node, index);
         if (node && !Setting(pathKey).IsNull()) node = node->Find(Setting(pathKey).AsString());
     }
     WaitForButton(node);
 }
 
 void TutorialsManager::FuncChildIndexButton() {
-    WaitForChildButton("node");
+    WaitForChildButton("node", false);
 }
 
 void TutorialsManager::FuncGetItemChildButtonByIndex() {
-    WaitForChildButton("path");
+    WaitForChildButton("path", true);
 }
 
 void TutorialsManager::WaitForHeroItem(const Ref<Transform>& item, const Ref<Transform>& withoutChild) {

@@ -130,6 +130,7 @@ void TutorialsManager::Close() {
 Routine TutorialsManager::CloseAtEndOfFrame() {
     const auto view = _view;
     co_yield Wait::EndOfFrame();
+    // A tutorial loaded during the closing frame has a view of its own: closing it would end it as it began.
     if (view == _view) CloseNow();
 }
 
