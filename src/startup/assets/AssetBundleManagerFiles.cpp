@@ -38,7 +38,6 @@ Ref<VersionConfig> AssetBundleManager::ReadDownloadedVersionFile() const {
 }
 
 void AssetBundleManager::SaveVersionConfig(const Ref<VersionConfig>& versionConfig) const {
-    Files::CreateFolder(Path::FolderOf(DownloadedVersionFilePath()));
     Files::WriteAtomic(DownloadedVersionFilePath(), versionConfig->ToText());
 }
 
