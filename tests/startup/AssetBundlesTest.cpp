@@ -28,6 +28,8 @@ protected:
              {"b/Arena.scene.yaml", "/Floor: {}"},
              {"words.fr/Hello.txt", "salut"},
              {"secret/_tidy/init.lua", "return 'hidden'"},
+             {"secret/Rules.asset.yaml", "{class: SampleSettings, level: 9}"},
+             {"d/View.yaml", "SampleView: {settings: secret/Rules}"},
              {"a/Picture.yaml", "/Picture: {rect: 4 4, SpriteLoader: {bundleName: pics, assetName: dot}}"},
              {"pics/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)"}});
         Manager = AssetBundleManager::Instance();
@@ -91,6 +93,13 @@ TEST_F(AssetBundlesTest, AnEncipheredBundleOfThePackageLoadsOnlyAsynchronously) 
     Manager->UnloadAssetBundle("secret", 2);
     EXPECT_TRUE(IsLoaded("secret")) << "each load holds it";
     Manager->UnloadAssetBundle("secret");
+    EXPECT_FALSE(IsLoaded("secret"));
+}
+
+TEST_F(AssetBundlesTest, AnEncipheredDependencyGoesWithItsHolder) {
+    ASSERT_TRUE(Finish(Manager->LoadAssetBundleAsync("d")));
+    EXPECT_TRUE(IsLoaded("secret"));
+    Manager->UnloadAssetBundle("d");
     EXPECT_FALSE(IsLoaded("secret"));
 }
 

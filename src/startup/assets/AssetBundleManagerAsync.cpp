@@ -97,8 +97,12 @@ Routine AssetBundleManager::CompleteLoad(Ref<AssetBundleCache> entry, Ref<Bundle
             continue;
         }
         const auto load = LoadAssetBundleAsync(dependency, operation->persistent);
-        if (const Ref<AssetBundleCache> held = FindCached(dependency)) entry->_heldDependencies.Add(held);
+        const Ref<AssetBundleCache> held = FindCached(dependency);
+        if (held) entry->_heldDependencies.Add(held);
         co_yield load;
+        // An enciphered dependency of the package is cached, and takes its reference, only once its bytes are read.
+        if (const Ref<AssetBundleCache> late = held ? nullptr : FindCached(dependency))
+            entry->_heldDependencies.Add(late);
     }
     co_yield entry->Request;
 }
