@@ -29,6 +29,7 @@ protected:
              {"words.fr/Hello.txt", "salut"},
              {"secret/_tidy/init.lua", "return 'hidden'"},
              {"secret/Rules.asset.yaml", "{class: SampleSettings, level: 9}"},
+             {"secret/Hall.scene.yaml", "/Floor: {}"},
              {"d/View.yaml", "SampleView: {settings: secret/Rules}"},
              {"a/Picture.yaml", "/Picture: {rect: 4 4, SpriteLoader: {bundleName: pics, assetName: dot}}"},
              {"pics/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)"}});
@@ -246,10 +247,16 @@ TEST_F(AssetBundlesTest, AReferenceGivesBackOneOfWhatItTookAtEachLastRelease) {
 }
 
 TEST_F(AssetBundlesTest, LoadsASceneOutOfABundle) {
-    const auto load = AssetRef::Parse("b/Arena")->LoadSceneAsync(false);
-    EXPECT_EQ(load->progress(), 0);
-    ASSERT_TRUE(Finish(load));
-    EXPECT_TRUE(GameObject::Find("Floor"));
+    for (const char* path : {"b/Arena", "secret/Hall"}) {
+        const Ref<AssetRef> scene = AssetRef::Parse(path);
+        const auto load = scene->LoadSceneAsync(false);
+        EXPECT_EQ(load->progress(), 0);
+        ASSERT_TRUE(Finish(load)) << path;
+        EXPECT_TRUE(GameObject::Find("Floor")) << path;
+        Step();  // the wait on the handle that counts an enciphered bundle's reference
+        scene->Release();
+        EXPECT_FALSE(IsLoaded(scene->AssetBundlePath())) << path << " given back";
+    }
 }
 
 TEST_F(AssetBundlesTest, ComponentsHoldTheirBundlesWhileTheyLive) {
