@@ -139,8 +139,7 @@ void TutorialsManager::AwaitButton() {
     _funcButtonClickEvent = BindWeak(this, &TutorialsManager::ClickNextStep);
 }
 
-// A button that stays hidden could never be pressed, and the blocked mask would hold the player for ever: until it
-// shows, a tap on the mask ends the step.
+// A button hidden for good could never be pressed, so a blocked mask would stall: it takes taps until the button shows.
 Routine TutorialsManager::AwaitButtonOnceShown(Ref<Transform> node) {
     const auto view = _view;
     const int step = _curStep;

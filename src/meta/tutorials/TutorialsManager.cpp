@@ -87,8 +87,7 @@ void TutorialsManager::Skip() {
 }
 
 void TutorialsManager::NextStep() {
-    // Ignored while closing: past the last step it would start a second close, which would shut what `OnComplete`
-    // began.
+    // Ignored while closing: it would start a second close, which would shut the tutorial that `OnComplete` began.
     if (IsPlay() && !_closing) GotoStep(_curStep + 1);
 }
 
@@ -122,8 +121,7 @@ void TutorialsManager::EndStep() {
 
 void TutorialsManager::Close() {
     EndStep();
-    // One close waits at a time: a second, at the end of the same frame, would shut the tutorial that `OnComplete`
-    // began.
+    // One close at a time: a second one, at the end of this frame, would shut the tutorial that `OnComplete` began.
     if (!std::exchange(_closing, true)) _view->StartRoutine(CloseAtEndOfFrame());
 }
 

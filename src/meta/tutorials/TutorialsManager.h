@@ -32,8 +32,7 @@ public:
     /// Plays the loaded tutorial from its first step, also again, unless the last `Load` was refused; says whether it
     /// did.
     bool Play(bool canSkip = false);
-    // A view that a restart destroyed with its layer is no tutorial to play: held as playing, it would drive dead
-    // screens.
+    // A view that a restart destroyed is no tutorial to play: held as playing, its steps would drive dead screens.
     bool IsPlay() const { return _isPlay && _view; }
     /// Counts as done.
     void Skip();

@@ -145,8 +145,7 @@ void AssetBundleManager::Release(const Ref<AssetBundleCache>& entry, int count) 
     if (!entry->InUse()) Evict(entry);
 }
 
-// Gives back the dependencies that the entry took, not one of each name in its list: a load still running when it is
-// released has not yet taken them all, and a name's reference taken by another holder would unload it under that one.
+// What the entry took, not one per listed name: one not yet taken would be another holder's, unloaded under it.
 void AssetBundleManager::Evict(const Ref<AssetBundleCache>& entry) {
     _assetBundleCache.Remove(entry->Name);
     for (const Ref<AssetBundleCache>& dependency : std::exchange(entry->_heldDependencies, {})) Release(dependency, 1);
@@ -197,7 +196,7 @@ void BundleHold::GiveBackOne() {
 }
 
 void BundleHold::GiveBack(int count) {
-    // At the end of the run the manager may be gone: asking for it would bring it back while the world is torn down.
+    // At the end of the run the manager may be gone: asking for it would bring it back during the teardown.
     if (count == 0 || !_entry || !AssetBundleManager::HasInstance()) return;
     const Ref<AssetBundleManager> manager = AssetBundleManager::Instance();
     const std::string name = _entry->Name;

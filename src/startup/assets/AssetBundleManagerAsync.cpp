@@ -68,13 +68,11 @@ Routine AssetBundleManager::LoadBundleRoutine(Ref<LoadAssetBundleOperation> oper
             co_yield CompleteLoad(entry, info, operation);
             co_return;
         }
-        // Another load cached the bundle during the wait: joining it as one more holder keeps the entry from counting
-        // one holder for two, which would unload the bundle under one of them.
+        // Cached by another load meanwhile: joined as a holder, or the entry counts one for two and unloads too soon.
     }
     entry->Persistent |= operation->persistent;
     entry->Retain();
-    // Waits for the request rather than for the bundle: one that ends without a bundle would keep this load waiting for
-    // ever.
+    // Waits on the request, not the bundle: one that ends without a bundle would keep this load waiting for ever.
     while (entry->Request) co_yield nullptr;
     operation->bundle = entry->AssetBundle;
 }

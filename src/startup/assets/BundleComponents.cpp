@@ -56,8 +56,7 @@ void AssetBundleRecorder::RemoveAssetBundle(const std::string& assetBundleName) 
 
 void AssetBundleRecorder::UnloadAll() {
     for (const auto& [name, count] : std::exchange(_loadedAssetBundles, {})) {
-        // At the end of the run the manager may be gone: asking for it would bring it back while the world is torn
-        // down.
+        // At the end of the run the manager may be gone: asking for it would bring it back during the teardown.
         if (count >= 1 && AssetBundleManager::HasInstance()) {
             AssetBundleManager::Instance()->UnloadAssetBundle(name, count);
         }
