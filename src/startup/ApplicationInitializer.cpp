@@ -35,8 +35,9 @@ constexpr int FirstChapter = 1;
 
 Ref<GameObject> LoadLayerContent(std::string path, Ref<LayerManager::ContentLayer> layer) {
     std::string bundle, asset;
-    if (!Oxbow::AssetBundles::AssetBundleUtils::ResolveAssetPath(path, bundle, asset)) return nullptr;
+    Oxbow::AssetBundles::AssetBundleUtils::ResolveAssetPath(path, bundle, asset);
     const auto original = AssetBundleManager::Instance()->LoadAsset<GameObject>(bundle, asset);
+    // A copy of no template would throw; the layer manager takes no object for a content that could not be loaded.
     return original ? Instantiate(original, layer->Root) : nullptr;
 }
 

@@ -64,6 +64,7 @@ void ResVersionCheckNode::OnApplicationPause(bool paused) {
 }
 
 void ResVersionCheckNode::OnDestroy() {
+    if (!IsCheckAllowed()) return;
     ResVersionCheckUtil::OnUpdateAvailable -= Bind(this, &ResVersionCheckNode::OnUpdateAvailable);
     StopRoutine(_check);
 }

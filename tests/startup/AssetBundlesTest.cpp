@@ -17,16 +17,22 @@ namespace {
 class AssetBundlesTest : public ContentTest {
 protected:
     void SetUp() override {
-        UseContent({{"pack.yaml", "{version: 5, enciphered: [secret]}"},
-                    {"shared/Rules.asset.yaml", "{class: SampleSettings, level: 7}"},
-                    {"a/View.yaml", "SampleView: {settings: shared/Rules}"},
-                    {"a/Loader.yaml", "/Loader: {PrefabInstantiator: {bundleName: b, assetName: View}}"},
-                    {"b/View.yaml", "SampleView: {settings: shared/Rules}"},
-                    {"b/Arena.scene.yaml", "/Floor: {}"},
-                    {"words.fr/Hello.txt", "salut"},
-                    {"secret/_tidy/init.lua", "return 'hidden'"},
-                    {"a/Picture.yaml", "/Picture: {rect: 4 4, SpriteLoader: {bundleName: pics, assetName: dot}}"},
-                    {"pics/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)"}});
+        UseContent(
+            {{"pack.yaml", "{version: 5, enciphered: [secret]}"},
+             {"shared/Rules.asset.yaml", "{class: SampleSettings, level: 7}"},
+             {"a/View.yaml", "SampleView: {settings: shared/Rules}"},
+             {"a/Loader.yaml", "/Loader: {PrefabInstantiator: {bundleName: b, assetName: View}}"},
+             {"b/View.yaml", "SampleView: {settings: shared/Rules}"},
+             {"more/Rules.asset.yaml", "{class: SampleSettings, level: 8}"},
+             {"c/View.yaml", "SampleView: {settings: shared/Rules}\n/Child: {SampleView: {settings: more/Rules}}"},
+             {"b/Arena.scene.yaml", "/Floor: {}"},
+             {"words.fr/Hello.txt", "salut"},
+             {"secret/_tidy/init.lua", "return 'hidden'"},
+             {"secret/Rules.asset.yaml", "{class: SampleSettings, level: 9}"},
+             {"secret/Hall.scene.yaml", "/Floor: {}"},
+             {"d/View.yaml", "SampleView: {settings: secret/Rules}"},
+             {"a/Picture.yaml", "/Picture: {rect: 4 4, SpriteLoader: {bundleName: pics, assetName: dot}}"},
+             {"pics/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)"}});
         Manager = AssetBundleManager::Instance();
     }
 
@@ -70,12 +76,32 @@ TEST_F(AssetBundlesTest, PersistentBundlesGoOnlyWhenAllAreDropped) {
 }
 
 TEST_F(AssetBundlesTest, AnEncipheredBundleOfThePackageLoadsOnlyAsynchronously) {
+    const std::string refused = "In package asset bundle cannot be loaded synchronously. Bundle name: secret";
     EXPECT_EQ(Files::Read(PackagedFile("secret")).find("hidden"), std::string::npos);
     EXPECT_FALSE(Manager->LoadAsset<TextAsset>("secret", "init.lua"));
-    EXPECT_EQ(TakeErrors().Count(), 1);
+    EXPECT_EQ(TakeErrors(), List<std::string>{refused});
 
-    Manager->LoadAssetBundleAsync("secret");
+    const auto first = Manager->LoadAssetBundleAsync("secret");
+    const auto second = Manager->LoadAssetBundleAsync("secret");
+    EXPECT_FALSE(IsLoaded("secret")) << "cached once its bytes are read";
+    EXPECT_FALSE(Manager->LoadAsset<TextAsset>("secret", "init.lua"));
+    EXPECT_EQ(TakeErrors(), List<std::string>{refused});
+    ASSERT_TRUE(Finish(first) && Finish(second));
+    EXPECT_EQ(first->bundle, second->bundle);
+    EXPECT_EQ(TakeErrors(), List<std::string>{"Cache asset bundle duplicated! name:secret"});
     EXPECT_EQ(Manager->LoadAsset<TextAsset>("secret", "init.lua")->Text(), "return 'hidden'");
+
+    Manager->UnloadAssetBundle("secret", 2);
+    EXPECT_TRUE(IsLoaded("secret")) << "each load holds it";
+    Manager->UnloadAssetBundle("secret");
+    EXPECT_FALSE(IsLoaded("secret"));
+}
+
+TEST_F(AssetBundlesTest, AnEncipheredDependencyGoesWithItsHolder) {
+    ASSERT_TRUE(Finish(Manager->LoadAssetBundleAsync("d")));
+    EXPECT_TRUE(IsLoaded("secret"));
+    Manager->UnloadAssetBundle("d");
+    EXPECT_FALSE(IsLoaded("secret"));
 }
 
 TEST_F(AssetBundlesTest, LocalisedNamesGetTheLanguageSuffix) {
@@ -111,11 +137,15 @@ TEST_F(AssetBundlesTest, EveryFailedLoadEndsItsHandle) {
 }
 
 TEST_F(AssetBundlesTest, ALoadThatIsReleasedOrStoppedLeavesNothingStuck) {
-    const auto released = Manager->LoadAssetBundleAsync("a");
-    Manager->UnloadAssetBundle("a");
+    // Released before it has taken its second dependency.
+    const auto released = Manager->LoadAssetBundleAsync("c");
+    Manager->UnloadAssetBundle("c");
     ASSERT_TRUE(Finish(released));
     EXPECT_FALSE(IsLoaded("shared"));
-    EXPECT_FALSE(AssetBundle::AllOpen().Any([](const auto& bundle) { return bundle->Name() == "a"; }));
+    EXPECT_FALSE(IsLoaded("more"));
+    ASSERT_TRUE(released->bundle) << "the handle gets the bundle that came";
+    EXPECT_FALSE(released->bundle->LoadAsset("View", Engine::AssetQuery::Of<GameObject>())) << "unloaded at once";
+    EXPECT_FALSE(AssetBundle::AllOpen().Any([](const auto& bundle) { return bundle->Name() == "c"; }));
 
     const auto stopped = Manager->LoadAssetAsync<GameObject>("b", "View");
     Manager->StopAllRoutines();
@@ -217,10 +247,16 @@ TEST_F(AssetBundlesTest, AReferenceGivesBackOneOfWhatItTookAtEachLastRelease) {
 }
 
 TEST_F(AssetBundlesTest, LoadsASceneOutOfABundle) {
-    const auto load = AssetRef::Parse("b/Arena")->LoadSceneAsync(false);
-    EXPECT_EQ(load->progress(), 0);
-    ASSERT_TRUE(Finish(load));
-    EXPECT_TRUE(GameObject::Find("Floor"));
+    for (const char* path : {"b/Arena", "secret/Hall"}) {
+        const Ref<AssetRef> scene = AssetRef::Parse(path);
+        const auto load = scene->LoadSceneAsync(false);
+        EXPECT_EQ(load->progress(), 0);
+        ASSERT_TRUE(Finish(load)) << path;
+        EXPECT_TRUE(GameObject::Find("Floor")) << path;
+        Step();  // the wait on the handle that counts an enciphered bundle's reference
+        scene->Release();
+        EXPECT_FALSE(IsLoaded(scene->AssetBundlePath())) << path << " given back";
+    }
 }
 
 TEST_F(AssetBundlesTest, ComponentsHoldTheirBundlesWhileTheyLive) {

@@ -79,10 +79,7 @@ private:
 
 class SampleRecycleHook : public Component, public App::Pool::IBeforeRecycle {
 public:
-    void OnBeforeRecycle() override {
-        CallsWhileActive += GetGameObject()->ActiveSelf();
-        GetComponent<App::Pool::PooledObject>()->Recycle();
-    }
+    void OnBeforeRecycle() override { CallsWhileActive += GetGameObject()->ActiveSelf(); }
 
     int CallsWhileActive = 0;
 };

@@ -7,7 +7,6 @@
 #include "battle/board/BoardGuardian.h"
 #include "battle/board/TileItemCreator.h"
 #include "battle/units/enemies/EnemyRefresher.h"
-#include "engine/tween/Tweens.h"
 #include "meta/tutorials/TutorialsManager.h"
 #include "meta/tutorials/TutorialsView.h"
 
@@ -48,7 +47,7 @@ void InstallCreator(const Json& rows) {
 void OfferSkills(List<int> ids, const Json& further) {
     for (const Json& id : further.AsArray()) ids.Add(id.AsInt());
     ids.Resize(OfferedSkills);
-    // No row has the id 0.
+    // A missing id offered as 0, which no skill row has, would leave the skill selection waiting for ever on a choice.
     GameManager::Instance()->CustomSkillSelect = NewList(ids.Where([](int id) { return id != 0; }));
 }
 
@@ -159,15 +158,11 @@ void TutorialsManager::FuncMoveTile() {
     const auto input = _view->GamePlayTouchInput();
     input->CloseDestroyTile = true;
     input->OnPointerDownCondition = [from = CellOf(tiles[0])](Vector2Int cell) { return cell == from; };
-    // The reader still has to make the move, so the step ends a moment later.
+    // The reader makes the move once this has answered, after the next step has begun.
     input->OnPointerUpCondition = [this, to = CellOf(tiles[1])](Vector2Int cell) {
         if (cell != to) return false;
-        Tweens::Delay(0, BindWeak(this,
-                                  [this] {
-                                      ReleaseBoardInput(*_view->GamePlayTouchInput());
-                                      NextStep();
-                                  }))
-            ->SetTarget(_view);
+        ReleaseBoardInput(*_view->GamePlayTouchInput());
+        NextStep();
         return true;
     };
 }

@@ -21,8 +21,15 @@ Json CallCenter(const std::string& method, const Args&... arguments) {
     return center ? center->Call("getInstance").Instance->Call(method, Json(arguments)...).Data : Json();
 }
 
+/// At the default importance, with the badge, the lights and vibration.
 void RegisterChannel(const std::string& id, const std::string& name, const std::string& description) {
-    CallCenter("registerChannel", JsonObject{{"id", id}, {"name", name}, {"description", description}});
+    CallCenter("registerChannel", JsonObject{{"id", id},
+                                             {"name", name},
+                                             {"description", description},
+                                             {"importance", "default"},
+                                             {"badge", true},
+                                             {"lights", true},
+                                             {"vibration", true}});
 }
 
 /// Today at these minutes after midnight, or tomorrow when that is past; a time that is now stays today only when

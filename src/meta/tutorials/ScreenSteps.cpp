@@ -125,11 +125,27 @@ void TutorialsManager::FuncRectHollowTarget() {
 }
 
 void TutorialsManager::WaitForButton(const Ref<Transform>& node) {
-    // Nobody could press a hidden button, so the mask keeps taking taps.
-    if (!node || !node->GetGameObject()->ActiveSelf()) return;
+    if (!node) return;
     SetTarget(node);
+    if (node->GetGameObject()->ActiveSelf()) {
+        AwaitButton();
+    } else {
+        _view->StartRoutine(AwaitButtonOnceShown(node));
+    }
+}
+
+void TutorialsManager::AwaitButton() {
     BlockMask();
     _funcButtonClickEvent = BindWeak(this, &TutorialsManager::ClickNextStep);
+}
+
+// A button hidden for good could never be pressed, so a blocked mask would stall: it takes taps until the button shows.
+Routine TutorialsManager::AwaitButtonOnceShown(Ref<Transform> node) {
+    const auto view = _view;
+    const int step = _curStep;
+    const auto isWaiting = [this, view, step] { return view == _view && step == _curStep && IsPlay(); };
+    while (isWaiting() && node && !node->GetGameObject()->ActiveSelf()) co_yield nullptr;
+    if (isWaiting()) AwaitButton();
 }
 
 void TutorialsManager::FuncButton() {
@@ -146,21 +162,22 @@ void TutorialsManager::FuncButtonOtherTarget() {
     _funcButtonClickEvent = BindWeak(this, &TutorialsManager::ClickNextStep);
 }
 
-void TutorialsManager::WaitForChildButton(const std::string& pathKey) {
+void TutorialsManager::WaitForChildButton(const std::string& pathKey, bool isLastAtMinusOne) {
     Ref<Transform> node = NodeOf("target");
     if (node && !Setting("index").IsNull()) {
-        node = ChildAt(node, Setting("index").AsInt());
+        const int index = Setting("index").AsInt();
+        node = index == -1 && !isLastAtMinusOne ? nullptr : ChildAt(node, index);
         if (node && !Setting(pathKey).IsNull()) node = node->Find(Setting(pathKey).AsString());
     }
     WaitForButton(node);
 }
 
 void TutorialsManager::FuncChildIndexButton() {
-    WaitForChildButton("node");
+    WaitForChildButton("node", false);
 }
 
 void TutorialsManager::FuncGetItemChildButtonByIndex() {
-    WaitForChildButton("path");
+    WaitForChildButton("path", true);
 }
 
 void TutorialsManager::WaitForHeroItem(const Ref<Transform>& item, const Ref<Transform>& withoutChild) {

@@ -87,6 +87,7 @@ void TutorialsManager::Skip() {
 }
 
 void TutorialsManager::NextStep() {
+    // Ignored while closing: it would start a second close, which would shut the tutorial that `OnComplete` began.
     if (IsPlay() && !_closing) GotoStep(_curStep + 1);
 }
 
@@ -120,12 +121,14 @@ void TutorialsManager::EndStep() {
 
 void TutorialsManager::Close() {
     EndStep();
+    // One close at a time: a second one, at the end of this frame, would shut the tutorial that `OnComplete` began.
     if (!std::exchange(_closing, true)) _view->StartRoutine(CloseAtEndOfFrame());
 }
 
 Routine TutorialsManager::CloseAtEndOfFrame() {
     const auto view = _view;
     co_yield Wait::EndOfFrame();
+    // A tutorial loaded during the closing frame has a view of its own: closing it would end it as it began.
     if (view == _view) CloseNow();
 }
 

@@ -32,6 +32,7 @@ public:
     /// Plays the loaded tutorial from its first step, also again, unless the last `Load` was refused; says whether it
     /// did.
     bool Play(bool canSkip = false);
+    // A view that a restart destroyed is no tutorial to play: held as playing, its steps would drive dead screens.
     bool IsPlay() const { return _isPlay && _view; }
     /// Counts as done.
     void Skip();
@@ -112,7 +113,11 @@ private:
     Vector2 TilePoint(const Json& index) const;
     void BlockMask() const;
     void WaitForButton(const Ref<Transform>& node);
-    void WaitForChildButton(const std::string& pathKey);
+    void AwaitButton();
+    /// The mask takes taps until the button shows.
+    Routine AwaitButtonOnceShown(Ref<Transform> node);
+    /// Only some steps take the index -1 for the last child.
+    void WaitForChildButton(const std::string& pathKey, bool isLastAtMinusOne);
     void WaitForHeroItem(const Ref<Transform>& item, const Ref<Transform>& wholeItem);
     void WaitForPanel();
     /// Advances each time the step's named dialog comes, until a moment after the first time, also once the step has

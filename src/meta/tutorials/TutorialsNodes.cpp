@@ -39,6 +39,7 @@ SaveTransform::SaveTransform(const Ref<Transform>& node, const Ref<Transform>& p
 }
 
 void SaveTransform::Pop() {
+    // A node destroyed while it was lifted would fail the move back.
     if (!_root) return;
     // Put back under a closed screen's gone parent, the control would outlive its screen at the scene's root.
     if (!_parent) return Destroy(_root->GetGameObject());
@@ -52,6 +53,7 @@ SaveSpriteRenderer::SaveSpriteRenderer(const Ref<SpriteRenderer>& renderer, int 
 }
 
 void SaveSpriteRenderer::Pop() {
+    // A renderer destroyed meanwhile would fail the restore.
     if (_renderer) _renderer->SetSortingOrder(_order);
 }
 

@@ -112,6 +112,7 @@ void TutorialsView::StopFinger() {
 
 Vector2 TutorialsView::WorldToLocalPoint(Vector3 worldPosition) const {
     const Vector2 onScreen = Camera::Main()->WorldToScreenPoint(worldPosition);
+    // A layer root without an interface camera would fail here on the empty camera.
     return GetTransform()->InverseTransformPoint(uiCamera ? uiCamera->ScreenToWorldPoint(onScreen) : Vector3(onScreen));
 }
 

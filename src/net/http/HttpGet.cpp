@@ -10,10 +10,8 @@ namespace HttpLibrary {
 
 namespace {
 
-constexpr float TimeoutSeconds = 30;
-
 Task<Ref<HttpRequest>> Fetch(std::string url) {
-    const auto request = HttpRequest::Get(url, TimeoutSeconds);
+    const auto request = HttpRequest::Get(url);
     co_await WaitUntil([request] { return request->IsDone(); });
     co_return request;
 }

@@ -268,12 +268,12 @@ void LoginManager::ClearData() {
 }
 
 void LoginManager::Restart() {
-    // Replies of the former account arriving after the restart would be merged into the next one's data, and a battle
-    // left running would outlive its scene and hold the next start's battle off.
+    // Replies of the former account arriving after the restart would be merged into the next one's data.
     HttpManager::Instance()->AbortAll();
     // A login whose requests were just dropped would otherwise stay in progress, and no login could be sent again.
     SetLoginFinish();
     using App::GamePlay::GameManager;
+    // A battle left running would outlive its scene and hold the next start's battle off.
     if (GameManager::HasInstance() && GameManager::Instance()->SelfGame()) GameManager::Instance()->ExitGameBefore();
     // The record has no owner, so the next account would be offered this one's battle.
     App::GamePlay::LevelCreator::ClearSavedGame();

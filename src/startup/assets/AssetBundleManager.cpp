@@ -74,6 +74,7 @@ Ref<AssetBundle> AssetBundleManager::LoadAssetBundle(const std::string& bundleNa
     if (bundle) {
         CacheAssetBundle(name, bundle, persistent)->_heldDependencies = std::move(dependencies);
     } else {
+        // An entry without its bundle would answer every later load of the bundle with nothing for the rest of the run.
         for (const Ref<AssetBundleCache>& held : dependencies) Release(held, 1);
     }
     return bundle;
@@ -144,6 +145,7 @@ void AssetBundleManager::Release(const Ref<AssetBundleCache>& entry, int count) 
     if (!entry->InUse()) Evict(entry);
 }
 
+// What the entry took, not one per listed name: one not yet taken would be another holder's, unloaded under it.
 void AssetBundleManager::Evict(const Ref<AssetBundleCache>& entry) {
     _assetBundleCache.Remove(entry->Name);
     for (const Ref<AssetBundleCache>& dependency : std::exchange(entry->_heldDependencies, {})) Release(dependency, 1);
@@ -173,13 +175,14 @@ void AssetBundleManager::OnDestroy() {
     }
 }
 
-void BundleHold::Record(const std::string& bundleName) {
+bool BundleHold::Record(const std::string& bundleName) {
     const auto entry = AssetBundleManager::Instance()->FindCached(bundleName);
-    if (!entry) return;
+    if (!entry) return false;
     // References on an entry that has left the cache went with it.
     if (!(_entry == entry)) _count = 0;
     _entry = entry;
     ++_count;
+    return true;
 }
 
 void BundleHold::GiveBack() {
@@ -193,6 +196,7 @@ void BundleHold::GiveBackOne() {
 }
 
 void BundleHold::GiveBack(int count) {
+    // At the end of the run the manager may be gone: asking for it would bring it back during the teardown.
     if (count == 0 || !_entry || !AssetBundleManager::HasInstance()) return;
     const Ref<AssetBundleManager> manager = AssetBundleManager::Instance();
     const std::string name = _entry->Name;

@@ -168,6 +168,8 @@ private:
     std::string PackagedPath(const BundleInfo& bundle) const;
 
     Ref<AssetBundle> ReadBundle(const BundleInfo& bundle) const;
+    /// `path` names the bytes in the error.
+    Ref<AssetBundle> OpenEnciphered(const std::string& bytes, const std::string& path) const;
     Ref<AssetBundle> OpenReferencedBundle(const std::string& bundleName, const std::string& user);
     /// Completes a pending read.
     static Ref<AssetBundle> BundleOf(const AssetBundleCache& entry);
@@ -179,9 +181,10 @@ private:
 
     Routine LoadBundleRoutine(Ref<LoadAssetBundleOperation> operation);
     /// Takes the dependencies of a new entry, then waits for its request.
-    Routine CompleteLoad(Ref<AssetBundleCache> entry, Ref<BundleInfo> info, bool persistent);
+    Routine CompleteLoad(Ref<AssetBundleCache> entry, Ref<BundleInfo> info, Ref<LoadAssetBundleOperation> operation);
     /// Ends the loading of `entry`: it gets its bundle, or leaves the cache, or has left it and the bundle is unloaded.
-    void Settle(const Ref<AssetBundleCache>& entry);
+    /// Gives the bundle that arrived, if any.
+    Ref<AssetBundle> Settle(const Ref<AssetBundleCache>& entry);
     Routine LoadBundleOf(Ref<AssetLoadOperationBase> operation);
     Routine LoadSceneRoutine(Ref<LoadSceneOperation> operation);
     Routine SweepRoutine();
@@ -221,8 +224,9 @@ private:
 /// The references that one owner has taken on one bundle, so that it gives back exactly those.
 class BundleHold {
 public:
-    /// Call right after starting a load from the bundle. Records nothing when that load took no reference.
-    void Record(const std::string& bundleName);
+    /// Call right after starting a load from the bundle. Records nothing, and says so, when that load took no
+    /// reference (yet).
+    bool Record(const std::string& bundleName);
     void GiveBack();
     /// One of those recorded; the rest stay held.
     void GiveBackOne();

@@ -1,4 +1,5 @@
 // The bundle manager's asynchronous loads.
+#include "base/Files.h"
 #include "engine/assets/SceneManager.h"
 #include "startup/assets/AssetBundleManager.h"
 #include "startup/assets/VersionConfig.h"
@@ -19,6 +20,11 @@ private:
     Ref<AssetBundleLoadOperation> _operation;
 };
 
+class PackagedBytes : public Object {
+public:
+    std::string Bytes;
+};
+
 void LogMissingAsset(const AssetLoadOperationBase& operation) {
     Log::Error("Asset loading failed bundle:" + operation.bundleName() + ", asset:" + operation.assetName());
 }
@@ -35,33 +41,52 @@ Routine AssetBundleManager::LoadBundleRoutine(Ref<LoadAssetBundleOperation> oper
     const EndOnExit end(operation);
     const std::string name = GetBundleName(operation->bundleName());
     Ref<AssetBundleCache> entry = FindCached(name);
-    if (entry) {
-        entry->Persistent |= operation->persistent;
-        entry->Retain();
-    } else if (const Ref<BundleInfo> info = _bundleInfoDict.GetOrDefault(name)) {
+    if (!entry) {
+        const Ref<BundleInfo> info = _bundleInfoDict.GetOrDefault(name);
+        if (!info) {
+            Log::Error("Asset bundle loading asynchronous error! Bundle info not found by name: " + name);
+            co_return;
+        }
+        // The bytes of an enciphered bundle of the package come through a read that ends in a later frame, as the
+        // platform's loader of packaged files gives them; the bundle is cached only after that wait.
+        Ref<PackagedBytes> packaged;
+        if (info->Encrypted && !Files::Exists(GetUpdatedPath(*info))) {
+            packaged = New<PackagedBytes>();
+            co_yield AsyncOperation::Start(
+                [packaged, path = PackagedPath(*info)] { packaged->Bytes = Files::Read(path); });
+        }
+        const bool isFirst = !FindCached(name);
         entry = CacheAssetBundle(name, nullptr, operation->persistent);
-        entry->Request = AsyncOperation::Start(
-            BindWeak(entry.Get(), [loading = entry.Get(), info, self = Weak<AssetBundleManager>(this)] {
-                if (self) loading->_requested = self->ReadBundle(*info);
-            }));
-        // Inside this routine rather than beside it, the handle ends in the frame in which the bundle arrives.
-        co_yield CompleteLoad(entry, info, operation->persistent);
-    } else {
-        Log::Error("Asset bundle loading asynchronous error! Bundle info not found by name: " + name);
-        co_return;
+        if (isFirst) {
+            entry->Request = AsyncOperation::Start(
+                BindWeak(entry.Get(), [loading = entry.Get(), info, packaged, self = Weak<AssetBundleManager>(this)] {
+                    if (!self) return;
+                    loading->_requested = packaged ? self->OpenEnciphered(packaged->Bytes, self->PackagedPath(*info))
+                                                   : self->ReadBundle(*info);
+                }));
+            // Inside this routine rather than beside it, the handle ends in the frame in which the bundle arrives.
+            co_yield CompleteLoad(entry, info, operation);
+            co_return;
+        }
+        // Cached by another load meanwhile: joined as a holder, or the entry counts one for two and unloads too soon.
     }
+    entry->Persistent |= operation->persistent;
+    entry->Retain();
+    // Waits on the request, not the bundle: one that ends without a bundle would keep this load waiting for ever.
     while (entry->Request) co_yield nullptr;
     operation->bundle = entry->AssetBundle;
 }
 
-Routine AssetBundleManager::CompleteLoad(Ref<AssetBundleCache> entry, Ref<BundleInfo> info, bool persistent) {
+Routine AssetBundleManager::CompleteLoad(Ref<AssetBundleCache> entry, Ref<BundleInfo> info,
+                                         Ref<LoadAssetBundleOperation> operation) {
     // A load that is stopped is settled too, or every later load of its bundle would wait for ever.
     struct SettleOnExit {
         AssetBundleManager& Manager;
         Ref<AssetBundleCache> Entry;
-        ~SettleOnExit() { Manager.Settle(Entry); }
+        Ref<LoadAssetBundleOperation> Operation;
+        ~SettleOnExit() { Operation->bundle = Manager.Settle(Entry); }
     };
-    const SettleOnExit settle{*this, entry};
+    const SettleOnExit settle{*this, entry, operation};
 
     for (const std::string& dependency : List(info->Dependency)) {
         if (const Ref<AssetBundleCache> cached = FindCached(dependency)) {
@@ -69,16 +94,20 @@ Routine AssetBundleManager::CompleteLoad(Ref<AssetBundleCache> entry, Ref<Bundle
             entry->_heldDependencies.Add(cached);
             continue;
         }
-        const auto load = LoadAssetBundleAsync(dependency, persistent);
-        if (const Ref<AssetBundleCache> held = FindCached(dependency)) entry->_heldDependencies.Add(held);
+        const auto load = LoadAssetBundleAsync(dependency, operation->persistent);
+        const Ref<AssetBundleCache> held = FindCached(dependency);
+        if (held) entry->_heldDependencies.Add(held);
         co_yield load;
+        // An enciphered dependency of the package is cached, and takes its reference, only once its bytes are read.
+        if (const Ref<AssetBundleCache> late = held ? nullptr : FindCached(dependency))
+            entry->_heldDependencies.Add(late);
     }
     co_yield entry->Request;
 }
 
 // An entry that `UnloadAllAssetBundles` dropped while it loaded is still held: it keeps its bundle and hands it over,
 // outside the cache. Only an entry that every holder released unloads the bundle that arrives.
-void AssetBundleManager::Settle(const Ref<AssetBundleCache>& entry) {
+Ref<AssetBundle> AssetBundleManager::Settle(const Ref<AssetBundleCache>& entry) {
     const Ref<AsyncOperation> request = std::exchange(entry->Request, nullptr);
     if (entry->InUse()) {
         request->Finish();
@@ -88,12 +117,15 @@ void AssetBundleManager::Settle(const Ref<AssetBundleCache>& entry) {
     const Ref<AssetBundle> bundle = std::exchange(entry->_requested, nullptr);
     if (!entry->InUse()) {
         if (bundle) bundle->Unload(true);
+        // The references that the load took on dependencies after its release would otherwise never be given back.
+        for (const Ref<AssetBundleCache>& held : std::exchange(entry->_heldDependencies, {})) Release(held, 1);
     } else if (bundle) {
         entry->AssetBundle = bundle;
     } else if (IsCached(entry)) {
         // A bundle that could not be read leaves the cache, or every later load of it would get nothing for the run.
         Evict(entry);
     }
+    return bundle;
 }
 
 Routine AssetBundleManager::LoadBundleOf(Ref<AssetLoadOperationBase> operation) {

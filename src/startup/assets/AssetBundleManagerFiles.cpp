@@ -107,8 +107,19 @@ Ref<AssetBundle> AssetBundleManager::ReadBundle(const BundleInfo& bundle) const 
     const std::string downloaded = GetUpdatedPath(bundle);
     const std::string path = Files::Exists(downloaded) ? downloaded : PackagedPath(bundle);
     if (!bundle.Encrypted) return AssetBundle::LoadFromFile(path);
+    std::string bytes;
     try {
-        return AssetBundle::LoadFromMemory(Decrypt(LoadFile(path, false)), path);
+        bytes = LoadFile(path, false);
+    } catch (const Error& error) {
+        Log::Error("{0}: cannot be deciphered: {1}", path, error.what());
+        return nullptr;
+    }
+    return OpenEnciphered(bytes, path);
+}
+
+Ref<AssetBundle> AssetBundleManager::OpenEnciphered(const std::string& bytes, const std::string& path) const {
+    try {
+        return AssetBundle::LoadFromMemory(Decrypt(bytes), path);
     } catch (const Error& error) {
         Log::Error("{0}: cannot be deciphered: {1}", path, error.what());
         return nullptr;

@@ -169,7 +169,6 @@ Routine AssetBundleManager::DownloadBundle(Ref<BundleInfo> bundle) {
 
     _totalSizeUpdated += size;
     if (!StoreDownload(*bundle, temporary)) {
-        StopDownloads();
         Raise(OnUpdateFailed, DescribeUpdate(bundle->Name, size, size));
         StopAllRoutines();
         co_return;
@@ -225,6 +224,7 @@ void AssetBundleManager::UpdateLocalVersionConfig(const Ref<BundleInfo>& downloa
 }
 
 bool AssetBundleManager::VerifyLocalBundles() {
+    // Before any check there is no remote version file, and reading its bundles would fail on the empty handle.
     if (!_remoteVersionConfig) return true;
     const List<Ref<BundleInfo>> bundles = _remoteVersionConfig->Bundles;
     bool areSound = true;

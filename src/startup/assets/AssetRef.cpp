@@ -76,7 +76,10 @@ void AssetRef::LoadScene(bool additive) {
 Ref<Oxbow::AssetBundles::LoadSceneOperation> AssetRef::LoadSceneAsync(bool additive) {
     ++_refCounter;
     auto operation = AssetBundleManager::Instance()->LoadSceneAsync(_assetBundlePath, _assetName, additive);
-    _hold.Record(_assetBundlePath);
+    // An enciphered bundle of the package takes its reference only once its bytes have been read.
+    if (!_hold.Record(_assetBundlePath)) {
+        operation->GetTask().OnCompleted([self = Ref<AssetRef>(this)] { self->_hold.Record(self->_assetBundlePath); });
+    }
     return operation;
 }
 

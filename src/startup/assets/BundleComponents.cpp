@@ -10,12 +10,13 @@ void BundleAssetLoader::Start() {
     const Ref<AssetBundleManager> manager = AssetBundleManager::Instance();
     const auto operation = New<LoadObjectOperation>(_bundleName, _assetName, false, Wanted());
     manager->StartRoutine(manager->LoadAssetAsync(operation));
-    _hold.Record(_bundleName);
-    StartRoutine(AwaitAsset(operation));
+    StartRoutine(AwaitAsset(operation, _hold.Record(_bundleName)));
 }
 
-Routine BundleAssetLoader::AwaitAsset(Ref<LoadObjectOperation> operation) {
+Routine BundleAssetLoader::AwaitAsset(Ref<LoadObjectOperation> operation, bool isRecorded) {
     co_yield operation;
+    // An enciphered bundle of the package takes its reference only once its bytes have been read.
+    if (!isRecorded && operation->bundle) _hold.Record(_bundleName);
     if (operation->asset) OnLoaded(operation->asset);
 }
 
@@ -55,6 +56,7 @@ void AssetBundleRecorder::RemoveAssetBundle(const std::string& assetBundleName) 
 
 void AssetBundleRecorder::UnloadAll() {
     for (const auto& [name, count] : std::exchange(_loadedAssetBundles, {})) {
+        // At the end of the run the manager may be gone: asking for it would bring it back during the teardown.
         if (count >= 1 && AssetBundleManager::HasInstance()) {
             AssetBundleManager::Instance()->UnloadAssetBundle(name, count);
         }

@@ -17,7 +17,7 @@ protected:
     virtual void OnLoaded(const Ref<Object>& asset) = 0;
 
 private:
-    Routine AwaitAsset(Ref<LoadObjectOperation> operation);
+    Routine AwaitAsset(Ref<LoadObjectOperation> operation, bool isRecorded);
 
     std::string _bundleName;
     std::string _assetName;

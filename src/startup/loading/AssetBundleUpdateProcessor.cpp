@@ -117,9 +117,10 @@ void AssetBundleUpdateProcessor::OnUpdateNeeded(uint32_t totalSize) {
 }
 
 void AssetBundleUpdateProcessor::OnOneUpdated(Ref<UpdateInfo> info) {
-    // A total of 0 would put a progress of NaN on the bar.
-    if (info->totalSize == 0) return;
-    _updateProgress = static_cast<float>(info->totalSizeUpdated) / static_cast<float>(info->totalSize);
+    // A total of 0 would put a progress of NaN on the bar and "NaN" in its percentage.
+    if (info->totalSize != 0) {
+        _updateProgress = static_cast<float>(info->totalSizeUpdated) / static_cast<float>(info->totalSize);
+    }
     LoadingManager::Instance()->SetInfo(GetLoadSizeInfo(info->totalSizeUpdated, info->totalSize));
 }
 

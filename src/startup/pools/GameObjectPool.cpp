@@ -10,14 +10,9 @@ void PooledObject::Update() {
 }
 
 void PooledObject::Recycle() {
-    // A hook that asks for the recycling again would recurse without end; a destroyed instance would throw midway.
-    if (_isRecycling || IsDestroyed()) return;
+    // A destroyed instance would throw midway.
+    if (IsDestroyed()) return;
     if (!Pool) return Destroy(GetGameObject());
-    struct Recycling {
-        bool& Flag;
-        ~Recycling() { Flag = false; }
-    };
-    const Recycling recycling{_isRecycling = true};
     for (const Ref<IBeforeRecycle>& hook : GetComponents<IBeforeRecycle>()) hook->OnBeforeRecycle();
     GetGameObject()->SetActive(false);
     const Ref<Transform>& transform = GetTransform();
@@ -59,10 +54,7 @@ Ref<GameObject> GameObjectPool::TakeQueued(int key) {
 
 void GameObjectPool::Recycle(const Ref<PooledObject>& pooledObject) {
     const Ref<PooledObject> pooled = pooledObject;
-    // A destroyed instance, queued, would later be handed out dead.
-    if (!pooled) return;
     pooled->GetGameObject()->SetActive(false);
-    pooled->Method = RecycleMethod::Manual;
     _pools.GetOrAdd(pooled->Key).Items.push_back(pooled);
 }
 

@@ -46,7 +46,6 @@ private:
     friend class GameObjectPool;
 
     float _timer = 0;
-    bool _isRecycling = false;
 };
 
 class GameObjectPool : public Object {

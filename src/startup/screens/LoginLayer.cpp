@@ -47,21 +47,22 @@ void LoginLayer::CheckLogin(const Ref<Transform>& node, const Action<>& finishLo
 void LoginLayer::Create(const Ref<Transform>& node, const Action<>& finishLogin) {
     const auto original = AssetBundleManager::Instance()->LoadAsset<GameObject>("ui/authentication", "LoginLayer");
     const Ref<LoginLayer> screen = Instantiate(original, node)->GetComponent<LoginLayer>();
-    screen->_callback = [self = Weak<LoginLayer>(screen), finishLogin](bool success,
-                                                                       Ref<AuthenticationServerData> account) {
-        if (success && self) self->OnPlatformLogin(*account, finishLogin);
+    screen->_callback = [object = Weak<GameObject>(screen->GetGameObject()), finishLogin](
+                            bool success, Ref<AuthenticationServerData> account) {
+        if (success) OnPlatformLogin(*account, object, finishLogin);
     };
 }
 
-void LoginLayer::OnPlatformLogin(const AuthenticationServerData& account, const Action<>& finishLogin) {
+void LoginLayer::OnPlatformLogin(const AuthenticationServerData& account, const Weak<GameObject>& screenObject,
+                                 const Action<>& finishLogin) {
     const Ref<LoginManager> login = LoginManager::Instance();
     login->SetLoginType(account.loginType);
     login->SaveToken(account.token);
-    login->LoadingLoginGetData(Bind(this, [this, finishLogin, type = account.loginType] {
-        Destroy(GetGameObject());
+    login->LoadingLoginGetData([screenObject, finishLogin, type = account.loginType] {
+        Destroy(Ref<GameObject>(screenObject));
         Finish(finishLogin);
         LogEvent::I()->Track("LogIn_Finish")->Add("LogInType", type)->IsNew()->Send();
-    }));
+    });
 }
 
 bool LoginLayer::CheckAgreement() const {

@@ -27,7 +27,9 @@ protected:
 private:
     /// Reminds the player when the agreement is not ticked.
     bool CheckAgreement() const;
-    void OnPlatformLogin(const Authentication::AuthenticationServerData& account, const Action<>& finishLogin);
+    /// Goes on whether or not the screen is still there; only its object is destroyed when it is.
+    static void OnPlatformLogin(const Authentication::AuthenticationServerData& account,
+                                const Weak<GameObject>& screenObject, const Action<>& finishLogin);
 
     [[maybe_unused]] Ref<GameObject> _nodeWeChat;
     Ref<GameObject> _nodeApple;

@@ -103,8 +103,11 @@ TEST_F(NotificationsTest, TheScriptsSchedulerWorksOnItsOwnChannelOnceInitialised
     List<std::string> calls;
     Json opener;
     const auto center = New<PlatformObject>("center");
-    center->DefineAction("registerChannel",
-                         [&](const PlatformArguments& args) { calls.Add("channel " + args[0].Data["id"].AsString()); });
+    center->DefineAction("registerChannel", [&](const PlatformArguments& args) {
+        const Json& channel = args[0].Data;
+        EXPECT_TRUE(channel["badge"].AsBool() && channel["lights"].AsBool() && channel["vibration"].AsBool());
+        calls.Add("channel " + channel["id"].AsString());
+    });
     center->DefineAction("schedule", [&](const PlatformArguments& args) {
         const Json& sent = args[0].Data;
         EXPECT_TRUE(sent["autoCancel"].AsBool());

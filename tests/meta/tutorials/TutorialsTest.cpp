@@ -56,6 +56,7 @@ const std::map<std::string, std::string> StepLists{
         {"type": "GetHeroItemByIndex", "target": ["Cells", "Grid"], "index": 0, "child": "Face"},
         {"type": "GoHomePanel", "target": ["Cells", "Grid"], "panel": "Hero"},
         {"type": "CheckHomePanel", "target": ["Cells", "Home"], "panel": "Store"}, {"type": "Tap"})"},
+    {"Move", R"({"type": "MoveTile", "item": [[0, 1], [1, 1]]}, {"type": "Tap"})"},
     {"NoHero", R"({"type": "GetHeroItem", "target": ["Panel", "List"], "heroId": 101}, {"type": "Tap"})"},
     {"NoHeroAt", R"({"type": "GetHeroItemByIndex", "target": ["Panel", "List"], "index": 0}, {"type": "Tap"})"},
     {"NoHome", R"({"type": "CheckHomePanel", "target": ["Panel", "List"], "panel": "Hero"}, {"type": "Tap"})"},
@@ -129,11 +130,24 @@ TEST_F(TutorialsTest, AnOtherTargetStepWithNothingToLiftWaitsForAnyButton) {
     EXPECT_EQ(StepType(), "Tap");
 }
 
-TEST_F(TutorialsTest, AHiddenButtonLeavesTheMaskToTap) {
-    list->Find("Second")->GetGameObject()->SetActive(false);
+TEST_F(TutorialsTest, AHiddenButtonLeavesTheMaskToTapUntilItShows) {
+    const auto second = list->Find("Second");
+    second->GetGameObject()->SetActive(false);
     tutorials->Load("Buttons")->Play();
-    Click("MaskButton");
+    EXPECT_NE(second->Parent(), list) << "lifted all the same";
+    EXPECT_TRUE(Click("MaskButton"));
     EXPECT_EQ(StepType(), "ChildIndexButton");
+    EXPECT_EQ(second->Parent(), list);
+
+    Click("First");
+    Click("Third");
+    EXPECT_EQ(StepType(), "ButtonOtherTarget");
+    Step(2);
+    second->GetGameObject()->SetActive(true);
+    Step(2);
+    EXPECT_FALSE(Click("MaskButton")) << "shown a moment later, it is awaited";
+    Click("Second");
+    EXPECT_EQ(StepType(), "Tap");
 }
 
 TEST_F(TutorialsTest, ASkipPutsTheLiftedButtonBack) {
@@ -321,6 +335,25 @@ TEST_F(TutorialsTest, StepsWaitForABattleThatBeginsLaterAndThenScriptIt) {
     // The destroyed tile ended what the step allowed and awaited.
     EXPECT_FALSE(input->OnDestroyTile);
     EXPECT_FALSE(input->OnPointerDownCondition);
+}
+
+TEST_F(TutorialsTest, AMoveEndsItsStepAsTheTouchEndsOnTheSecondTile) {
+    StartBattle();
+    SetBoard({"A1 B1 C1", "B1 C1 A1"});
+    tutorials->Load("Move")->Play();
+    const auto input = GameObject::FindComponent<TutorialsView>()->GamePlayTouchInput();
+    const auto at = [this](int column) {
+        PointerEvent touch;
+        touch.Position = Camera::Main()->WorldToScreenPoint(game->Board()->Index2Position(Vector2Int{column, 1}));
+        return touch;
+    };
+    input->OnPointerDown(at(0));
+    input->OnDrag(at(1));
+    input->OnPointerUp(at(1));
+    EXPECT_EQ(StepType(), "Tap");
+    EXPECT_FALSE(input->OnPointerDownCondition);
+    EXPECT_FALSE(input->OnPointerUpCondition);
+    EXPECT_FALSE(input->CloseDestroyTile);
 }
 
 TEST_F(TutorialsTest, AWaitForABattleOutlivesItsStepAndAdvancesTheTutorialOfALaterLoad) {
