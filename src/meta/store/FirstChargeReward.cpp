@@ -50,6 +50,7 @@ void FirstChargeRewardLayer::Start() {
     _closeButton->AddClick(BindWeak(this, &FirstChargeRewardLayer::Close));
     _receiveButton->AddClick(BindWeak(this, &FirstChargeRewardLayer::ClickReceive));
     for (const auto& reward : RewardParse::Parse(ConfigManager::GetConfig<ConstConfig>()->FirstRechargeReward)) {
+        // Mends a half-built popup: a reward text entry that parses to nothing would throw in its cell.
         if (reward) AddShown(_rewardTemplate, _rewardLayout)->FreshRewardUI(reward);
     }
     _storeHint->SetActive(!HasPaid());

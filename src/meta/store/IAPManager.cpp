@@ -32,10 +32,13 @@ List<Ref<InappConfig>> Products() {
     return ConfigManager::GetConfig<InappConfigTable>()->Rows().Values();
 }
 
-template <class Table>
-std::string PackName(int giftId, const InappConfig& product) {
-    const auto pack = ConfigManager::GetConfig<Table>()->Rows().GetOrDefault(giftId);
-    return LanguageManager::Instance()->GetLanguage(pack ? pack->Name : product.Name);
+/// A gift without its row falls back on the product's own name; a chapter pack needs its row.
+std::string PackName(const Ref<StoreChapterConfig>& pack) {
+    return LanguageManager::Instance()->GetLanguage(pack->Name);
+}
+
+std::string PackName(const Ref<GiftConfig>& gift, const InappConfig& product) {
+    return LanguageManager::Instance()->GetLanguage(gift ? gift->Name : product.Name);
 }
 
 Ref<PlatformObject> Service() {
@@ -209,8 +212,9 @@ std::string IAPManager::GetInAppProductId(int inappId) const {
 
 std::string IAPManager::GetProductName(const Ref<InappConfig>& config, int giftId) const {
     if (config->ProductFunction == EnumName(ShowType::ChapterPack))
-        return PackName<StoreChapterConfigTable>(giftId, *config);
-    if (config->ProductFunction == "Gift") return PackName<GiftConfigTable>(giftId, *config);
+        return PackName(ConfigManager::GetConfig<StoreChapterConfigTable>()->GetRowData(giftId));
+    if (config->ProductFunction == "Gift")
+        return PackName(ConfigManager::GetConfig<GiftConfigTable>()->Rows().GetOrDefault(giftId), *config);
     return config->Namedes;
 }
 

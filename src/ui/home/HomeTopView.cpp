@@ -99,7 +99,7 @@ void HomeTopView::UpdateCurrencies() {
 
 void HomeTopView::SetExp(int exp) {
     const auto row = ConfigManager::GetConfig<UserLevelConfigTable>()->Rows().GetOrDefault(DB::User->PlayerLv());
-    _experience->SetFillAmount(row && exp < row->Exp ? static_cast<float>(exp) / static_cast<float>(row->Exp) : 1);
+    _experience->SetFillAmount(row && exp <= row->Exp ? static_cast<float>(exp) / static_cast<float>(row->Exp) : 1);
 }
 
 void HomeTopView::LoadBattlePower() {

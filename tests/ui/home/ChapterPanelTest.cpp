@@ -1,3 +1,5 @@
+#include "config/ConfigManager.h"
+#include "config/indexes/HeroRefs.h"
 #include "config/tables/ChapterTables.h"
 #include "config/tables/EnemyTables.h"
 #include "data/DB.h"
@@ -8,9 +10,11 @@
 #include "engine/ui/Text.h"
 #include "foundation/language/LanguageManager.h"
 #include "foundation/layers/LayerManager.h"
+#include "meta/progression/BagManager.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Tables.h"
 #include "ui/common/rewards/CommonItem.h"
+#include "ui/home/HomeLayer.h"
 #include "ui/home/challenge/ChallengeDetails.h"
 #include "ui/home/chapter/ChapterBox.h"
 
@@ -131,6 +135,38 @@ TEST_F(ChallengeDetails, EachEnemyShowsItsDescriptionAndOnlyABossItsStatusResist
     EXPECT_TRUE(part(cards[0], "BuffResistanceRoot")->ActiveSelf());
     EXPECT_EQ(part(cards[0], "BuffResistanceRoot/BuffResistanceContent")->GetTransform()->ChildCount(), 2);
     EXPECT_FALSE(part(cards[1], "BuffResistanceRoot")->ActiveSelf());
+}
+
+using HomeTabs = GameTest;
+
+// The hero tab rechecks its badge on a change of gold or of a hero's item, and not on one of gems or energy.
+TEST_F(HomeTabs, TheHeroBadgeFollowsGoldButNotGems) {
+    const auto& levels = ConfigManager::Instance()->HeroLevelRef();
+    List<int> costs;
+    for (const auto& [heroId, level] : DB::Hero->Contents.AsDict()) {
+        if (level < 1 || level >= levels->GetHeroMaxLevel(heroId)) continue;
+        for (const auto& [itemId, count] : levels->GetHeroLevelConfig(heroId, level)->Costs) costs.Add(itemId);
+    }
+    ASSERT_FALSE(costs.IsEmpty());
+    for (const int itemId : costs) BagManager::Instance()->SetItemCount(itemId, 1000000, false);
+    const auto dot = Spawn(
+                         "{Toggle: {}, HomeNavigator: {panelType: Hero, panelPath: ui/hero/HomeHeroes, toggle: ., "
+                         "objRedDot: Dot}, /Dot: {}}")
+                         ->GetTransform()
+                         ->Find("Dot")
+                         ->GetGameObject();
+    Step(1);
+    ASSERT_TRUE(dot->ActiveSelf());
+
+    for (const int itemId : costs) BagManager::Instance()->SetItemCount(itemId, 0, false);
+    const auto changed = [](Bag::Item item) {
+        GlobalEventSender().DispatchEvent<Bag::ItemUpdatedEvent>(IdOf(item), 0, 0);
+    };
+    changed(Bag::Item::Diamond);
+    changed(Bag::Item::Energy);
+    EXPECT_TRUE(dot->ActiveSelf());
+    changed(Bag::Item::Money);
+    EXPECT_FALSE(dot->ActiveSelf());
 }
 
 }  // namespace

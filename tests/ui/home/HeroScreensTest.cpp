@@ -41,17 +41,25 @@ protected:
     Ref<HeroesLayer> _screen;
 };
 
-// A new order ends the swap but only lays the grids out: the cells that the swap hid come back with the next filter.
+// A new order ends the swap and shows the locked section again, but only lays the grids out: the cells that the swap
+// hid come back with the next filter.
 TEST_F(HeroCollectionTest, ANewOrderDuringASwapEndsItAndTheNextFilterBringsTheOtherCellsBack) {
     DB::Hero->Contents.Set(105, 1);
     DB::Hero->Contents.Set(106, 1);
     Open();
+    const auto lockedSection = _screen->GetComponentsInChildren<Transform>(true)
+                                   .Find([](const auto& node) { return node->Name() == "LockHeroNode"; })
+                                   ->Parent()
+                                   ->GetGameObject();
+    ASSERT_TRUE(lockedSection->ActiveSelf());
     Cell(105)->UseForBattle();
     EXPECT_EQ(PlaceOf(106), "");
+    EXPECT_FALSE(lockedSection->ActiveSelf());
 
     _screen->SetHeroSorting([](Ref<HeroConfig> a, Ref<HeroConfig> b) { return b->Id - a->Id; });
     EXPECT_FALSE(Cell(105)->IsWaitingUse);
     EXPECT_EQ(PlaceOf(106), "");
+    EXPECT_TRUE(lockedSection->ActiveSelf());
     EXPECT_EQ(PlaceOf(105), "HaveHeroNode");
     EXPECT_FLOAT_EQ(Cell(105)->GetTransform()->LocalPosition().x, -339);
 

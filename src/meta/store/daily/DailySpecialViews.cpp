@@ -53,7 +53,8 @@ void AdButtonWithCooldown::Awake() {
 
 void AdButtonWithCooldown::SetCooldown(int seconds) {
     Preferences::SetString(Key(), ToText(TimeManager::ServerTimeUTC() + seconds));
-    Cooldown(_timeText, seconds, 0, static_cast<float>(seconds));
+    // Mends a throw: a button destroyed while its advert played keeps no parts to count down; its end is stored.
+    if (_button) Cooldown(_timeText, seconds, 0, static_cast<float>(seconds));
 }
 
 void AdButtonWithCooldown::Cooldown(const Ref<Text>& text, int start, int end, float duration) {
@@ -113,38 +114,44 @@ void DailySpecialItem::ShowCard() {
     _card->SetGetCountPos(false);
 }
 
-int DailySpecialItem::CostItem() const {
-    return _offer->Payment() == DailySpecialBuyType::Gem ? Gems : Gold;
+int DailySpecialItem::CostItemOf(const DailySpecialDataItem& offer) {
+    return offer.Payment() == DailySpecialBuyType::Gem ? Gems : Gold;
 }
 
 void DailySpecialItem::BuyPre() {
     const std::string label = _offer->itemId == Gold ? "Coins" : "Gems";
     if (_offer->Payment() == DailySpecialBuyType::Free) return Buy(label);
+    // Held, not bound, and with the offer tapped: a fetch may rebuild the cells before the answer, which still buys.
     if (_offer->Payment() != DailySpecialBuyType::Ad) {
-        ConfirmLayer::ShowConfirmLayer(
-            _offer->itemId, _offer->count, CostItem(), _offer->price,
-            [cell = Ref<DailySpecialItem>(this)](std::string answer) { cell->OnConfirmed(std::move(answer)); });
+        ConfirmLayer::ShowConfirmLayer(_offer->itemId, _offer->count, CostItem(), _offer->price,
+                                       [cell = Ref<DailySpecialItem>(this), offer = _offer](std::string answer) {
+                                           cell->OnConfirmed(offer, std::move(answer));
+                                       });
         return;
     }
-    // Held, not bound: a fetch may rebuild the cells while the advert plays, and the watched advert still buys.
-    const Action<> watched = [cell = Ref<DailySpecialItem>(this), label] {
-        cell->Buy(label);
-        cell->_adCooldown->SetCooldown(CooldownSeconds());
+    const Action<> watched = [cell = Ref<DailySpecialItem>(this), offer = _offer, cooldown = _adCooldown, label] {
+        cell->Buy(offer, label);
+        cooldown->SetCooldown(CooldownSeconds());
     };
     AdManager::Instance()->ShowRewardedVideo(watched, REWARD_PLACE::ADDailySpecial);
 }
 
-void DailySpecialItem::OnConfirmed(std::string answer) {
+void DailySpecialItem::OnConfirmed(const Ref<DailySpecialDataItem>& offer, std::string answer) {
     if (answer != "ok") return;
-    if (BagManager::Instance()->CheckItemEnough(CostItem(), _offer->price)) return Buy("Card");
-    if (CostItem() == Gold) GlobalEventSender().DispatchEvent<Hero::HeroLevelUpLackEvent>(GoldLackGroup);
-    if (GiftManager::Instance()->CheckGetItemTriggerGift(CostItem())) return;
-    MessageTip::Create(CostItem() == Gems ? "tipText_05" : "tipText_04");
+    const int costItem = CostItemOf(*offer);
+    if (BagManager::Instance()->CheckItemEnough(costItem, offer->price)) return Buy(offer, "Card");
+    if (costItem == Gold) GlobalEventSender().DispatchEvent<Hero::HeroLevelUpLackEvent>(GoldLackGroup);
+    if (GiftManager::Instance()->CheckGetItemTriggerGift(costItem)) return;
+    MessageTip::Create(costItem == Gems ? "tipText_05" : "tipText_04");
 }
 
 void DailySpecialItem::Buy(const std::string& label) {
+    Buy(_offer, label);
+}
+
+void DailySpecialItem::Buy(const Ref<DailySpecialDataItem>& offer, const std::string& label) {
     DailySpecialManager::Instance()->Buy(
-        _offer->index, [cell = Weak<DailySpecialItem>(this), label](Ref<DailySpecialDataItem> bought) {
+        offer->index, [cell = Weak<DailySpecialItem>(this), label](Ref<DailySpecialDataItem> bought) {
             LogEvent::I()->Daily_Special_Click(bought->itemId, bought->count, label);
             // Mends a stray card: a cell destroyed meanwhile has no card node, so its new card would land at the root.
             if (cell) cell->Init(bought);
@@ -171,10 +178,11 @@ void DailySpecialContent::Refresh(bool force, bool isSelfRefresh) {
     if (!manager->CheckOpen()) return;
     SetLoading(!manager->Data());
     if (manager->Data()) return RefreshUI(manager->Data());
-    manager->GetData(force, isSelfRefresh, {}, [section = Ref<DailySpecialContent>(this)] {
-        section->SetLoading(false);
-        MessageTip::Create("Net_Error_1");
-    });
+    // Bound weakly: a section destroyed meanwhile keeps none of its parts to leave its loading state with.
+    manager->GetData(force, isSelfRefresh, {}, BindWeak(this, [this] {
+                         SetLoading(false);
+                         MessageTip::Create("Net_Error_1");
+                     }));
 }
 
 void DailySpecialContent::SetLoading(bool isLoading) {
@@ -201,9 +209,10 @@ void DailySpecialContent::RefreshUI(const Ref<DailySpecialData>& data) {
 }
 
 void DailySpecialContent::ClickAdRedraw() {
-    const Action<> watched = [section = Ref<DailySpecialContent>(this)] {
+    // Held, not bound: the watched advert redraws even when the section is gone meanwhile.
+    const Action<> watched = [section = Ref<DailySpecialContent>(this), cooldown = _adCooldown] {
         section->Redraw();
-        section->_adCooldown->SetCooldown(CooldownSeconds());
+        cooldown->SetCooldown(CooldownSeconds());
     };
     AdManager::Instance()->ShowRewardedVideo(watched, REWARD_PLACE::ADDailySpecialRefresh);
 }

@@ -48,8 +48,11 @@ protected:
 
 private:
     void ShowCard();
-    int CostItem() const;
-    void OnConfirmed(std::string answer);
+    int CostItem() const { return CostItemOf(*_offer); }
+    static int CostItemOf(const DailySpecialDataItem& offer);
+    // These take the offer that was tapped: the section may be rebuilt meanwhile, and this cell then holds none.
+    void OnConfirmed(const Ref<DailySpecialDataItem>& offer, std::string answer);
+    void Buy(const Ref<DailySpecialDataItem>& offer, const std::string& label);
 
     Ref<Text> _nameText;
     Ref<Text> _priceText;

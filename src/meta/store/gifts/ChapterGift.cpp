@@ -32,6 +32,7 @@ void ChapterGiftCell::ShowProduct(const Ref<InappConfig>& product, int chapterId
     SetShown(textDiscountDesc->GetTransform()->Parent(), !product->ShowDiscount.empty());
     SetText(textDiscountDesc, product->ShowDiscount + "%");
     if (payOnceColors.HasIndex(chapterId - 1)) _textPayOnce->SetColor(payOnceColors[chapterId - 1]);
+    // Mends a missing reward: a cell hidden for a shorter list before would stay hidden when a longer one reuses it.
     Gifts::Detail::ShowRewards(cellsContent, _commonGiftItem, RewardParse::ReplaceBox(product->Items));
 }
 

@@ -200,10 +200,9 @@ void GiftManager::SetShowGift(int giftId, const GiftSaveData& offer, const Ref<G
 }
 
 void GiftManager::OpenEntryScreen(int giftId) const {
-    const auto entry = RowOf<EntryStorageConfigTable>(_mergeID);
-    const auto screen = entry ? LayerManager::Instance()->LoadContent(LayerId::Home, entry->Layer) : nullptr;
-    if (const auto script = screen ? screen->GetComponent<LuaBehaviour>() : nullptr)
-        script->Get<Action<int, int, int>>("CSInitialize").InvokeSafe(0, _mergeID, giftId);
+    const auto screen =
+        LayerManager::Instance()->LoadContent(LayerId::Home, RowOf<EntryStorageConfigTable>(_mergeID)->Layer);
+    screen->GetComponent<LuaBehaviour>()->Get<Action<int, int, int>>("CSInitialize").InvokeSafe(0, _mergeID, giftId);
 }
 
 void GiftManager::SetGroupCdTime(int groupId, int64_t endTime, int type) {

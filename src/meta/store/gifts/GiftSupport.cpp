@@ -4,8 +4,6 @@
 
 #include "engine/scene/Instantiate.h"
 #include "foundation/extend/TweenShortcuts.h"
-#include "foundation/language/LanguageExtend.h"
-#include "foundation/time/TimeManager.h"
 #include "foundation/time/TimeUtil.h"
 
 namespace App::Gifts::Detail {
@@ -38,12 +36,6 @@ void ShowRewards(const Ref<Transform>& layout, const Ref<CommonGiftItem>& cell, 
 void CountDown(const Ref<Text>& label, int seconds, const Action<>& onEnd) {
     Tweens::Kill(label);
     SetText(label, TimeFormat::FormatSecToDay(seconds));
-    // The units are words of the language: a new language shows at once, not at the next second.
-    const int64_t end = TimeManager::ServerTimeUTC() + seconds;
-    LanguageExtendRichText::OnLangEvent(label, BindWeak(label.Get(), [text = label.Get(), end] {
-                                            const auto left = std::max<int64_t>(0, end - TimeManager::ServerTimeUTC());
-                                            text->SetText(TimeFormat::FormatSecToDay(static_cast<int>(left)));
-                                        }));
     TweenShortcuts::Counter(label, seconds, 0, static_cast<float>(seconds), &TimeFormat::FormatSecToDay)
         ->SetUnscaled()
         ->OnComplete(onEnd);

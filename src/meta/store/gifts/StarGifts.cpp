@@ -72,8 +72,7 @@ void GiftManager::CheckTriggerStarGift(int index, const Triggers& triggers) {
         trigger = HeldTrigger(triggerId);
     }
     DB::User->StarGiftSlot.Set(slot, triggerId);
-    if (!trigger || trigger->GiftChain.IsEmpty()) return;
-    if (const auto gift = RowOf<GiftConfigTable>(GetTriggerFirstGift(trigger))) OfferByTrigger(gift, trigger);
+    if (trigger) OfferByTrigger(RowOf<GiftConfigTable>(GetTriggerFirstGift(trigger)), trigger);
 }
 
 void GiftManager::AddNextGift(int giftID, int triggerID) {

@@ -230,27 +230,31 @@ void StoreExchangeMoneyCell::ClickButton() {
     switch (ClaimOf(_config).Way) {
         case Method::Free: return ExchangeMoney(true);
         case Method::Ad:
-            // Held, not bound: the store may rebuild its sections while the advert plays.
+            // Held with its row, not bound: the store may be rebuilt while the advert plays, which still claims.
             return AdManager::Instance()->ShowRewardedVideo(
-                Action<>([cell = Ref<StoreExchangeMoneyCell>(this)] { cell->ExchangeMoney(true); }),
+                Action<>([cell = Ref<StoreExchangeMoneyCell>(this), row = _config] { cell->ExchangeMoney(row, true); }),
                 REWARD_PLACE::AdGiveCoin);
         case Method::Buy:
-            ConfirmLayer::ShowConfirmLayer(IdOf(Bag::Item::Money), _config->Count, IdOf(Bag::Item::Diamond),
-                                           _config->Gem,
-                                           [cell = Ref<StoreExchangeMoneyCell>(this)](std::string answer) {
-                                               cell->OnConfirmed(std::move(answer));
-                                           });
+            ConfirmLayer::ShowConfirmLayer(
+                IdOf(Bag::Item::Money), _config->Count, IdOf(Bag::Item::Diamond), _config->Gem,
+                [cell = Ref<StoreExchangeMoneyCell>(this), row = _config](std::string answer) {
+                    cell->OnConfirmed(row, std::move(answer));
+                });
     }
 }
 
-void StoreExchangeMoneyCell::OnConfirmed(std::string answer) {
+void StoreExchangeMoneyCell::OnConfirmed(const Ref<StoreExchangeConfig>& row, std::string answer) {
     if (answer != "ok") return;
-    BagManager::Instance()->CheckItemEnough(IdOf(Bag::Item::Diamond), _config->Gem) ? ExchangeMoney(false)
-                                                                                    : MessageTip::Create("tipText_05");
+    BagManager::Instance()->CheckItemEnough(IdOf(Bag::Item::Diamond), row->Gem) ? ExchangeMoney(row, false)
+                                                                                : MessageTip::Create("tipText_05");
 }
 
 void StoreExchangeMoneyCell::ExchangeMoney(bool isFree) {
-    const int id = _config->Id;
+    ExchangeMoney(_config, isFree);
+}
+
+void StoreExchangeMoneyCell::ExchangeMoney(const Ref<StoreExchangeConfig>& row, bool isFree) {
+    const int id = row->Id;
     const auto request =
         HttpManager::Instance()->Command("buyGold", {{"id", id}, {"isFree", isFree}})->SetMaskEnable(true);
     request->OnSucceed = [cell = Ref<StoreExchangeMoneyCell>(this), id, isFree](const Json& data) {

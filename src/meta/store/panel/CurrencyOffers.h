@@ -92,7 +92,9 @@ public:
     void ExchangeMoney(bool isFree);
 
 private:
-    void OnConfirmed(std::string answer);
+    // These take the row that was tapped: a cell destroyed meanwhile holds none.
+    void OnConfirmed(const Ref<StoreExchangeConfig>& row, std::string answer);
+    void ExchangeMoney(const Ref<StoreExchangeConfig>& row, bool isFree);
 
     Ref<Text> _goldText;
     Ref<Text> _priceText;

@@ -55,6 +55,7 @@ Map<int, Gifts::GiftSaveData> ShowGiftsPage::CollectGifts() {
     Map<int, Gifts::GiftSaveData> gifts;
     for (const int id : offered) {
         const auto row = ConfigManager::GetConfig<GiftConfigTable>()->GetRowData(id);
+        // Mends a page that fails whole: an offer kept for a gift that the tables no longer hold has no row to read.
         if (!row || row->ShowInPage <= 0) continue;
         if (permanent.Contains(id)) stored.Item(id).endTime = Permanent.endTime;
         gifts.Add(id, stored[id]);
@@ -78,8 +79,8 @@ void ShowGiftsPage::FreshPageUI() {
 void StoreSpecialContent::Awake() {
     _noGiftHint->SetActive(false);
     if (ConfigManager::GetConfig<ConstConfig>()->OpenGiftNoAds && !DB::User->IsNoAds()) {
-        if (const auto offer = AssetBundleManager::Instance()->LoadAsset<GameObject>("ui/gifts", "GiftNoAds"))
-            Instantiate(offer, GetComponent<ScrollView>()->Content());
+        Instantiate(AssetBundleManager::Instance()->LoadAsset<GameObject>("ui/gifts", "GiftNoAds"),
+                    GetComponent<ScrollView>()->Content());
     }
     _subscriber
         .Subscribe<Store::HasGiftEvent>(Bind(this,

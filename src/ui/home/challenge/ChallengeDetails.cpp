@@ -99,6 +99,7 @@ void ChallengeChapterGoalBoxDetail::Initialize(int id) {
     const auto goal = ConfigManager::GetConfig<DailyChallengeGoalConfigTable>()->GetRowData(id);
     LanguageExtendRichText::SetLang(_goal, goal->Desc, goal->TagetParam, goal->TargetCount);
 
+    // Mends a half-filled popup: here and in a box's contents, an entry that holds no reward would throw in its icon.
     for (const auto& reward : goal->Award) {
         if (!reward) continue;
         if (reward->Type == RewardType::Item) GetItem()->FreshRewardUI(reward->Type, reward->Id, reward->Count);

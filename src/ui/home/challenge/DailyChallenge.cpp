@@ -124,7 +124,8 @@ void DailyChallengeBox::RefreshBoxes() const {
 void DailyChallenge::Awake() {
     _btnIntro->AddClick(BindWeak(this, &DailyChallenge::ClickIntro));
     _buttonBoss->AddClick(BindWeak(this, &DailyChallenge::ClickBoss));
-    _subscriber.Subscribe<DailyChallengeDataRefreshedEvent>(Bind(this, &DailyChallenge::UpdateData));
+    _subscriber.Subscribe<DailyChallengeDataRefreshedEvent>(
+        Bind(this, [this](const DailyChallengeDataRefreshedEvent& evt) { UpdateData(&evt); }));
 }
 
 void DailyChallenge::OnEnable() {
@@ -136,7 +137,7 @@ void DailyChallenge::OnDestroy() {
     _subscriber.Dispose();
 }
 
-void DailyChallenge::UpdateData() {
+void DailyChallenge::UpdateData(const DailyChallengeDataRefreshedEvent*) {
     const auto manager = DailyChallengeChapterManager::Instance();
     const auto challenge = manager->Data();
     if (!challenge) return;

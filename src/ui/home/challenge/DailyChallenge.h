@@ -7,6 +7,9 @@
 #include "ui/home/challenge/AttributeResistance.h"
 
 class RuleConfig;
+namespace App::Activity::DailyChallenge {
+class DailyChallengeDataRefreshedEvent;
+}
 namespace Engine {
 class Material;
 class SkeletonGraphic;
@@ -92,7 +95,8 @@ public:
     static constexpr int MaxSyncCount = 1;
 
     /// Does nothing until the challenge has been fetched.
-    void UpdateData();
+    /// Rebuilds the whole panel from the manager's record; the event, which may be null, is not read.
+    void UpdateData(const App::Activity::DailyChallenge::DailyChallengeDataRefreshedEvent* evt = nullptr);
     void ClickIntro();
     void ClickBoss();
     void StartDailyChallenge();

@@ -132,6 +132,7 @@ void ChapterBoxDetail::Initialize(const std::string& rewardStr, bool showBoxItem
 
 void ChapterBoxDetail::Initialize(const List<Ref<RewardItem>>& rewardItems, bool showBoxItem) {
     for (const auto& reward : rewardItems) {
+        // Mends a half-filled popup: an entry that holds no reward would throw in its icon.
         if (!reward) continue;
         // A box without a draw-card row is shown as the box itself; the lookup warns of it.
         const auto box =

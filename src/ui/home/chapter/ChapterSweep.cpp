@@ -24,8 +24,13 @@
 namespace App::UI::Home {
 
 void HomeWipeButton::Awake() {
-    _eventSubscriber.Subscribe<UserData::WipeUpdateEvent>(Bind(this, &HomeWipeButton::OnButtonRefresh))
-        .Subscribe<App::Authentication::UpdateUserDataEvent>(Bind(this, &HomeWipeButton::OnButtonRefresh));
+    using App::Authentication::UpdateUserDataEvent;
+    using UserData::WipeUpdateEvent;
+    _eventSubscriber
+        .Subscribe<WipeUpdateEvent>(
+            Bind(this, static_cast<void (HomeWipeButton::*)(const WipeUpdateEvent&)>(&HomeWipeButton::OnButtonRefresh)))
+        .Subscribe<UpdateUserDataEvent>(Bind(
+            this, static_cast<void (HomeWipeButton::*)(const UpdateUserDataEvent&)>(&HomeWipeButton::OnButtonRefresh)));
     _wipeButton->AddClick(BindWeak(this, &HomeWipeButton::OnClickWipe));
 }
 
@@ -198,6 +203,7 @@ void MainLevelWipeResultDialog::Initialize(const List<ItemModel>& items, int wip
 
 void MainLevelWipeResultDialog::Initialize(const List<Ref<RewardItem>>& rewards, int wipeLevel) {
     for (const auto& reward : rewards) {
+        // Mends a half-shown dialog: an entry that holds no reward would throw in its icon.
         if (reward) AddHiddenIcon()->FreshRewardUI(reward);
     }
     Reveal(wipeLevel);

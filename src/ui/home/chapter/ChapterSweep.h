@@ -8,6 +8,12 @@
 #include "ui/home/HomeWidgets.h"
 
 class ChapterWipeConst;
+namespace UserData {
+class WipeUpdateEvent;
+}
+namespace App::Authentication {
+class UpdateUserDataEvent;
+}
 namespace Engine {
 class AnimatorController;
 }
@@ -30,7 +36,8 @@ public:
     void UpdateButtonInfo();
     /// Only a chapter below the highest can be swept.
     void UpdateButtonState();
-    void OnButtonRefresh() { UpdateButtonInfo(); }
+    void OnButtonRefresh(const UserData::WipeUpdateEvent&) { UpdateButtonInfo(); }
+    void OnButtonRefresh(const App::Authentication::UpdateUserDataEvent&) { UpdateButtonInfo(); }
 
     void OnClickWipe();
     /// Sends the request.
@@ -87,7 +94,7 @@ public:
     void Initialize(const Map<int, int>& rewards, int wipeLevel);
 
     void AnimationEffect();
-    void OnButtonRefresh() { Close(); }
+    void OnButtonRefresh(const UserData::WipeUpdateEvent&) { Close(); }
     void OnClose() override;
 
 protected:

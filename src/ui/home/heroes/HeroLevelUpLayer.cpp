@@ -116,7 +116,7 @@ void HeroLevelUpLayer::SpendCards(int count, int costCount) {
 
 void HeroLevelUpLayer::ShowNewLevel(const HeroConfig& hero, int newLevel,
                                     const Ref<HeroLevelConfig>& heroNextLevelConfig, int count) {
-    // After a slow frame the countdown may still be running.
+    // Mends a wrong count: after a slow frame the countdown could end after this step and write the spent cards back.
     Tweens::Kill(_textGradeProgress, true);
     Tweens::Kill(_imageProgress, true);
     _heroItem->RefreshUI(hero.Id, newLevel, false);

@@ -86,7 +86,7 @@ void ShowQualityBadge(const Ref<Image>& image, const HeroQualityConfig& quality,
 }
 
 float CardShare(int count, int needed) {
-    return needed > 0 ? static_cast<float>(count) / static_cast<float>(needed) : 1;
+    return static_cast<float>(count) / static_cast<float>(needed);
 }
 
 Ref<LuaBehaviour> OpenScripted(int layer, const std::string& path) {

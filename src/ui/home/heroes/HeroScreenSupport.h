@@ -39,7 +39,7 @@ void SetParentShown(const Ref<Component>& part, bool shown);
 /// Of several conditions the last.
 void ShowUnlockCondition(const Ref<Text>& label, const HeroConfig& hero);
 void ShowQualityBadge(const Ref<Image>& image, const HeroQualityConfig& quality, const HeroConfig& hero);
-/// A need of no cards is always met.
+/// The share of the needed cards held; a need of none gives no number, which a fill shows as empty.
 float CardShare(int count, int needed);
 void OpenTransferDialog(int heroId);
 

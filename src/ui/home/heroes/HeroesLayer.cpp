@@ -69,8 +69,8 @@ void HeroesLayer::OnEnable() {
 }
 
 void HeroesLayer::OnDisable() {
-    // Mends a crash: before set-up, or at shutdown, the cells, the screen or the player data are gone.
-    if (!_hasInit || !GetGameObject() || !DB::Hero) return;
+    // Mends a crash at shutdown: the screen's object or the player data are gone by then.
+    if (!GetGameObject() || !DB::Hero) return;
     SetHeroFilter({});
     _onNormalFormation = true;
     LoadFormation();

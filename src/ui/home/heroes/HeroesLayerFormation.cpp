@@ -157,6 +157,7 @@ void HeroesLayer::ResetSwap() {
     ClosePanel();
     if (const Cell candidate = std::exchange(_swapHeroItemUse, nullptr)) candidate->IsWaitingUse = false;
     EndWaiting();
+    if (_showLockedHeroNode) SetParentShown(_lockHeroNode, true);
 }
 
 void HeroesLayer::ResumeHeroItems() {

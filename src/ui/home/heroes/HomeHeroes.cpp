@@ -71,7 +71,7 @@ void HomeHeroes::SetButtonState(bool state) {
     SetShown(_tabButton, state);
 }
 
-void HomeHeroes::RefreshButtonState() {
+void HomeHeroes::UpdateGuardianUnlock() {
     SetButtonState(GuardiansAreOpen());
 }
 

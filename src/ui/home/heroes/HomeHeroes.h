@@ -18,7 +18,9 @@ public:
     void ShowHeroes(bool init);
     void SetFormationType(bool normal);
     void SetButtonState(bool state);
-    void RefreshButtonState();
+    /// Shows the tab once the guardians are open.
+    void UpdateGuardianUnlock();
+    void RefreshButtonState() { UpdateGuardianUnlock(); }
     void OnClickTabFormation();
 
 protected:

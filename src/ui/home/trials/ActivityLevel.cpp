@@ -30,6 +30,7 @@ void ActivityLevelItem::Initialize(const Ref<ActivityChapterConfig>& config) {
 }
 
 void ActivityLevelItem::ShowRewards() {
+    // Mends a half-built entrance: an entry of the reward text that parses to nothing would throw in its icon.
     const auto rewards = RewardParse::Parse(_config->Award).Where([](const Ref<RewardItem>& reward) {
         return static_cast<bool>(reward);
     });

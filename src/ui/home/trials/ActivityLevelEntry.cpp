@@ -101,6 +101,7 @@ void ActivityLevelEntry::UpdateIndex() {
     SetText(_textClearSpend, cost);
     LanguageExtendRichText::SetLangBy(_textLeftCount, AttemptsLeft());
 
+    // Mends a half-built dialog: an entry that holds no reward would throw in its icon.
     const auto rewards = ActivityChapterManager::Instance()
                              ->GetActivityReward(_config->Id, _currentIndex)
                              .Where([](const Ref<RewardItem>& reward) { return reward && reward->Count != 0; });
