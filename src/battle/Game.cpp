@@ -314,6 +314,7 @@ Task<> Game::PostLoadLevel(Token cancellationToken) {
     co_await RunPostLoadJobs(&_postLevelLoadAsyncJobsAfterBoardFilling, cancellationToken);
     if (ChapterConfig()->BossForecastStep == 0) _enemyRefresher->ShowBossWarning();
     co_await _solver->Solve(cancellationToken);
+    // Mends a stale record: a battle left during the last solve would otherwise be saved, to be offered for resuming.
     cancellationToken.ThrowIfCancellationRequested();
 
     SetPause(false);
