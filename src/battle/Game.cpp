@@ -279,6 +279,7 @@ Task<> Game::LoadScene(Token cancellationToken) {
     _sceneBackground = scenery->GetComponent<GamePlay::SceneBackground>();
     _sceneBackground->SetGame(this);
 
+    // Mends a crash: a battle left during this frame would go on loading its board into a root that is gone.
     co_await NextFrame(cancellationToken);
     DispatchEvent<GameSceneLoadedEvent>(this);
 }
@@ -301,6 +302,7 @@ Task<> Game::RunPostLoadJobs(List<PostLoadJob>* jobs, Token token) {
 }
 
 Task<> Game::PostLoadLevel(Token cancellationToken) {
+    // Mends terrain made for a battle already left: the transition's exit before this ends quietly when cancelled.
     cancellationToken.ThrowIfCancellationRequested();
     if (IsRestore) {
         DispatchEvent<GameRestoreEvent>(this);
@@ -314,6 +316,7 @@ Task<> Game::PostLoadLevel(Token cancellationToken) {
     co_await RunPostLoadJobs(&_postLevelLoadAsyncJobsAfterBoardFilling, cancellationToken);
     if (ChapterConfig()->BossForecastStep == 0) _enemyRefresher->ShowBossWarning();
     co_await _solver->Solve(cancellationToken);
+    // Mends a stale record: a battle left during the last solve would otherwise be saved, to be offered for resuming.
     cancellationToken.ThrowIfCancellationRequested();
 
     SetPause(false);

@@ -118,8 +118,8 @@ bool GameManager::StartLevel(int chapterID, int mode, const ListRef<int>& param)
     HttpLibrary::UI::HttpWaitingTip::Open(NeverShowSign, TapGuardSeconds);
     Begin(LevelCreator::CreateCommon(chapterID, mode, param));
     const auto tutorials = TutorialsManager::Instance();
-    if (!tutorials->Load(Format("Chapter{0}", DB::User->Chapter()))->Play(true))
-        tutorials->Load("ChapterGuardian")->Play(true);
+    tutorials->Load(Format("Chapter{0}", DB::User->Chapter()))->Play(true);
+    if (!tutorials->IsPlay()) tutorials->Load("ChapterGuardian")->Play(true);
     EnterGame();
     return true;
 }

@@ -146,6 +146,7 @@ std::pair<Ref<Game>, Ref<Game>> LevelCreator::CreatePVP(const Ref<IChapterDataSo
 
 void LevelCreator::SaveGame(const Ref<Game>& game, int expireTime) {
     Json record = ToJson(game);
+    // Mends a lost level: buffs have no readable form, so a record holding any would be discarded when read.
     record.Set(BuffsMember, JsonObject{{"Buffs", JsonObject()}});
     PlayerPrefsOperator::SetString(RecordKey, record.Write());
     PlayerPrefsOperator::SetInt(RecordExpireKey, expireTime);

@@ -476,6 +476,15 @@ TEST_F(TutorialsTest, ACleanedSequenceEndsWithoutItsModuleAndALateTutorialEndIsH
     EXPECT_EQ(DB::ModuleUnlocked->Contents.GetOrDefault("SevenDays"), 0);
 }
 
+TEST_F(BattleStartTest, ATutorialStillPlayingKeepsTheGuardianTutorialBack) {
+    chapter->Guardians = {{105, 1}};
+    tutorials->Load("Buttons")->Play();
+    GamePlay::GameManager::Instance()->StartLevel(chapter->ChapterRow, chapter->GameMode);
+    EXPECT_TRUE(tutorials->IsPlay());
+    EXPECT_EQ(StepType(), "Button");
+    EXPECT_FALSE(TutorialsManager::HasTutorial("ChapterGuardian"));
+}
+
 }  // namespace
 
 }  // namespace GameModule::Tutorials
