@@ -103,7 +103,7 @@ void ActivityLevelEntry::UpdateIndex() {
 
     const auto rewards = ActivityChapterManager::Instance()
                              ->GetActivityReward(_config->Id, _currentIndex)
-                             .Where([](const Ref<RewardItem>& reward) { return reward && reward->Count != 0; });
+                             ->Where([](const Ref<RewardItem>& reward) { return reward && reward->Count != 0; });
     ShowRewards(rewards);
     ShowFirstClearRewards(rewards);
     UpdateButtonInfo();
