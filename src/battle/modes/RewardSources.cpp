@@ -44,7 +44,7 @@ std::pair<int, Map<int, int>> DailyChallengeChapterRewardSource::GetChapterRewar
     return {scaled(cards), scaledItems};
 }
 
-// Mends a null row error when the wave file is named: a chapter without a row fails the start instead.
+// A chapter without a row or wave file fails the start.
 EliteChapterRewardSource::EliteChapterRewardSource(int chapterID)
     : _chapterConfig(ChapterSteps::RequireChapter(chapterID)),
       _chapterWaveTable(GamePlay::Detail::RequireWaves<EliteChapterWaveTable>(*_chapterConfig)) {}
