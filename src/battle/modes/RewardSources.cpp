@@ -20,6 +20,7 @@ std::pair<int, Map<int, int>> CappedRewards(const ChapterConfig& chapter, const 
 
 }  // namespace
 
+// Mends a null row error when the wave file is named: a chapter without a row fails the start instead.
 MainChapterRewardSource::MainChapterRewardSource(int chapterID)
     : _chapterConfig(ChapterSteps::RequireChapter(chapterID)),
       _chapterWaveTable(GamePlay::Detail::RequireWaves<ChapterWaveTable>(*_chapterConfig)) {}
@@ -43,6 +44,7 @@ std::pair<int, Map<int, int>> DailyChallengeChapterRewardSource::GetChapterRewar
     return {scaled(cards), scaledItems};
 }
 
+// A chapter without a row or wave file fails the start.
 EliteChapterRewardSource::EliteChapterRewardSource(int chapterID)
     : _chapterConfig(ChapterSteps::RequireChapter(chapterID)),
       _chapterWaveTable(GamePlay::Detail::RequireWaves<EliteChapterWaveTable>(*_chapterConfig)) {}

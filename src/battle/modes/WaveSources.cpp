@@ -19,6 +19,7 @@ Ref<IChapterWave> WaveOfDay(const Table& waves, int day) {
 
 }  // namespace
 
+// Mends a null row error when the wave file is named: a chapter without a row fails the start instead.
 ChapterWaveSource::ChapterWaveSource(int chapterID) : _chapterConfig(ChapterSteps::RequireChapter(chapterID)) {}
 
 int ChapterWaveSource::GetChapterTerrainID(int day) {

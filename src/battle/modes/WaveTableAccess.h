@@ -10,6 +10,7 @@ namespace App::GamePlay::Detail {
 template <class Table>
 Ref<Table> RequireWaves(const ChapterConfig& chapter) {
     const auto table = ConfigManager::LoadTableCSV<Table>(chapter.ChapterWave);
+    // Mends a null table error at the first wave or reward: a wave file that is missing fails the start instead.
     if (!table) throw KeyError(Format("Chapter {0} has no wave file {1}", chapter.Id, chapter.ChapterWave));
     return table;
 }

@@ -268,4 +268,27 @@ TEST_F(TimedModesTest, AQuickClearPostsMopWithoutTaskCounts) {
     EXPECT_TRUE(clears[0]["body"]["taskCount"].IsNull());
 }
 
+TEST_F(TimedModesTest, ATrialWithoutARowHasNoRewardsAtAllAndANullChallengeKeepsTheRecord) {
+    const auto manager = ActivityChapterManager::Instance();
+    EXPECT_EQ(manager->GetActivityReward(9999, 0), nullptr);
+    const auto rewards = manager->GetActivityReward(Trial, 0);
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_FALSE(rewards->IsEmpty());
+
+    const auto challenges = DailyChallengeChapterManager::Instance();
+    challenges->SyncActivityData();
+    AwaitReplies();
+    const auto record = challenges->Data();
+    ASSERT_NE(record, nullptr);
+    int refreshed = 0;
+    EventSubscriber subscriber;
+    subscriber.Subscribe<DailyChallenge::DailyChallengeDataRefreshedEvent>([&] { ++refreshed; });
+    AnswerOnce("getDailyChallenge", JsonObject{{"challenge", nullptr}});
+    challenges->SyncActivityData();
+    AwaitReplies();
+    EXPECT_EQ(challenges->Data(), record);
+    EXPECT_EQ(refreshed, 0);
+    subscriber.Dispose();
+}
+
 }  // namespace

@@ -163,7 +163,7 @@ void TouchInputReader::DestroyHeldItem() {
 }
 
 Vector2 TouchInputReader::GetWorldPosition(Vector2 screenPosition) const {
-    // The camera may have woken after this component.
+    // Mends a null camera error: the scene's camera may have woken after this component.
     return (_camera ? _camera : Camera::Main())->ScreenToWorldPoint(screenPosition);
 }
 

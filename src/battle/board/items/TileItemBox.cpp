@@ -55,8 +55,9 @@ Task<> TileItemBox::ExecutePostMergeAsync(Ref<GamePlay::Game> game, Cancellation
 
     co_await Delay(_animation->State()->SetAnimation(0, "open", false)->GetAnimation()->Duration(), cancellationToken);
     chest->Hide();
+    const int boxId = _id < 0 ? GetSkillBox(game) : _id;
     game->SkillSet()->CurrentSkillBoxIndex = chest->Index();
-    co_await game->SkillSet()->AddSkill(_id < 0 ? GetSkillBox(game) : _id, cancellationToken);
+    co_await game->SkillSet()->AddSkill(boxId, cancellationToken);
     // The skill itself may have removed the chest.
     if (chest->Life() == life) game->Solver()->AddItemToRemove(chest);
 }

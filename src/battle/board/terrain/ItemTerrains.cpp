@@ -100,6 +100,7 @@ void TerrainWithElementsSwitch::RemoveDecoration() {
 }
 
 void TerrainWithElementsSwitch::OnDayChanged(int day) {
+    // Mends a null view error: a switch row without a ground view or count-down places its terrain and shows none.
     ShowCountDown(_intervalDays, day - Cache()->LastSwitchDay);
 }
 

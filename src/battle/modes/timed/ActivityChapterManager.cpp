@@ -39,6 +39,7 @@ void ActivityChapterManager::SyncActivityData(Action<Records> onSuccess, Action<
         return;
     const auto request = HttpManager::Instance()->Command("getDailyActivity");
     request->OnSucceed = Bind(this, [this, onSuccess](const Json& data) {
+        // Mends a null list error: a null "trials" would leave the manager with no list at all; it reads as absent.
         const Json& trials = data["trials"];
         if (!trials.IsNull()) _data = FromJson<Records>(trials);
         StartSyncTimeCount();
@@ -80,10 +81,9 @@ int ActivityChapterManager::GetActivityRemainingTimes(int activityId) const {
     return record ? Math::Max(ActivityRow(activityId)->MaxCount - record->count, 0) : 0;
 }
 
-List<Ref<RewardItem>> ActivityChapterManager::GetActivityReward(int id, int difficulty) const {
+ListRef<Ref<RewardItem>> ActivityChapterManager::GetActivityReward(int id, int difficulty) const {
     const auto activity = ActivityRow(id);
-    return activity ? GamePlay::ChapterUtil::GetActivityReward(activity->ChapterIds[difficulty])
-                    : List<Ref<RewardItem>>();
+    return activity ? NewList(GamePlay::ChapterUtil::GetActivityReward(activity->ChapterIds[difficulty])) : nullptr;
 }
 
 void ActivityChapterManager::StartLevel(int activityId, int difficulty) {
@@ -103,6 +103,7 @@ void ActivityChapterManager::MopUpActivity(int trailsId, int difficulty,
     const auto activity = ActivityRow(trailsId);
     if (BagManager::Instance()->GetItemCount(activity->TicketId) < 1 && GetActivityRemainingTimes(trailsId) < 1) return;
 
+    // Mends a null row error: a difficulty whose chapter has no row fails before anything is sent.
     const auto chapter = GamePlay::ChapterSource::ChapterSteps::RequireChapter(activity->ChapterIds[difficulty]);
     const JsonObject body{{"id", trailsId},       {"lv", difficulty}, {"day", chapter->PassDay},
                           {"taskCount", nullptr}, {"type", "mop"},    {"battleHeroes", DB::Hero->Appear.AsArray()}};
@@ -118,7 +119,8 @@ void ActivityChapterManager::MopUpActivity(int trailsId, int difficulty,
 void ActivityChapterManager::AnalyzeActivityResultExpand(int id, const Json& data) {
     const auto record = GetActivityData(id);
     if (!record) return;
-    // Mends a failed settlement after its saved level was cleared: an "Expand" that is no object reads as absent.
+    // Mends a failed settlement after its saved level was cleared: an "Expand" that is no object, or a null member
+    // in it, reads as absent.
     const Json& count = data["Expand"]["count"];
     const Json& maxLv = data["Expand"]["maxLv"];
     if (!count.IsNull()) record->count = count.AsInt();

@@ -52,7 +52,8 @@ public:
     std::pair<int64_t, int64_t> GetActivityTime(int activityId) const;
     bool InActivityTime(int activityID) const { return Window(activityID).IsOpen(); }
     int GetActivityRemainingTimes(int activityId) const;
-    List<Ref<RewardItem>> GetActivityReward(int id, int difficulty) const;
+    /// None for an activity without a row.
+    ListRef<Ref<RewardItem>> GetActivityReward(int id, int difficulty) const;
 
     /// The caller checks the window and the attempts.
     void StartLevel(int activityId, int difficulty);

@@ -38,6 +38,7 @@ void DailyChallengeChapterManager::SyncActivityData(Action<Ref<ChallengeData>> o
     if (DB::User->MaxChapter() < Constants()->ChallengeUnlockChapterId) return;
     const auto request = HttpManager::Instance()->Command("getDailyChallenge");
     request->OnSucceed = Bind(this, [this, onSuccess](const Json& data) {
+        // Mends an endless fetch: a null "challenge" taken as no record would make the home entry ask again at once.
         const Json& challenge = data["challenge"];
         if (!challenge.IsNull()) _data = FromJson<Ref<ChallengeData>>(challenge);
         StartSyncTimeCount();
@@ -104,7 +105,8 @@ int64_t DailyChallengeChapterManager::GetLevelExpiry() const {
 
 void DailyChallengeChapterManager::AnalyzeDailyChallengeResultExpand(const Json& data) {
     if (!_data) return;
-    // Mends a failed settlement after its saved level was cleared: an "Expand" that is no object reads as absent.
+    // Mends a failed settlement after its saved level was cleared: an "Expand" that is no object, or a null member
+    // in it, reads as absent.
     const Json& expand = data["Expand"];
     if (const Json& count = expand["count"]; !count.IsNull()) _data->count = count.AsInt();
     if (const Json& maxDay = expand["maxDay"]; !maxDay.IsNull()) _data->maxDay = maxDay.AsInt();

@@ -104,7 +104,7 @@ void ActivityLevelEntry::UpdateIndex() {
     // Mends a half-built dialog: an entry that holds no reward would throw in its icon.
     const auto rewards = ActivityChapterManager::Instance()
                              ->GetActivityReward(_config->Id, _currentIndex)
-                             .Where([](const Ref<RewardItem>& reward) { return reward && reward->Count != 0; });
+                             ->Where([](const Ref<RewardItem>& reward) { return reward && reward->Count != 0; });
     ShowRewards(rewards);
     ShowFirstClearRewards(rewards);
     UpdateButtonInfo();
