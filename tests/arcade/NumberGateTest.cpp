@@ -241,6 +241,17 @@ TEST_F(ArcadeRunTest, AFailedLoadAndAFallenGateBothLeadHome) {
     EXPECT_TRUE(ComesHome());
 }
 
+TEST_F(ArcadeRunTest, ATileRemovalThatOutlastsTheExitEndsQuietly) {
+    const auto run = Start(1);
+    const auto tile = run->Game->Board()->Tiles().First();
+    run->Game->AttackPlayer(run->Game->MaxHp());
+    ASSERT_TRUE(StepUntil([] { return Screens::Find("NumberGateFailLayer") != nullptr; }, 2));
+    tile->DestroyAnimated();
+    Screens::Find("ButtonClose")->GetComponent<Oxbow::UI::Button>()->ClickSelf();
+    EXPECT_TRUE(ComesHome());
+    EXPECT_TRUE(TakeErrors().IsEmpty());
+}
+
 TEST_F(ArcadeRunTest, AStoppedRunHasNoResult) {
     const auto run = Start(1);
     ASSERT_FALSE(run->Game->Board()->Tiles().IsEmpty());

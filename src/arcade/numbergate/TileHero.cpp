@@ -124,6 +124,8 @@ void TileHero::UpgradeAnimated() {
 void TileHero::DestroyAnimated() {
     _isMatching = true;
     Tweens::Scale(_view, 0, ZoomDuration)->SetEase(Ease::InBack)->OnComplete(Bind(this, [this] {
+        // Mends an error after a quick exit: a removal that ends once the game has dropped its board has no cell.
+        if (!_game->Board()) return;
         _game->Board()->RemoveTile(_x, _y);
         const bool wasDragged = IsDragging();
         Dispose();
