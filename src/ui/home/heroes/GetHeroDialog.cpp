@@ -39,7 +39,10 @@ void GetHeroDialog::Start() {
 }
 
 void GetHeroDialog::OnDestroy() {
+    Tweens::Kill(_textGradeProgress);
+    Tweens::Kill(_imageProgress);
     Tweens::Kill(GetTransform());
+    Tweens::Kill(_nodeDes);
     PopupLayerContent::OnDestroy();
 }
 

@@ -6,8 +6,6 @@
 namespace App::UI::Home {
 namespace {
 
-constexpr int ByQuality = 1;
-
 int Compare(const Ref<IHeroItemList>& list, bool qualityFirst, const Ref<HeroConfig>& a, const Ref<HeroConfig>& b) {
     const Map<int, int> levels = list ? list->ResourceHeroes() : Map<int, int>();
     const int byQuality = b->Quality - a->Quality;
@@ -25,15 +23,17 @@ int Compare(const Ref<IHeroItemList>& list, bool qualityFirst, const Ref<HeroCon
 
 HeroFilterLuaSetter::HeroFilterLuaSetter(Ref<IHeroItemList> heroItemList)
     : _heroItemList(std::move(heroItemList)), _sortTag(PlayerPrefsOperator::GetInt(SaveTag)), _preSortTag(_sortTag) {
+    for (const bool qualityFirst : {false, true}) {
+        _sortFuncs.Add([list = Weak<IHeroItemList>(_heroItemList), qualityFirst](Ref<HeroConfig> a, Ref<HeroConfig> b) {
+            return Compare(list, qualityFirst, a, b);
+        });
+    }
     if (_heroItemList) ApplySorting();
 }
 
 void HeroFilterLuaSetter::ApplySorting() {
-    // The list keeps the comparison, which therefore must not keep the list.
     // Mends a crash: a stored index other than 0 or 1 (a script's own) sorts by level instead of failing every setter.
-    _heroItemList->SetHeroSorting(
-        [list = Weak<IHeroItemList>(_heroItemList), qualityFirst = _sortTag == ByQuality](
-            Ref<HeroConfig> a, Ref<HeroConfig> b) { return Compare(list, qualityFirst, a, b); });
+    _heroItemList->SetHeroSorting(_sortFuncs.HasIndex(_sortTag) ? _sortFuncs[_sortTag] : _sortFuncs[0]);
 }
 
 std::optional<Map<int, int>> HeroFilterLuaSetter::GetResourceHeroes() const {

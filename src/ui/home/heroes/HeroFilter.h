@@ -85,6 +85,8 @@ private:
     void ApplySorting();
 
     Ref<IHeroItemList> _heroItemList;
+    /// By sort index: the level first, then the quality first. The list keeps them, so they hold it weakly.
+    List<HeroComparison> _sortFuncs;
     Ref<HeroFilterMap> _filterCache = New<HeroFilterMap>();
     Ref<HeroFilterMap> _perFilterCache = New<HeroFilterMap>();
     bool _sortChanged = false;
