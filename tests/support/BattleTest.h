@@ -73,7 +73,10 @@ public:
     List<GuardianHeroData> GuardianHeroes() const override { return Guardians; }
     LordData Lord() const override { return BattleLord; }
     Ref<AssetRef> EnemyDeathEffect() const override;
-    List<IntPair> GetSkillBox(int tier) const override { return {{tier, 1}}; }
+    List<IntPair> GetSkillBox(int tier) const override {
+        if (OnSkillBoxAsked) OnSkillBoxAsked(tier);
+        return {{tier, 1}};
+    }
     bool CheckRestrictEnemySpawnPosition(int) const override { return false; }
     bool OpenAutoMerge() const override { return AutoMerge; }
     bool IgnorePauseLayer() const override { return false; }
@@ -119,6 +122,8 @@ public:
     List<bool> PauseAnswers;
     /// Runs after each answer is recorded, as a mode's own handling would.
     std::function<void(bool home)> OnPauseAnswer;
+    /// Runs whenever a chest asks for the boxes of its grade.
+    std::function<void(int tier)> OnSkillBoxAsked;
     int PostFightCount = 0;
 };
 

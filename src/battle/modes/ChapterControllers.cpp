@@ -59,8 +59,7 @@ JsonObject MainChapterController::SettlementBody(const Ref<Game>& game) const {
 }
 
 MapRef<int, int> MainChapterController::ReadSettlement(const Json& data) {
-    // Mends a failed settlement after the saved level was cleared: a null or non-object "Expand" or "User", or a
-    // null member in it, reads as absent.
+    // Mends a failed settlement after the saved level was cleared: a null or non-object part of the reply is absent.
     const Json& items = data["Expand"]["enhanceItems"];
     const auto enhanceItems = items.IsNull() ? Map<int, int>() : FromJson<Map<int, int>>(items);
     if (const Json& count = data["User"]["chapterEnhanceCount"]; !count.IsNull()) {

@@ -132,10 +132,16 @@ TEST_F(MergeTest, AChestOpensOnTheQuietBoardPausesItAndLeaves) {
     // A box without offers needs no answer from the player.
     InstallTable<SkillBoxConfigTable>({"Id=1"});
     Lay({"$$$", "_b"});
+    // The box is drawn before the chest's cell becomes the one being opened.
+    std::optional<Vector2Int> openingWhenDrawn;
+    chapter->OnSkillBoxAsked = [&](int) { openingWhenDrawn = game->SkillSet()->CurrentSkillBoxIndex; };
+    game->SkillSet()->CurrentSkillBoxIndex = {-1, -1};
     game->Solver()->Solve(game->CancellationToken()).Forget();
     ASSERT_TRUE(StepUntil([this] { return game->Pause(); }));
     EXPECT_EQ(Column(1), "#b____");
     EXPECT_EQ(game->SkillSet()->CurrentSkillBoxIndex, Vector2Int(1, 0));
+    EXPECT_EQ(openingWhenDrawn, Vector2Int(-1, -1));
+    chapter->OnSkillBoxAsked = nullptr;
     Settle();
     EXPECT_EQ(Column(1), "b_____");
 }

@@ -119,8 +119,7 @@ void ActivityChapterManager::MopUpActivity(int trailsId, int difficulty,
 void ActivityChapterManager::AnalyzeActivityResultExpand(int id, const Json& data) {
     const auto record = GetActivityData(id);
     if (!record) return;
-    // Mends a failed settlement after its saved level was cleared: an "Expand" that is no object, or a null member
-    // in it, reads as absent.
+    // Mends a failed settlement after the saved level was cleared: a non-object "Expand" or null member is absent.
     const Json& count = data["Expand"]["count"];
     const Json& maxLv = data["Expand"]["maxLv"];
     if (!count.IsNull()) record->count = count.AsInt();

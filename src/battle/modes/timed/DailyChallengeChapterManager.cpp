@@ -105,8 +105,7 @@ int64_t DailyChallengeChapterManager::GetLevelExpiry() const {
 
 void DailyChallengeChapterManager::AnalyzeDailyChallengeResultExpand(const Json& data) {
     if (!_data) return;
-    // Mends a failed settlement after its saved level was cleared: an "Expand" that is no object, or a null member
-    // in it, reads as absent.
+    // Mends a failed settlement after the saved level was cleared: a non-object "Expand" or null member is absent.
     const Json& expand = data["Expand"];
     if (const Json& count = expand["count"]; !count.IsNull()) _data->count = count.AsInt();
     if (const Json& maxDay = expand["maxDay"]; !maxDay.IsNull()) _data->maxDay = maxDay.AsInt();
