@@ -69,6 +69,7 @@ void BuffBase::SetOrigin(const BuffDisplayData& displayData, const Ref<FightElem
 
 void BuffBase::ShowEffect(const Ref<AssetRef>& asset, const Ref<Transform>& parent, Vector3 localPosition) {
     if (!asset) return;
+    // A curse renewed while it shows an effect shows the next in its place: the first would be lost to its pool.
     RemoveEffect();
     const Ref<GameObject> original = asset->Load<GameObject>();
     // A template that fails to load would throw here, after the buff joined its set but before its `OnAdded`.

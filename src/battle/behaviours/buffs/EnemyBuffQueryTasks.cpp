@@ -3,6 +3,8 @@
 
 #include "battle/Game.h"
 #include "battle/board/Board.h"
+#include "battle/board/TileSlot.h"
+#include "battle/board/items/TileItemHero.h"
 #include "battle/buffs/enemy/EnemyAttributeBuffs.h"
 #include "battle/buffs/enemy/EnemyBuffSet.h"
 #include "battle/buffs/enemy/EnemyCurseBuffs.h"
@@ -13,9 +15,9 @@
 #include "battle/units/UnitEffects.h"
 #include "battle/units/enemies/Enemy.h"
 #include "battle/units/enemies/EnemyRefresher.h"
-#include "battle/units/heroes/BoardHeroes.h"
 #include "battle/units/heroes/Hero.h"
 #include "config/tables/EnemyTables.h"
+#include "config/tables/HeroTables.h"
 
 namespace App::GamePlay::Behaviors {
 
@@ -220,9 +222,13 @@ void CountAndClearMadnessMark::PlayClearVfx(Vector3 position) const {
 }
 
 TreeStatus GetBoardBuffCount::OnUpdate() {
-    OutPutCount += HeroesOnBoard(*Game()->Board()).CountIf([&](const Ref<Hero>& hero) {
-        return hero->BuffSet()->HasBuffType(Type);
-    });
+    int count = 0;
+    for (const Ref<Tiles::TileSlot>& slot : *Game()->Board()) {
+        const auto tile = slot->GetComponent<Tiles::Module::TileItemHero>();
+        if (!tile || tile->GradeConfig()->Grade == 0 || !tile->GradeConfig()->FightPrefab) continue;
+        if (tile->Hero()->BuffSet()->HasBuffType(Type)) ++count;
+    }
+    OutPutCount += count;
     return TreeStatus::Success;
 }
 

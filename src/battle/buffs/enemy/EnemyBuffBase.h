@@ -41,8 +41,6 @@ public:
     void RefreshTimer();
     /// The set removes the buff in its next tick.
     void SetEnded();
-    /// The owner has lost hit points. `attacker` may be empty.
-    virtual void OnEnemyDamage(const Ref<IAttacker>& attacker) {}
 
     void OnActive() override;
     void OnRecycle() override;

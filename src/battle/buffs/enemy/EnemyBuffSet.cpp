@@ -213,10 +213,6 @@ void EnemyBuffSet::RemoveEnded() {
     _endedBuffs.Clear();
 }
 
-void EnemyBuffSet::OnDamaged(const Ref<IAttacker>& attacker) {
-    for (const auto& entry : _buffs) Ref<EnemyBuffBase>(entry.Value)->OnEnemyDamage(attacker);
-}
-
 void EnemyBuffSet::OnDied(const Ref<IAttacker>& killer) {
     const BuffList buffs = _buffs.Values();
     const Trees::TreeValue buffList = buffs;

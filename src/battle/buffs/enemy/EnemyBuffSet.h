@@ -63,7 +63,6 @@ public:
     void RemoveBuffByLabel(int label);
 
     void Update(float deltaTime);
-    void OnDamaged(const Ref<IAttacker>& attacker);
     /// Tells the trees of each buff's caster and of the killer, which may be empty, then clears the set.
     void OnDied(const Ref<IAttacker>& killer);
     /// Cooldowns and attribute sums stay.

@@ -9,6 +9,7 @@
 #include "battle/buffs/enemy/EnemyBuffSet.h"
 #include "battle/buffs/hero/HeroBuffSet.h"
 #include "battle/units/UnitEffects.h"
+#include "battle/units/UnitEvents.h"
 #include "battle/units/enemies/Enemy.h"
 #include "battle/units/enemies/EnemyRefresher.h"
 #include "battle/units/heroes/Hero.h"
@@ -26,6 +27,7 @@ void MadnessMarkBuff::OnEnable() {
 void MadnessMarkBuff::OnAdded() {
     _superpositionCount = 1;
     ApplySkill4Vulnerable();
+    _eventSubscriber.Subscribe<EnemyDamageEvent>(BindWeak(this, &MadnessMarkBuff::OnEnemyDamage), Owner()->Game());
 }
 
 void MadnessMarkBuff::MergeData(const Data& otherData) {
@@ -37,6 +39,7 @@ void MadnessMarkBuff::MergeData(const Data& otherData) {
 void MadnessMarkBuff::OnRemoved() {
     RemoveSkill4Vulnerable();
     RemoveMentalBreakdown();
+    _eventSubscriber.Dispose();
     const Ref<Enemy> host = Owner();
     if (host->Dead() && host->Game()) {
         host->Game()->DispatchEvent<MadnessMarkEnemyDiedEvent>(Attacker(), host, _superpositionCount);
@@ -63,9 +66,9 @@ void MadnessMarkBuff::RemoveMentalBreakdown() {
     ChangeAttribute(EnemyAttributeField::DamageModify, -_buffData.MentalBreakdownBonus);
 }
 
-void MadnessMarkBuff::OnEnemyDamage(const Ref<IAttacker>& attacker) {
-    const auto hero = As<GamePlay::Hero>(attacker);
-    if (!hero) return;
+void MadnessMarkBuff::OnEnemyDamage(const EnemyDamageEvent& event) {
+    const auto hero = As<GamePlay::Hero>(event.Attacker());
+    if (event.Enemy() != Owner() || !hero) return;
     if (hero->AttackAttributeType() == AttackAttributeType::Dark && _buffData.DarkStunBuffId > 0 &&
         _buffData.DarkStunChance > 0 && Random::Value() <= _buffData.DarkStunChance) {
         ApplyStun(_buffData.DarkStunDuration);

@@ -3,10 +3,12 @@
 
 #include "battle/buffs/enemy/EnemyBuffBase.h"
 #include "foundation/Events.h"
+#include "foundation/events/EventSubscriber.h"
 
 namespace App::GamePlay {
+class EnemyDamageEvent;
 class Hero;
-}
+}  // namespace App::GamePlay
 
 namespace App::GamePlay::Buff {
 
@@ -39,7 +41,6 @@ struct MadnessMarkBuffData {
 class MadnessMarkBuff : public EnemyBuffBaseOf<MadnessMarkBuffData> {
 public:
     void MergeData(const Data& otherData) override;
-    void OnEnemyDamage(const Ref<IAttacker>& attacker) override;
 
 protected:
     void OnEnable() override;
@@ -47,6 +48,8 @@ protected:
     void OnRemoved() override;
 
 private:
+    /// Hears every hit in the host's battle while the mark lasts.
+    void OnEnemyDamage(const EnemyDamageEvent& event);
     void ApplySkill4Vulnerable();
     void RemoveSkill4Vulnerable();
     void ApplyMentalBreakdown();
@@ -58,6 +61,7 @@ private:
 
     bool _mentalBreakdownTriggered = false;
     bool _skill4VulnerableApplied = false;
+    EventSubscriber _eventSubscriber;
 };
 
 struct DiffusibleExplosiveCurseBuffData {

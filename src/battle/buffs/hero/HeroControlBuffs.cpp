@@ -73,16 +73,17 @@ void DiffusibleHeroRenderCurseBuff::SetCurrentState(State state) {
 }
 
 void DiffusibleHeroRenderCurseBuff::OnStateChanged() {
-    RemoveEffect();
     switch (_curState) {
         case State::None: break;
         case State::Delay: SetEffect(_buffData.DelayEffect); break;
         case State::Active:
+            RemoveEffect();
             SetEffect(_buffData.CurseEffect);
             ExecuteStun();
             break;
         case State::Ended:
             CancelStun();
+            RemoveEffect();
             SetEnded();
             if (IsFighting() && !Owner()->Dead()) LeaveEndBuff();
             break;

@@ -33,6 +33,7 @@ void HeroDotBuff::OnUpdate(float deltaTime) {
     _damageTimer -= _buffData.Interval;
 
     const Ref<IAttacker>& attacker = _buffData.Attacker;
+    // A dot deferred from a hit without an attacker would throw here, inside its hero's tick; its hits are physical.
     const AttackAttributeType attribute = attacker ? attacker->AttackAttributeType() : AttackAttributeType::Physics;
     hero->Damage({
         .Damage = Math::CeilToInt(static_cast<float>(_buffData.TotalDamage) / (Duration() / _buffData.Interval)),

@@ -68,7 +68,6 @@ DamageShowType Enemy::Damage(AttackContext context) {
     if (IsBoss()) game->LogBossDamageValue(damage);
     _hp -= damage;
     game->DispatchEvent<EnemyDamageEvent>(this, attacker, damage);
-    _buffSet->OnDamaged(attacker);
     RefreshHpProgress();
     if (attacker) attacker->OnCausedDamage(damage);
     ShowNumber(damage, context.DamageColor, flags);

@@ -4,8 +4,10 @@
 #include "battle/buffs/enemy/EnemyControlBuffs.h"
 #include "battle/buffs/enemy/EnemyCurseBuffs.h"
 #include "battle/buffs/enemy/EnemyDamageBuffs.h"
+#include "battle/buffs/hero/HeroAttributeBuffs.h"
 #include "battle/buffs/hero/HeroBuffSet.h"
 #include "battle/skills/SkillSet.h"
+#include "battle/units/UnitEvents.h"
 #include "battle/units/heroes/HeroGlobal.h"
 #include "battle/units/projectiles/FireOut.h"
 #include "config/tables/EnemyTables.h"
@@ -211,6 +213,41 @@ TEST_F(EnemyBuffTasksTest, MadnessMarksAreCountedOverTheBattleAndCleared) {
     EXPECT_EQ(Read<int>(tree, "total"), 5);
     EXPECT_EQ(Read<int>(tree, "count"), 2);
     EXPECT_FALSE(BuffOf(5));
+}
+
+TEST_F(EnemyBuffTasksTest, AMarkHearsTheHitsOnItsHostInItsTurnWhileItLasts) {
+    const auto row = [](int id) { return ConfigManager::GetConfig<EnemyBuffConfigTable>()->GetRowData(id); };
+    const MadnessMarkBuffData mark{.Duration = 9,
+                                   .MaxSuperpositionCount = 9,
+                                   .EvilGodBlessingBuffId = 7,
+                                   .Skill6SlowDownBuffId = 6,
+                                   .Skill6SlowDownRatio = 0.5f,
+                                   .Skill6SlowDownDuration = 3};
+    ASSERT_TRUE(enemy->BuffSet()->AddBuff<MadnessMarkBuff>(mark, first, row(5), EnemyBuffType::CombineHeroVulnerable));
+    second->BuffSet()->AddBuff<HeroAttributeBuff>({-1, HeroAttributeField::HeroCustomField1}, {}, first, 7,
+                                                  HeroBuffType::Attribute);
+    // Subscribed after the mark, so it hears each hit after the mark has answered it.
+    List<bool> slowedWhenHeard;
+    EventSubscriber later;
+    later.Subscribe<EnemyDamageEvent>(
+        [&](const EnemyDamageEvent& hit) {
+            slowedWhenHeard.Add(static_cast<bool>(hit.Enemy()->BuffSet()->GetBuff(6)));
+        },
+        game);
+    const auto hit = [&](const EnemyRef& target) {
+        target->Damage({.Damage = 1, .Coefficient = 1, .Attacker = second, .HitRate = 1});
+    };
+
+    hit(Summon());
+    hit(enemy);
+    EXPECT_EQ(slowedWhenHeard, (List<bool>{false, true}));
+
+    enemy->BuffSet()->RemoveBuff(5);
+    enemy->BuffSet()->RemoveBuff(6);
+    enemy->BuffSet()->Update(0.1f);
+    hit(enemy);
+    EXPECT_FALSE(BuffOf(6));
+    later.Dispose();
 }
 
 /// The fourth hero of the line-up also acts as a whole, through an idle tree.

@@ -8,6 +8,8 @@
 #include "battle/units/projectiles/FireOut.h"
 #include "battle/units/tower/Tower.h"
 #include "config/tables/EnemyTables.h"
+#include "config/tables/HeroTables.h"
+#include "startup/assets/AssetRef.h"
 #include "tests/support/HeroFightTest.h"
 
 using namespace App::GamePlay;
@@ -236,6 +238,21 @@ TEST_F(HeroBuffTasksTest, ACountOverTheBoardAddsToWhatItHeld) {
     AddShield(third, 1, 1);
     const TreeRef tree = Run("Shielded");
     EXPECT_EQ(tree->GetVariable("count")->Value().Get<int>(), 3);
+}
+
+TEST_F(HeroBuffTasksTest, ACountOverTheBoardTakesOnlyTilesOfAGradeWithAFightTemplate) {
+    AddShield(first, 1, 1);
+    const Ref<HeroGradeConfig> row = first->GradeConfig();
+    const Ref<AssetRef> fightPrefab = row->FightPrefab;
+    const int grade = row->Grade;
+
+    row->FightPrefab = nullptr;
+    EXPECT_EQ(Run("Shielded")->GetVariable("count")->Value().Get<int>(), 1);
+    row->FightPrefab = fightPrefab;
+    row->Grade = 0;
+    EXPECT_EQ(Run("Shielded")->GetVariable("count")->Value().Get<int>(), 1);
+    row->Grade = grade;
+    EXPECT_EQ(Run("Shielded")->GetVariable("count")->Value().Get<int>(), 2);
 }
 
 TEST_F(HeroBuffTasksTest, MadnessMarksOfOneIdAreCountedAndClearedOnTheOtherBoard) {

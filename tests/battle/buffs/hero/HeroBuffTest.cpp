@@ -254,6 +254,32 @@ TEST_F(HeroBuffTest, CurseJumpsFromADeadHostAsACopyThatEndsAtOnce) {
     EXPECT_FALSE(second->BuffSet()->GetBuff(HeroBuffType::Attribute, 1));
 }
 
+TEST_F(HeroBuffTest, ARenewedCurseWaitsAgainUnderItsCurseEffectUntilItStrikesAgain) {
+    const auto shown = [&] {
+        int count = 0;
+        for (const auto& child : first->GetTransform()->Children()) count += child->GetGameObject()->ActiveSelf();
+        return count;
+    };
+    const int before = shown();
+    DiffusibleHeroRenderCurseBuff::Data curse = Curse;
+    curse.CurseEffect = AssetRef::Parse("test/fx");
+    Add<DiffusibleHeroRenderCurseBuff>(curse);
+    Tick(first, 0.25f);
+    EXPECT_EQ(shown(), before);
+    Tick(first, 1.25f);
+    ASSERT_TRUE(IsPaused());
+    EXPECT_EQ(shown(), before + 1);
+
+    Add<DiffusibleHeroRenderCurseBuff>(curse);
+    Tick(first, 0.25f);
+    EXPECT_EQ(shown(), before + 1);
+    Tick(first, 1);
+    EXPECT_EQ(shown(), before + 1);
+    Tick(first, 2.5f);
+    EXPECT_FALSE(IsPaused());
+    EXPECT_EQ(shown(), before);
+}
+
 TEST_F(HeroBuffTest, ACursePurgedWhileItWaitsShowsThePictureAndLeavesOtherPausesAlone) {
     Add<HeroRenderBuff>({9}, HeroBuffType::Invisible, 5);
     Add<HeroSilenceBuff>({9}, HeroBuffType::Silence, 6);
