@@ -108,10 +108,10 @@ int Enemy::Mitigate(int damage, const AttackContext& context, DamageShowType& fl
     const int resisted = _resistanceSet->AttackResistant(context.AttributeType, context.Attacker, damage);
     if (resisted != 0) flags |= resisted > 0 ? DamageShowType::Resistance : DamageShowType::Vulnerability;
 
-    // A snapshot: a shield that passes the hit on can make its caster's death add buffs to this enemy.
-    for (const Ref<Buff::EnemyBuffBase>& buff : _buffSet->Buffs().Values()) {
-        const auto shield = As<Buff::IHpShieldBuff>(buff);
-        if (!shield || buff->BuffFinished()) continue;
+    // Mends a walk broken by buffs that a shield's dying caster adds here: the table is read by position.
+    for (const auto& entry : _buffSet->Buffs()) {
+        const auto shield = As<Buff::IHpShieldBuff>(entry.Value);
+        if (!shield || entry.Value->BuffFinished()) continue;
         damage = shield->Damage(damage);
         if (damage < 1) return 0;
     }
