@@ -84,7 +84,7 @@ void LogEvent::Hero_Choose(int heroId, int level, int downHeroId, int downLevel)
 void LogEvent::HeroGet(int id) {
     AF_HeroSum(DB::Hero->GetHeroCountByLevel(1));
     const auto hero = ConfigManager::GetConfig<HeroConfigTable>()->GetRowData(id);
-    if (hero && hero->Quality > HighestCommonQuality) AF_HeroQuality(hero->Quality);
+    if (hero->Quality > HighestCommonQuality) AF_HeroQuality(hero->Quality);
 }
 
 void LogEvent::HaveHeroLevel() {

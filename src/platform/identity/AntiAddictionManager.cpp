@@ -44,7 +44,6 @@ Ref<GameTimeEndLayer> GameTimeEndLayer::Create(const Ref<Transform>& parent, Act
     const auto original = AssetBundleManager::Instance()->LoadAsset<GameObject>("ui/antiaddiction", "GameTimeEndLayer");
     Ref<GameTimeEndLayer> notice = Instantiate(original, parent)->GetComponent<GameTimeEndLayer>();
     notice->_onLogout = std::move(onLogout);
-    notice->OnShown();
     return notice;
 }
 

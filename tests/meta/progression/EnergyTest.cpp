@@ -6,12 +6,21 @@
 #include "foundation/widgets/Button.h"
 #include "meta/progression/energy/EnergyManager.h"
 #include "meta/progression/energy/EnergyViews.h"
+#include "meta/progression/events/PatrolRevenue.h"
+#include "standins/device/Device.h"
+#include "tests/support/Screens.h"
 #include "tests/support/ServerTest.h"
 
 namespace {
 
 using Energy = GameTest;
 using EnergyPurchase = ServerTest;
+
+/// With the phone's adverts.
+class AdvertOffer : public ServerTest {
+protected:
+    AdvertOffer() { Device::Install(); }
+};
 
 TEST_F(Energy, ComesBackByWholePeriodsUpToItsCap) {
     ConfigManager::GetConfig<ConstConfig>()->EnergyRecoverMax = 30;
@@ -52,6 +61,46 @@ TEST_F(EnergyPurchase, IsSoldForGoldWhereTheRulesSaySo) {
     buy();
     AwaitReplies();
     EXPECT_EQ(Requests("buyEnergy").Count(), 1);
+}
+
+// The advert option buys once the advert has been watched, also when its popup was closed while the advert played.
+TEST_F(AdvertOffer, BuysItsEnergyAlsoWhenThePopupHasGoneWhileItPlayed) {
+    LogIn();
+    const auto popup = App::Energy::EnergyPurchaseLayer::Create();
+    Step(2);
+    const auto offer = popup->GetComponentInChildren<App::Energy::AdsPurchaseItem>();
+    ASSERT_TRUE(offer);
+    offer->GetTransform()->Find("ButtonBuy")->GetComponent<Oxbow::UI::Button>()->ClickSelf();
+    popup->Close();
+    StepSeconds(1);
+    ASSERT_FALSE(popup);
+
+    ASSERT_TRUE(Screens::Find("FinishAdvert"));
+    Screens::Tap("FinishAdvert");
+    Step(2);
+    AwaitReplies();
+    ASSERT_EQ(Requests("buyEnergy").Count(), 1);
+    EXPECT_EQ(Requests("buyEnergy").Last()["body"]["type"], 0);
+    EXPECT_EQ(DB::User->AdEnergyRecoverCount(), 1);
+}
+
+// The same for the fast patrol that an advert pays for.
+TEST_F(AdvertOffer, MakesItsFastPatrolAlsoWhenThePopupHasGoneWhileItPlayed) {
+    LogIn();
+    const auto popup = App::UI::PatrolRevenue::FastPatrolLayer::Create();
+    Step(2);
+    popup->Initialize(JsonObject{{"time", 3600}, {"fastTimes", 0}, {"adFastTimes", 1}, {"items", JsonObject()}});
+    popup->ClickButtonAds();
+    popup->Close();
+    StepSeconds(1);
+    ASSERT_FALSE(popup);
+
+    ASSERT_TRUE(Screens::Find("FinishAdvert"));
+    Screens::Tap("FinishAdvert");
+    Step(2);
+    AwaitReplies();
+    ASSERT_EQ(Requests("receiveFastOfflineAward").Count(), 1);
+    EXPECT_EQ(Requests("receiveFastOfflineAward").Last()["body"]["type"], 0);
 }
 
 }  // namespace

@@ -107,8 +107,11 @@ void AdsPurchaseItem::ClickBuy() {
         DB::User->SetAdEnergyRecoverCount(DB::User->AdEnergyRecoverCount() + 1);
         if (offer) offer->UpdateView();
     };
-    const auto buy = [this, count] { _controller->HttpBuyEnergy(EnergyPurchaseLayer::ByAdvert, count); };
-    AdManager::Instance()->ShowRewardedVideo(Action<>(BindWeak(this, buy)), REWARD_PLACE::AdPower);
+    // Held, not bound: the advert pays for its energy also when the popup has gone while it played.
+    const auto buy = [controller = _controller, count] {
+        controller->HttpBuyEnergy(EnergyPurchaseLayer::ByAdvert, count);
+    };
+    AdManager::Instance()->ShowRewardedVideo(Action<>(buy), REWARD_PLACE::AdPower);
 }
 
 void GemsPurchaseItem::Start() {

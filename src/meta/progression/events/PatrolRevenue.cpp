@@ -226,8 +226,10 @@ void FastPatrolLayer::Initialize(const Json& record) {
 }
 
 void FastPatrolLayer::ClickButtonAds() {
-    AdManager::Instance()->ShowRewardedVideo(Action<>(BindWeak(this, [this] { Patrol(ByAdvert); })),
-                                             REWARD_PLACE::AdOfflineQuickEarnings);
+    // Held, not bound: the advert pays for its fast patrol also when the popup has gone while it played.
+    AdManager::Instance()->ShowRewardedVideo(
+        Action<>([popup = Ref<FastPatrolLayer>(this)] { popup->Patrol(ByAdvert); }),
+        REWARD_PLACE::AdOfflineQuickEarnings);
 }
 
 void FastPatrolLayer::ClickButtonEnergy() {
