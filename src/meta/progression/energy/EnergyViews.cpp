@@ -81,6 +81,7 @@ void EnergyPurchaseLayer::HttpBuyEnergy(int type, Action<const Json&> onSuccess)
     request->OnSucceed = [popup = Weak<EnergyPurchaseLayer>(this), onSuccess](const Json& data) {
         CommonResponseDataHandle::ReceiveAward(data);
         onSuccess.InvokeSafe(data);
+        // Mends a failing handler: a popup closed while its purchase was on the way has nothing left to close.
         if (popup) popup->Close();
     };
     HttpHolderExtends::Send(request);
@@ -105,6 +106,7 @@ void AdsPurchaseItem::ClickBuy() {
     AudioManager::Instance()->PlaySound("Main_Click");
     const auto count = [offer = Weak<AdsPurchaseItem>(this)](const Json&) {
         DB::User->SetAdEnergyRecoverCount(DB::User->AdEnergyRecoverCount() + 1);
+        // Mends a failing handler: an option whose popup has gone has no labels left to update.
         if (offer) offer->UpdateView();
     };
     // Held, not bound: the advert pays for its energy also when the popup has gone while it played.
@@ -139,6 +141,7 @@ void GemsPurchaseItem::ClickBuy() {
     _controller->HttpBuyEnergy(byGold ? EnergyPurchaseLayer::ByGold : EnergyPurchaseLayer::ByGems,
                                [offer = Weak<GemsPurchaseItem>(this)](const Json&) {
                                    DB::User->SetPurchaseEnergyRecoverCount(DB::User->PurchaseEnergyRecoverCount() + 1);
+                                   // Mends a failing handler: an option whose popup has gone has no labels.
                                    if (offer) offer->UpdateView();
                                });
 }

@@ -239,6 +239,7 @@ void FastPatrolLayer::ClickButtonEnergy() {
 }
 
 void FastPatrolLayer::Patrol(int type) {
+    // Mends a failing handler: a popup closed while its fast patrol was on the way has nothing left to redraw.
     PatrolHttpRequest::FastReceiveOfflineRevenue(type, BindWeak(this, [this](const Json& data) {
                                                      const Json offer = RecordOf(data["Expand"]);
                                                      OnCloseCallback.InvokeSafe(offer);
