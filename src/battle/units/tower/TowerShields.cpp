@@ -177,9 +177,6 @@ void TaraTowerExtraShield::DamageRivalHeroes() {
     if (!BehaviorGameUtility::OnPVP() || !BehaviorGameUtility::TryGetGame(Behaviors::GameFlag::Rival, _game, rival)) {
         return;
     }
-    // The rival's heroes are hit only while the rival fights.
-    const Ref<FightGround> rivalGround = rival->FightGround();
-    if (!rivalGround || !rivalGround->Fighting()) return;
     if (!rival->Board()) return Log::Warning("[TaraTowerExtraShield] Rival board is null during shield break");
 
     try {
