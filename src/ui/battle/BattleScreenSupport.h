@@ -49,8 +49,8 @@ void CallScript(const Ref<LuaBehaviour>& script, const std::string& function, Ar
 /// Opens a dialog that a script fills from `arguments`.
 template <class... Args>
 void OpenScriptDialog(const std::string& path, Args... arguments) {
-    if (const auto dialog = LayerManager::Instance()->LoadContent(LayerId::Popup, path))
-        CallScript(dialog->GetComponent<LuaBehaviour>(), "Initialize", arguments...);
+    const auto dialog = LayerManager::Instance()->LoadContent(LayerId::Popup, path);
+    CallScript(dialog->GetComponent<LuaBehaviour>(), "Initialize", arguments...);
 }
 
 }  // namespace Screens

@@ -17,7 +17,7 @@ constexpr float StaySeconds = 1.5f;
 void ChapterCompleterLayer::Create(int chapter) {
     const auto banner = LayerManager::Instance()->LoadContent<ChapterCompleterLayer>(
         LayerId::Dialog, "ui/gameplay/ChapterCompleterLayer");
-    if (banner) banner->_chapterId = chapter;
+    banner->_chapterId = chapter;
 }
 
 void ChapterCompleterLayer::Start() {

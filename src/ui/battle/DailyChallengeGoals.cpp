@@ -30,9 +30,10 @@ std::string Highlighted(const std::string& text, bool highlight) {
     return highlight ? "<color=#089322>" + text + "</color>" : text;
 }
 
-/// Shares are never set off by their value; a boss time at its limit has failed, and would show as done.
+/// Shares are never set off by their value.
 bool IsDoneAtTarget(GoalTaskType type) {
     return type != GoalTaskType::AttributeDamageShare && type != GoalTaskType::HeroDamageShare &&
+           // Mends a boss time at its limit, which has failed, showing as done.
            type != GoalTaskType::BossTime;
 }
 
@@ -102,7 +103,7 @@ void DailyChallengeGoalText::Advance(int count) {
 
 void DailyChallengeGoalText::ShowDamageShare(int64_t damage) {
     const int64_t total = SelfGame()->TotalDamage();
-    // With no damage dealt yet the share would be 0 / 0, and its NaN would print as the progress.
+    // Mends a share before any damage printing the NaN of 0 / 0 as the progress.
     _curNumber = total > 0 ? static_cast<float>(damage) / static_cast<float>(total) : 0;
     UpdateText();
 }

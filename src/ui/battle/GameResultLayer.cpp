@@ -88,13 +88,13 @@ void GameResultLayer::Create(const Ref<Game>& game) {
 
 Ref<GameResultLayer> GameResultLayer::Create(const std::string& path, bool victory, int day) {
     const auto layer = LayerManager::Instance()->LoadContent<GameResultLayer>(LayerId::Popup, path);
-    if (layer) layer->SetVictory(victory, day);
+    layer->SetVictory(victory, day);
     return layer;
 }
 
 Ref<GameResultLayer> GameResultLayer::Create(const std::string& path, bool victory, int day, bool showAdBanner) {
     const auto layer = Create(path, victory, day);
-    if (layer) layer->SetShowAdBanner(showAdBanner);
+    layer->SetShowAdBanner(showAdBanner);
     return layer;
 }
 
@@ -120,6 +120,7 @@ void GameResultLayer::Start() {
     AudioManager::Instance()->StopMusic();
     AudioManager::Instance()->PlaySound(_victory ? "Victory_BGM" : "Failure_BGM");
     if (!_victory) LogEvent::I()->AF_ChapterFailureWithin24Hours(DB::User->Chapter());
+    // Mends a screen that a script opens outside a battle failing its start before it shows the day.
     if (const Ref<Game> game = Screens::SelfGame()) ShowHitKPI(*game);
     SetText(_textDay, Format("{0}", _passDay));
 }
@@ -182,6 +183,7 @@ void GameResultLayer::LayerClose() {
 
     const auto manager = GameManager::Instance();
     const Ref<Game> game = manager->SelfGame();
+    // Mends a close outside a battle failing before it leaves, which would keep the player on the screen.
     if (game && game->Mode() == LevelMode::Main) {
         auto retained = RetainableSkills(*game);
         if (retained.Count() >= game->GetGamePlayConst()->RetainSkillLimitCount) {

@@ -116,6 +116,7 @@ void GameResurrectionLayer::OnClickAd() {
 }
 
 void GameResurrectionLayer::OnAdWatched() {
+    // Mends an advert watched after the dialog was answered counting a day's advert revive that gave none.
     if (_answered) return;
     LogEvent::I()->Level_Revive("AD");
     CloseAndResurrection(_gamePlayConst->ResurrectionAdHealMaxHpRatio);
@@ -123,6 +124,7 @@ void GameResurrectionLayer::OnAdWatched() {
 }
 
 void GameResurrectionLayer::OnClickBuy() {
+    // Mends a tap while the answered dialog closes charging a gem revive that gives none.
     if (_answered) return;
     if (CheckDiamondEnough(_resurrectionConsume)) {
         _game->SetResurrectionDiamondTimes(_game->ResurrectionDiamondTimes() + 1);
@@ -147,6 +149,7 @@ void GameResurrectionLayer::CloseAndResurrection(float reviveHealRatio) {
 }
 
 void GameResurrectionLayer::CloseAndGameOver() {
+    // Mends a give-up while the answered dialog closes losing a revived battle, or losing it twice.
     if (std::exchange(_answered, true)) return;
     _game->Defeat();
     Close();

@@ -34,7 +34,7 @@ constexpr float MinSpeedRate = 0.05f;
 constexpr float MaxSpeedRate = 10;
 constexpr float MinSlowDivisor = 0.01f;
 
-/// A boss scaled past the range of an integer must not come out dead.
+// Mends a boss scaled past the range of an integer coming out with the lowest integer, dead at once.
 int ScaleHp(int hp, float ratio) {
     return Math::CeilToInt(Math::Min<double, double>(ratio * hp, Math::IntMax));
 }
@@ -237,22 +237,26 @@ void Enemy::AddMaxHp(int amount) {
 }
 
 void Enemy::ChangeMaxHp(int amount) {
+    // Mends a dead enemy brought back to 1 hp and life.
     if (_hasDied) return;
     _maxHp += amount;
     _hp = Math::Max(Math::Min(_hp, _maxHp), 1);
 }
 
 void Enemy::ChangeHp(int amount) {
+    // Mends a dead enemy brought back to 1 hp and life.
     if (!_hasDied) _hp = Math::Max(Math::Min(_hp + amount, _maxHp), 1);
 }
 
 void Enemy::SetHpRatio(float ratio) {
+    // Mends a dead enemy brought back to life by a share of its hp.
     if (_hasDied || _maxHp < 1) return;
     _hp = Math::ToInt(_maxHp * ratio);
     RefreshHpProgress();
 }
 
 void Enemy::SetHpValue(int hp) {
+    // Mends a dead enemy brought back to life by an hp value.
     if (_hasDied || hp < 1) return;
     _hp = Math::Min(hp, _maxHp);
     RefreshHpProgress();

@@ -34,7 +34,7 @@ constexpr int MergesWithoutBonus = 5;
 constexpr float MaxCountBonus = 0.5f;
 constexpr float LowTowerRatio = 0.5f;
 
-/// A hit past the range of an integer stays the greatest hit.
+// Mends a hit past the range of an integer turning into the lowest integer, which would heal the enemy.
 int ToDamage(float damage) {
     return Math::ToInt(Math::Min<double, double>(Math::IntMax, damage));
 }

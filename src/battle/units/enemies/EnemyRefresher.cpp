@@ -138,7 +138,7 @@ Task<> EnemyRefresher::SummonEnemiesAsync(CancellationToken cancellation) {
     Map<float, List<WaveInfo>> batches;
     for (const WaveInfo& entry : _enemyCreateInfos) batches.GetOrAdd(entry.Delay).Add(entry);
 
-    // A batch that cannot be made fails the wave at once, and the later ones no longer come.
+    // Mends a batch that cannot be made leaving the fight waiting for ever: the wave fails, and later batches stay.
     const TaskSource<> summoned;
     const auto guarded = [summoned](Action<> step) {
         return [summoned, step = std::move(step)] {

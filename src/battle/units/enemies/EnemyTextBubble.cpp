@@ -76,11 +76,15 @@ void EnemyTextBubble::Update() {
     const Ref<Game>& game = GameManager::Instance()->SelfGame();
     if (!game || game->Pause()) return;
 
-    // Mends a bubble staying over its enemy's object once that is reused for an unrelated enemy, or destroyed.
-    const bool isTargetGone = _target.Get() && (!_target || _target->Dead() || _target->Life() != _targetLife);
-    if (_timeCount >= _showTime || isTargetGone) return Close();
-    _timeCount += Time::DeltaTime();
-    if (_target) GetTransform()->SetPosition(_target->GetTransform()->Position() + _ancherOffset);
+    if (_timeCount < _showTime) {
+        _timeCount += Time::DeltaTime();
+        // Mends a bubble staying over its enemy's object once that is reused for an unrelated enemy, or destroyed.
+        const bool isTargetGone = _target.Get() && (!_target || _target->Dead() || _target->Life() != _targetLife);
+        if (isTargetGone) return Close();
+        if (_target) GetTransform()->SetPosition(_target->GetTransform()->Position() + _ancherOffset);
+    }
+    // The frame that reaches the time closes the bubble.
+    if (_timeCount >= _showTime) Close();
 }
 
 void EnemyTextBubble::FitBox() {

@@ -262,6 +262,7 @@ void Hero::ChangeGrade(int grade) {
 
 void Hero::LoadHeroSprite(int grade) {
     _gradeConfig = Grades().GetHeroGradeConfig(ID(), grade);
+    // Mends a hero without a tile picture failing its revival or grade change half-way.
     if (const Ref<SpriteRenderer> sprite = TileSprite()) {
         sprite->SetSprite(Grades().GetHeroSpriteByGrade(ID(), grade, SkinId()));
     }

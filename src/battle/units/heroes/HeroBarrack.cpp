@@ -61,6 +61,7 @@ void HeroBarrack::OnStartFight(const Ref<GamePlay::Game>& game) {
 }
 
 void HeroBarrack::OnUpdate() {
+    // Mends a barrack without rival heroes failing at every frame on slots it never made.
     if (_summonData.IsEmpty()) return;
     _timeInterval += Time::DeltaTime();
     _totalTime += Time::DeltaTime();

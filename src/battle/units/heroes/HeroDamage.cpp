@@ -164,6 +164,7 @@ void Hero::Die(const Ref<IAttacker>& killer) {
     for (const Ref<AI::IHeroAI>& behavior : GetComponents<AI::IHeroAI>()) behavior->EndFight();
 
     const Ref<SpriteRenderer> sprite = TileSprite();
+    // Mends a hero without a tile picture failing half-way through its death, never announcing it.
     if (sprite) sprite->SetSortingOrder(0);
     _buffSet->OnDie();
     Clear();

@@ -39,6 +39,7 @@ void LordAI::BeginPhase(const List<SkillData>& plan) {
 }
 
 void LordAI::Update() {
+    // Mends a plan that was never set up, or whose battle has ended, failing at every frame.
     if (!_game || _game->Pause()) return;
     _tempStamp += Time::DeltaTime();
     if (!_targetQueue.IsEmpty() && _targetQueue.First().Delay <= _tempStamp) {

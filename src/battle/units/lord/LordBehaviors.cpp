@@ -68,7 +68,7 @@ void LordSkillBehavior::OnBehaviourEnd() {
 }
 
 void LordSkillBehavior::DoCallBack(bool success) {
-    // Taken first: the callback may release the skill again.
+    // Mends a release made from within the callback losing its own callback, so the item never learns its end.
     std::exchange(_callback, nullptr).Invoke(success);
 }
 

@@ -27,6 +27,7 @@ constexpr int RivalFigureOrder = 11;
 Ref<SpriteRenderer> CreatePicture(const std::string& name, const Ref<GameObject>& parent, const Ref<AssetRef>& picture,
                                   int order) {
     const auto renderer = GameObject::Create(name, parent->GetTransform())->AddComponent<SpriteRenderer>();
+    // Mends a lord row without this picture failing the level's load.
     if (picture) renderer->SetSprite(picture->Load<Sprite>());
     renderer->SetSortingLayerName("Board");
     renderer->SetSortingOrder(order);

@@ -18,6 +18,7 @@ void Kill(TweenRef& path) {
 }  // namespace
 
 void FireOutProjecticalMove::DoStart() {
+    // Mends a second start running two paths against each other on one projectile.
     Kill(_pathAnim);
     _end = false;
     _startPoint = GetTransform()->Position().XY();
@@ -34,6 +35,7 @@ void FireOutProjecticalMove::DoStart() {
 }
 
 void FireOutProjecticalMove::OnDisable() {
+    // Mends a pooled copy still moved by its last life's path.
     Kill(_pathAnim);
 }
 
@@ -75,6 +77,7 @@ void FireOutBezierPingPongMove::OnReturned() {
 }
 
 void FireOutBezierPingPongMove::OnDisable() {
+    // Mends a pooled copy still moved by its last life's path, and given back to the pool again at its end.
     Kill(_pathAnim);
 }
 

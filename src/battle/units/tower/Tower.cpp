@@ -201,10 +201,12 @@ bool Tower::TryIgnoreFatalHit(const Ref<IAttacker>& attacker) {
 
 int Tower::CountCrossedThresholds() {
     const float ratio = _game->SkillSet()->GetGlobalFieldValue(SkillField::GlobalTalentRandomUpdateHeroWhenTowerHpLost);
+    if (ratio <= 0) return 0;
     const int step = Math::FloorToInt(ratio * MaxHp());
-    if (ratio <= 0 || step < 1) return 0;
-
     if (_lastTriggerThreshold == 0) _lastTriggerThreshold = MaxHp();
+    // A step below one hit point would never reach the threshold: it gives no upgrade.
+    if (step < 1) return 0;
+
     const int crossed = Math::Max(_lastTriggerThreshold - _hp, 0) / step;
     _lastTriggerThreshold -= crossed * step;
     return crossed;

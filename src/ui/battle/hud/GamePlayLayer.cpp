@@ -94,7 +94,7 @@ void LineupGamePlayLayer::OnGameLoaded(const GameLoadedEvent& event) {
     LoadHp(game);
     LoadAutoMergeInfo(game);
     ShowSteps(game->Step());
-    SetPicture(_pauseIcon, Screens::Load<Sprite>(Screens::Bundle, "stop-icon"));
+    App::UI::ReplacePicture(_pauseIcon, Screens::Load<Sprite>(Screens::Bundle, "stop-icon"));
     _minStep = ArrangeMinStep();
     RefreshNextBtnState();
 }
@@ -131,24 +131,27 @@ void LineupGamePlayLayer::Confirm(const std::string& question, Action<> onConfir
 
 void LineupGamePlayLayer::OnClickSave() {
     const Ref<Game> game = Screens::SelfGame();
+    // Mends a tap that arrives after the battle was left failing on no battle.
     if (!game || game->TotalConsumeStep() < ArrangeMinStep()) return;
     if (!game->OperationFinished()) return MessageTip::Create("GuildExpedition_Tips_16");
-    if (game->Step() == 0) return SaveAndLeave();
+    if (game->Step() <= 0) return SaveAndLeave();
     Confirm("PVPArena_Arrange_Process_8", BindWeak(this, &LineupGamePlayLayer::SaveAndLeave));
 }
 
 void LineupGamePlayLayer::SaveAndLeave() {
     const Ref<Game> game = Screens::SelfGame();
-    // The question may be answered after the battle was left. A battle won already goes on to be saved.
+    // Mends a confirmation answered after the battle was left failing on no battle.
     if (!game) return;
     game->Win();
-    // A mode may leave the battle as soon as it is won; the gems it spent are reported all the same.
+    // Mends a mode that leaves the battle as soon as it is won losing the report of the gems it spent.
     ReportCost(*game);
+    // Mends such a mode's battle being left a second time.
     if (Screens::SelfGame() == game) GameManager::Instance()->ExitGame();
 }
 
 void LineupGamePlayLayer::OnClickExit() {
     Confirm("PVPArena_Arrange_Process_9", [] {
+        // Mends a confirmation answered after the battle was left failing on no battle.
         if (const Ref<Game> game = Screens::SelfGame()) game->Defeat();
     });
 }

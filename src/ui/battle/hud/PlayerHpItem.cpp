@@ -44,6 +44,7 @@ void PlayerHpItem::SetHp(float hp, float maxHp, float shield) {
 void PlayerHpItem::SetData(int avatarID, int frameID, const std::string& playerName) {
     SetText(_playerName, playerName);
     if (avatarID > 0 && _playerHead) {
+        // Mends a rival's avatar id without a row failing the fill before its frame.
         if (const auto avatar = Screens::RowOf<AvatarConfigTable>(avatarID))
             _playerHead->SetSprite(Screens::Load<SpriteAtlas>("ui/avataricon", "avataratlas")->GetSprite(avatar->Icon));
     }
@@ -52,6 +53,7 @@ void PlayerHpItem::SetData(int avatarID, int frameID, const std::string& playerN
 
 void PlayerHpItem::ShowFrame(int frameID) {
     const auto frame = Screens::RowOf<AvatarFrameConfigTable>(frameID);
+    // Mends a rival's frame id without a row failing the fill.
     if (!frame) return;
     const bool animated = frame->Anim && _animHolder;
     SetShown(_headFrame, !animated);

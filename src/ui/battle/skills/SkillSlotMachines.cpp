@@ -42,7 +42,7 @@ struct Draw {
 Draw DrawSkills(Game& game, int boxId, int count) {
     const auto box = ConfigManager::GetConfig<SkillBoxConfigTable>()->GetRowData(boxId);
     Map<int, SkillValueRows> byGrade = game.SkillSet()->GetSelectableSkills(box->RequireTag);
-    // A box of only negative grades would spin the draw for ever; such a box is refused.
+    // Mends a box without a grade of 0 or more spinning the draw for ever: such a box is refused.
     if (!box->Grades.Any([](int grade) { return grade >= 0; }))
         throw ArgumentError(Format("Skill box {0} has no grade of 0 or more", boxId));
     Draw draw;

@@ -122,6 +122,14 @@ TEST_F(EnemyIntakeTest, OnlyALivingEnemyHitsTheTowerAndOnlyOnce) {
     EXPECT_FALSE(EnemyTextBubble::HasActiveBubble());
 }
 
+TEST_F(EnemyIntakeTest, ABubbleClosesInTheFrameThatReachesItsTime) {
+    EnemyTextBubble::Create(Battle(), "Bubble", Vector3{0, 0, 0}, 2.5f * FrameSeconds);
+    Step(2);
+    EXPECT_TRUE(EnemyTextBubble::HasActiveBubble());
+    Step(1);
+    EXPECT_FALSE(EnemyTextBubble::HasActiveBubble());
+}
+
 TEST_F(EnemyIntakeTest, TheFirstFlagDecidesTheLookOfANumber) {
     using enum DamageShowType;
     EXPECT_EQ(LookOf(99999, Normal), "9 9 9 9 9 ");

@@ -52,12 +52,14 @@ void EnemyChangeDamageModifyByBuffCount::OnUpdate() {
 
 void EnemyChangeDamageModifyByBuffCount::Remember(float value) {
     _preValue = value;
+    // Mends a template without particles failing at every change of the modifier.
     if (_defenceParticle) _defenceParticle->SetActive(value < 0);
     if (_vulnerableParticle) _vulnerableParticle->SetActive(value > 0);
 }
 
 void EnemyDisableHero::SetHeroBehaviorDisable(const Ref<GamePlay::Hero>& hero) {
     const auto skill = hero->GetComponent<HeroBehaviorSkill>();
+    // Mends a hero without a behaviour holder failing here and, once listed, failing the enemy's death.
     if (!skill) return;
     _heroes.Add({hero, hero->Life()});
     skill->PauseFight();

@@ -60,6 +60,7 @@ void EnemyExplosionBase::PlayVfx() {
 void EnemyExplode::Affect(const Ref<GamePlay::Hero>& hero) {
     const AttackAttributeType attribute = Owner()->AttackAttributeType();
     const auto row = ConfigManager::GetConfig<AttackAttributeConfigTable>()->GetRowData(static_cast<int>(attribute));
+    // Mends an attribute without a colour row failing the death of the exploding enemy.
     hero->Damage({.Damage = Owner()->HeroAttack(),
                   .Coefficient = _damageCoefficient,
                   .Attacker = Owner(),
