@@ -47,8 +47,8 @@ TreeStatus ListOperator<T>::Operator(SharedList<Ref<T>>& source, SharedList<Ref<
             ListExtend::RemoveContains(list, ItemsOf(targets));
             break;
         case Operation::RemoveAt:
-            if (!list.HasIndex(index)) return TreeStatus::Failure;
-            list.RemoveAt(index);
+            // An index outside the list removes nothing, and the operation still succeeds as every other does.
+            if (list.HasIndex(index)) list.RemoveAt(index);
             break;
         case Operation::Get:
             if (index == RandomIndex ? list.IsEmpty() : !list.HasIndex(index)) return TreeStatus::Failure;

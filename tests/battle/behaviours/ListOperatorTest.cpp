@@ -59,7 +59,7 @@ TEST_F(ListOperatorTest, EditsAndAnswers) {
         {Operation::Add, "a", "ab", 'c', 0, 0, "+acab|ab|"},
         {Operation::Remove, "abcab", "b", 'a', 0, 0, "+ca|b|"},
         {Operation::RemoveAt, "abc", "", 0, 1, 0, "+ac||"},
-        {Operation::RemoveAt, "abc", "", 0, 3, 0, "-abc||"},
+        {Operation::RemoveAt, "abc", "", 0, 3, 0, "+abc||"},
         {Operation::Get, "abc", "", 0, 2, 0, "+abc||c"},
         {Operation::Get, "a", "", 0, -1, 0, "+a||a"},
         {Operation::Get, "", "", 0, -1, 0, "-||"},

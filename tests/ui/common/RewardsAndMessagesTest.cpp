@@ -1,10 +1,13 @@
+#include "config/tables/HeroTables.h"
 #include "config/tables/ProfileTables.h"
 #include "data/DB.h"
+#include "data/models/Hero.h"
 #include "data/models/User.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/layers/LayerManager.h"
+#include "meta/progression/BagManager.h"
 #include "meta/progression/PlayerManager.h"
 #include "meta/store/StoreSwitchTargetEvent.h"
 #include "net/CommonResponseDataHandle.h"
@@ -14,6 +17,7 @@
 #include "ui/common/TransitionLayer.h"
 #include "ui/common/messages/MessageLayers.h"
 #include "ui/common/rewards/CommonItem.h"
+#include "ui/common/rewards/HeroCardItems.h"
 #include "ui/common/rewards/RewardDialogs.h"
 
 using namespace App::UI::Common;
@@ -171,6 +175,34 @@ TEST_F(Rewards, AListOfGainsShowsTheTicketsGainAlone) {
     list->RefreshRewardData(gains);
     ASSERT_EQ(content->ChildCount(), 1);
     EXPECT_EQ(content->GetChild(0)->GetComponent<CommonItem>()->RewardData->Count, 2);
+}
+
+// The first hero's card, with two levels: above the last one it shows neither the way on nor the end.
+TEST_F(Rewards, AHeroCardShowsTheWayToItsNextLevelOrItsEnd) {
+    InstallTable<HeroLevelConfigTable>({"Id=1 HeroId=101 Level=1 Costs=101:5", "Id=2 HeroId=101 Level=2"});
+    ConfigManager::Instance()->BuildRefs();
+    BagManager::Instance()->SetItemCount(101, 7);
+    const auto card = Spawn("use: ui/common/CommonItemHero")->GetComponent<CommonItemHero>();
+    const auto shown = [&](const char* part) { return Part(*card, part)->ActiveSelf(); };
+    struct Case {
+        int level;
+        bool progress, max;
+        const char* label;
+    };
+    const Case cases[] = {
+        {1, true, false, "7/5"}, {2, false, true, nullptr}, {3, false, false, nullptr}, {0, false, false, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        if (c.level > 0)
+            DB::Hero->Contents.Set(101, c.level);
+        else
+            DB::Hero->Contents.Remove(101);
+        card->FreshRewardUI(New<RewardItem>(RewardType::Item, 101, 1));
+        EXPECT_EQ(shown("ObjProgress"), c.progress);
+        EXPECT_EQ(shown("MaxNode"), c.max);
+        EXPECT_EQ(shown("ObjNew"), c.level == 0);
+        if (c.label) EXPECT_EQ(Part(*card, "ObjProgress/Label")->GetComponent<Text>()->GetText(), c.label);
+    }
 }
 
 TEST_F(Rewards, OneIconShowsEveryKindInTurn) {

@@ -53,6 +53,7 @@ Action<> DelayedSwap(const Ref<Game>& game, const Ref<Hero>& first, const Ref<He
 
 TreeStatus AddHeroGrade::OnUpdate() {
     const auto game = Game();
+    // A tree whose object provides no battle has no board to edit; reading it would crash.
     if (!game) return SuccessIf(UseList);
     // The cells are read first: a hero that is made anew may take over the object of one that has just left.
     // A hero listed twice is raised twice.
@@ -98,6 +99,7 @@ TreeStatus ChangeHeroGrade::OnUpdate() {
 
 TreeStatus RemoveHero::OnUpdate() {
     const auto game = Game();
+    // A tree whose object provides no battle has no board to edit; reading it would crash.
     if (!game) return TreeStatus::Failure;
     if (TargetHero) {
         const auto slot = SlotUnder(TargetHero, *game->Board());
@@ -120,6 +122,7 @@ void NetTask::OnAwake() {
 }
 
 TreeStatus InitNet::OnUpdate() {
+    // A net object without a sprite renderer has nothing to clear; using it would crash.
     if (_heroRenderer) _heroRenderer->SetSprite(nullptr);
     return TreeStatus::Success;
 }
@@ -133,6 +136,7 @@ TreeStatus CloseNet::OnUpdate() {
         return TreeStatus::Success;
     }
     const Ref<Sprite> picture = hero->TileSprite()->GetSprite();
+    // A net object without a sprite renderer still catches the hero, and shows nothing rather than crashing.
     if (game->RemoveHero(TargetIndex, true) && _heroRenderer) {
         _heroRenderer->SetColor(Color::White);
         _heroRenderer->SetSprite(picture);

@@ -156,12 +156,14 @@ TreeStatus DamageTower::OnUpdate() {
 }
 
 TreeStatus TowerHeal::OnUpdate() {
+    // A tree whose object provides no battle has no tower to heal; reaching for it would crash.
     if (const auto game = Game()) game->Tower()->Heal(UseFloat ? Math::ToInt(HpFloat.Value()) : Hp.Value());
     return TreeStatus::Success;
 }
 
 TreeStatus TowerAddShield::OnUpdate() {
     const int amount = Shield.Value() >= 1 ? Shield.Value() : Math::ToInt(FloatShield.Value());
+    // A tree whose object provides no battle has no tower to shield; reaching for it would crash.
     if (const auto game = Game()) game->Tower()->SetShield(game->Tower()->Shield() + amount);
     return TreeStatus::Success;
 }

@@ -107,17 +107,20 @@ TreeStatus EnemyHeal::OnUpdate() {
 }
 
 TreeStatus EnemyMoveSwitch::OnUpdate() {
+    // A tree of another unit has no acting enemy to stop; reading its movers would crash.
     if (!_enemy) return TreeStatus::Success;
     for (const auto& mover : _enemy->GetComponents<AI::EnemyMoveBase>()) mover->Block += Stop ? 1 : -1;
     return TreeStatus::Success;
 }
 
 TreeStatus EnemySuicideAction::OnUpdate() {
+    // A tree of another unit has no acting enemy to kill; killing none would crash.
     if (_enemy) _enemy->Die(true, nullptr, ShowEffect);
     return TreeStatus::Success;
 }
 
 TreeStatus EnemySummonAction::OnUpdate() {
+    // A tree of another unit has no acting enemy to summon around; its position would crash.
     if (!_enemy) return TreeStatus::Success;
     if (UseIndex || UseSingleIndex) {
         const List<Vector2Int> single = {Vector2Int(SummonXSingleIndex, SummonYSingleIndex)};
@@ -131,11 +134,13 @@ TreeStatus EnemySummonAction::OnUpdate() {
 }
 
 TreeStatus EnemySummonOneEnemy::OnUpdate() {
+    // A tree of another unit has no acting enemy to be the creator; summoning for none would crash.
     TargetEnemy = _enemy ? EnemyAIHelper::SummonOneMonsterByPosition(_enemy, SummonId, SummonPosition, 0) : nullptr;
     return TreeStatus::Success;
 }
 
 TreeStatus EnemySummonSetHpAction::OnUpdate() {
+    // A tree of another unit has no acting enemy to summon at; its position would crash.
     if (!_enemy) return TreeStatus::Success;
     const Ref<Enemy> made = EnemyAIHelper::SummonOneMonsterByPosition(_enemy, SummonId, WorldPointOf(_enemy), 0);
     if (made) made->SetMaxHpAddRatio(FinalHpRatio);
@@ -153,7 +158,7 @@ TreeStatus SetEnemyDisableHero::OnUpdate() {
     const auto enemy = Enemy ? Enemy.Value() : _enemy;
     const auto holder = enemy ? enemy->GetComponent<AI::EnemyDisableHero>() : nullptr;
     if (!holder) return TreeStatus::Failure;
-    // Without a hero there are no skills to pause, and the record of the hero held before stays.
+    // Recording no hero would crash on pausing it, and the hero paused before would never be resumed.
     if (TargetHero) holder->SetHeroBehaviorDisable(TargetHero);
     return TreeStatus::Success;
 }

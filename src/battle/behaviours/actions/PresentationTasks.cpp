@@ -14,7 +14,9 @@ namespace App::GamePlay::Behaviors {
 
 TreeStatus ShowBubble::OnUpdate() {
     const auto game = Game();
+    // A tree outside any battle has nowhere to show the bubble; creating it there would crash.
     if (!game) return TreeStatus::Success;
+    // A bubble over the acting enemy needs one: on a tree of another unit it would crash.
     if (!Self) {
         EnemyTextBubble::Create(game, MessageKey, Position.Value(), ShowTime);
     } else if (_enemy) {
@@ -24,7 +26,7 @@ TreeStatus ShowBubble::OnUpdate() {
 }
 
 void PlaySound::OnStart() {
-    if (!SoundName->empty()) AudioManager::Instance()->PlaySound(SoundName);
+    AudioManager::Instance()->PlaySound(SoundName);
 }
 
 void SkeletonTask::OnAwake() {
@@ -86,6 +88,7 @@ void SetBoxCollider2DField::OnReset() {
 }
 
 TreeStatus SetRotateAngle::OnUpdate() {
+    // A target that holds no object has nothing to turn; turning it would crash.
     if (Target) Target->GetTransform()->SetLocalEulerAngles({0, 0, Angle});
     return TreeStatus::Success;
 }

@@ -20,6 +20,7 @@ void RecyclePooled(const Ref<GameObject>& object) {
 
 Ref<FireOut> ShootTask::Launch(Vector3 position) {
     const auto game = Game();
+    // Without a template or a battle there is nothing to make and no factory to make it: either would crash.
     if (!FireOutPrefab || !game) return nullptr;
     const Ref<FireOut> fireOut = game->FireOutFactory()->Create(Skinned(FireOutPrefab), position);
     fireOut->Init(Actor());
@@ -49,7 +50,7 @@ TreeStatus ShootBullet::OnUpdate() {
 }
 
 TreeStatus ShootMoveAroundBullet::OnUpdate() {
-    // It circles its caster, so it needs one.
+    // Without a caster there is no centre to circle round: reading its position would crash.
     if (!Actor()) return TreeStatus::Failure;
     const Ref<FireOut> fireOut = Launch(WorldPointOf(this));
     const auto orbit = fireOut ? fireOut->GetComponent<AI::FireOutCircleMove>() : nullptr;

@@ -88,8 +88,8 @@ public:
 };
 
 /// The living hero of one id with the fewest or most hit points at full health. Fails until it has found one. What it
-/// finds lasts from run to run until its tree starts afresh: only a hero beyond that extreme replaces it, even when the
-/// hero found has died or left since.
+/// finds lasts for the task's whole life, over later starts of its tree too: only a hero beyond that extreme replaces
+/// it, even when the hero found has died or left since.
 class GetTargetHeroMaxHp : public ProvidedGameAction {
 public:
     enum class HpType { Min, Max };

@@ -154,6 +154,7 @@ TreeStatus GetAttackAttributeHeroCount::OnUpdate() {
 
 TreeStatus GetAppearHeroAttackAttribute::OnUpdate() {
     const auto game = Game();
+    // A tree outside any battle has no appeared heroes to read; reading them would crash.
     if (!game) return TreeStatus::Success;
     int count = 0;
     for (const auto& [id, level] : game->AppearHeroes()) {

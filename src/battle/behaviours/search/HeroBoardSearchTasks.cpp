@@ -68,6 +68,7 @@ TreeStatus FindHeroInGlobal::OnUpdate() {
 }
 
 bool FindHeroInGlobal::Admits(const Ref<Hero>& hero, int tileGrade) const {
+    // A tree that runs on no hero of its own has nobody to exclude; reading its hero would crash.
     if (ExcludeSelf && _hero && hero->HashID() == _hero->HashID()) return false;
     return HeroIdSearch::Admits(hero, tileGrade) && HasBuffs(*hero, HasBuffTypes, ExcludeBuffTypes) &&
            !IsListed(ExcludeHashIDList, hero->HashID());

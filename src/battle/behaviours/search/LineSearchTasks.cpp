@@ -25,6 +25,7 @@ List<Vector2Int> Walk(const Board& board, Vector2Int from, Vector2Int step, int 
 }
 
 /// Empty for a line that the board does not have.
+// A tree's line index beyond the board would otherwise read cells that do not exist.
 List<Vector2Int> WholeLine(const Board& board, bool isRow, int line, bool backwards) {
     List<Vector2Int> cells = Walk(board, ForwardStep(!isRow) * line, ForwardStep(isRow), Math::IntMax);
     if (backwards) cells.Reverse();

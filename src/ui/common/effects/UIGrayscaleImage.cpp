@@ -46,6 +46,7 @@ void UIGrayscaleImage::OnDestroy() {
 
 void UIGrayscaleImage::InitializeMaterial() {
     if (std::exchange(_isMaterialInitialized, true)) return;
+    // A reset while grey would take the grey material for the original, and the image could never turn back.
     if (GetMaterial() != _grayscaleMaterial) _originMaterial = GetMaterial();
     const Ref<Shader> shader = Shader::Find("UI/SpriteGrayscale");
     if (!shader) return Log::Error("Grayscale shader not found: UI/SpriteGrayscale");

@@ -52,22 +52,30 @@ void CommonItemHero::FreshRewardUI(const Ref<RewardItem>& rewardItem) {
 
     const bool owned = DB::Hero->Contents.ContainsKey(hero->Id);
     SetShown(_objNew, !owned);
-    SetShown(_objProgress, false);
+    if (owned && _objProgress) {
+        ShowProgress(*hero, std::max<int>(DB::Hero->Contents[hero->Id], 1));
+        return;
+    }
+    if (!owned) SetShown(_objProgress, false);
     // A reused icon would otherwise keep the max-level mark of the hero it showed before.
     SetShown(_maxNode, false);
-    if (owned && _objProgress) ShowProgress(*hero, std::max<int>(DB::Hero->Contents[hero->Id], 1));
 }
 
 void CommonItemHero::ShowProgress(const HeroConfig& hero, int level) {
     const auto levels = ConfigManager::Instance()->HeroLevelRef();
-    if (level == levels->GetHeroMaxLevel(hero.Id)) {
+    const int maxLevel = levels->GetHeroMaxLevel(hero.Id);
+    if (level == maxLevel) {
+        SetShown(_objProgress, false);
         SetShown(_maxNode, true);
         SetTextKey(_maxLevel_CardCount, "Heros_MaxLevel");
+        return;
     }
-    if (level >= levels->GetHeroMaxLevel(hero.Id)) return;
-
-    const auto entry = levels->GetHeroLevelConfig(hero.Id, level);
-    if (!entry) return;
+    SetShown(_maxNode, false);
+    const auto entry = level < maxLevel ? levels->GetHeroLevelConfig(hero.Id, level) : nullptr;
+    if (!entry) {
+        SetShown(_objProgress, false);
+        return;
+    }
     const int need = entry->Costs.GetOrDefault(hero.LevelUpItemId);
     const int have = BagManager::Instance()->GetItemCount(hero.LevelUpItemId);
     SetShown(_objProgress, true);

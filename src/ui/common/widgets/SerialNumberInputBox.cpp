@@ -49,7 +49,9 @@ void SerialNumberInputBox::CreateCell(int index) {
 
     const auto label = GameObject::CreateUi("Text", cell->GetTransform());
     label->GetRectTransform()->Stretch();
-    _cellTexts.Add(AddLabel(label, _fontSize, _textColor));
+    const auto text = AddLabel(label, _fontSize, _textColor);
+    text->SetRaycastTarget(false);
+    _cellTexts.Add(text);
 }
 
 void SerialNumberInputBox::EnsureInput() {
