@@ -20,6 +20,8 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/layers/LayerManager.h"
 #include "foundation/time/TimeManager.h"
+#include "startup/pools/GameObjectPool.h"
+#include "startup/pools/RecyclePooledObjectOnPostFight.h"
 #include "tests/support/BattleTest.h"
 #include "tests/support/Tables.h"
 #include "ui/common/TransitionLayer.h"
@@ -505,6 +507,21 @@ TEST_F(BattleCore, ReportsGoalsOnlyOfAWinExceptGradeMerges) {
     EXPECT_EQ(game->GoalCenter()->GetFinishGoals(), List<int>{2});
     game->Win();
     EXPECT_EQ(game->GoalCenter()->GetFinishGoals(), (List<int>{1, 2, 4}));
+}
+
+TEST_F(BattleCore, APooledEffectHearsTheFightEndOfAMissingBoardOnTheGlobalDispatcher) {
+    StartBattle();
+    ASSERT_FALSE(GameManager::Instance()->RivalGame());
+    const auto pool = New<App::Pool::GameObjectPool>();
+    const Ref<GameObject> effect = pool->Get(GameObject::CreateDormant("Spark"));
+    effect->GetOrAddComponent<App::Pool::RecyclePooledObjectOnPostFight>()->Init(game);
+    effect->SetActive(true);
+    Step();
+
+    GlobalEventSender().DispatchEvent<GameFightEndEvent>(Ref<Game>(New<Game>()));
+    EXPECT_TRUE(effect->ActiveSelf()) << "another battle's end";
+    GlobalEventSender().DispatchEvent<GameFightEndEvent>(game);
+    EXPECT_FALSE(effect->ActiveSelf());
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ TEST_F(RequestsTest, AnyCloseEndsTheMaskAlsoOneMeantToCloseByItselfLater) {
 
 TEST_F(RequestsTest, WithoutAMaskAFailureIsZeroWithoutTheRetryAndUnansweredWithIt) {
     LogIn();
-    for (const std::string fault : {R"("silent": true)", R"("status": 500)", R"("body": "<html>")", R"("body": "{}")",
+    for (const std::string fault : {R"("silent": true)", R"("status": 500)", R"("body": "<html>")", R"("body": "[]")",
                                     R"("cut": true)", R"("delay": 11)"}) {
         for (const bool retry : {false, true}) {
             Fault(R"({"only": "getEnergy", "times": 1, )" + fault + "}");
@@ -220,6 +220,18 @@ TEST_F(RequestsTest, CodeOneSucceedsAndTheScriptsSeeItFirst) {
     AwaitReplies();
     LuaScript::LuaDataPasser::LuaDataProcessor = nullptr;
     EXPECT_EQ(Outcomes, "hook getEnergy ");
+}
+
+TEST_F(RequestsTest, AnEmptyObjectIsAnEnvelopeOfCodeZeroWithoutData) {
+    LogIn();
+    Fault(R"({"only": "getEnergy", "body": "{}", "times": 1})");
+    TakeReports();
+    bool noData = false;
+    const auto request = Send("getEnergy");
+    request->OnSucceed = [&](const Json& data) { noData = data.IsNull(); };
+    AwaitReplies();
+    EXPECT_TRUE(noData);
+    EXPECT_EQ(TakeReportNames(), "");
 }
 
 TEST_F(RequestsTest, PingsGoEveryTwoSecondsOnlyWithAToken) {

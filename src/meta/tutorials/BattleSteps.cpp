@@ -143,6 +143,7 @@ void TutorialsManager::FuncShowTargetTile() {
 
 void TutorialsManager::FuncShowEffectGuardianTile() {
     const auto slots = Battle()->Board()->BoardGuardian()->ValidSlots();
+    // A board without a valid guardian slot has no first one: taking it would fail.
     if (slots.IsEmpty()) return;
     const Vector2 point = _view->WorldToLocalPoint(slots.First()->Position());
     ShowTiles(point, point);

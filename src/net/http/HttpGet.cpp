@@ -89,6 +89,7 @@ void HttpGet::GetSprite(const std::string& imageUrl, Action<Ref<Sprite>> callbac
 Task<> HttpGet::FetchSprite(std::string imageUrl, Action<Ref<Sprite>> callback) {
     const Ref<Texture> texture = co_await TryFetchPicture(imageUrl);
     // Stored as PNG whatever the server sent, so that the cache reads back one format.
+    // A cache file that cannot be written would otherwise keep the caller from the picture that did arrive.
     if (texture) Guard([&] { Files::WriteAtomic(CachePathOf(imageUrl), texture->EncodeToPng()); });
     callback.InvokeSafe(texture ? Remember(imageUrl, texture) : nullptr);
 }

@@ -41,13 +41,12 @@ void ReportNetworkError(const HttpHolder& holder, const Ref<HttpResponse>& respo
 
 std::optional<RequestData> RequestData::TryParse(const std::string& body) {
     const std::optional<Json> reply = Json::TryParse(body);
-    if (!reply) return std::nullopt;
-    const Json* code = reply->FindIgnoreCase("code");
-    if (!code) return std::nullopt;
+    if (!reply || !reply->IsObject()) return std::nullopt;
     try {
+        const Json* code = reply->FindIgnoreCase("code");
         const Json* msg = reply->FindIgnoreCase("msg");
         const Json* data = reply->FindIgnoreCase("data");
-        return RequestData{code->AsInt(), msg ? msg->ToString() : "", data ? *data : Json()};
+        return RequestData{code ? code->AsInt() : 0, msg ? msg->ToString() : "", data ? *data : Json()};
     } catch (const Error&) {
         return std::nullopt;
     }

@@ -74,7 +74,7 @@ Ref<AssetBundle> AssetBundleManager::LoadAssetBundle(const std::string& bundleNa
     if (bundle) {
         CacheAssetBundle(name, bundle, persistent)->_heldDependencies = std::move(dependencies);
     } else {
-        // An entry without its bundle would answer every later load of the bundle with nothing for the rest of the run.
+        // Cached without its bundle, the entry would keep every later asynchronous load of it waiting for ever.
         for (const Ref<AssetBundleCache>& held : dependencies) Release(held, 1);
     }
     return bundle;

@@ -86,6 +86,7 @@ Ref<Oxbow::AssetBundles::LoadSceneOperation> AssetRef::LoadSceneAsync(bool addit
 void AssetRef::Release(bool force) {
     _refCounter = force ? 0 : std::max(_refCounter - 1, 0);
     if (_refCounter > 0) return;
+    // Only a reference a load took: one given back by name alone could be another holder's, unloading under it.
     _hold.GiveBackOne();
     if (const Ref<Object> asset = std::exchange(_asset, nullptr)) Unload(asset);
     if (const auto assets = std::exchange(_subAssets, nullptr)) {

@@ -61,6 +61,7 @@ void GameObjectPool::Recycle(const Ref<PooledObject>& pooledObject) {
 void GameObjectPool::Clear() {
     for (const auto& [key, queue] : std::exchange(_pools, {})) {
         for (const Ref<PooledObject>& pooled : queue.Items) {
+            // A scene load destroys queued objects, and a destroyed one has no object left to destroy.
             if (pooled) Destroy(pooled->GetGameObject());
         }
     }

@@ -8,13 +8,11 @@ namespace App::Pool {
 
 void RecyclePooledObjectOnPostFight::Start() {
     _pooledObject = GetComponent<PooledObject>();
-    if (!_game) return;
     const auto onFightEnd = [this](const GamePlay::GameFightEndEvent& event) { OnFightEnd(event.Game()); };
-    _eventSubscriber.Subscribe<GamePlay::GameFightEndEvent>(BindWeak(this, onFightEnd), _game);
-    // Both boards share the pool, so a later life may belong to the other one.
-    if (const auto other = GamePlay::GameManager::Instance()->GetRivalGame(_game.Lock()); other && _game != other) {
-        _eventSubscriber.Subscribe<GamePlay::GameFightEndEvent>(BindWeak(this, onFightEnd), other);
-    }
+    // Both boards share the pool, so a later life may belong to either; a board that is missing is heard globally.
+    const auto manager = GamePlay::GameManager::Instance();
+    _eventSubscriber.Subscribe<GamePlay::GameFightEndEvent>(BindWeak(this, onFightEnd), manager->SelfGame())
+        .Subscribe<GamePlay::GameFightEndEvent>(BindWeak(this, onFightEnd), manager->RivalGame());
 }
 
 void RecyclePooledObjectOnPostFight::OnFightEnd(const Ref<GamePlay::Game>& game) {
