@@ -60,6 +60,12 @@ void Clock::UseManual(std::int64_t utcMilliseconds) {
     utcOffset = utcMilliseconds;
 }
 
+void Clock::UseMachine() {
+    manual = false;
+    advanced = 0;
+    utcOffset = 0;
+}
+
 bool Clock::IsManual() {
     return manual;
 }

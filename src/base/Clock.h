@@ -9,14 +9,16 @@ class Clock {
 public:
     /// Seconds since the process started; never goes back.
     static double Seconds();
-    /// `Seconds` in whole milliseconds, as a tick count that moves each millisecond: cheaper than `Seconds`, which
-    /// reads the machine's clock at each call.
+    /// `Seconds` in whole milliseconds, as a tick count that moves each millisecond, also within a frame: cheaper
+    /// than `Seconds`, which reads the machine's clock at each call.
     static std::int64_t TickMilliseconds();
     /// The device's clock, as milliseconds since the Unix epoch.
     static std::int64_t UtcMilliseconds();
 
     /// Stops following the machine: `Seconds` restarts at 0, and time passes only through `Advance`.
     static void UseManual(std::int64_t utcMilliseconds);
+    /// Follows the machine again, from where its clock stands.
+    static void UseMachine();
     static bool IsManual();
     static void Advance(double seconds);
     /// Sets the device's clock, as a user can, leaving `Seconds` alone.

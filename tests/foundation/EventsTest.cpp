@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "data/HeroUpdateEvent.h"
 #include "engine/reflect/Type.h"
 #include "engine/reflect/TypeOf.h"
@@ -152,6 +155,18 @@ TEST_F(EventsTest, APooledEventKeepsItsValuesUntilItIsFilledAgain) {
     ASSERT_EQ(delivered.Count(), 3);
     EXPECT_TRUE(delivered[0] == delivered[1]);
     EXPECT_FALSE(delivered[1] == delivered[2]);
+}
+
+TEST_F(EventsTest, OnTheMachinesClockTwoEventsOfOneFrameAFewMillisecondsApartHaveTwoStamps) {
+    List<int> stamps;
+    subscriber.Subscribe<CarryEvent>([&](const CarryEvent& event) { stamps.Add(event.Timestamp()); });
+    Clock::UseMachine();
+    service->DispatchEvent<CarryEvent>(nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    service->DispatchEvent<CarryEvent>(nullptr);
+    ASSERT_EQ(stamps.Count(), 2);
+    EXPECT_GE(stamps[1] - stamps[0], 10);
+    EXPECT_LT(stamps[1] - stamps[0], 2000);
 }
 
 TEST_F(EventsTest, ADispatchThatFindsNoHandlerListTakesAnEventAndDropsIt) {
