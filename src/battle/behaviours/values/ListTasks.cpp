@@ -89,8 +89,8 @@ TreeStatus GameObjectListOperator::OnUpdate() {
             ListExtend::RemoveContains(list, ItemsOf(Targets));
             break;
         case Operation::RemoveAt:
-            if (!list.HasIndex(Index)) return TreeStatus::Failure;
-            list.RemoveAt(Index);
+            // An index outside the list removes nothing, and the operation still succeeds as all but get and sub do.
+            if (list.HasIndex(Index)) list.RemoveAt(Index);
             break;
         case Operation::Get: return Pick(list, Index, Target);
         case Operation::GetCount: Count = list.Count(); break;
