@@ -219,7 +219,8 @@ void StoreManager::MergeCounts(const Json& counts, Oxbow::DataCenter::DBDictiona
 
 void StoreManager::InternalPurchaseIncome(int64_t rmb) const {
     const Settings& settings = Settings::Current();
-    if (settings.IncomeReportUrl.empty() || settings.IncomeSigningKey.empty()) return;
+    // The platform's host is a setting; a build that sets none has no platform to report to.
+    if (settings.IncomeReportUrl.empty()) return;
     const JsonObject fields = IncomeFields(rmb);
     const std::string host = settings.IncomeReportUrl + (settings.IncomeReportUrl.ends_with('/') ? "" : "/");
     const auto request = New<Engine::HttpRequest>(

@@ -12,6 +12,7 @@
 namespace App::UI {
 
 void ShowInEveryLanguage(const Ref<Text>& label, const std::string& key, const List<FormatArg>& arguments) {
+    // Mends lost values: a change of language would put back the label's bare text, without its arguments.
     const auto show = BindWeak(
         label.Get(), [text = label.Get(), key, arguments] { LanguageExtendRichText::SetLang(text, key, arguments); });
     LanguageExtendRichText::OnLangEvent(label, show);

@@ -15,6 +15,7 @@
 #include "ui/home/heroes/HeroDetailLayer.h"
 #include "ui/home/heroes/HeroScreenSupport.h"
 #include "ui/home/heroes/HeroesLayer.h"
+#include "ui/home/heroes/HomeHeroes.h"
 
 namespace App::UI::Hero {
 namespace {
@@ -251,7 +252,39 @@ TEST_F(HomeLineUpTest, DrawsItsCardsOnceWhenFirstShown) {
     EXPECT_TRUE(first->ActiveSelf());
 }
 
+// The support view says "empty" by the cards it shows: a support hero without a row gets no card.
+TEST_F(HomeLineUpTest, TheSupportViewCountsTheCardsItShows) {
+    DB::Hero->Appear.Set({101, 102, 103, 104});
+    DB::Hero->GuardianHero.Set({0, 999, 0, 0});
+    const auto view = Instantiate(
+        Oxbow::AssetBundles::AssetBundleManager::Instance()->LoadAsset<GameObject>("ui/hero", "HomeHeroes"));
+    Step(1);
+    const auto node = [&](const std::string& name) {
+        return view->GetComponentsInChildren<Transform>(true)
+            .Find([&](const Ref<Transform>& each) { return each->Name() == name; })
+            ->GetGameObject();
+    };
+    const auto lineUp = view->GetComponent<HomeHeroes>();
+    lineUp->SetFormationType(false);
+    EXPECT_TRUE(node("GuardianEmptyNode")->ActiveSelf());
+    EXPECT_FALSE(node("GuardianSlotNode")->ActiveSelf());
+
+    DB::Hero->GuardianHero.Set({105, 999, 0, 0});
+    lineUp->ShowHeroes(true);
+    EXPECT_FALSE(node("GuardianEmptyNode")->ActiveSelf());
+    EXPECT_TRUE(node("GuardianSlotNode")->ActiveSelf());
+}
+
 using HeroDetailTest = GameTest;
+
+// The shown hero is taken first: an id without a row is kept, and the screen is left as it was.
+TEST_F(HeroDetailTest, KeepsTheAskedHeroEvenWithoutARow) {
+    const auto detail = HeroDetailLayer::Create();
+    detail->SetData(101);
+    detail->SetData(999, 3);
+    EXPECT_EQ(detail->HeroId(), 999);
+    EXPECT_EQ(detail->Level(), 3);
+}
 
 // A locked hero brings up the node that holds its condition, even after a script took the buttons away; an owned
 // hero hides the condition alone.

@@ -78,8 +78,11 @@ void HomeLevelPanel::Awake() {
     _maxChapterId = LastMainChapter();
     _spOriginalStart = _imageStartGame->GetSprite();
 
-    _subscriber.Subscribe<ActivityChapterDataRefreshedEvent>(Bind(this, &HomeLevelPanel::RefreshActivityData))
-        .Subscribe<HomeLevelMainNodeEvent>(Bind(this, &HomeLevelPanel::ShowNodeMainLevel));
+    _subscriber
+        .Subscribe<ActivityChapterDataRefreshedEvent>(
+            Bind(this, [this](const ActivityChapterDataRefreshedEvent& evt) { RefreshActivityData(&evt); }))
+        .Subscribe<HomeLevelMainNodeEvent>(
+            Bind(this, [this](const HomeLevelMainNodeEvent& evt) { ShowNodeMainLevel(&evt); }));
 }
 
 void HomeLevelPanel::OnEnable() {
@@ -225,13 +228,13 @@ void HomeLevelPanel::ClickActivityLevel() {
     ReportModeOpened("ActivityMode");
 }
 
-void HomeLevelPanel::ShowNodeMainLevel() {
+void HomeLevelPanel::ShowNodeMainLevel(const HomeLevelMainNodeEvent*) {
     if (_nodeMainLevel->ActiveSelf()) return;
     SetShown(_nodeActivityLevel, false);
     SetShown(_nodeMainLevel, true);
 }
 
-void HomeLevelPanel::RefreshActivityData() {
+void HomeLevelPanel::RefreshActivityData(const ActivityChapterDataRefreshedEvent*) {
     _nodeActivityLevel->UpdateData();
 }
 

@@ -9,9 +9,17 @@ namespace LuaScript {
 class LuaBehaviour;
 }
 
+namespace App::Activity::ActivityChapter {
+class ActivityChapterDataRefreshedEvent;
+}
+namespace App::Activity::DailyChallenge {
+class DailyChallengeDataRefreshedEvent;
+}
+
 namespace App::UI::Home {
 
 class ActivityLevel;
+class HomeLevelMainNodeEvent;
 class ChapterBox;
 class HomeWipeButton;
 
@@ -37,11 +45,14 @@ public:
     void UpdateWipeButton();
     void UpdateWipeButtonInfo(int chapter);
     void AdUIUpdate();
-    void RefreshActivityData();
-    void ShowNodeMainLevel();
+    /// Null when the panel refreshes the list itself.
+    void RefreshActivityData(const App::Activity::ActivityChapter::ActivityChapterDataRefreshedEvent* evt = nullptr);
+    void ShowNodeMainLevel(const HomeLevelMainNodeEvent* evt = nullptr);
 
     // These show or hide the entries of the two modes. It is up to the scripts to call them.
-    void RefreshChallengeData() { RefreshDailyChallengeButtonState(); }
+    void RefreshChallengeData(const App::Activity::DailyChallenge::DailyChallengeDataRefreshedEvent*) {
+        RefreshDailyChallengeButtonState();
+    }
     void RefreshDailyChallengeButtonState();
     void RefreshActivityLevelButtonState();
     void RefreshPreBtn();

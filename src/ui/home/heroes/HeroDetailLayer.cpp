@@ -63,10 +63,8 @@ void HeroDetailLayer::Awake() {
                                                             _heroLevelConfig->Costs.ContainsKey(evt.Id()))
                                                             SetData(_heroId, _level);
                                                     }))
-        .Subscribe<App::Hero::HeroSkinUpdate>(Bind(this,
-                                                   [this](const App::Hero::HeroSkinUpdate&) {
-                                                       if (_heroConfig) SetData(_heroId, _level);
-                                                   }))
+        .Subscribe<App::Hero::HeroSkinUpdate>(
+            Bind(this, [this](const App::Hero::HeroSkinUpdate&) { SetData(_heroId, _level); }))
         .Subscribe<Power::TotalBattlePowerChanged>(Bind(this, &HeroDetailLayer::ShowPower));
 }
 
@@ -80,12 +78,12 @@ void HeroDetailLayer::SetData(int id) {
 }
 
 void HeroDetailLayer::SetData(int id, int level) {
+    _heroId = id;
+    _level = level;
     const auto hero = HeroRow(id);
     if (!hero) return;
     const auto& levels = ConfigManager::Instance()->HeroLevelRef();
     const int maxLevel = levels->GetHeroMaxLevel(id);
-    _heroId = id;
-    _level = level;
     _heroConfig = hero;
     _heroLevelConfig = level >= 1 && level <= maxLevel ? levels->Item(id, level) : nullptr;
 
@@ -247,6 +245,7 @@ void HeroDetailLayer::OnClickTransfer() {
 }
 
 void HeroDetailLayer::ShowExtraCostTip() {
+    // A hero not owned has no level row, whose cost map the tip would read through a null row.
     if (!_heroLevelConfig) return;
     const int itemId = _heroLevelConfig->Costs.Keys().Find([this](int id) { return id != Gold && id != _heroId; });
     const auto item = itemId >= 1 ? BagManager::Instance()->GetItemInfo(itemId) : nullptr;

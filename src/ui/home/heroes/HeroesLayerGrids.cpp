@@ -98,12 +98,18 @@ void HeroesLayer::SetHeroSorting(Home::HeroComparison sorting) {
 void HeroesLayer::SetHeroFilter(Ref<Home::HeroFilterMap> filter) {
     ResetSwap();
     _heroFilter = std::move(filter);
+    SetHaveHeroEnable();
     SetLockHeroEnable();
-    RefreshGrids();
+    SetLockedHeroPositions();
+    SetHeroLayout();
 }
 
 void HeroesLayer::ResetFilter() {
-    SetHeroFilter({});
+    ResetSwap();
+    _heroFilter = nullptr;
+    SetHaveHeroEnable();
+    SetLockHeroEnable();
+    SetHeroLayout();
     DispatchEvent<Home::HeroItemListFilterResetEvent>();
 }
 

@@ -13,6 +13,8 @@ using namespace Detail;
 namespace {
 
 constexpr float TurnSeconds = 0.1f;
+/// A card of a hero not owned: its taps open the detail, as every tap on such a card does.
+constexpr int UnownedCardAction = 3;
 const Vector3 FaceOn{0, 0, 0};
 const Vector3 EdgeOn{0, -90, 0};
 
@@ -85,7 +87,8 @@ void HomeHeroes::ShowHeroes(bool init) {
     SetPicture(_heroBg, HeroScreenSprite(_onNormalFormation ? "HomeMainLineupBox" : "HomeSupportLineupBox"));
     ShowInEveryLanguage(_title, _onNormalFormation ? "main_lineup_title" : "support_lineup_title");
     if (!init) FlipOut();
-    for (int slot = 0; slot < _heroItemList.Count(); ++slot) ShowCard(slot, init);
+    int shown = 0;
+    for (int slot = 0; slot < _heroItemList.Count(); ++slot) shown += ShowCard(slot, init) ? 1 : 0;
     if (init) {
         HideEmptySlots();
     } else {
@@ -95,8 +98,8 @@ void HomeHeroes::ShowHeroes(bool init) {
         }));
     }
     if (!_onNormalFormation) {
-        SetShown(_guardianSlotNode, DB::Hero->GetGuardianHeroCount() > 0);
-        SetShown(_guardianEmptyNode, DB::Hero->GetGuardianHeroCount() == 0);
+        SetShown(_guardianSlotNode, shown >= 1);
+        SetShown(_guardianEmptyNode, shown == 0);
     }
     LoadBattlePower();
 }
@@ -111,9 +114,9 @@ void HomeHeroes::FlipOut() {
     }
 }
 
-void HomeHeroes::ShowCard(int slot, bool init) {
+bool HomeHeroes::ShowCard(int slot, bool init) {
     const auto hero = HeroInSlot(slot) != 0 ? HeroRow(HeroInSlot(slot)) : nullptr;
-    if (!hero) return;
+    if (!hero) return false;
     const auto& card = _heroItemList[slot];
     card->GetTransform()->SetLocalEulerAngles(init || card->GetGameObject()->ActiveSelf() ? FaceOn : EdgeOn);
     SetShown(card, true);
@@ -122,8 +125,9 @@ void HomeHeroes::ShowCard(int slot, bool init) {
     } else {
         card->FreshForGuardians(hero, LevelOf(hero->Id));
     }
-    card->SetButtonAction(HeroItem::TapShowsDetail);
+    card->SetButtonAction(LevelOf(hero->Id) > 0 ? HeroItem::TapShowsDetail : UnownedCardAction);
     if (!init) _sequence->Insert(TurnSeconds, Tweens::LocalRotate(card->GetTransform(), FaceOn, TurnSeconds));
+    return true;
 }
 
 void HomeHeroes::HideEmptySlots() {

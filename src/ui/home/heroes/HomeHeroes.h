@@ -34,7 +34,8 @@ private:
     void InitItemList();
     int HeroInSlot(int slot) const;
     void FlipOut();
-    void ShowCard(int slot, bool init);
+    /// False when the slot's hero has no card to show.
+    bool ShowCard(int slot, bool init);
     void HideEmptySlots();
     void LoadBattlePower();
 
