@@ -110,6 +110,7 @@ void DamageStatisticsShow::Start() {
     int row = 0;
     for (const auto& [heroId, damage] : game->HeroHitStatistics()) {
         const int* level = game->AppearHeroes().Find(heroId);
+        // More heroes than the template has rows would fill a row past the last.
         if (level && row < HeroItems.Count()) HeroItems[row++]->Init(heroId, *level, total, damage);
     }
 }

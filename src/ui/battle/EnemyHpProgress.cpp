@@ -35,6 +35,7 @@ void EnemyHpProgress::SetStage(int stageIndex, int stageCount, const List<int>& 
     const bool isEndless = enemyExtraType.Contains(Enemy::EndlessStages);
     const int barsBehind = stageCount - stageIndex - 1;
     const int bar = isEndless ? stageIndex : barsBehind;
+    // A stage past the last would count a negative bar, and a remainder below 0 would index before the sprites.
     _spriteRenderer->SetSprite(_bars[Math::Modulo(bar, _bars.Count())]);
     _nextSpriteRenderer->SetSprite(isEndless || barsBehind > 0 ? _bars[Math::Modulo(bar + 1, _bars.Count())] : nullptr);
     _text->GetGameObject()->SetActive(!isEndless);

@@ -15,8 +15,10 @@ void RichTextClickableLinks::OnPointerClick(const PointerEvent& event) {
     const auto canvas = LayerManager::Instance()->RootCanvas();
     if (!canvas || !canvas->WorldCamera) return Log::Warning("无法获取相机，链接点击功能不可用。{0}", _label->Name());
 
-    const int index = _label->FindLink(event.Position);
-    const auto& links = _label->GetTextInfo().Links;
+    const auto& info = _label->GetTextInfo();
+    const int index =
+        info.FindLink(RectUtility::ScreenToLocalPoint(_label->GetTransform(), event.Position, canvas->WorldCamera));
+    const auto& links = info.Links;
     if (!links.HasIndex(index)) return;
     const std::string id = links[index].Id;
     if (id.starts_with("http://") || id.starts_with("https://")) {

@@ -539,6 +539,10 @@ TEST_F(BattleScreens, TheBossHudMakesOnePanelAndNoExperienceBar) {
 TEST_F(BattleScreens, ALineupIsSavedOnlyAfterEnoughSteps) {
     ConfigManager::GetConfig<PVPArenaConst>()->ArrangeMinStep = 2;
     Start("ui/gameplay/LineupGamePlayLayer");
+    // The pause button of a lineup shows the stop picture once the board has loaded.
+    const auto pause = Find("PauseBtn")->GetTransform()->Find("Icon")->GetComponent<Image>()->GetSprite();
+    ASSERT_TRUE(pause);
+    EXPECT_EQ(pause, AssetBundleManager::Instance()->LoadAsset<Sprite>("ui/gameplay", "stop-icon"));
     const auto look = Find("NextBtn")->GetComponent<App::UI::Utility::UIGrayscaleImage>();
     game->ConsumeStep(1);
     Tap("NextBtn");

@@ -164,7 +164,7 @@ Routine DriveTrain::StartDrawAni() {
     co_yield Wait::Seconds(0.1f);
     _drawSpeedTime = 0.04f;
     co_yield Wait::Seconds(1);
-    while (_highlightIndex != _rewardIndex) co_yield Wait::Frame();
+    while (_highlightIndex != _rewardIndex) co_yield Wait::Seconds(0.001f);
     _isLastDrawRound = true;
     co_yield Wait::Seconds(0.2f);
     _drawSpeedTime = 0.1f;

@@ -57,14 +57,14 @@ void RetainSkillsLayer::DrawEnd(int index, Ref<DriveTrainItem> driveTrainItem) {
     _buttonClose->SetInteractable(true);
     if (index >= _retainSkills.Count()) return;
 
+    const auto cell = UsesLoopTrain() ? driveTrainItem->GetTransform() : _driveTrain->Items()[index]->GetTransform();
+    _skillSelectCard->GetTransform()->SetPosition(cell->Position());
+    SetShown(_skillSelectCard, true);
+
     const auto row = _retainSkills[index];
     const float value = DrawValue(*row);
     DB::User->RetainSkills.Set({});
     DB::User->RetainSkills.Set({{row->Id, value}});
-
-    const auto cell = UsesLoopTrain() ? driveTrainItem->GetTransform() : _driveTrain->Items()[index]->GetTransform();
-    _skillSelectCard->GetTransform()->SetPosition(cell->Position());
-    SetShown(_skillSelectCard, true);
     _skillSelectCard->SetContent(row, value, GameManager::Instance()->SelfGame());
 
     SetShown(_objMask, true);

@@ -129,7 +129,7 @@ void ArenaSkillSlotMachineLayer::PickSkills(const Ref<Game>& game, const List<Re
 }
 
 void ArenaSkillSlotMachineLayer::SetSkill(const Ref<LuaBehaviour>& skillItem, const Ref<SkillValueConfig>& skill) {
-    skillItem->Get<Action<Ref<SkillValueConfig>, float>>("SetBySkillValueConfig").Invoke(skill, skill->ValueMax);
+    skillItem->Get<Action<Ref<SkillValueConfig>, float>>("SetBySkillValueConfig")(skill, skill->ValueMax);
 }
 
 }  // namespace App::GamePlay::UI

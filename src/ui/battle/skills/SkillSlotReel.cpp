@@ -55,6 +55,7 @@ Vector2 GameSkillSlotReel::GetTilePosition(int tileIndex) const {
 Ref<SkillValueConfig> GameSkillSlotReel::GetTileSkillValueConfig(int tileIndex) const {
     const int count = _skillValueConfigs.Count();
     if (count == 0) return nullptr;
+    // With more tiles than the strip has rows the sum can be negative, which would index before the strip.
     return _skillValueConfigs[((tileIndex - _tileCount / 2 + _centerTileIndex + 1) % count + count) % count];
 }
 
@@ -63,6 +64,7 @@ void GameSkillSlotReel::UpdateTilePosition(const Ref<Transform>& transform, int 
 }
 
 void GameSkillSlotReel::UpdateTileSprite(const Ref<GameSkillSlotItem>& skillSlotItem, int tileIndex) const {
+    // An empty strip has no row for the tile, and a tile cannot show none.
     if (const auto skill = GetTileSkillValueConfig(tileIndex)) skillSlotItem->Set(skill);
 }
 
