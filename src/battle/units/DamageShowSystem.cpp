@@ -91,6 +91,7 @@ void DamageShowSystem::CleanUp() {
 }
 
 void DamageShowSystem::AddDamage(int value, Vector2 position, Color color, DamageShowType type) {
+    // Mends a number added with no battle set up (no atlas loaded) throwing at the hitting unit.
     if (!_isInitialized || HasFlag(type, DamageShowType::Swallow)) return;
     const std::string text = TextOf(value);
     const auto addWithIcon = [&](const std::string& icon, bool italics, float scale, float iconSpace, float space) {

@@ -60,6 +60,7 @@ Ref<Enemy> EnemyFactory::Create(int id, const Ref<Game>& game) {
     const Ref<EnemyConfig> config = _enemyConfigTable->GetRowData(id);
     if (!config) return nullptr;
     const Ref<GameObject> original = config->Prefab ? config->Prefab->Load<GameObject>() : nullptr;
+    // Mends an enemy row without a template crashing the wave: the enemy is reported and left out.
     if (!original) {
         Log::Error(Format("Enemy {0} has no template, and is left out", id));
         return nullptr;
@@ -142,7 +143,7 @@ Task<> EnemyRefresher::SummonEnemiesAsync(CancellationToken cancellation) {
     const TaskSource<> summoned;
     const auto guarded = [summoned](Action<> step) {
         return [summoned, step = std::move(step)] {
-            if (!summoned.GetTask().IsPending()) return;
+            if (summoned.GetTask().Status() == TaskState::Faulted) return;
             try {
                 step();
             } catch (...) {
@@ -220,6 +221,7 @@ void EnemyRefresher::AnnounceNewKind(const Ref<Enemy>& enemy) {
 void EnemyRefresher::CreatePortalEffect(const Ref<Enemy>& enemy) {
     const Ref<AssetRef>& path = enemy->IsBoss() ? ViewConst().BossAppearEffect : ViewConst().EnemyAppearEffect;
     const Ref<GameObject> portal = path ? path->Load<GameObject>() : nullptr;
+    // Mends a missing portal template crashing the spawn; the enemy still comes.
     if (!portal) return;
     const Transform& at = *enemy->GetTransform();
     UnitEffects::Play(portal, at.Position(), PortalSeconds)->GetTransform()->SetLocalScale(at.LocalScale());

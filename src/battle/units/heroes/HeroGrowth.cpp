@@ -23,8 +23,8 @@ constexpr float BonusTolerance = 0.0001f;
 
 void HeroPermaGrow::Start() {
     _hero = GetComponent<Hero>();
-    // Mends a throw at start when the object has no hero, or its hero is in no battle, to subscribe on.
-    if (!_hero || !_hero->Game()) return;
+    // Mends a throw at start when the object has no hero to take the id of.
+    if (!_hero) return;
 
     _heroId = _hero->ID();
     const auto receive = [this](const Buff::MadnessMarkEnemyDiedEvent& event) {
@@ -34,8 +34,10 @@ void HeroPermaGrow::Start() {
 }
 
 void HeroPermaGrow::Update() {
-    _lastStackCount = static_cast<float>(CountMarks());
-    _currentSpeedBonus = Math::Min(_speedBonusPerStack * _lastStackCount, _maxSpeedBonus);
+    const auto count = static_cast<float>(CountMarks());
+    if (Math::Approximately(count, _lastStackCount)) return;
+    _currentSpeedBonus = Math::Min(_speedBonusPerStack * count, _maxSpeedBonus);
+    _lastStackCount = count;
 }
 
 int HeroPermaGrow::CountMarks() const {

@@ -57,11 +57,11 @@ void FireOutFactory::GameResume() {
 
 void FireOutFactory::RecycleAll() {
     List<Ref<Pool::PooledObject>> listed = _pooledObjects.ToList();
-    _pooledObjects.Clear();
     listed.Reverse();
     for (const Ref<Pool::PooledObject>& pooled : listed) {
         if (InFlight(pooled)) pooled->Recycle();
     }
+    _pooledObjects.Clear();
 }
 
 int FireOutLooks::GetHeroLevel() const {

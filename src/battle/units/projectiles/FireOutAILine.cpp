@@ -170,6 +170,7 @@ void FLDamageTileHero::PlayEffect(const Hero& hero) const {
     transform->SetLocalScale(Vector3::One * _vfxScale);
     transform->SetLocalRotation(Quaternion::Identity);
     const auto particles = _vfxPrefab->GetComponentInChildren<ParticleSystem>(true);
+    // Mends an effect without particles crashing the hit for want of a duration: it is given back after a second.
     UnitEffects::RecycleAfter(effect, particles ? particles->Duration : SecondsOfEffectWithoutParticles);
     UnitEffects::RecycleWithFight(effect, Owner->Game());
     // Mends the pool's inactive copy never being seen nor given back, and a shown one standing where the pool left it.

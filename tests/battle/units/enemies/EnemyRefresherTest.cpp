@@ -75,4 +75,19 @@ TEST_F(EnemyRefresherTest, APauseHoldsTheWaveAndKillAllEndsIt) {
     EXPECT_TRUE(Spawner().AliveEnemies().IsEmpty());
 }
 
+TEST_F(EnemyRefresherTest, ACancelledWaitEndsAtOnceAndTakesTheTimelineWithIt) {
+    GameManager::Instance()->ViewConst()->EnemyAppearEffectDuration = 1;
+    UseWave({{Still, 0, 1}, {Still, 3, 1}});
+    const auto source = New<CancellationTokenSource>();
+    const Task<> release = Spawner().SummonEnemiesAsync(source->Token());
+    StepSeconds(1.5f);
+    source->Cancel();
+    Step();
+    EXPECT_EQ(release.Status(), TaskState::Cancelled);
+
+    // Waiting on a timeline with a token kills the timeline once the token is cancelled.
+    StepSeconds(3);
+    EXPECT_EQ(ActiveCount(), 1);
+}
+
 }  // namespace

@@ -92,6 +92,7 @@ void ELAttackCircleHero::Strike() {
 
 void ELAttackCircleHero::PlayEffect() {
     const auto particles = _vfxPrefab->GetComponentInChildren<ParticleSystem>(true);
+    // Mends an effect without particles crashing the strike for want of a duration: it is given back after a second.
     const Ref<GameObject> effect = UnitEffects::Play(_vfxPrefab, Owner->GetTransform()->Position(),
                                                      particles ? particles->Duration : DefaultEffectSeconds);
     effect->GetTransform()->SetLocalScale(Vector3::One * _vfxScale);
