@@ -106,6 +106,28 @@ TEST_F(HeroCollectionTest, ASwapPutsTheCandidateInTheSlotOfTheHeroTapped) {
         EXPECT_EQ(reports[0].Properties[property].AsInt(), value) << property;
 }
 
+// Under an order that ties every pair the have grid keeps its list order, and the hero going out takes the place
+// that the one coming in had.
+TEST_F(HeroCollectionTest, TheHeroSwappedOutTakesTheGridPlaceOfTheOneThatWentIn) {
+    for (const int heroId : {102, 103, 104, 106, 107}) DB::Hero->Contents.Set(heroId, 1);
+    DB::Hero->Appear.Set({107, 103, 102, 104});
+    Open();
+    _screen->SetHeroSorting([](Ref<HeroConfig>, Ref<HeroConfig>) { return 0; });
+    const Vector3 place = Cell(106)->GetTransform()->LocalPosition();
+    const int last = _screen->GetComponentsInChildren<HeroItem>().CountIf([](const auto& cell) {
+        return cell->GetTransform()->Parent()->Name() == "HaveHeroNode";
+    }) - 1;
+    const Vector2 lastPlace{static_cast<float>((last % 4) * 226 + 99 - 438),
+                            -static_cast<float>((last / 4) * 311 + 146)};
+    ASSERT_FALSE(place.x == lastPlace.x && place.y == lastPlace.y) << "the candidate is not the last of the list";
+
+    Cell(106)->UseForBattle();
+    Cell(102)->ChooseHeroItem();
+    ASSERT_EQ(PlaceOf(102), "HaveHeroNode");
+    EXPECT_FLOAT_EQ(Cell(102)->GetTransform()->LocalPosition().x, place.x);
+    EXPECT_FLOAT_EQ(Cell(102)->GetTransform()->LocalPosition().y, place.y);
+}
+
 // The cells are chosen once, when the screen is set up: a transfer shows when the screen is made again.
 TEST_F(HeroCollectionTest, ADemonKingTakesTheCellOfItsOriginInTheNextScreen) {
     InstallTable<HeroDemonKingConfigTable>({"Id=108 Requirement=107:1 DemonHeroId=108"});

@@ -31,7 +31,7 @@ Ref<GiftCommonLayer> MakePopup(const GiftConfig& gift, const Ref<Transform>& par
 }
 
 bool IsRandomGift(const Ref<RewardItem>& reward) {
-    const auto item = reward && reward->Type == RewardType::Item ? RowOf<ItemConfigTable>(reward->Id) : nullptr;
+    const auto item = RowOf<ItemConfigTable>(reward->Id);
     return item && item->Type == static_cast<int>(ItemType::RandomGift);
 }
 

@@ -98,7 +98,8 @@ void HomeWipeButton::OnClickWipe() {
     if (_wipeType != WipeType::Ticket && bag->GetItemCount(App::Bag::Item::Energy) < WipeConst()->WipeStrengthCost) {
         EnergyPurchaseLayer::Create();
     } else if (_wipeType == WipeType::Ads) {
-        AdManager::Instance()->ShowRewardedVideo(BindWeak(this, &HomeWipeButton::WipeLevel), {}, "Ads_Wipe");
+        // Held, not bound: the chapter panel may rebuild its buttons while the advert plays, and it still sweeps.
+        AdManager::Instance()->ShowRewardedVideo(Action<>([self = Ref(this)] { self->WipeLevel(); }), {}, "Ads_Wipe");
     } else if (_wipeType == WipeType::Coin && !bag->CheckItemEnough(DiamondPrice()->Id, DiamondPrice()->Count)) {
         MessageTip::Create("tipText_05");
     } else {

@@ -288,12 +288,14 @@ void HeroItem::ClickShowInfo() {
 }
 
 void HeroItem::ClickCompose() {
-    _httpRequest->HeroCompose(_heroId, BindWeak(this, [this] {
-                                  AudioManager::Instance()->PlaySound("Hero_LevelUp");
-                                  GetHeroDialog::Show(_heroConfig);
-                                  BecomeOwned(_heroConfig->StartLevel);
-                                  FreshUI(_heroId, _level, _heroConfig, _inAppear, _appearIsFull, false);
-                              }));
+    _httpRequest->HeroCompose(_heroId, [cell = Weak<HeroItem>(this), hero = _heroConfig] {
+        AudioManager::Instance()->PlaySound("Hero_LevelUp");
+        GetHeroDialog::Show(hero);
+        // Mends a throw: a cell destroyed while the summon was under way has no parts left to redraw.
+        if (!cell) return;
+        cell->BecomeOwned(hero->StartLevel);
+        cell->FreshUI(cell->_heroId, cell->_level, hero, cell->_inAppear, cell->_appearIsFull, false);
+    });
 }
 
 void HeroItem::OnClickTransfer() {

@@ -94,7 +94,7 @@ private:
     void PlaceInGuardianSlot(const Cell& cell, int slot);
     void ReturnToGrid(const Cell& cell);
     void BeginSwap(const Cell& candidate);
-    void FinishSwap(const Cell& leaving);
+    void FinishSwap(const Cell& leaving, int place);
     void ClosePanel();
     void EndWaiting();
     void ResetSwap();

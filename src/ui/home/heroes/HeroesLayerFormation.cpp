@@ -58,9 +58,10 @@ void HeroesLayer::UpdateNormalItemChoose(const Cell& cell, HeroItemChooseType ty
         DB::Hero->SetAppearHero(cell->HeroId(), slot);
         PlaceInLineUp(cell, slot);
     } else if (_swapHeroItemUse) {
+        const int place = _haveHeroItems.IndexOf(_swapHeroItemUse);
         DB::Hero->SetAppearHero(_swapHeroItemUse->HeroId(), slot);
         PlaceInLineUp(_swapHeroItemUse, slot);
-        FinishSwap(cell);
+        FinishSwap(cell, place);
     }
     NotifyAppearChanged();
     ResumeHeroItems();
@@ -80,11 +81,12 @@ void HeroesLayer::UpdateGuardianItemChoose(const Cell& cell, HeroItemChooseType 
         ReturnToGrid(cell);
         RefreshGuardianHeroItem(cell);
     } else if (_swapHeroItemUse) {
+        const int place = _haveHeroItems.IndexOf(_swapHeroItemUse);
         DB::Hero->SetGuardianHero(_swapHeroItemUse->HeroId(), slot);
         PlaceInGuardianSlot(_swapHeroItemUse, slot);
         // Mends a stale mark: a hero taken from the line-up would still read "main_lineup_title" in its slot.
         _swapHeroItemUse->FreshUI();
-        FinishSwap(cell);
+        FinishSwap(cell, place);
     }
     NotifyAppearChanged();
     ResumeHeroItems();
@@ -133,12 +135,16 @@ void HeroesLayer::BeginSwap(const Cell& candidate) {
     SetParentShown(_lockHeroNode, false);
 }
 
-void HeroesLayer::FinishSwap(const Cell& leaving) {
+void HeroesLayer::FinishSwap(const Cell& leaving, int place) {
     const Cell entering = std::exchange(_swapHeroItemUse, nullptr);
     ReportChoice(entering, leaving);
     entering->GetTransform()->SetSiblingIndex(leaving->GetTransform()->SiblingIndex());
     entering->IsWaitingUse = false;
     ReturnToGrid(leaving);
+    // The cell going out takes the place in the grid's list that the one coming in had.
+    if (place < 0) return;
+    _haveHeroItems.Remove(leaving);
+    _haveHeroItems.Insert(place, leaving);
 }
 
 void HeroesLayer::ClosePanel() {
