@@ -3,6 +3,7 @@
 #include "data/DB.h"
 #include "engine/ui/Image.h"
 #include "foundation/layers/LayerManager.h"
+#include "foundation/layers/PopupLayerContent.h"
 #include "foundation/widgets/Button.h"
 #include "meta/progression/energy/EnergyManager.h"
 #include "meta/progression/energy/EnergyViews.h"
@@ -20,6 +21,19 @@ using EnergyPurchase = ServerTest;
 class AdvertOffer : public ServerTest {
 protected:
     AdvertOffer() { Device::Install(); }
+
+    /// Closes the popup while the advert that it started plays, then finishes the advert: the one request it sends.
+    Json CloseThenFinishTheAdvert(const Ref<PopupLayerContent>& popup, const std::string& command) {
+        popup->Close();
+        StepSeconds(1);
+        EXPECT_FALSE(popup);
+        EXPECT_TRUE(Screens::Find("FinishAdvert"));
+        Screens::Tap("FinishAdvert");
+        Step(2);
+        AwaitReplies();
+        const auto sent = Requests(command);
+        return sent.Count() == 1 ? sent.Last()["body"] : Json();
+    }
 };
 
 TEST_F(Energy, ComesBackByWholePeriodsUpToItsCap) {
@@ -71,16 +85,9 @@ TEST_F(AdvertOffer, BuysItsEnergyAlsoWhenThePopupHasGoneWhileItPlayed) {
     const auto offer = popup->GetComponentInChildren<App::Energy::AdsPurchaseItem>();
     ASSERT_TRUE(offer);
     offer->GetTransform()->Find("ButtonBuy")->GetComponent<Oxbow::UI::Button>()->ClickSelf();
-    popup->Close();
-    StepSeconds(1);
-    ASSERT_FALSE(popup);
-
-    ASSERT_TRUE(Screens::Find("FinishAdvert"));
-    Screens::Tap("FinishAdvert");
-    Step(2);
-    AwaitReplies();
-    ASSERT_EQ(Requests("buyEnergy").Count(), 1);
-    EXPECT_EQ(Requests("buyEnergy").Last()["body"]["type"], 0);
+    const Json body = CloseThenFinishTheAdvert(popup, "buyEnergy");
+    ASSERT_FALSE(body.IsNull()) << "one energy purchase is sent";
+    EXPECT_EQ(body["type"], 0);
     EXPECT_EQ(DB::User->AdEnergyRecoverCount(), 1);
 }
 
@@ -91,16 +98,9 @@ TEST_F(AdvertOffer, MakesItsFastPatrolAlsoWhenThePopupHasGoneWhileItPlayed) {
     Step(2);
     popup->Initialize(JsonObject{{"time", 3600}, {"fastTimes", 0}, {"adFastTimes", 1}, {"items", JsonObject()}});
     popup->ClickButtonAds();
-    popup->Close();
-    StepSeconds(1);
-    ASSERT_FALSE(popup);
-
-    ASSERT_TRUE(Screens::Find("FinishAdvert"));
-    Screens::Tap("FinishAdvert");
-    Step(2);
-    AwaitReplies();
-    ASSERT_EQ(Requests("receiveFastOfflineAward").Count(), 1);
-    EXPECT_EQ(Requests("receiveFastOfflineAward").Last()["body"]["type"], 0);
+    const Json body = CloseThenFinishTheAdvert(popup, "receiveFastOfflineAward");
+    ASSERT_FALSE(body.IsNull()) << "one fast patrol is asked for";
+    EXPECT_EQ(body["type"], 0);
 }
 
 }  // namespace
