@@ -141,7 +141,7 @@ void Enemy::AddVulnerabilities(float& coefficient, const Ref<IAttacker>& attacke
     if (const auto buff = As<Buff::AssignHeroAttributeBuff>(_buffSet->GetBuff(EnemyBuffType::AssignHeroVulnerable))) {
         const auto& data = buff->BuffData();
         // Mends a hit without an attacker throwing here; such a hit is in no list of heroes.
-        if (data.Heros.IsEmpty() || (attacker && data.Heros.Contains(attacker->AttackerID())))
+        if (data.Heros->IsEmpty() || (attacker && data.Heros->Contains(attacker->AttackerID())))
             coefficient += data.Value;
     }
 
