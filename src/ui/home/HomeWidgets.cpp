@@ -35,6 +35,7 @@ int SecondsUntil(int64_t end) {
 
 void ShowCountdown(const Ref<Text>& label, int64_t end, const Action<>& onComplete) {
     const int left = SecondsUntil(end);
+    // Each refresh would add a counter, and counters with different ends would write the label in turn.
     Tweens::Kill(label);
     label->SetText(TimeFormat::FormatSecToDay(left));
     // Home stays alive behind a battle, whose speed must not reach the countdown.

@@ -54,7 +54,7 @@ void EnemyChaosBuff::ExcuteChaos() {
     List<Vector3> points;
     for (int i = 0; i < count; ++i) points.Add(CalculatePosition(-i * _buffData.AngularSpeed));
 
-    // The battle pauses and resumes the tweens of its root.
+    // A path of its own would go on moving the enemy while the battle is paused; the battle pauses its root's tweens.
     const Ref<Game> game = Owner()->Game();
     _sequence = Tweens::Path(Owner()->GetTransform(), std::move(points), Duration())
                     ->SetEase(Ease::Linear)

@@ -91,6 +91,8 @@ void DiffusibleHeroRenderCurseBuff::OnStateChanged() {
 }
 
 void DiffusibleHeroRenderCurseBuff::ExecuteStun() {
+    // A curse renewed while it holds goes back through its delay and would pause twice but resume once, stopping
+    // the host's skills for the rest of the fight: it pauses at most once.
     SetSkillsPaused(true);
     SetTileVisible(false);
 }

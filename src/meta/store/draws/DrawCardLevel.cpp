@@ -106,6 +106,7 @@ void DrawCardLvDetail::OnEnable() {
 }
 
 void DrawCardLvDetail::UpdateDialog(int lv) {
+    // Wrong language: the level line is a text key too, so that an English screen does not show Chinese.
     LanguageExtendRichText::SetLang(_txtLv, "{0}等级{1}</color>",
                                     lv == DB::User->DrawCardLv() ? "<color=#E5CB1F>" : "<color=#FFFFFF>", _curLv);
     for (const auto& board : _boxBoards) board->ShowDifference(lv);

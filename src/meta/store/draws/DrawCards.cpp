@@ -173,6 +173,7 @@ void DrawCards::FreshUI() {
     FreshDrawCardBox(boxes);
     for (const auto& cell : _drawCells) {
         const auto row = table->GetRowData(cell->Box()->storeId);
+        // A server box of an unknown store id would throw here and leave the later cells untested.
         if (row && DB::User->MaxChapter() < row->UnlockChapter) SetShown(cell, false);
     }
 }
