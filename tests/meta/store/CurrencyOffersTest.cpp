@@ -41,7 +41,7 @@ protected:
             [](const Ref<Cell>& cell) { return cell->GetTransform()->Parent()->Name() == "Packs"; });
     }
 
-    static void Refresh() { GlobalEventSender().DispatchEvent<Store::StoreRefreshEvent>(); }
+    static void Refresh() { GlobalEventSender().DispatchEvent<App::UI::StoreRefreshEvent>(); }
 
     Ref<GameObject> _panel;
     int _advertsShown = 0;

@@ -130,11 +130,12 @@ void DrawCardLvUpDialog::Awake() {
 void DrawCardLvUpDialog::OnEnable() {
     ShowOwnLevel(_boxBoards);
     LanguageExtendRichText::SetLang(_txtLv, LevelText, DB::User->DrawCardLv());
+    for (const auto& board : _boxBoards) board->ShowDifference(DB::User->DrawCardLv());
 }
 
 void DrawCardsHeadle::Awake() {
     _btnDetail->AddClick(BindWeak(this, &DrawCardsHeadle::OnDetailButtonClicked));
-    _subscriber.Subscribe<Store::StoreRefreshEvent>(Bind(this, &DrawCardsHeadle::FreshUI));
+    _subscriber.Subscribe<App::UI::StoreRefreshEvent>(Bind(this, &DrawCardsHeadle::FreshUI));
 }
 
 void DrawCardsHeadle::FreshUI() {
