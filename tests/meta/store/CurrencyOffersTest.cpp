@@ -69,7 +69,8 @@ TEST_F(CurrencyOffersTest, AGoldCellIsNeverHiddenAndAnUnfilledGemCellCountsNothi
     const int lastRow = 8;
     const int before = DB::User->GemDoubleCountUsed.GetOrDefault(lastRow);
     GlobalEventSender().DispatchEvent<Store::StorePurchaseEvent>(Store::InappServerResultState::InappStateOK, lastPack,
-                                                                 Ref<Store::IAPResponseData>(), Ref<LayerContent>());
+                                                                 Ref<Store::IAPResponseData>(),
+                                                                 Ref<UI::Common::RewardDialog>());
     EXPECT_EQ(DB::User->GemDoubleCountUsed.GetOrDefault(lastRow), before + 1);
 }
 

@@ -4,6 +4,7 @@
 #include "config/sheets/ModeConsts.h"
 #include "config/sheets/ServiceConsts.h"
 #include "config/tables/HeroTables.h"
+#include "config/tables/ItemTables.h"
 #include "data/DB.h"
 #include "data/HeroUpdateEvent.h"
 #include "engine/host/Preferences.h"
