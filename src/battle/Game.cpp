@@ -346,6 +346,7 @@ void Game::Unload() {
     _postLevelLoadAsyncJobsBeforeBoardFilling.Clear();
     _postLevelLoadAsyncJobsAfterBoardFilling.Clear();
 
+    // Mends a token never cancelled: a refused saved battle that never loaded has no root or background to destroy.
     if (_root) Destroy(_root->GetGameObject());
     if (_sceneBackground) Destroy(_sceneBackground->GetGameObject());
     _root = nullptr;

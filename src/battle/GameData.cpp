@@ -141,6 +141,8 @@ Ref<GameSkillData> Game::SaveGameSkillData() const {
 void Game::LoadGameSkillData(const Ref<GameSkillData>& data) {
     const auto learn = [&](const List<int>& valueIds) {
         for (const int valueId : valueIds) {
+            // Mends a crash: an id without a row would add an empty row that every later walk of the learned list fails
+            // on.
             if (const auto row = _skillSet->GetSkillValueConfig(valueId)) _skillSet->MarkLearned(row);
         }
     };

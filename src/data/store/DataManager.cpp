@@ -17,6 +17,7 @@ void SendAs(const std::string& token, HttpRequest& request) {
 }
 
 /// The reply's data when it reports success. A reply that is no envelope is a failure like any other.
+// Mends a sign-in that never ends: a reply that does not parse would end the handler before the load calls back.
 std::optional<JsonObject> DataOf(const Ref<HttpResponse>& response) {
     const std::optional<Json> reply = response ? Json::TryParse(response->Body) : std::nullopt;
     if (!reply || !((*reply)["code"] == Json(DataInfo::Success))) return std::nullopt;

@@ -18,6 +18,8 @@ void ApplyChange(Json& target, const std::string& key, const Json& value) {
     }
     const std::string head = key.substr(0, dot);
     Json* member = target.Find(head);
+    // Mends a load that never calls back: a null member (or body) taken as a map here keeps the key from failing
+    // mid-walk.
     ApplyChange(member ? *member : target.Set(head, JsonObject()), key.substr(dot + 1), value);
 }
 
