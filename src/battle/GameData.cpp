@@ -56,7 +56,7 @@ Ref<GameData> GameData::Deserialize(const std::string& json) {
 int GameData::FindHeroCell(int row, int col, int heroCount) const {
     const auto rules = ConfigManager::GetConfig<GamePlayConst>();
     const int index = col + row * rules->BoardInitColumnCount;
-    if (index >= rules->BoardInitColumnCount * rules->BoardInitRowCount || !BoardItems.HasIndex(index)) return -1;
+    if (index >= rules->BoardInitColumnCount * rules->BoardInitRowCount) return -1;
     const int position = HeroPosition(BoardItems[index]);
     return position >= 0 && position < heroCount ? index : -1;
 }

@@ -34,7 +34,7 @@ public:
 TEST_F(ChapterControllersTest, ARetainedSkillEntersOneMainChapterClampedAndWaitsThroughOtherModes) {
     DB::User->RetainSkills.Set({{Damage, 5.f}});
     for (const Ref<SettledChapterController>& other :
-         {Ref<SettledChapterController>(New<DailyChallengeChapterController>(FirstChapter, List<int>())),
+         {Ref<SettledChapterController>(New<DailyChallengeChapterController>(FirstChapter, ListRef<int>())),
           Ref<SettledChapterController>(New<ActivityChapterController>(Trial, FirstChapter))}) {
         EXPECT_TRUE(other->RetainSkills().IsEmpty());
         PlayChapters(other);
