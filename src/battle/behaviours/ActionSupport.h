@@ -28,6 +28,9 @@ private:
     mutable bool _providerLooked = false;
 };
 
+/// The battle of the `IGameProvider` of `task`'s object, which is looked up on the first call only.
+Ref<GamePlay::Game> KeptProviderGame(const TreeTask& task, Ref<IGameProvider>& provider, bool& looked);
+
 // Both are empty unless the battle that `flag` chooses is fighting.
 Ref<Game> GameInFight(GameFlag flag, const Ref<Game>& selfGame);
 Ref<Board> BoardInFight(GameFlag flag, const Ref<Game>& selfGame);
