@@ -182,8 +182,8 @@ void GameResultLayer::LayerClose() {
 
     const auto manager = GameManager::Instance();
     const Ref<Game> game = manager->SelfGame();
-    auto retained = RetainableSkills(*game);
-    if (game->Mode() == LevelMode::Main && retained.Count() >= game->GetGamePlayConst()->RetainSkillLimitCount) {
+    const auto retained = NewList(RetainableSkills(*game));
+    if (game->Mode() == LevelMode::Main && retained->Count() >= game->GetGamePlayConst()->RetainSkillLimitCount) {
         return RetainSkillsLayer::Create()->SetRetainSkills(retained, BindWeak(&*manager, &GameManager::ExitGame));
     }
     manager->ExitGame();

@@ -273,7 +273,7 @@ TEST_F(SkillScreens, AFreeRedrawOfAFirstOfferThatIsAFixedListHasNoBoxToDrawFromA
 
 struct Lottery : SkillScreens {
     /// Opens the lottery on `rows`, which it fills up or trims, with the ring in place of the row when `grid`.
-    Ref<RetainSkillsLayer> Open(List<Ref<SkillValueConfig>>& rows, bool grid) {
+    Ref<RetainSkillsLayer> Open(const ListRef<Ref<SkillValueConfig>>& rows, bool grid) {
         const auto screen = RetainSkillsLayer::Create();
         if (grid) {
             const auto row = screen->GetComponentInChildren<DriveLoopTrain>(true);
@@ -296,9 +296,9 @@ struct Lottery : SkillScreens {
 TEST_F(Lottery, TheRingShowsEighteenCandidatesAndKeepsTheOneItLandsOn) {
     StartBattle();
     DB::User->RetainSkills.Set({{1, 1.f}, {2, 1.f}});
-    auto rows = DifferentSkills(20);
+    const auto rows = NewList(DifferentSkills(20));
     const auto screen = Open(rows, true);
-    EXPECT_EQ(rows.Count(), RetainSkillsLayer::TotalCount);
+    EXPECT_EQ(rows->Count(), RetainSkillsLayer::TotalCount);
     const auto ring = screen->GetComponentInChildren<DriveTrain>();
     ASSERT_EQ(ring->Items().Count(), RetainSkillsLayer::TotalCount);
 
@@ -310,7 +310,7 @@ TEST_F(Lottery, TheRingShowsEighteenCandidatesAndKeepsTheOneItLandsOn) {
     EXPECT_TRUE(close->Interactable());
     ASSERT_EQ(DB::User->RetainSkills.Count(), 1);
     const auto [id, value] = *DB::User->RetainSkills.AsDict().begin();
-    const auto row = rows.Find([id](const auto& candidate) { return candidate->Id == id; });
+    const auto row = rows->Find([id](const auto& candidate) { return candidate->Id == id; });
     ASSERT_TRUE(row);
     EXPECT_GE(value, row->ValueMin);
     EXPECT_LE(value, row->ValueMax);
@@ -325,9 +325,10 @@ TEST_F(Lottery, TheRingShowsEighteenCandidatesAndKeepsTheOneItLandsOn) {
 TEST_F(Lottery, TheRowLandsOnItsOnlyCandidateAndDrawsOnce) {
     StartBattle();
     const auto row = ValueRow(1010101);
-    List<Ref<SkillValueConfig>> rows{row};
+    const auto rows = NewList(List<Ref<SkillValueConfig>>{row});
     const auto screen = Open(rows, false);
-    EXPECT_EQ(rows, List<Ref<SkillValueConfig>>(DriveLoopTrain::LoopCount, row));
+    EXPECT_EQ(static_cast<const List<Ref<SkillValueConfig>>&>(*rows),
+              List<Ref<SkillValueConfig>>(DriveLoopTrain::LoopCount, row));
     Tap("ButtonStart");
     screen->GetComponentInChildren<DriveLoopTrain>()->StartDraw();
     ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(Find("SkillSelectCard")); }));

@@ -18,6 +18,7 @@
 #include "ui/battle/BattleScreenSupport.h"
 #include "ui/battle/hud/GamePlayTopDay.h"
 #include "ui/battle/hud/PlayerHpItem.h"
+#include "ui/battle/hud/StepPopups.h"
 
 namespace App::GamePlay::UI {
 
@@ -25,11 +26,6 @@ using Screens::SelfGame;
 
 namespace {
 
-constexpr float AdditionDelay = 2;
-constexpr float AdditionRise = 50;
-constexpr float AdditionSeconds = 1;
-constexpr float ComboRise = 80;
-constexpr float ComboSeconds = 2;
 constexpr float HealSeconds = 2;
 constexpr float DamageFlashSeconds = 0.32f;
 constexpr float ExperienceSeconds = 0.3f;
@@ -39,10 +35,6 @@ constexpr int WarningFades = 4;
 constexpr float FightBannerLead = 1;
 constexpr int DoubleSpeedGear = 1;
 constexpr int TripleSpeedGear = 2;
-
-void ShowGain(const Ref<GameObject>& popup, int steps) {
-    SetText(popup->GetTransform()->Find("Count")->GetComponent<Text>(), Format("+{0}", steps));
-}
 
 bool HasSpeedPrivilege() {
     return SelfGame()->Gain().ContainsKey(static_cast<int>(Gain::GainType::GamePlayX3Speed));
@@ -78,43 +70,6 @@ void BattleHud::ClickPause() {
 
 void BattleHud::ShowSteps(int steps) {
     SetText(_stepCountText, Format("{0}", steps));
-}
-
-void BattleHud::OnAdditionStepEvent(const GameAdditionStepEvent& event) {
-    ShowGain(_additionStep, event.AdditionStep());
-    const Ref<Transform> popup = _additionStep->GetTransform();
-    const Vector3 rest = popup->LocalPosition();
-    Tweens::Sequence()
-        ->SetTarget(GetTransform())
-        ->AppendInterval(AdditionDelay)
-        ->AppendCallback([popup] { SetShown(popup, true); })
-        ->Append(Tweens::LocalMoveY(popup, rest.y + AdditionRise, AdditionSeconds)->SetEase(Ease::Linear))
-        ->AppendCallback([popup, rest] {
-            SetShown(popup, false);
-            popup->SetLocalPosition(rest);
-        });
-}
-
-Vector2 BattleHud::LocalPointOf(Vector2Int cell) {
-    if (!_mainCamera) _mainCamera = Camera::Main();
-    if (!_rootCanvas) _rootCanvas = GetComponentInParent<Canvas>()->RootCanvas();
-    const Vector2 world = SelfGame()->Board()->Index2Position(cell);
-    const Vector2 screen = RectUtility::WorldToScreenPoint(_mainCamera, {world.x, world.y, 0});
-    return RectUtility::ScreenToLocalPoint(GetTransform(), screen, _rootCanvas->EventCamera());
-}
-
-void BattleHud::OnComboStepAdded(const GameStepAddedByComboEvent& event) {
-    const Ref<GameObject> popup = GameManager::Instance()->GameObjectPool()->Get(_stepPopupTemplate);
-    const Ref<Transform> transform = popup->GetTransform();
-    const Vector2 point = LocalPointOf(event.CausedTileIndex());
-    transform->SetParent(GetTransform(), false);
-    transform->SetLocalPosition({point.x, point.y, 0});
-    transform->SetLocalScale({1, 1, 1});
-    ShowGain(popup, event.AddCount());
-    popup->SetActive(true);
-    Tweens::LocalMoveY(transform, point.y + ComboRise, ComboSeconds)->SetEase(Ease::Linear)->OnComplete([popup] {
-        if (popup) popup->GetComponent<Pool::PooledObject>()->Recycle();
-    });
 }
 
 void BattleHud::OnHpChanged(const GameHpChangedEvent& event) {
@@ -258,6 +213,15 @@ void SoloHud::Init(const Ref<Game>& game) {
     SubscribeFightEvents(game);
     _eventSubscriber.Subscribe<GameAdditionStepEvent>(Bind(this, &SoloHud::OnAdditionStepEvent), game)
         .Subscribe<GameStepAddedByComboEvent>(Bind(this, &SoloHud::OnComboStepAdded), game);
+}
+
+void SoloHud::OnAdditionStepEvent(const GameAdditionStepEvent& event) {
+    StepPopups::ShowAddition(GetTransform(), _additionStep, event.AdditionStep());
+}
+
+void SoloHud::OnComboStepAdded(const GameStepAddedByComboEvent& event) {
+    StepPopups::ShowCombo(GetTransform(), _stepPopupTemplate, event.CausedTileIndex(), event.AddCount(), _mainCamera,
+                          _rootCanvas);
 }
 
 void SoloHud::SkipMergePhase() {

@@ -13,7 +13,6 @@ class PlayerHpItem;
 /// The steps with their pop-ups, the tower's panel and the pause button. A HUD subscribes to the handlers it wants.
 class BattleHud : public LayerContent, public IGamePlayLayer {
 public:
-    Ref<Transform> ExtraGameModeRoot() const override { return _extraGameModeRoot; }
     /// Creates the tower's panel.
     virtual void LoadHp(const Ref<Game>& game);
     virtual void ClickPause();
@@ -28,25 +27,15 @@ protected:
     /// Where the tower's panel lies in its holder.
     virtual Vector2 HpPanelPosition() const { return {0, 0}; }
 
-    void OnAdditionStepEvent(const GameAdditionStepEvent& event);
-    void OnComboStepAdded(const GameStepAddedByComboEvent& event);
     virtual void OnHpChanged(const GameHpChangedEvent& event);
 
     Ref<Transform> _selfHpNode;
-    Ref<Transform> _extraGameModeRoot;
     Ref<PlayerHpItem> _selfHpItem;
     EventSubscriber _eventSubscriber;
 
 private:
-    Vector2 LocalPointOf(Vector2Int cell);
-
     Ref<Text> _stepCountText;
-    /// Both pop-ups have a label "Count".
-    Ref<GameObject> _additionStep;
-    Ref<GameObject> _stepPopupTemplate;
     Ref<Transform> _addBloodPartical;
-    Ref<Canvas> _rootCanvas;
-    Ref<Camera> _mainCamera;
 };
 
 /// A HUD of battles with fights: adds the speed control, the days, the experience bar and the alarms.
@@ -104,6 +93,7 @@ private:
 /// A HUD of battles on one board: adds the step pop-ups and the skip button.
 class SoloHud : public FightHud {
 public:
+    Ref<Transform> ExtraGameModeRoot() const override { return _extraGameModeRoot; }
     void Init(const Ref<Game>& game) override;
     /// Ignored while the board is busy.
     void SkipMergePhase();
@@ -112,10 +102,19 @@ protected:
     void OnGameLoaded(const GameLoadedEvent& event) override;
     void OnLeftStepChanged(const GameLeftStepChangedEvent& event) override;
     void OnSelfFightStarted() override;
+    void OnAdditionStepEvent(const GameAdditionStepEvent& event);
+    void OnComboStepAdded(const GameStepAddedByComboEvent& event);
+
+    Ref<Transform> _extraGameModeRoot;
 
 private:
+    /// Both pop-ups have a label "Count".
+    Ref<GameObject> _additionStep;
+    Ref<GameObject> _stepPopupTemplate;
     Ref<GameObject> _skipButton;
     int _skipNeedStep = 0;
+    Ref<Canvas> _rootCanvas;
+    Ref<Camera> _mainCamera;
 };
 
 }  // namespace App::GamePlay::UI

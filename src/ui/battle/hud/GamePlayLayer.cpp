@@ -8,6 +8,7 @@
 #include "net/CommonResponseDataHandle.h"
 #include "net/http/HttpManager.h"
 #include "ui/battle/BattleScreenSupport.h"
+#include "ui/battle/hud/StepPopups.h"
 #include "ui/common/effects/UIGrayscaleImage.h"
 #include "ui/common/messages/MessageLayers.h"
 #include "ui/common/messages/MessageTip.h"
@@ -121,6 +122,15 @@ void LineupGamePlayLayer::OnGameStopped(const GameStoppedEvent& event) {
     if (!reader) reader = GameObject::FindComponent<TouchInputReader>();
     if (reader) reader->SetEnabled(false);
     Tweens::Scale(_nextBtn, PulseScale, PulseSeconds)->SetLoops(Engine::Tween::Endless, LoopType::Yoyo);
+}
+
+void LineupGamePlayLayer::OnAdditionStepEvent(const GameAdditionStepEvent& event) {
+    StepPopups::ShowAddition(GetTransform(), _additionStep, event.AdditionStep());
+}
+
+void LineupGamePlayLayer::OnComboStepAdded(const GameStepAddedByComboEvent& event) {
+    StepPopups::ShowCombo(GetTransform(), _stepPopupTemplate, event.CausedTileIndex(), event.AddCount(), _mainCamera,
+                          _rootCanvas);
 }
 
 void LineupGamePlayLayer::Confirm(const std::string& question, Action<> onConfirmed) {

@@ -37,6 +37,7 @@ private:
 /// For a board that is only arranged, and saved for a later battle.
 class LineupGamePlayLayer : public BattleHud {
 public:
+    Ref<Transform> ExtraGameModeRoot() const override { return _extraGameModeRoot; }
     void Init(const Ref<Game>& game) override;
     void LoadAutoMergeInfo(const Ref<Game>& game);
     void RefreshNextBtnState();
@@ -54,10 +55,18 @@ private:
     void OnGameLoaded(const GameLoadedEvent& event);
     void OnLeftStepChanged(const GameLeftStepChangedEvent& event);
     void OnGameStopped(const GameStoppedEvent& event);
+    void OnAdditionStepEvent(const GameAdditionStepEvent& event);
+    void OnComboStepAdded(const GameStepAddedByComboEvent& event);
     void SaveAndLeave();
     static void ReportCost(const Game& game);
     void Confirm(const std::string& question, Action<> onConfirmed);
 
+    Ref<Transform> _extraGameModeRoot;
+    /// Both pop-ups have a label "Count".
+    Ref<GameObject> _additionStep;
+    Ref<GameObject> _stepPopupTemplate;
+    Ref<Canvas> _rootCanvas;
+    Ref<Camera> _mainCamera;
     Ref<Image> _pauseIcon;
     Ref<Transform> _nextBtn;
     Ref<App::UI::Utility::UIGrayscaleImage> _nextBtnImage;

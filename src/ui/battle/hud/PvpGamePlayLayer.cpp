@@ -36,22 +36,22 @@ void PvpGamePlayLayer::Init(const Ref<Game>& game) {
     _eventSubscriber.Subscribe<GamePlayerInfoEvent>(Bind(this, &PvpGamePlayLayer::LoadPlayerInfo));
 }
 
-void PvpGamePlayLayer::SubscribeBoardEvents(const Ref<Game>& game) {
+void TwoBoardHud::SubscribeBoardEvents(const Ref<Game>& game) {
     const Ref<Game> rival = GameManager::Instance()->GetRivalGame(game);
     SubscribeFightEvents(game);
-    _eventSubscriber.Subscribe<GameFightEndEvent>(Bind(this, &PvpGamePlayLayer::OnFightEnd), game)
-        .Subscribe<GameFightEndEvent>(Bind(this, &PvpGamePlayLayer::OnRivalFightEnd), rival)
-        .Subscribe<GameFightStartedEvent>(Bind(this, &PvpGamePlayLayer::OnRivalFightStarted), rival);
+    _eventSubscriber.Subscribe<GameFightEndEvent>(Bind(this, &TwoBoardHud::OnFightEnd), game)
+        .Subscribe<GameFightEndEvent>(Bind(this, &TwoBoardHud::OnRivalFightEnd), rival)
+        .Subscribe<GameFightStartedEvent>(Bind(this, &TwoBoardHud::OnRivalFightStarted), rival);
 }
 
-void PvpGamePlayLayer::OnDestroy() {
+void TwoBoardHud::OnDestroy() {
     FightHud::OnDestroy();
     Tweens::Kill(_selfFightEndAnim);
     Tweens::Kill(_rivalFightEndAnim);
 }
 
 /// A side's panel is made once.
-void PvpGamePlayLayer::LoadHp(const Ref<Game>& game) {
+void TwoBoardHud::LoadHp(const Ref<Game>& game) {
     if (game->IsRival()) {
         if (!_rivalHpItem)
             PlaceHpPanel(_rivalHpItem, "ui/gameplay_pvp/PVPRivalPlayerHpItem", _rivalHpNode, {0, 0}, game);
@@ -65,36 +65,36 @@ void PvpGamePlayLayer::LoadPlayerInfo(const GamePlayerInfoEvent& event) {
     (event.IsSelf() ? _selfHpItem : _rivalHpItem)->SetData(event.Avatar(), event.Frame(), event.PlayerName());
 }
 
-void PvpGamePlayLayer::OnGameLoaded(const GameLoadedEvent& event) {
+void TwoBoardHud::OnGameLoaded(const GameLoadedEvent& event) {
     FightHud::OnGameLoaded(event);
     SetShown(_rivalHpNode, false);
 }
 
-void PvpGamePlayLayer::ShowCounters(bool shown) {
+void TwoBoardHud::ShowCounters(bool shown) {
     SetShown(_stepNode, shown);
     SetShown(_dayNode, shown);
 }
 
-void PvpGamePlayLayer::OnSelfFightStarted() {
+void TwoBoardHud::OnSelfFightStarted() {
     SetShown(_rivalHpNode, true);
     if (HidesCountersInFight()) ShowCounters(false);
     HideFightEnd(_selfFightEndAnim);
 }
 
-void PvpGamePlayLayer::OnSelfFightFinished() {
+void TwoBoardHud::OnSelfFightFinished() {
     SetShown(_rivalHpNode, false);
     ShowCounters(true);
 }
 
-void PvpGamePlayLayer::OnRivalFightStarted() {
+void TwoBoardHud::OnRivalFightStarted() {
     HideFightEnd(_rivalFightEndAnim);
 }
 
-void PvpGamePlayLayer::OnFightEnd() {
+void TwoBoardHud::OnFightEnd() {
     ShowFightEnd(_selfFightEndAnim);
 }
 
-void PvpGamePlayLayer::OnRivalFightEnd() {
+void TwoBoardHud::OnRivalFightEnd() {
     ShowFightEnd(_rivalFightEndAnim);
 }
 

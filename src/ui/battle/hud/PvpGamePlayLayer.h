@@ -9,13 +9,12 @@ class Animator;
 
 namespace App::GamePlay::UI {
 
-class PvpGamePlayLayer : public FightHud {
+/// What the HUDs of battles on two boards share.
+class TwoBoardHud : public FightHud {
 public:
-    void Init(const Ref<Game>& game) override;
     Ref<Transform> ExtraGameModeRoot() const override { return nullptr; }
     /// The panel of that battle's side.
     void LoadHp(const Ref<Game>& game) override;
-    void LoadPlayerInfo(const GamePlayerInfoEvent& event);
 
 protected:
     void OnDestroy() override;
@@ -43,6 +42,12 @@ private:
     Ref<GameObject> _dayNode;
 };
 
+class PvpGamePlayLayer : public TwoBoardHud {
+public:
+    void Init(const Ref<Game>& game) override;
+    void LoadPlayerInfo(const GamePlayerInfoEvent& event);
+};
+
 /// Opens the clouds over the rival's board at the first fight.
 class CloudController : public Engine::Component {
 protected:
@@ -64,7 +69,7 @@ private:
 namespace GameModule::GM {
 
 /// The arena HUD for test fights, with placeholders for the players.
-class GMGamePlayLayer : public App::GamePlay::UI::PvpGamePlayLayer {
+class GMGamePlayLayer : public App::GamePlay::UI::TwoBoardHud {
 public:
     void Init(const Ref<App::GamePlay::Game>& game) override;
 

@@ -29,14 +29,14 @@ Ref<RetainSkillsLayer> RetainSkillsLayer::Create() {
     return LayerManager::Instance()->LoadContent<RetainSkillsLayer>(LayerId::Popup, "ui/gameplay/RetainSkillsLayer");
 }
 
-void RetainSkillsLayer::SetRetainSkills(List<Ref<SkillValueConfig>>& retainSkills, Action<> callback) {
-    // A script's nil arrives as an empty list, which stands for no list at all.
-    if (retainSkills.IsEmpty()) return;
+void RetainSkillsLayer::SetRetainSkills(const ListRef<Ref<SkillValueConfig>>& retainSkills, Action<> callback) {
+    if (!retainSkills) return;
     _closeCallback = std::move(callback);
-    const int handedOver = retainSkills.Count();
+    List<Ref<SkillValueConfig>>& skills = *retainSkills;
+    const int handedOver = skills.Count();
     const int least = UsesLoopTrain() ? DriveLoopTrain::LoopCount : UsesGridTrain() ? TotalCount : 0;
-    while (retainSkills.Count() < least) retainSkills.Add(retainSkills[Oxbow::Detail::RandomIndex(handedOver)]);
-    while (UsesGridTrain() && retainSkills.Count() > TotalCount) ListExtend::PopRandom(retainSkills);
+    while (skills.Count() < least) skills.Add(skills[Oxbow::Detail::RandomIndex(handedOver)]);
+    while (UsesGridTrain() && skills.Count() > TotalCount) ListExtend::PopRandom(skills);
     _retainSkills = retainSkills;
 }
 
@@ -44,24 +44,24 @@ void RetainSkillsLayer::Start() {
     _buttonClose->SetInteractable(false);
     _buttonClose->AddClick(BindWeak(this, &RetainSkillsLayer::Close));
     if (UsesLoopTrain())
-        return _driveLoopTrain->CreateItems(_retainSkills, BindWeak(this, &RetainSkillsLayer::DrawEnd));
+        return _driveLoopTrain->CreateItems(*_retainSkills, BindWeak(this, &RetainSkillsLayer::DrawEnd));
     if (!UsesGridTrain()) return;
 
     _driveTrain->CreateItems();
     _driveTrain->DrawEndCallback = BindWeak(this, &RetainSkillsLayer::DrawEnd);
     for (int i = 0; i < _driveTrain->Items().Count(); ++i)
-        _driveTrain->Items()[i]->GetComponent<SkillItem>()->FreshUI(_retainSkills[i], false);
+        _driveTrain->Items()[i]->GetComponent<SkillItem>()->FreshUI((*_retainSkills)[i], false);
 }
 
 void RetainSkillsLayer::DrawEnd(int index, Ref<DriveTrainItem> driveTrainItem) {
     _buttonClose->SetInteractable(true);
-    if (index >= _retainSkills.Count()) return;
+    if (index >= _retainSkills->Count()) return;
 
     const auto cell = UsesLoopTrain() ? driveTrainItem->GetTransform() : _driveTrain->Items()[index]->GetTransform();
     _skillSelectCard->GetTransform()->SetPosition(cell->Position());
     SetShown(_skillSelectCard, true);
 
-    const auto row = _retainSkills[index];
+    const auto row = (*_retainSkills)[index];
     const float value = DrawValue(*row);
     DB::User->RetainSkills.Set({});
     DB::User->RetainSkills.Set({{row->Id, value}});

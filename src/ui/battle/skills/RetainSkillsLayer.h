@@ -16,7 +16,7 @@ public:
     static Ref<RetainSkillsLayer> Create();
     /// Repeats or drops candidates of `retainSkills` itself at random until they fill the train. `callback` runs
     /// after closing. An empty list changes nothing.
-    void SetRetainSkills(List<Ref<SkillValueConfig>>& retainSkills, Action<> callback);
+    void SetRetainSkills(const ListRef<Ref<SkillValueConfig>>& retainSkills, Action<> callback);
     /// Stores the result, and shows it.
     void DrawEnd(int index, Ref<DriveTrainItem> driveTrainItem);
 
@@ -40,7 +40,8 @@ private:
     Ref<GameObject> _imageHighlight;
     Ref<GameObject> _imageArrow;
 
-    List<Ref<SkillValueConfig>> _retainSkills;
+    /// The opener's list, changed in place.
+    ListRef<Ref<SkillValueConfig>> _retainSkills;
     Action<> _closeCallback;
 };
 

@@ -30,10 +30,11 @@ Vector2 ItemInfo::PlaceOf(int index) const {
 }
 
 Vector2 ItemInfo::SizeFor(int itemCount) const {
-    Vector2 size = TotalOf(Padding) - Spacing;
-    size[Along()] += (ItemSize + Spacing)[Along()] * ConstraintCount;
-    size[Across()] += (ItemSize + Spacing)[Across()] * LineCount(itemCount);
-    return size;
+    Vector2 cells;
+    cells[Along()] = static_cast<float>(ConstraintCount);
+    cells[Across()] = static_cast<float>(LineCount(itemCount));
+    const Vector2 fill = ItemSize * cells + Spacing * (cells - Vector2(1, 1));
+    return {fill.x + Padding.Left + Padding.Right, fill.y + Padding.Top + Padding.Bottom};
 }
 
 void CellScrollView::SetUp(Axis axis) {

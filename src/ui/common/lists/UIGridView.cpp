@@ -4,6 +4,7 @@ namespace App::UI::Utility {
 
 void UIGridView::Awake() {
     SetUp(_startAxis == Axis::Horizontal ? Axis::Vertical : Axis::Horizontal);
+    _viewportSizeAtCreation = Viewport()->Size();
     _maxVisibleLineCount = CountVisibleLines(_itemSize);
 }
 
@@ -13,7 +14,7 @@ void UIGridView::Start() {
 
 int UIGridView::CountVisibleLines(Vector2 itemSize) const {
     const int across = _startAxis == Axis::Horizontal ? 1 : 0;
-    return Math::CeilToInt(Viewport()->Size()[across] / (itemSize + _spacing)[across]);
+    return Math::CeilToInt(_viewportSizeAtCreation[across] / (itemSize + _spacing)[across]);
 }
 
 void UIGridView::OnEnable() {
@@ -46,19 +47,20 @@ void UIGridView::ReloadContent(bool resetPosition) {
     const bool sameTemplate = oldTemplateName == _templateCache->Name();
     if (!sameTemplate) _items2Load.Clear();
     const int count = _controller->GetItemCount();
-    const bool layoutChanged = count != _cachedItemCount || _layout.ConstraintCount != _cachedConstraintCount ||
-                               _layout.ItemSize != _cachedItemSize;
+    const bool layoutChanged = count != _itemCountCache || _layout.ConstraintCount != _constraintCountCache ||
+                               _layout.ItemSize != _itemSizeCache;
     if (sameTemplate && !layoutChanged) {
         ReleaseRange(_currentTemplateName);
     } else {
-        _cachedItemCount = count;
-        _cachedConstraintCount = _layout.ConstraintCount;
-        _cachedItemSize = _layout.ItemSize;
+        _itemCountCache = count;
+        _constraintCountCache = _layout.ConstraintCount;
+        _itemSizeCache = _layout.ItemSize;
+        _maxLineCount = _layout.LineCount(count);
         ReleaseRange(oldTemplateName);
         _visibleItems = List<Ref<RectTransform>>(count);
         UpdateContentSize();
     }
-    // Counted only at creation, cells made smaller since would leave the lines beyond that count blank.
+    // Mends cells made smaller since creation leaving the lines past the count of creation blank.
     _maxVisibleLineCount = std::max(_maxVisibleLineCount, CountVisibleLines(_layout.ItemSize));
     _currentTemplateName = _templateCache->Name();
     UpdateItems(true);
@@ -154,12 +156,15 @@ void UIGridView::DestroyAllItems() {
 void UIGridView::MoveToItem(int index) {
     // With no items the item's share of the grid below would divide by zero.
     if (_visibleItems.IsEmpty()) return;
-    const int across = _layout.Across();
-    const float share = static_cast<float>(index) / _visibleItems.Count();
-    const float lead = Viewport()->Size()[across] * (0.5f - share) + _layout.ItemSize[across] * 0.5f;
-    const float length = _startAxis == Axis::Horizontal ? ContentHeight : ContentWidth;
-    const float progress = Math::Clamp01((_layout.PlaceOf(index)[across] - lead) / length);
-    Vertical ? SetVerticalNormalizedPosition(1 - progress) : SetHorizontalNormalizedPosition(progress);
+    const float share = static_cast<float>(index) / static_cast<float>(_visibleItems.Count());
+    const Vector2 place = GetItemPosition(index);
+    const Vector2 view = Viewport()->Size();
+    if (_startAxis == Axis::Horizontal) {
+        const float top = place.y + view.y * (0.5f - share) + _layout.ItemSize.y * 0.5f;
+        return SetVerticalNormalizedPosition(Math::Clamp01(top / ContentHeight + 1));
+    }
+    const float left = place.x - view.x * (0.5f - share) - _layout.ItemSize.x * 0.5f;
+    SetHorizontalNormalizedPosition(Math::Clamp01(left / ContentWidth));
 }
 
 void UIGridView::RefreshItemByIndex(int index) {

@@ -103,14 +103,16 @@ private:
     Map<std::string, List<Ref<RectTransform>>> _itemQueueMap;
     List<int> _items2Load;
     Ref<RunningRoutine> _loading;
-    /// Lines that the viewport shows, counted from the cell size at creation, and again for smaller cells.
+    /// Lines that the viewport shows, counted at creation, and again for smaller cells in the viewport of then.
     int _maxVisibleLineCount = 0;
+    Vector2 _viewportSizeAtCreation;
     /// The layout that the content was last sized for.
-    int _cachedItemCount = -1;
-    int _cachedConstraintCount = 0;
-    Vector2 _cachedItemSize;
+    int _itemCountCache = -1;
+    int _constraintCountCache = 0;
+    Vector2 _itemSizeCache;
+    int _maxLineCount = 0;
     int _centerLineIndex = -1;
-    int _startIndex = 0;
+    int _startIndex = -1;
     int _endIndex = -1;
     bool _checkToBottom = false;
     Vector2 _lastContentSize;

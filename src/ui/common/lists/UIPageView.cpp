@@ -6,7 +6,9 @@ void UIPageView::Awake() {
     _scrollView->Vertical = !_scrollView->Horizontal;
     // A wheel would leave the view between two pages.
     _scrollView->WheelStep = 0;
+    _content = _scrollView->Content();
     _scrollView->OnValueChanged.AddListener(BindWeak(this, &UIPageView::OnScrolled));
+    _sqrBounceBackThreshold = _bounceBackThreshold * _bounceBackThreshold;
     StartRoutine(LoadOnceLaidOut());
 }
 
@@ -31,11 +33,13 @@ void UIPageView::ReloadContent(int selectIndex, bool clearCache) {
     if (_elementCount < 1) return;
 
     const int along = Along();
+    _elementCenter = static_cast<float>(_elementCount - 1) * 0.5f;
+    _elementLength = _elementSize[along];
     const float viewport = _viewPortSize[along];
     Vector2 size = _elementSize;
     size[along] = viewport + (_elementSize + _spacing)[along] * (_elementCount - 1);
-    _scrollView->Content()->SetSizeAlong(RectTransform::Axis::Horizontal, size.x);
-    _scrollView->Content()->SetSizeAlong(RectTransform::Axis::Vertical, size.y);
+    _content->SetSizeAlong(RectTransform::Axis::Horizontal, size.x);
+    _content->SetSizeAlong(RectTransform::Axis::Vertical, size.y);
     _elementCountPerHalfViewport = Math::CeilToInt(std::ceil(viewport / _elementSize[along]) * 0.5f);
 
     if (_elementCount > 1) _elementLengthHalfNormalized = 0.5f / static_cast<float>(_elementCount - 1);
@@ -87,13 +91,15 @@ float UIPageView::PositionOfPage(int index) const {
 }
 
 int UIPageView::CenterPage() const {
-    return Math::ToInt(Math::Clamp01(ScrollPosition()) * (_elementCount - 1) + 0.5f);
+    const float position = ScrollPosition();
+    if (position < 0 || _elementCount == 1) return 0;
+    if (position > 1) return _elementCount - 1;
+    return Math::ToInt((position / _elementLengthHalfNormalized + 1) * 0.5f);
 }
 
 float UIPageView::OffsetOfPage(int index) const {
-    const float elementCenter = (_elementCount - 1) * 0.5f;
-    const float distance = _elementSize[Along()] * (index - elementCenter);
-    const float gaps = _spacing[Along()] * std::abs(index - static_cast<int>(elementCenter));
+    const float distance = _elementLength * (static_cast<float>(index) - _elementCenter);
+    const float gaps = _spacing[Along()] * static_cast<float>(std::abs(index - static_cast<int>(_elementCenter)));
     return distance + std::copysign(gaps, distance);
 }
 
@@ -108,21 +114,35 @@ void UIPageView::OnScrolled(Vector2) {
 
 void UIPageView::LoadElements(int centerIndex) {
     if (centerIndex < 0 || centerIndex >= _elementCount) return;
-    const int first = std::max(centerIndex - _elementCountPerHalfViewport, 0);
-    const int last = std::min(centerIndex + _elementCountPerHalfViewport, _elementCount - 1);
-    for (const int index : ShownPages()) {
-        if (index < first || index > last) UnloadElement(index);
+    const int half = _elementCountPerHalfViewport;
+    const int oldStart = _centerIndex < 0 ? -2 * half - 1 : _centerIndex - half;
+    const int oldEnd = _centerIndex < 0 ? -1 : _centerIndex + half;
+    const int newStart = centerIndex - half;
+    const int newEnd = centerIndex + half;
+    if (newStart == oldStart) return;
+    if (newStart > oldStart) {
+        for (int index = oldStart; index < newStart && index <= oldEnd; ++index) _elementsToRemove.Add(index);
+        for (int index = newEnd; index >= newStart && index > oldEnd; --index) _elementsToAdd.Add(index);
+    } else {
+        for (int index = newStart; index <= newEnd && index < oldStart; ++index) _elementsToAdd.Add(index);
+        for (int index = std::max(newEnd + 1, oldStart); index <= oldEnd; ++index) _elementsToRemove.Add(index);
     }
-    for (int index = first; index <= last; ++index) {
-        if (!_shownElements.ContainsKey(index)) LoadElement(index);
+    const auto onPage = [this](int index) { return index >= 0 && index < _elementCount; };
+    for (const int index : _elementsToRemove) {
+        if (onPage(index)) UnloadElement(index);
     }
+    for (const int index : _elementsToAdd) {
+        if (onPage(index)) LoadElement(index);
+    }
+    _elementsToRemove.Clear();
+    _elementsToAdd.Clear();
     _centerIndex = centerIndex;
     _shownElements[centerIndex]->SetAsLastSibling();
 }
 
 void UIPageView::LoadElement(int index) {
     const auto element =
-        _cache.IsEmpty() ? Instantiate(_templateCache, _scrollView->Content())->GetRectTransform() : _cache.TakeLast();
+        _cache.IsEmpty() ? Instantiate(_templateCache, _content)->GetRectTransform() : _cache.TakeLast();
     element->GetGameObject()->SetActive(true);
     Vector2 position;
     position[Along()] = OffsetOfPage(index);
@@ -148,7 +168,7 @@ void UIPageView::ScaleElements() const {
         const float pagesAway =
             _elementCount > 1 ? (ScrollPosition() - static_cast<float>(index) / static_cast<float>(_elementCount - 1)) /
                                     (2 * _elementLengthHalfNormalized)
-                              : _scrollView->Content()->LocalPosition()[Along()] / _elementSize[Along()];
+                              : _content->LocalPosition()[Along()] / _elementSize[Along()];
         element->SetLocalScale(Vector3::One *
                                (_elementOriginSize + _elementSelectedSize * std::max(1 - std::abs(pagesAway), 0.0f)));
     }
@@ -156,7 +176,7 @@ void UIPageView::ScaleElements() const {
 
 void UIPageView::Update() {
     if (!_controller) return;
-    const bool coasting = _scrollView->Velocity().SqrMagnitude() >= _bounceBackThreshold * _bounceBackThreshold;
+    const bool coasting = _scrollView->Velocity().SqrMagnitude() >= _sqrBounceBackThreshold;
     if (_dragged && !_isBouncingBack && !coasting) {
         const int centre = CenterPage();
         _destination = PositionOfPage(centre);

@@ -72,6 +72,8 @@ private:
     ScrollDirection _direction = ScrollDirection::Horizontal;
     /// The speed below which a released view starts to glide.
     float _bounceBackThreshold = 300;
+    /// Squared at creation.
+    float _sqrBounceBackThreshold = 0;
     float _bounceBackVelocity = 1500;
     /// The scale of a page, and what the page at the centre gets on top of it.
     float _elementOriginSize = 1;
@@ -82,6 +84,7 @@ private:
     OnElementSelected _onElementSelected;
 
     Ref<ScrollView> _scrollView;
+    Ref<RectTransform> _content;
     /// Measured once the first frame has been laid out.
     Vector2 _viewPortSize;
     Ref<IPageViewController> _controller;
@@ -89,7 +92,11 @@ private:
     Map<int, Ref<RectTransform>> _shownElements;
     List<Ref<RectTransform>> _cache;
     int _elementCount = 0;
+    /// (pages - 1) / 2.
+    float _elementCenter = 0;
     int _elementCountPerHalfViewport = 0;
+    /// The page length along the direction.
+    float _elementLength = 0;
     /// Half a page in normalised scroll units; a single page keeps the value of the last reload of more.
     float _elementLengthHalfNormalized = 0;
     int _centerIndex = -1;
@@ -102,4 +109,7 @@ private:
     bool _manualScrolled = false;
     float _destination = 0;
     bool _loaded = false;
+    // The pages of one window change.
+    List<int> _elementsToRemove;
+    List<int> _elementsToAdd;
 };
