@@ -178,8 +178,8 @@ void Game::InitHeroData(const List<HeroData>& heroes) {
         _appearHeroes.Add(hero.ID, hero.Level);
         _appearHeroesSkin.Add(hero.ID,
                               hero.SkinID >= 1 ? hero.SkinID : SkinManager::Instance()->GetHeroDefaultSkinID(hero.ID));
-        if (!hero.Talents.IsEmpty()) _skillSet->ApplyHeroTalents(hero.ID, hero.Talents);
-        if (!hero.Equips.IsEmpty()) _skillSet->ApplyHeroEquips(hero.ID, hero.Equips);
+        if (hero.Talents && !hero.Talents->IsEmpty()) _skillSet->ApplyHeroTalents(hero.ID, *hero.Talents);
+        if (hero.Equips && !hero.Equips->IsEmpty()) _skillSet->ApplyHeroEquips(hero.ID, *hero.Equips);
     }
     _heroCampPoints = Camp::CampUtility::GetHeroesTotalCampPoint(_appearHeroes.Keys());
 }
@@ -383,7 +383,7 @@ Game::SkillGroups Game::GetGuardianSkillGroups() const {
     for (const auto& row : GetSkillValueRows()) rows.Add(row->Id, row);
     Map<int, Ref<SkillRef::SkillGroup>> groups;
     for (const GuardianHeroData& guardian : guardians) {
-        for (const int valueId : guardian.SelectableSkills) {
+        for (const int valueId : *guardian.SelectableSkills) {
             const Ref<SkillValueConfig>& row = rows[valueId];
             auto& group = groups.GetOrAdd(row->SkillId);
             if (!group) {

@@ -144,7 +144,7 @@ TEST_F(SampleFightTest, AGuardianIsCalledByItsSkillAndDefendsTheWallAlone) {
     DB::Hero->Talents.Set(9106, 1);
     DB::Hero->Talents.Set(9107, 2);
     chapter->Guardians = {DB::Hero->GetAppearGuardianHero(Volt)};
-    ASSERT_EQ(chapter->Guardians[0].SelectableSkills, List<int>{5060101});
+    ASSERT_EQ(*chapter->Guardians[0].SelectableSkills, List<int>{5060101});
     Prepare(101, ". . . . . .", Goblin, 3);
 
     const auto offered = game->SkillSet()->GetSelectableSkills(1)[1];

@@ -34,6 +34,12 @@ public:
     List<App::GamePlay::FixedEnemyInfo> FixedEnemies;
 };
 
+/// A guardian of the line-up with the given skills to offer and no passive ones.
+inline App::GamePlay::ChapterSource::GuardianHeroData MakeGuardian(int id, int level, List<int> skills = {}) {
+    return App::GamePlay::ChapterSource::GuardianHeroData::Create(id, level, 0, NewList(std::move(skills)),
+                                                                  NewMap<int, float>());
+}
+
 /// All four sources of a level that a test sets up through the public members. It opens no screens.
 class NOT_REFLECTED TestChapter : public Object,
                                   public App::GamePlay::ChapterSource::IChapterController,

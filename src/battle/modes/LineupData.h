@@ -1,6 +1,7 @@
 // Who takes part in a battle. A default record has the id 0 and stands for nobody.
 #pragma once
 
+#include "base/List.h"
 #include "base/Map.h"
 
 namespace App::GamePlay::ChapterSource {
@@ -8,21 +9,21 @@ namespace App::GamePlay::ChapterSource {
 using namespace Base;
 
 struct HeroData {
-    static HeroData Create(int id, int level, int skinID, Map<int, int> talents, Map<int, int> equips) {
+    static HeroData Create(int id, int level, int skinID, MapRef<int, int> talents, MapRef<int, int> equips) {
         return {id, level, skinID, std::move(talents), std::move(equips)};
     }
 
     int ID = 0;
     int Level = 0;
     int SkinID = 0;
-    /// Both from id to level.
-    Map<int, int> Talents;
-    Map<int, int> Equips;
+    /// Both from id to level; absent in the default record.
+    MapRef<int, int> Talents;
+    MapRef<int, int> Equips;
 };
 
 struct GuardianHeroData {
-    static GuardianHeroData Create(int id, int level, int skinID, List<int> selectableSkills,
-                                   Map<int, float> passiveSkills) {
+    static GuardianHeroData Create(int id, int level, int skinID, ListRef<int> selectableSkills,
+                                   MapRef<int, float> passiveSkills) {
         return {id, level, skinID, std::move(selectableSkills), std::move(passiveSkills)};
     }
 
@@ -31,10 +32,10 @@ struct GuardianHeroData {
     int ID = 0;
     int Level = 0;
     int SkinID = 0;
-    /// Skill value ids.
-    List<int> SelectableSkills;
-    /// Skill field to value.
-    Map<int, float> PassiveSkills;
+    /// Skill value ids; absent in the default record.
+    ListRef<int> SelectableSkills;
+    /// Skill field to value; absent in the default record.
+    MapRef<int, float> PassiveSkills;
 };
 
 struct LordData {

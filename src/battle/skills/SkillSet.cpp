@@ -94,7 +94,7 @@ void SkillSet::ApplyHeroBonds() {
 
 void SkillSet::AddGuardianPassiveSkills(const ChapterSource::GuardianHeroData& guardian) {
     if (guardian.ID == 0) return;
-    for (const auto& [field, value] : guardian.PassiveSkills) AddFieldValue(guardian.ID, field, value);
+    for (const auto& [field, value] : *guardian.PassiveSkills) AddFieldValue(guardian.ID, field, value);
 }
 
 void SkillSet::AddTodayEffectiveAttributes(TodayEffectiveAttributeType type, float value) {

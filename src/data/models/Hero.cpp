@@ -102,22 +102,22 @@ HeroData Hero::GetHeroData(int heroID) const {
     const int* level = FindLevel(contents, heroID);
     if (!level) return {};
     const int skinID = SkinManager::Instance()->GetHeroSkinID(heroID);
-    return HeroData::Create(heroID, *level, skinID, GetHeroTalents(heroID), GetHeroEquip(heroID));
+    return HeroData::Create(heroID, *level, skinID, NewMap(GetHeroTalents(heroID)), NewMap(GetHeroEquip(heroID)));
 }
 
 GuardianHeroData Hero::GetAppearGuardianHero(int heroID) const {
     const int* level = FindLevel(contents, heroID);
     if (!level) return {};
-    GuardianHeroData guardian =
-        GuardianHeroData::Create(heroID, *level, SkinManager::Instance()->GetHeroSkinID(heroID), {}, {});
+    GuardianHeroData guardian = GuardianHeroData::Create(heroID, *level, SkinManager::Instance()->GetHeroSkinID(heroID),
+                                                         NewList<int>(), NewMap<int, float>());
     for (const auto& group : ConfigManager::Instance()->GuardianRef()->GetHeroGuardianGroups(heroID)) {
         const int* talentLevel = talents.Find(group->GuardianID());
         const auto row = talentLevel ? group->GetLevelConfig(*talentLevel) : nullptr;
         if (!row) continue;
         if (row->SkillValueId < 1) {
-            guardian.PassiveSkills.Set(row->Field, row->Param);
+            guardian.PassiveSkills->Set(row->Field, row->Param);
         } else {
-            guardian.SelectableSkills.Add(row->SkillValueId);
+            guardian.SelectableSkills->Add(row->SkillValueId);
         }
     }
     return guardian;

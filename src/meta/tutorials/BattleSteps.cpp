@@ -97,7 +97,7 @@ void TutorialsManager::FuncSetCustomSkillSelectHandle() {
 }
 
 void TutorialsManager::FuncSetGuardianCustomSkillSelectHandle() {
-    OfferSkills({FirstGuardian().SelectableSkills.First()}, Setting("value"));
+    OfferSkills({FirstGuardian().SelectableSkills->First()}, Setting("value"));
     NextStep();
 }
 

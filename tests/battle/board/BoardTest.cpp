@@ -258,7 +258,7 @@ TEST_F(BoardTest, AnUpgradeToAnotherHeroKeepsThisHerosTopGradeAndName) {
 using BoardGuardianTest = BattleTest;
 
 TEST_F(BoardGuardianTest, AGuardianSkillCallsItsHeroOnceAlsoFromAShortList) {
-    chapter->Guardians = {{0, 0}, {105, 1}};
+    chapter->Guardians = {{0, 0}, MakeGuardian(105, 1)};
     StartBattle();
     BoardGuardian& guardian = *game->Board()->BoardGuardian();
     guardian.OnSkillLearned(105, 500);

@@ -222,7 +222,7 @@ TEST_F(Skills, EachStartRuleLearnsItsOwnKindOfGroup) {
     const SkillSet::Rows rows = {Define(1), Define(101), Define(21), Define(102)};
     const List<int> owners = {0, 101, 101, 105};
     for (int i = 0; i < rows.Count(); ++i) skills->ValidSkillGroups()[i]->HeroID = owners[i];
-    chapter->Guardians = {{105, 1}};
+    chapter->Guardians = {MakeGuardian(105, 1)};
     for (const auto& [type, learned] : {std::pair(802, 0), {800, 1}, {801, 3}}) {
         const int before = skills->GetTotalLearnedSkillValueCount();
         game->RuleCenter()->Clear();

@@ -309,7 +309,7 @@ TEST_F(TutorialsTest, TheLaterOfTwoRegistersOfANameWinsAndTheDeathOfEitherRemove
 }
 
 TEST_F(TutorialsTest, StepsWaitForABattleThatBeginsLaterAndThenScriptIt) {
-    chapter->Guardians = {{0, 0}, {105, 1, 0, {1010201, 1010202}}};
+    chapter->Guardians = {{0, 0}, MakeGuardian(105, 1, {1010201, 1010202})};
     tutorials->Load("Battle")->Play();
     StartBattle();
     ASSERT_EQ(StepType(), "Tap");
@@ -405,7 +405,7 @@ TEST_F(BattleStartTest, TapsAreKeptOffTheBattleForAMoment) {
 }
 
 TEST_F(BattleStartTest, TheGuardLiesOverItsTutorialTooWhichThenHearsTheTap) {
-    chapter->Guardians = {{105, 1}};
+    chapter->Guardians = {MakeGuardian(105, 1)};
     GamePlay::GameManager::Instance()->StartLevel(chapter->ChapterRow, chapter->GameMode);
     ASSERT_TRUE(StepUntil([] { return Screens::Find("AnyRegionText") != nullptr; }));
     ASSERT_LT(Elapsed(), GuardSeconds);
@@ -479,7 +479,7 @@ TEST_F(TutorialsTest, ACleanedSequenceEndsWithoutItsModuleAndALateTutorialEndIsH
 }
 
 TEST_F(BattleStartTest, ARefusedChapterTutorialLetsTheGuardianTutorialReplaceTheOneStillPlaying) {
-    chapter->Guardians = {{105, 1}};
+    chapter->Guardians = {MakeGuardian(105, 1)};
     tutorials->Load("Buttons")->Play();
     GamePlay::GameManager::Instance()->StartLevel(chapter->ChapterRow, chapter->GameMode);
     EXPECT_TRUE(tutorials->IsPlay());

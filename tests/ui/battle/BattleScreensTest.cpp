@@ -292,7 +292,7 @@ TEST_F(BattleScreens, AnAnswerWithoutHeroesOrAdvertItemsShowsItsItems) {
 TEST_F(BattleScreens, TheDamagePanelClearsLeftoverRowsForGuardiansOnly) {
     DB::User->Chapters.Set(2, 3);
     chapter->Heroes = {{101, 1}, {102, 1}};
-    chapter->Guardians = {{.ID = 105, .Level = 1}, {.ID = 106, .Level = 1}, {.ID = 107, .Level = 1}};
+    chapter->Guardians = {MakeGuardian(105, 1), MakeGuardian(106, 1), MakeGuardian(107, 1)};
     Start();
     Tap("BtnShow");
     const auto rows = [] {
@@ -382,7 +382,7 @@ TEST_F(BattleScreens, ASkillItemShowsItsSkillsIconOrNoneAndABackgroundOnlyForAGr
 TEST_F(BattleScreens, ThePauseListsTheSkillsOfEachHeroAndGuardianAndTheRewardsUpToYesterday) {
     constexpr int Guardian = 106;
     // Every guardian slot, the empty ones too, as the player's four slots give them.
-    chapter->Guardians = {{}, {.ID = Guardian, .Level = 1}, {}, {}};
+    chapter->Guardians = {{}, MakeGuardian(Guardian, 1), {}, {}};
     LevelCreator::OverrideChapterSources([this](int, int, ListRef<int>) {
         return ChapterSource::ChapterSources{chapter, chapter, chapter,
                                              New<ChapterSource::MainChapterRewardSource>(chapter->ChapterRow)};

@@ -18,12 +18,16 @@ constexpr float EffectSeconds = 3;
 
 }  // namespace
 
+TileItemObstacle::TileItemObstacle()
+    : _resPathList{"ItemObstacle1", "ItemObstacle2", "ItemObstacle3", "ItemObstacle4"} {}
+
 void TileItemObstacle::Init(int hp) {
     _hp = hp;
     _elementConfigTable = ConfigManager::GetConfig<TileElementResConfigTable>();
 }
 
-Ref<GameObject> TileItemObstacle::LoadView(const Ref<TileItem>&, const Ref<Pool::GameObjectPool>& pool) {
+Ref<GameObject> TileItemObstacle::LoadView(const Ref<TileItem>& item, const Ref<Pool::GameObjectPool>& pool) {
+    _owner = item;
     Ref<GameObject> view = TakeView(pool, nullptr);
     SetView();
     return view;
@@ -31,7 +35,7 @@ Ref<GameObject> TileItemObstacle::LoadView(const Ref<TileItem>&, const Ref<Pool:
 
 // Hit points beyond the last tag, which only a script's AddHp can give, show the last tag.
 std::string TileItemObstacle::ResTag() const {
-    return _hp < 1 ? "" : Format("ItemObstacle{0}", Math::Min(_hp, MaxHp));
+    return _hp < 1 ? "" : _resPathList[Math::Min(_hp, _resPathList.Count()) - 1];
 }
 
 void TileItemObstacle::SetView() {
@@ -40,7 +44,7 @@ void TileItemObstacle::SetView() {
 
 void TileItemObstacle::PlayVfx() {
     const Ref<AssetRef> prefab = _elementConfigTable->GetRowData(ResTag() + ParticleResSuffix)->Asset;
-    const auto effect = BoardSupport::ShowEffect(prefab, Owner()->GetTransform()->Position());
+    const auto effect = BoardSupport::ShowEffect(prefab, _owner.Lock()->GetTransform()->Position());
     effect->GetTransform()->SetLocalScale(EffectScale);
     BoardSupport::RecycleAfter(effect, EffectSeconds);
 }

@@ -14,6 +14,8 @@ public:
     static constexpr int MaxHp = 4;
     static constexpr const char* ParticleResSuffix = "_Particle";
 
+    TileItemObstacle();
+
     void Init(int hp);
     Ref<GameObject> LoadView(const Ref<TileItem>& item, const Ref<Pool::GameObjectPool>& pool) override;
     /// The id of the picture for the present hit points; empty at none.
@@ -28,7 +30,11 @@ public:
 
 private:
     int _hp = 0;
+    /// The item whose view this loaded.
+    Weak<TileItem> _owner;
     Ref<TileElementResConfigTable> _elementConfigTable;
+    /// The picture ids, one for each hit point.
+    List<std::string> _resPathList;
 };
 
 }  // namespace App::GamePlay::Tiles::Module

@@ -17,8 +17,11 @@ constexpr float BreakEffectSeconds = 3;
 
 }  // namespace
 
-BreakableTerrain::BreakableTerrain(int id, const Ref<TileSlot>& slot, std::string resPrefix)
-    : TileTerrain(id, slot), _resPrefix(std::move(resPrefix)) {
+BreakableTerrain::BreakableTerrain(int id, const Ref<TileSlot>& slot, const std::string& resPrefix)
+    : TileTerrain(id, slot),
+      _elementConfigTable(ConfigManager::GetConfig<TileElementResConfigTable>()),
+      _tileSlot(slot) {
+    for (int hp = 1; hp <= MaxHp; ++hp) _resPathList.Add(resPrefix + std::to_string(hp));
     _spriteRenderer = _terrainView->GetComponentInChildren<Engine::SpriteRenderer>(true);
 }
 
@@ -60,8 +63,8 @@ void BreakableTerrain::OnSideMatched(const Ref<TileSlot>& /*slot*/) {
 }
 
 Ref<AssetRef> BreakableTerrain::Resource(const std::string& suffix) const {
-    const std::string key = Format("{0}{1}{2}", _resPrefix, _hp, suffix);
-    return ConfigManager::GetConfig<TileElementResConfigTable>()->GetRowData(key)->Asset;
+    const std::string key = (_hp < 1 ? "" : _resPathList[_hp - 1]) + suffix;
+    return _elementConfigTable->GetRowData(key)->Asset;
 }
 
 void BreakableTerrain::RefreshView() {

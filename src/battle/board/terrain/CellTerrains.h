@@ -3,6 +3,8 @@
 
 #include "battle/board/terrain/TileTerrain.h"
 
+class TileElementResConfigTable;
+
 namespace Engine {
 class SpriteRenderer;
 }
@@ -54,7 +56,7 @@ public:
 
 protected:
     /// The pictures are the resources `resPrefix` + hit points.
-    BreakableTerrain(int id, const Ref<TileSlot>& slot, std::string resPrefix);
+    BreakableTerrain(int id, const Ref<TileSlot>& slot, const std::string& resPrefix);
 
     virtual bool LoadHp(int& hp) const = 0;
     virtual void StoreHp(int hp) = 0;
@@ -65,8 +67,11 @@ private:
     void PlayBreakEffect();
 
     int _hp = 0;
-    std::string _resPrefix;
+    /// The picture ids `resPrefix` 1 to 6, one for each hit point.
+    List<std::string> _resPathList;
+    Ref<TileElementResConfigTable> _elementConfigTable;
     Ref<Engine::SpriteRenderer> _spriteRenderer;
+    Weak<TileSlot> _tileSlot;
 };
 
 class TerrainWithObstacle : public BreakableTerrain {

@@ -152,7 +152,11 @@ bool TerrainWithSwamp::TryCopy(Vector2Int cell) {
 }
 
 TerrainWithHeroStunBuff::TerrainWithHeroStunBuff(int id, const Ref<TileSlot>& slot)
-    : TileTerrain(id, slot), _duration(Parameter(0)), _firstCycle(Parameter(1)), _cycle(_firstCycle + _duration) {}
+    : TileTerrain(id, slot),
+      _buffData{.Duration = Parameter(0), .Delay = 0, .HeroColor = Color::White},
+      _displayData{.EffectPrefab = _config->ExtraPrefab, .TintColor = Color::White},
+      _firstCycle(Parameter(1)),
+      _cycle(_firstCycle + _buffData.Duration) {}
 
 void TerrainWithHeroStunBuff::StartFight() {
     _fighting = true;
@@ -171,9 +175,7 @@ void TerrainWithHeroStunBuff::Update(float deltaTime) {
 
 void TerrainWithHeroStunBuff::Stun(GamePlay::Hero& hero) {
     constexpr auto Type = Buff::HeroBuffType::Stun;
-    hero.BuffSet()->AddBuff<Buff::HeroStunBuff>({.Duration = _duration, .Delay = 0, .HeroColor = Color::White},
-                                                {.EffectPrefab = _config->ExtraPrefab, .TintColor = Color::White}, this,
-                                                static_cast<int>(Type), Type);
+    hero.BuffSet()->AddBuff<Buff::HeroStunBuff>(_buffData, _displayData, this, static_cast<int>(Type), Type);
 }
 
 void TerrainWithHeroStunBuff::CancelEffectInFighting() {

@@ -3,6 +3,7 @@
 
 #include "battle/board/terrain/TileTerrain.h"
 #include "battle/buffs/HeroBuffType.h"
+#include "battle/buffs/hero/HeroControlBuffs.h"
 #include "battle/units/AttackAttributeType.h"
 #include "battle/units/BuffProviders.h"
 #include "foundation/Events.h"
@@ -95,7 +96,8 @@ public:
 private:
     void Stun(GamePlay::Hero& hero);
 
-    float _duration;
+    Buff::HeroStunBuffData _buffData;
+    Buff::HeroBuffDisplayData _displayData;
     float _firstCycle;
     float _cycle;
     float _timeCount = 0;

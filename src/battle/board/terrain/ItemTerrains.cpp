@@ -47,7 +47,8 @@ Ref<TileItem> TerrainWithTileItemCreator::MakeItem(int code) const {
 TerrainWithHeroLevelChange::TerrainWithHeroLevelChange(int id, const Ref<TileSlot>& slot)
     : TileTerrain(id, slot),
       _gradeOffset(Math::RoundToInt(Parameter(0))),
-      _intervalDays(Math::RoundToInt(Parameter(1))) {
+      _intervalDays(Math::RoundToInt(Parameter(1))),
+      _extraParticle(ExtraParticle()) {
     // Shown before a fresh placement records its day, so it counts from the day that was recorded before, if any.
     OnDayChanged(Game()->Day());
 }
@@ -76,7 +77,7 @@ void TerrainWithHeroLevelChange::OnBeforeFightStart() {
     game->DestroyAsyncJob()->AddItem(hero->Owner());
     Slot()->SetItem(nullptr);
     hero->CreateNextGradeHero(Slot()->Index(), _gradeOffset);
-    PlayExtraView();
+    PlayExtraView(_extraParticle);
 }
 
 void TerrainWithHeroIdChange::OnBeforeFightStart() {
@@ -85,7 +86,7 @@ void TerrainWithHeroIdChange::OnBeforeFightStart() {
 }
 
 TerrainWithElementsSwitch::TerrainWithElementsSwitch(int id, const Ref<TileSlot>& slot)
-    : TileTerrain(id, slot), _intervalDays(Math::RoundToInt(Parameter(0))) {
+    : TileTerrain(id, slot), _intervalDays(Math::RoundToInt(Parameter(0))), _extraParticle(ExtraParticle()) {
     OnDayChanged(Game()->Day());
     System()->RegisterBeforeFightStartGlobalTask(TypeOf<TerrainWithElementsSwitch>(), &ProcessBeforeFightStart);
 }
@@ -96,6 +97,7 @@ void TerrainWithElementsSwitch::Init(bool isRestore) {
 
 void TerrainWithElementsSwitch::RemoveDecoration() {
     _intervalDays = 0;
+    _extraParticle = nullptr;
     TileTerrain::RemoveDecoration();
 }
 
@@ -119,7 +121,7 @@ Task<> TerrainWithElementsSwitch::ProcessBeforeFightStart(Ref<GamePlay::Game> ga
     cache->LastSwitchDay = game->Day();
     auto items = slots.Select([](const Ref<TileSlot>& slot) { return slot->Item(); });
     Random::Shuffle(items);
-    for (const auto& terrain : switches) terrain->PlayExtraView();
+    for (const auto& terrain : switches) terrain->PlayExtraView(terrain->_extraParticle);
     co_await Delay(SwitchDelay, token);
 
     for (int i = 0; i < slots.Count(); ++i) {

@@ -36,6 +36,8 @@ private:
 
     int _gradeOffset;
     int _intervalDays;
+    /// Of the extra view, taken when the terrain is made; may be empty.
+    Ref<Engine::ParticleSystem> _extraParticle;
 };
 
 /// Turns its hero into another one of the line-up before each fight.
@@ -60,6 +62,8 @@ public:
 
 private:
     int _intervalDays;
+    /// Of the extra view, taken when the terrain is made; forgotten with the decoration.
+    Ref<Engine::ParticleSystem> _extraParticle;
 };
 
 }  // namespace App::GamePlay::Tiles::Module

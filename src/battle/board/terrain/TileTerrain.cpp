@@ -158,10 +158,18 @@ void TileTerrain::ShowCountDown(int intervalDays, int daysSince) {
 }
 
 void TileTerrain::PlayExtraView() {
+    PlayExtraView(ExtraParticle());
+}
+
+void TileTerrain::PlayExtraView(const Ref<ParticleSystem>& particles) {
     // Mends a crash in the before-fight pass: a terrain row may have no extra view, or one without particles.
     if (!_terrainExtraView) return;
     _terrainExtraView->GetGameObject()->SetActive(true);
-    if (const auto particles = _terrainExtraView->GetComponentInChildren<ParticleSystem>(true)) particles->Play(true);
+    if (particles) particles->Play(true);
+}
+
+Ref<ParticleSystem> TileTerrain::ExtraParticle() const {
+    return _terrainExtraView ? _terrainExtraView->GetComponentInChildren<ParticleSystem>(true) : nullptr;
 }
 
 }  // namespace App::GamePlay::Tiles::Module

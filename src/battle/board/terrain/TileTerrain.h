@@ -7,6 +7,10 @@
 class AssetRef;
 class TileTerrainConfig;
 
+namespace Engine {
+class ParticleSystem;
+}
+
 namespace App::Pool {
 class PooledObject;
 }
@@ -84,6 +88,10 @@ protected:
     static void SetFightPaused(const Ref<GamePlay::Hero>& hero, bool paused);
     void ShowCountDown(int intervalDays, int daysSince);
     void PlayExtraView();
+    /// Shows the extra view and plays the particle system given, both of which may be empty.
+    void PlayExtraView(const Ref<Engine::ParticleSystem>& particles);
+    /// The particle system among the extra view's children; empty without either.
+    Ref<Engine::ParticleSystem> ExtraParticle() const;
 
     Ref<TileTerrainConfig> _config;
     Ref<Pool::PooledObject> _terrainView;
