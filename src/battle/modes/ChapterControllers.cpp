@@ -93,9 +93,7 @@ int DailyChallengeChapterController::ResurrectionCount() const {
 }
 
 List<GoalData> DailyChallengeChapterController::Goals() const {
-    const auto challenge = DailyChallengeChapterManager::Instance()->Data();
-    // A level restored before the first fetch has no record yet; reading its goals would stop it from loading.
-    return challenge ? challenge->goals : List<GoalData>();
+    return DailyChallengeChapterManager::Instance()->Data()->goals;
 }
 
 int64_t DailyChallengeChapterController::SaveExpiry() const {
