@@ -1,6 +1,7 @@
 -- The hero tab: a level-up, a summons, changes to the line-up, and the filter.
 local Login = require "support/login"
 local Heroes = require "support/heroes"
+local Languages = require "support/languages"
 
 local function lineUp() return table.concat(Native.DB.Hero.Appear:AsArray(), " ") end
 
@@ -144,7 +145,7 @@ Drive.Launch(function()
     Drive.Tap("HomeTab")
     Drive.Tap("Settings")
     Drive.Tap("ExpandBtn")
-    Drive.Tap("简体中文")
+    Drive.Tap(Languages.Item("ChineseSimplified"))
     Drive.Tap("CloseButton")
     Drive.Equal(lineUp(), "101 103 105 104", "the line-up after a restart")
     Drive.Tap("HeroTab")

@@ -3,6 +3,7 @@ local Battle = require "support/battle"
 local Heroes = require "support/heroes"
 local Login = require "support/login"
 local Tutorials = require "support/tutorials"
+local Languages = require "support/languages"
 
 local function closeRewards() require("support/rewards").Close(true) end
 
@@ -18,7 +19,7 @@ Drive.Launch(function()
     Battle.DismissPopups()
     Drive.Tap("Settings")
     Drive.Tap("ExpandBtn")
-    Drive.Tap("简体中文")
+    Drive.Tap(Languages.Item("ChineseSimplified"))
     Drive.Tap("CloseButton")
     Drive.WaitGone("SettingLayer")
     shoot("home")

@@ -3,6 +3,7 @@ local Battle = require "support/battle"
 local Heroes = require "support/heroes"
 local Login = require "support/login"
 local Popups = require "support/popups"
+local Languages = require "support/languages"
 
 local function sweptBy()
     local requests = Drive.Server.Requests("wipeChapter")
@@ -78,7 +79,7 @@ Drive.Launch(function()
     Drive.Tap("SoundBtn")
     Drive.Tap("VibrateBtn")
     Drive.Tap("ExpandBtn")
-    Drive.Tap("简体中文")
+    Drive.Tap(Languages.Item("ChineseSimplified"))
     Drive.WaitFor("设置")
     Drive.Shot("settings-chinese")
     Drive.Tap("CloseButton")
