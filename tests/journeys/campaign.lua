@@ -2,6 +2,7 @@
 -- A new account wins all five chapters by taps and drags, and levels its line-up on the way. The swaps that it
 -- tries are those a player sees free: a chained cell shows its lock and is left alone, so the board refuses none.
 local Battle = require "support/battle"
+local Heroes = require "support/heroes"
 local Login = require "support/login"
 local Tutorials = require "support/tutorials"
 
@@ -25,8 +26,8 @@ local function levelSum()
 end
 
 local function levelUp(heroId)
-    local details = {name = "ButtonInfo", under = "Hero" .. heroId}
-    if not Drive.Find(details) then Drive.Tap("Hero" .. heroId) end
+    local details = {name = "ButtonInfo", under = Heroes.WaitCell(heroId)}
+    if not Drive.Find(details) then Drive.Tap(Heroes.WaitCell(heroId)) end
     Drive.Tap(details)
     while canLevelUp(heroId) do
         Drive.Tap("AnimatedButtonUpGrade")

@@ -1,5 +1,6 @@
 -- Works the messages, rewards, energy popup and special widgets that all screens share.
 local Login = require "support/login"
+local Languages = require "support/languages"
 
 local Gems, Energy = 1, 2
 
@@ -131,7 +132,7 @@ Drive.Launch(function()
     require("support/battle").DismissPopups()
     Drive.Tap("Settings")
     Drive.Tap("ExpandBtn")
-    Drive.Tap("简体中文")
+    Drive.Tap(Languages.Item("ChineseSimplified"))
     Drive.Tap("CloseButton")
     Drive.WaitGone("SettingLayer")
 

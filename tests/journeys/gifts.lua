@@ -1,6 +1,7 @@
 -- Gift packs: those that chapter 4 brings, a star gift, the novice and chapter packs, the end of adverts, a gem
 -- shortage across a restart, a revive, a summoned hero and three defeats in a row.
 local Battle = require "support/battle"
+local Heroes = require "support/heroes"
 local Login = require "support/login"
 local Tutorials = require "support/tutorials"
 local Gems, Pouch, Hoard, Veteran, Comeback, MorrowPack, Morrow = 1, 101, 102, 121, 131, 141, 108
@@ -120,7 +121,7 @@ Drive.Launch(function()
     -- A hero of high quality, newly summoned, brings the pack that is made for it.
     Drive.Tap("HeroTab")
     Tutorials.FollowGuardians()
-    Drive.Tap("Hero" .. Morrow)
+    Drive.Tap(Heroes.WaitCell(Morrow))
     Drive.Tap("BtnHeroCompose")
     Drive.WaitFor {contains = "Tap to continue"}
     Drive.Tap {name = "ButtonClose", under = "GetHeroDialog"}

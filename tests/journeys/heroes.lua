@@ -1,11 +1,13 @@
 -- The hero tab: a level-up, a summons, changes to the line-up, and the filter.
 local Login = require "support/login"
+local Heroes = require "support/heroes"
+local Languages = require "support/languages"
 
 local function lineUp() return table.concat(Native.DB.Hero.Appear:AsArray(), " ") end
 
 local function choose(id, button)
-    Drive.Tap("Hero" .. id)
-    Drive.Tap {name = button, under = "Hero" .. id}
+    Drive.Tap(Heroes.WaitCell(id))
+    Drive.Tap {name = button, under = Heroes.WaitCell(id)}
 end
 
 local function closeCelebration(name)
@@ -26,7 +28,7 @@ Drive.Launch(function()
     until not Drive.Find("ButtonClose")
     Drive.Shot("home")
     Drive.Tap("HeroTab")
-    Drive.Tap("Hero101")
+    Drive.Tap(Heroes.WaitCell(101))
     Drive.Shot("collection")
 
     local power = tonumber(Drive.Text("Top/Might"))
@@ -76,12 +78,12 @@ Drive.Launch(function()
                 "wren_frost_1", "the card in its new skin")
     Drive.Tap("CloseButton")
 
-    Drive.Tap("Hero105")
+    Drive.Tap(Heroes.WaitCell(105))
     Drive.Tap("BtnHeroCompose")
     closeCelebration("summoned")
     Drive.Shot("detail-summoned")
     Drive.Tap("CloseButton")
-    Drive.Tap("Hero108")
+    Drive.Tap(Heroes.WaitCell(108))
     Drive.Wait(0.5)
     Drive.Shot("detail-locked")
     Drive.Tap("CloseButton")
@@ -89,8 +91,8 @@ Drive.Launch(function()
     choose(105, "AnimatedButtonUse")
     Drive.Wait(0.3)
     Drive.Shot("swap")
-    Drive.Equal(Drive.Find("Hero106"), nil, "the other cells during a swap")
-    Drive.Tap(Drive.PointOf("Hero103"))
+    Drive.Equal(Heroes.Cell(106), nil, "the other cells during a swap")
+    Drive.Tap(Drive.PointOf(Heroes.WaitCell(103)))
     Drive.Equal(lineUp(), "101 102 105 104")
     choose(102, "AnimatedButtonRemove")
     Drive.Equal(lineUp(), "101 0 105 104")
@@ -101,17 +103,17 @@ Drive.Launch(function()
     Drive.Tap("Quality3")
     Drive.Shot("filter")
     Drive.Tap("Confirm")
-    Drive.WaitGone("Hero102")
-    Drive.WaitFor("Hero106")
+    Heroes.WaitGone(102)
+    Heroes.WaitCell(106)
     Drive.Tap("HomeTab")
     Drive.Tap("HeroTab")
-    Drive.WaitFor("Hero102")
-    Drive.Tap("Hero102")
+    Heroes.WaitCell(102)
+    Drive.Tap(Heroes.WaitCell(102))
     Drive.Shot("changed")
-    Drive.Tap {name = "AnimatedButtonUse", under = "Hero102"}
-    Drive.WaitGone("Hero106")
+    Drive.Tap {name = "AnimatedButtonUse", under = Heroes.WaitCell(102)}
+    Heroes.WaitGone(106)
     Drive.Tap {270, 160}
-    Drive.WaitFor("Hero106")
+    Heroes.WaitCell(106)
 end)
 
 Drive.Launch(function()
@@ -143,7 +145,7 @@ Drive.Launch(function()
     Drive.Tap("HomeTab")
     Drive.Tap("Settings")
     Drive.Tap("ExpandBtn")
-    Drive.Tap("简体中文")
+    Drive.Tap(Languages.Item("ChineseSimplified"))
     Drive.Tap("CloseButton")
     Drive.Equal(lineUp(), "101 103 105 104", "the line-up after a restart")
     Drive.Tap("HeroTab")

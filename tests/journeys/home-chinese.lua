@@ -1,7 +1,9 @@
 -- The home and hero screens in Chinese, each opened by taps and shot.
 local Battle = require "support/battle"
+local Heroes = require "support/heroes"
 local Login = require "support/login"
 local Tutorials = require "support/tutorials"
+local Languages = require "support/languages"
 
 local function closeRewards() require("support/rewards").Close(true) end
 
@@ -17,7 +19,7 @@ Drive.Launch(function()
     Battle.DismissPopups()
     Drive.Tap("Settings")
     Drive.Tap("ExpandBtn")
-    Drive.Tap("简体中文")
+    Drive.Tap(Languages.Item("ChineseSimplified"))
     Drive.Tap("CloseButton")
     Drive.WaitGone("SettingLayer")
     shoot("home")
@@ -48,9 +50,9 @@ Drive.Launch(function()
     Drive.Tap("HeroTab")
     Tutorials.FollowGuardians(shoot)
     shoot("collection")
-    Drive.Tap("Hero101")
+    Drive.Tap(Heroes.WaitCell(101))
     shoot("hero-menu")
-    Drive.Tap {name = "ButtonInfo", under = "Hero101"}
+    Drive.Tap {name = "ButtonInfo", under = Heroes.WaitCell(101)}
     shoot("detail", "HeroDetailLayer")
     Drive.Tap("BtnSkin")
     shoot("skins", "HeroSkinDetailDialog")
@@ -66,7 +68,7 @@ Drive.Launch(function()
     Drive.Tap("HeroDetailLayer/RootTrans/CloseButton")
     Drive.WaitGone("HeroDetailLayer")
 
-    Drive.Tap("Hero105")
+    Drive.Tap(Heroes.WaitCell(105))
     Drive.Tap("BtnHeroCompose")
     shoot("summoned", "ButtonClose/Hint")
     Drive.Wait(1)

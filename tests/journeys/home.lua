@@ -1,7 +1,9 @@
 -- From a won chapter to home: a box, every kind of sweep, the language, and the next chapter.
 local Battle = require "support/battle"
+local Heroes = require "support/heroes"
 local Login = require "support/login"
 local Popups = require "support/popups"
+local Languages = require "support/languages"
 
 local function sweptBy()
     local requests = Drive.Server.Requests("wipeChapter")
@@ -43,8 +45,8 @@ Drive.Launch(function()
 
     -- A level-up and a change to the line-up, which must stay full to start.
     Drive.Tap("HeroTab")
-    Drive.Tap("Hero101")
-    Drive.Tap {name = "ButtonInfo", under = "Hero101"}
+    Drive.Tap(Heroes.WaitCell(101))
+    Drive.Tap {name = "ButtonInfo", under = Heroes.WaitCell(101)}
     Drive.Tap("AnimatedButtonUpGrade")
     Drive.WaitFor("HeroLevelUpLayer")
     Drive.Wait(3.2)
@@ -52,14 +54,14 @@ Drive.Launch(function()
     Drive.Equal(Drive.Server.Player().Hero.contents["101"], 2, "the level")
     Drive.Tap("HeroDetailLayer/RootTrans/CloseButton")
     Drive.WaitGone("HeroDetailLayer")
-    Drive.Tap("Hero102")
-    Drive.Tap {name = "AnimatedButtonRemove", under = "Hero102"}
+    Drive.Tap(Heroes.WaitCell(102))
+    Drive.Tap {name = "AnimatedButtonRemove", under = Heroes.WaitCell(102)}
     Drive.Tap("HomeTab")
     Drive.Tap("StartGame")
     Drive.WaitFor "Your line-up needs four heroes"
     Drive.Tap("HeroTab")
-    Drive.Tap("Hero102")
-    Drive.Tap {name = "AnimatedButtonUse", under = "Hero102"}
+    Drive.Tap(Heroes.WaitCell(102))
+    Drive.Tap {name = "AnimatedButtonUse", under = Heroes.WaitCell(102)}
     Drive.WaitUntil(function() return Native.DB.Hero:IsAppearHeroFull() end, 5, "the line-up")
     Drive.Tap("HomeTab")
 
@@ -77,7 +79,7 @@ Drive.Launch(function()
     Drive.Tap("SoundBtn")
     Drive.Tap("VibrateBtn")
     Drive.Tap("ExpandBtn")
-    Drive.Tap("简体中文")
+    Drive.Tap(Languages.Item("ChineseSimplified"))
     Drive.WaitFor("设置")
     Drive.Shot("settings-chinese")
     Drive.Tap("CloseButton")

@@ -1,5 +1,6 @@
 -- The settings screen: versions and id, the legal pages, the account offers, logout and account deletion.
 local Login = require "support/login"
+local Languages = require "support/languages"
 
 local function shown(query) return Drive.Find(query) ~= nil end
 
@@ -60,7 +61,7 @@ Drive.Launch(function()
     assert(shown("SettingLayer"), "cancelling keeps the settings")
 
     Drive.Tap("ExpandBtn")
-    Drive.Tap("简体中文")
+    Drive.Tap(Languages.Item("ChineseSimplified"))
     Drive.WaitFor("设置")
     Drive.Wait(0.4)
     Drive.Shot("settings-chinese")
@@ -75,7 +76,7 @@ Drive.Launch(function()
     Drive.Shot("delete-chinese")
     Drive.Tap("DeleteAccountDialog/RootTrans/CloseButton")
     Drive.Tap("ExpandBtn")
-    Drive.Tap("English")
+    Drive.Tap(Languages.Item("English"))
     Drive.WaitFor("Settings")
 
     -- The WeChat offer switches the game to that account.

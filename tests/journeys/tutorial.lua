@@ -1,6 +1,7 @@
 -- A new player follows the first tutorial; played again, it is skipped. Pausing the game schedules the reminders.
 -- Later, the hero screen introduces the guardians once, and the first battle with a guardian shows where it stands.
 local Battle = require "support/battle"
+local Heroes = require "support/heroes"
 local Login = require "support/login"
 local Tutorials = require "support/tutorials"
 
@@ -66,8 +67,8 @@ Drive.Launch(function()
     Drive.Tap("HeroTab")
     Drive.Wait(1)
     assert(not Drive.Find("TutorialsView"), "it comes once")
-    Drive.Tap("Hero101")
-    Drive.WaitFor {name = "ButtonInfo", under = "Hero101"}
+    Drive.Tap(Heroes.WaitCell(101))
+    Drive.WaitFor {name = "ButtonInfo", under = Heroes.WaitCell(101)}
 end)
 
 Drive.Launch(function()

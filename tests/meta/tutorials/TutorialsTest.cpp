@@ -171,10 +171,9 @@ TutorialsNodeRegister: {name: Cells}
 /Home: {active: false, HomeLayer: {}}
 )");
     const auto grid = cells->GetTransform()->Find("Grid");
-    const auto heroes = ConfigManager::GetConfig<HeroConfigTable>();
     for (const auto& [name, heroId] : {std::pair{"A", 101}, {"B", 102}}) {
         DB::Hero->Contents.Set(heroId, 1);
-        grid->Find(name)->GetComponent<UI::Hero::HeroItem>()->FreshForLineUp(heroes->GetRowData(heroId), 1);
+        grid->Find(name)->GetComponent<UI::Hero::HeroItem>()->FreshUI(heroId);
     }
     BagManager::Instance()->SetItemCount(101, 4, false);
     BagManager::Instance()->SetItemCount(0, 100, false);

@@ -26,6 +26,16 @@ protected:
         _screen = HeroesLayer::Create();
         _screen->Init({});
         _screen->Show({Engine::Value::From(0)});
+        Step();  // The cells bind their buttons on their first frame.
+    }
+
+    void Rebuild() const { _screen->Show({Engine::Value::From(0)}); }
+
+    void Press(int heroId, const std::string& button) const {
+        Cell(heroId)
+            ->GetComponentsInChildren<Oxbow::UI::Button>(true)
+            .Find([&](const auto& each) { return each->GetGameObject()->Name() == button; })
+            ->ClickSelf();
     }
 
     Ref<HeroItem> Cell(int heroId) const {
@@ -52,7 +62,7 @@ TEST_F(HeroCollectionTest, ANewOrderDuringASwapEndsItAndBringsTheOtherCellsBack)
                                    ->Parent()
                                    ->GetGameObject();
     ASSERT_TRUE(lockedSection->ActiveSelf());
-    Cell(105)->UseForBattle();
+    Press(105, "AnimatedButtonUse");
     EXPECT_EQ(PlaceOf(106), "");
     EXPECT_FALSE(lockedSection->ActiveSelf());
 
@@ -77,7 +87,7 @@ TEST_F(HeroCollectionTest, AHeroHiddenWhileLockedJoinsNeitherGridWhenLockedAgain
 
     DB::Hero->Contents.Set(107, 0);
     ASSERT_TRUE(HeroManager::Instance()->IsHeroLocked(hero));
-    _screen->LoadFormation();
+    Rebuild();
     EXPECT_EQ(PlaceOf(107), "HaveHeroNode");
 }
 
@@ -88,8 +98,8 @@ TEST_F(HeroCollectionTest, ASwapPutsTheCandidateInTheSlotOfTheHeroTapped) {
     DB::Hero->Appear.Set({107, 103, 102, 104});
     Open();
     TakeReports();
-    Cell(106)->UseForBattle();
-    Cell(102)->ChooseHeroItem();
+    Press(106, "AnimatedButtonUse");
+    Cell(102)->ButtonNode()->ClickSelf();
 
     EXPECT_EQ(DB::Hero->Appear.AsArray(), List<int>({107, 103, 106, 104}));
     EXPECT_EQ(PlaceOf(106), "BattleHeroNode");
@@ -116,8 +126,8 @@ TEST_F(HeroCollectionTest, TheHeroSwappedOutTakesTheGridPlaceOfTheOneThatWentIn)
                             -static_cast<float>((last / 4) * 311 + 146)};
     ASSERT_FALSE(place.x == lastPlace.x && place.y == lastPlace.y) << "the candidate is not the last of the list";
 
-    Cell(106)->UseForBattle();
-    Cell(102)->ChooseHeroItem();
+    Press(106, "AnimatedButtonUse");
+    Cell(102)->ButtonNode()->ClickSelf();
     ASSERT_EQ(PlaceOf(102), "HaveHeroNode");
     EXPECT_FLOAT_EQ(Cell(102)->GetTransform()->LocalPosition().x, place.x);
     EXPECT_FLOAT_EQ(Cell(102)->GetTransform()->LocalPosition().y, place.y);
@@ -132,7 +142,7 @@ TEST_F(HeroCollectionTest, ADemonKingTakesTheCellOfItsOriginInTheNextScreen) {
     EXPECT_EQ(PlaceOf(108), "");
 
     DB::Hero->Contents.Set(108, 1);
-    _screen->LoadFormation();
+    Rebuild();
     EXPECT_FALSE(Cell(108));
     EXPECT_EQ(PlaceOf(107), "HaveHeroNode");
 
@@ -151,7 +161,7 @@ TEST_F(HeroCollectionTest, AGuardianLeavesTheLineUpAndNoCellIsLost) {
     EXPECT_EQ(PlaceOf(102), "LockHeroNode");
     EXPECT_EQ(PlaceOf(103), "");
 
-    Cell(101)->UseForBattle();
+    Press(101, "AnimatedButtonUse");
     _screen->OnClickGuardianSlot(3);
     EXPECT_EQ(DB::Hero->GetGuardianHero(3), 101);
     EXPECT_FALSE(DB::Hero->IsHeroAppeared(101));
@@ -175,14 +185,14 @@ TEST_F(HeroCollectionTest, ASlotTapReplacesItsGuardianAndLeavesTheFormerCellInPl
     _screen->OnClickSelectTabMenu(2);
     ASSERT_EQ(PlaceOf(101), "GuardianHeroNode");
 
-    Cell(102)->UseForBattle();
+    Press(102, "AnimatedButtonUse");
     _screen->OnClickGuardianSlot(3);
     EXPECT_EQ(DB::Hero->GetGuardianHero(3), 102);
     EXPECT_EQ(DB::Hero->GetGuardianHeroIndex(101), -1);
     EXPECT_EQ(PlaceOf(102), "GuardianHeroNode");
     EXPECT_EQ(PlaceOf(101), "GuardianHeroNode");
 
-    _screen->LoadFormation();
+    Rebuild();
     EXPECT_EQ(PlaceOf(101), "HaveHeroNode");
 }
 

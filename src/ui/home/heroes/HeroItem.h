@@ -71,10 +71,6 @@ public:
     void FreshUI(int heroId, int level, Ref<::HeroConfig> config, Callback<bool()> inAppear,
                  Callback<bool()> appearIsFull, bool unlockDetail);
     void FreshUI(int heroId);
-    void FreshUI();
-    void FreshForLineUp(const Ref<::HeroConfig>& hero, int level, bool unlockDetail = false);
-    /// The guardian slots always count as full, so that the player picks one.
-    void FreshForGuardians(const Ref<::HeroConfig>& hero, int level);
 
     /// A hero that is not owned always shows its detail.
     void SetButtonAction(int type);
@@ -88,18 +84,26 @@ public:
     void UpdateDetailLayerContent(const Ref<HeroDetailLayer>& layer) const;
 
     void ClickShowDetail();
-    void ChooseHeroItem();
-    void UseForBattle();
-    void RemoveFromBattle();
-    void ClickShowInfo();
     void ClickCompose();
-    void OnClickTransfer();
 
 protected:
     void Start() override;
     void OnDestroy() override { _eventSubscriber.Dispose(); }
 
 private:
+    // The screens that own cells redraw them for their formation.
+    friend class HeroesLayer;
+    friend class HomeHeroes;
+
+    void FreshUI();
+    void FreshForLineUp(const Ref<::HeroConfig>& hero, int level, bool unlockDetail = false);
+    /// The guardian slots always count as full, so that the player picks one.
+    void FreshForGuardians(const Ref<::HeroConfig>& hero, int level);
+    void ChooseHeroItem();
+    void UseForBattle();
+    void RemoveFromBattle();
+    void ClickShowInfo();
+    void OnClickTransfer();
     void ShowNotOwned();
     void ShowOwned();
     void ShowUpgradeProgress();

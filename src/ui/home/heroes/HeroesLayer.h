@@ -30,7 +30,6 @@ public:
     void Init(const List<Engine::Value>& param) override;
     /// The parameter is a tab of the menu; 0 keeps the present one.
     void Show(const List<Engine::Value>& param) override;
-    void LoadFormation();
 
     Map<int, int> ResourceHeroes() const override;
     /// An empty comparison is ignored.
@@ -55,6 +54,7 @@ private:
     using Cell = Ref<HeroItem>;
     using Cells = List<Cell>;
 
+    void LoadFormation();
     void LoadLineUpCell(const Cell& cell);
     void LoadGuardianCell(const Cell& cell);
     void SwitchFormation();

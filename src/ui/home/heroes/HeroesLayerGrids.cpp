@@ -55,7 +55,6 @@ void HeroesLayer::InitHereItems() {
 HeroesLayer::Cell HeroesLayer::CreateHeroItem(const Ref<Transform>& parent, const Ref<HeroConfig>& hero, int level) {
     const Cell cell = _heroItemPool.IsEmpty() ? Instantiate(_heroItem, parent) : _heroItemPool.TakeFirst();
     cell->GetTransform()->SetParent(parent, false);
-    cell->GetGameObject()->SetName(Format("Hero{0}", hero->Id));
     SetShown(cell, true);
     cell->FreshForLineUp(hero, level);
     cell->SetButtonAction(HeroItem::TapShowsButtons);

@@ -69,7 +69,7 @@ void SettingLanguageView::Awake() {
 
 void SettingLanguageView::Start() {
     SetShown(_cell, false);
-    for (const auto& [name, language] : LanguageManager::Instance()->Cfgs()) AddLanguage(name, language.describe);
+    for (const auto& name : LanguageManager::Instance()->Cfgs().Keys()) AddLanguage(name);
 
     _showNum = std::min(_showNum, _languageItems.Count());
     SetScrollContentPosY(_selectedIndex);
@@ -77,7 +77,7 @@ void SettingLanguageView::Start() {
     if (_languageItems.Count() == 1) SetShown(_expandBtn, false);
 }
 
-void SettingLanguageView::AddLanguage(const std::string& name, const std::string& shownName) {
+void SettingLanguageView::AddLanguage(const std::string& name) {
     const auto item = AddShown(_cell, _scroll->Content());
     item->Button->AddClick(
         BindWeak(this, [this, index = _languageItems.Count()] { ClickLanguageItem(_languageItems[index]); }));
@@ -85,7 +85,6 @@ void SettingLanguageView::AddLanguage(const std::string& name, const std::string
     item->Index = _languageItems.Count();
     item->Icon->SetSprite(AssetBundleManager::Instance()->LoadAsset<Sprite>("ui/setting", name));
     item->Icon->SetEnabled(static_cast<bool>(item->Icon->GetSprite()));
-    SetText(item->Label, shownName);
     if (name == LanguageManager::Instance()->Language()) {
         _selectedIndex = item->Index;
         TweenShortcuts::DelayCall(GetTransform(), SettleSeconds,

@@ -37,8 +37,6 @@ public:
     /// The language's name.
     std::string Key;
     int Index = 0;
-    /// Shows what the language calls itself; may be absent.
-    Ref<Text> Label;
 };
 
 /// A drop-down list. While it is closed, it is one item high and scrolled to the current language.
@@ -54,7 +52,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void AddLanguage(const std::string& name, const std::string& shownName);
+    void AddLanguage(const std::string& name);
     void _ClickExpand();
 
     Ref<ScrollView> _scroll;
