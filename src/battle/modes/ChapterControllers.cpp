@@ -69,8 +69,9 @@ MapRef<int, int> MainChapterController::ReadSettlement(const Json& data) {
     return NewMap(enhanceItems);
 }
 
-DailyChallengeChapterController::DailyChallengeChapterController(int chapterID, const List<int>& rules)
-    : SettledChapterController(LevelMode::DailyChallenge, chapterID, Guardians::Join, RetainedSkill::Leave, rules) {}
+DailyChallengeChapterController::DailyChallengeChapterController(int chapterID, const ListRef<int>& rules)
+    : SettledChapterController(LevelMode::DailyChallenge, chapterID, Guardians::Join, RetainedSkill::Leave,
+                               rules ? List<int>(*rules) : List<int>()) {}
 
 void DailyChallengeChapterController::ProcessGameStart(const Ref<Game>&) {
     LogEvent::I()->Level_Start_DailyChallenge();

@@ -42,7 +42,7 @@ TEST_F(ChapterControllersTest, ARetainedSkillEntersOneMainChapterClampedAndWaits
         ->Of(*challenges)
         .As<Ref<App::Activity::DailyChallenge::ChallengeData>>() = New<App::Activity::DailyChallenge::ChallengeData>();
     for (const Ref<SettledChapterController>& other :
-         {Ref<SettledChapterController>(New<DailyChallengeChapterController>(FirstChapter, List<int>())),
+         {Ref<SettledChapterController>(New<DailyChallengeChapterController>(FirstChapter, ListRef<int>())),
           Ref<SettledChapterController>(New<ActivityChapterController>(Trial, FirstChapter))}) {
         EXPECT_TRUE(other->RetainSkills().IsEmpty());
         PlayChapters(other);
