@@ -72,7 +72,7 @@ void TutorialsManager::FuncTargetOpt() {
 }
 
 void TutorialsManager::FuncStoreSwitchTargetEvent() {
-    DispatchEvent<Store::StoreSwitchTargetEvent>(Store::StorePageType::Normal, "DrawCards");
+    DispatchEvent<App::UI::Home::StoreSwitchTargetEvent>(App::UI::Home::StorePageType::Normal, "DrawCards");
     NextStep();
 }
 

@@ -216,7 +216,7 @@ TutorialsNodeRegister: {name: Cells}
 TEST_F(TutorialsTest, ImmediateStepsRunThroughAndFailedChecksClose) {
     int events = 0;
     EventSubscriber subscriber;
-    subscriber.Subscribe<Store::StoreSwitchTargetEvent>([&] { ++events; })
+    subscriber.Subscribe<App::UI::Home::StoreSwitchTargetEvent>([&] { ++events; })
         .Subscribe<UI::Home::HomeLevelMainNodeEvent>([&] { ++events; });
     for (const std::string key : {"AtOnce", "NoHero", "NoHeroAt", "NoHome", "NoCoins", "NoGuardian"}) {
         EXPECT_TRUE(tutorials->Load(key)->Play());

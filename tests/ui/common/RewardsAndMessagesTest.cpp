@@ -21,7 +21,7 @@
 #include "ui/common/rewards/RewardDialogs.h"
 
 using namespace App::UI::Common;
-using App::Store::StoreSwitchTargetEvent;
+using App::UI::Home::StoreSwitchTargetEvent;
 
 namespace {
 

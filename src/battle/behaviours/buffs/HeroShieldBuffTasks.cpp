@@ -37,8 +37,8 @@ TreeStatus AddHeroAttributeShieldHpBuff::OnUpdate() {
 }
 
 TreeStatus AddDiffusibleHeroShieldBuff::OnUpdate() {
-    Map<HeroAttributeField, float> attributes;
-    for (const ExtraAttribute& attribute : AttributeValue) attributes.Add(attribute.Field, attribute.Value);
+    const auto attributes = NewMap<HeroAttributeField, float>();
+    for (const ExtraAttribute& attribute : AttributeValue) attributes->Add(attribute.Field, attribute.Value);
     return Serve<DiffusibleHeroShieldBuff>(HeroBuffType::Shield, {Duration, Count, DiffusibleCount, attributes});
 }
 
