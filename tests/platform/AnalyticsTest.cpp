@@ -47,7 +47,8 @@ TEST_F(Analytics, ConversionDataSetsTheLabels) {
     reader->OnConversionDataSuccess("{}");
     EXPECT_TRUE(UserLabelGetters::Organic());
     reader->OnConversionDataSuccess("[]");
-    EXPECT_ANY_THROW(reader->OnConversionDataSuccess("nonsense"));
+    // An absent text comes empty; neither it nor an unreadable one changes anything.
+    for (const char* text : {"", "nonsense"}) EXPECT_NO_THROW(reader->OnConversionDataSuccess(text)) << text;
     EXPECT_TRUE(UserLabelGetters::Organic());
     reader->OnConversionDataSuccess(R"({"media_source":"x","campaign":"c","is_first_launch":true})");
     EXPECT_FALSE(UserLabelGetters::Organic());

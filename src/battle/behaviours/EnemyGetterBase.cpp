@@ -2,6 +2,7 @@
 #include "battle/behaviours/EnemyGetterBase.h"
 
 #include "battle/Game.h"
+#include "battle/behaviours/ActionSupport.h"
 #include "battle/behaviours/BehaviorGameUtility.h"
 #include "battle/units/IGameProvider.h"
 
@@ -13,8 +14,7 @@ TreeStatus EnemyGetterBase::OnUpdate() {
 }
 
 Ref<Game> EnemyGetterBase::Game() const {
-    if (!std::exchange(_providerLooked, true)) _gameProvider = GetComponent<IGameProvider>();
-    return _gameProvider ? _gameProvider->Game() : nullptr;
+    return KeptProviderGame(*this, _gameProvider, _providerLooked);
 }
 
 void EnemyGetterBase::Search() {

@@ -21,7 +21,8 @@ public:
     Behaviors::GameFlag GameFlag = Behaviors::GameFlag::Self;
 
     void OnStart() override { QueryResultReceiver().Clear(); }
-    TreeStatus OnUpdate() override;
+    /// Searches and reports; a subclass that gives the area calls it, or searches on its own.
+    TreeStatus OnUpdate() override = 0;
 
     List<Ref<Enemy>>& QueryResultReceiver() override { return ListOf(Result); }
     /// The battle of the tree's object; empty when it belongs to none.

@@ -24,10 +24,25 @@ List<T> DistinctOf(const List<T>& list) {
     return distinct;
 }
 
+/// Identity, where an element that has been destroyed counts as none.
+template <class T>
+bool SameElement(const Ref<T>& a, const Ref<T>& b) {
+    return !a || !b ? !a && !b : a == b;
+}
+
+template <class T>
+bool HoldsElement(const List<Ref<T>>& list, const Ref<T>& wanted) {
+    return list.Any([&](const Ref<T>& item) { return SameElement(item, wanted); });
+}
+
 /// False also when `wanted` names an element twice.
 template <class T>
-bool ContainsAll(const List<T>& list, const List<T>& wanted) {
-    return DistinctOf(list).CountIf([&](const T& item) { return wanted.Contains(item); }) == wanted.Count();
+bool ContainsAll(const List<Ref<T>>& list, const List<Ref<T>>& wanted) {
+    List<Ref<T>> distinct;
+    for (const Ref<T>& item : list) {
+        if (!HoldsElement(distinct, item)) distinct.Add(item);
+    }
+    return distinct.CountIf([&](const Ref<T>& item) { return HoldsElement(wanted, item); }) == wanted.Count();
 }
 
 }  // namespace
@@ -44,7 +59,10 @@ TreeStatus ListOperator<T>::Operator(SharedList<Ref<T>>& source, SharedList<Ref<
             break;
         case Operation::Remove:
             if (const Ref<T> element = GetTarget()) list.Remove(element);
-            ListExtend::RemoveContains(list, ItemsOf(targets));
+            if (targets) {
+                const List<Ref<T>> removed = *targets;
+                list = list.Where([&](const Ref<T>& item) { return !HoldsElement(removed, item); });
+            }
             break;
         case Operation::RemoveAt:
             // An index outside the list removes nothing, and the operation still succeeds as every other does.
@@ -62,7 +80,7 @@ TreeStatus ListOperator<T>::Operator(SharedList<Ref<T>>& source, SharedList<Ref<
             ListOf(targets).AddRange(Slice(list, Math::Max(index.Value(), 0), count));
             break;
         case Operation::Exist:
-            return SuccessIf(target ? list.Contains(target.Value()) : ContainsAll(list, ItemsOf(targets)));
+            return SuccessIf(target ? HoldsElement(list, target.Value()) : ContainsAll(list, ItemsOf(targets)));
         case Operation::Shuffle: ListExtend::Shuffle(list); [[fallthrough]];
         case Operation::Take:
             if (count.Value() > 0) targets = NewList(Slice(list, 0, count));

@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::size_t TextKeySize = 16;
 
-enum class Shape { Text, Address, Folder, OptionalAddress, AesKey };
+/// The secure shapes take "https://" addresses only.
+enum class Shape { Text, Address, Folder, SecureAddress, SecureFolder, OptionalAddress, AesKey };
 
 struct TextSetting {
     std::string_view Name;
@@ -29,9 +30,9 @@ constexpr TextSetting TextSettings[] = {
     {"login_secret", &Settings::LoginSecret},
     {"text_key", &Settings::TextKey, Shape::AesKey},
     {"bundle_key", &Settings::BundleKey},
-    {"legal_url", &Settings::LegalUrl, Shape::Folder},
-    {"sdk_list_url", &Settings::SdkListUrl, Shape::Folder},
-    {"filing_register_url", &Settings::FilingRegisterUrl, Shape::Address},
+    {"legal_url", &Settings::LegalUrl, Shape::SecureFolder},
+    {"sdk_list_url", &Settings::SdkListUrl, Shape::SecureFolder},
+    {"filing_register_url", &Settings::FilingRegisterUrl, Shape::SecureAddress},
     {"store_url", &Settings::StoreUrl, Shape::Folder},
     {"income_report_url", &Settings::IncomeReportUrl, Shape::OptionalAddress},
     {"income_site_id", &Settings::IncomeSiteId},
@@ -46,10 +47,13 @@ std::string Checked(const TextSetting& setting, std::string value) {
     if (setting.Form == Shape::AesKey) {
         if (value.size() != TextKeySize)
             throw FormatError(Format("{0} must have {1} characters", setting.Name, TextKeySize));
+    } else if (setting.Form == Shape::SecureAddress || setting.Form == Shape::SecureFolder) {
+        if (!value.starts_with("https://")) throw FormatError(Format("{0} must begin with https://", setting.Name));
     } else if (!value.starts_with("http://") && !value.starts_with("https://")) {
         throw FormatError(Format("{0} must begin with http:// or https://", setting.Name));
     }
-    return setting.Form == Shape::Folder && !value.ends_with('/') ? value + '/' : value;
+    const bool isFolder = setting.Form == Shape::Folder || setting.Form == Shape::SecureFolder;
+    return isFolder && !value.ends_with('/') ? value + '/' : value;
 }
 
 void ApplyLine(Settings& settings, std::string_view line) {

@@ -17,8 +17,10 @@ SDKAppsFlyerDelegate::SDKAppsFlyerDelegate() {
 }
 
 void SDKAppsFlyerDelegate::OnConversionDataSuccessCallback(const std::string& conversionData) {
-    const Json data = Json::Parse(conversionData);
-    if (!data.IsObject()) return;
+    // An absent text arrives empty, and reads as no object.
+    const std::optional<Json> read = Json::TryParse(conversionData);
+    if (!read || !read->IsObject()) return;
+    const Json& data = *read;
 
     const Json* named = data.Find("media_source");
     const Json source = !named ? Json("Organic") : named->IsString() ? *named : Json();

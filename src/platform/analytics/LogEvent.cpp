@@ -69,8 +69,7 @@ void LogEvent::TimeEvent(const std::string& name) {
 }
 
 void LogEvent::LogTrack(const std::string& title, const JsonObject& properties) {
-    const std::string tag = "DataPoint  :  ";
-    std::string line = tag + "<color=#FFA500>" + title + "</color>  =>  ";
+    std::string line = std::string(tag) + "<color=#FFA500>" + title + "</color>  =>  ";
     for (const auto& [key, value] : properties) {
         line += "[<b><color=yellow>" + key + "</color></b> = <b><color=#00FFFF>" + value.ToString() + "</color> </b>]";
     }
@@ -82,7 +81,8 @@ std::string LogEvent::GetPresetProperties() {
     const Json preset = Json::TryParse(ThinkingAnalyticsSDK::GetPresetProperties()).value_or(Json());
     JsonObject texts;
     if (preset.IsObject()) {
-        for (const auto& [key, value] : preset.AsObject()) texts.Set(key, value.ToString());
+        for (const auto& [key, value] : preset.AsObject())
+            texts.Set(key, value.IsNull() ? value : Json(value.ToString()));
     }
     texts.Set("#app_version", Application::Version());
     texts.Set("res_version", ToText(AssetBundleManager::Instance()->VersionNumber()));

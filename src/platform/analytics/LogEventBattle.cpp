@@ -103,7 +103,7 @@ LogEvent::Chain LogEvent::AddLevelType(int chapter) {
 }
 
 LogEvent::Chain LogEvent::AddRuleId() {
-    return Add("RuleId", IntListToString(Battle()->Params ? *Battle()->Params : List<int>{}));
+    return Add("RuleId", IntListToString(*Battle()->Params));
 }
 
 LogEvent::Chain LogEvent::AddActivityInfo() {

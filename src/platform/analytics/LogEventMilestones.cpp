@@ -12,24 +12,6 @@ constexpr float SecondsPerMinute = 60;
 constexpr int PurpleQuality = 3;
 constexpr int OrangeQuality = 4;
 
-const List<int> _AF_Chapter{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 30, 40, 50};
-const List<int> _AF_PlayerLevel{1, 2, 3, 5, 10, 15, 20, 30, 40, 50, 60, 70, 80, 90, 100};
-const List<int> _AF_PlayerLevelIn2Days{8, 9, 10};
-const List<int> _AF_ChapterUnlockIn1Day{2, 3, 4};
-const List<int> _AF_AppOpenCountIn2Days{2, 3};
-const List<int> _AF_BoxOpenCountIn2Days{3, 4, 5};
-const List<int> _AF_4Hero_Level{5, 7, 9, 11};
-const List<int> _AF_PlayTimeFirstDay{150, 300};
-const List<int> _AF_BoxOpenCount24In24H{4, 5};
-const List<int> _AF_HeroLevelUpCountIn24H{15};
-const List<int> _AF_AdRewardAD{1, 3, 7, 10, 15};
-const List<int> _AF_Level{1};
-const List<int> _AF_Purchase{6};
-
-/// From how many rewarded adverts on which average values count.
-const Map<int, List<int>> af_reward_ecpm{
-    {4, {110, 150, 200}}, {5, {110, 150, 200, 250}}, {6, {110, 150, 200, 250}}, {7, {110, 150, 200, 250}}};
-
 int64_t SecondsSinceFirstLaunch() {
     return DateTime::UtcNow().ToUnixSeconds() - DB::Track->FirstLoginTime();
 }

@@ -48,7 +48,8 @@ Ref<PrivacyHelper> PrivacyHelper::Instance() {
 
 void PrivacyHelper::CheckATT(Action<bool> onResult) {
     _onResult = std::move(onResult);
-    OnATTResult("yes");
+    _attEnabled = true;
+    _onResult.Invoke(true);
 }
 
 void PrivacyHelper::OnATTResult(const std::string& result) {

@@ -62,9 +62,12 @@ void RichTextLink::OpenUrl(const std::string& linkId) {
     if (linkId == ThirdShare) Application::OpenUrl(ThirdShareUrl());
 }
 
+void RichTextLink::Awake() {
+    _label = GetComponent<RichText>();
+}
+
 void RichTextLink::OnPointerClick(const PointerEvent& event) {
-    const auto label = GetComponent<RichText>();
-    if (const int link = label->FindLink(event.Position); link >= 0) OpenUrl(label->GetTextInfo().Links[link].Id);
+    if (const int link = _label->FindLink(event.Position); link >= 0) OpenUrl(_label->GetTextInfo().Links[link].Id);
 }
 
 void AppUpdateUtility::OpenStore(const std::string& url) {

@@ -6,6 +6,10 @@
 #include "foundation/MonoSingleton.h"
 #include "foundation/Prelude.h"
 
+namespace Engine {
+class RichText;
+}
+
 /// Opens the legal page whose link was tapped in the text beside it.
 class RichTextLink : public Component, public IPointerClickHandler {
 public:
@@ -28,6 +32,13 @@ public:
     static void OpenUrl(const std::string& linkId);
 
     void OnPointerClick(const PointerEvent& event) override;
+
+protected:
+    void Awake() override;
+
+private:
+    /// The label on the same object, as found when the component awoke.
+    Ref<Engine::RichText> _label;
 };
 
 class AppUpdateUtility {

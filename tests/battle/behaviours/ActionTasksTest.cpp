@@ -81,6 +81,10 @@ ContentTest::Sources SampleTrees() {
                      "ExcludeSelf: true}}")},
         {"AboveGrade", TreeOfTasks("{FindHeroAll: {OutputHeros: $out, MinGrade: 2}}")},
         {"FromGrade", TreeOfTasks("{ElementFindHeroInRectangle: {Heros: $out, RectangleSize: [9, 9], MinGrade: 2}}")},
+        {"FromGradeAgain",
+         TreeOfTasks("{ElementFindHeroInRectangle: {Heros: $out, RectangleSize: [9, 9], MinGrade: 2}}, "
+                     "{ElementFindHeroInRectangle: {Heros: $out, ExcludeHeros: $out, "
+                     "RectangleSize: [9, 9], MinGrade: 2}}")},
         {"Weakest",
          TreeOfTasks("{GetHeroListByHpSort: {OriginHeroList: $all, OutPut: $all, SortType: Less, Count: 2}}")},
         {"Hurt", TreeOfTasks("{DamageHeroesPure: {Target: $other, Targets: $all, AttackDamage: 12.1}}")},
@@ -281,6 +285,8 @@ TEST_F(ActionTasksTest, HeroSearchesKeepTheirOrderAndTheirGradeTest) {
     EXPECT_EQ(FoundCells("CrossWithoutSelf"), (List<Vector2Int>{{1, 0}, {0, 1}}));
     EXPECT_EQ(FoundCells("AboveGrade"), (List<Vector2Int>{{0, 1}, {1, 0}, {1, 1}}));
     EXPECT_EQ(FoundCells("FromGrade").Count(), 6);
+    // The output is emptied before the search, so as its own exclusion list it leaves nobody out.
+    EXPECT_EQ(FoundCells("FromGradeAgain").Count(), 6);
 }
 
 TEST_F(ActionTasksTest, AListedHeroThatLeftTheBoardStandsForTheCellItsIndexNames) {

@@ -178,8 +178,8 @@ TEST(Settings, AMistakeNamesItsLineButNoValueAndChangesNothing) {
     EXPECT_EQ(settings.ServerUrl, "https://a.example/");
     EXPECT_EQ(settings.LoginSecret, "a=b");
     EXPECT_FALSE(settings.LocalServer);
-    for (const std::string line :
-         {"hush", "colour = hush", "text_key = hush", "storage_url = hush", "local_server = hush"}) {
+    for (const std::string line : {"hush", "colour = hush", "text_key = hush", "storage_url = hush",
+                                   "local_server = hush", "legal_url = http://hush.example"}) {
         EXPECT_THAT([&] { settings.Apply("language = Other\n" + line, "my.conf"); },
                     testing::ThrowsMessage<FormatError>(AllOf(HasSubstr("my.conf:2: "), Not(HasSubstr("hush")))));
     }

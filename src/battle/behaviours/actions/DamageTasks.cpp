@@ -57,7 +57,7 @@ void Push(const Ref<Enemy>& enemy, float force) {
 
 }  // namespace
 
-Ref<IAttacker> DamageTask::AttackerInitiator() const {
+Ref<IAttacker> DamageHeroes::AttackerInitiator() const {
     return Actor();
 }
 
@@ -130,10 +130,10 @@ void LordDamageEnemies::AttackTarget(const Ref<Enemy>& enemy) {
     Push(enemy, PushForce);
 }
 
-TreeStatus DamageHeroes::OnUpdate() {
+TreeStatus HeroDamageTask::OnUpdate() {
     for (const Ref<Hero>& hero : UnitsOf(Target, Targets)) {
         // Without an attacker, such as on a projectile that lost its caster, there is no attack attribute to read.
-        if (hero && AttackerInitiator()) AttackTarget(hero);
+        if (hero && Hitter()) AttackTarget(hero);
     }
     return TreeStatus::Success;
 }
@@ -143,9 +143,11 @@ void DamageHeroes::AttackTarget(const Ref<IDamageable>& target) {
 }
 
 void DamageHeroesPure::AttackTarget(const Ref<IDamageable>& target) {
-    // The tree's own unit: a projectile is no attacker, so it hurts nobody with this task.
-    const Ref<IAttacker> attacker = As<IAttacker>(_fightElement);
-    if (attacker) target->Damage(PlainHit(attacker));
+    target->Damage(PlainHit(Hitter()));
+}
+
+Ref<IAttacker> DamageHeroesPure::Hitter() const {
+    return As<IAttacker>(_fightElement);
 }
 
 TreeStatus DamageTower::OnUpdate() {

@@ -16,8 +16,6 @@ public:
     SharedFloat CriticalChance = 0.0f;
     SharedFloat CriticalExtraRate = 0.0f;
 
-    virtual Ref<IAttacker> AttackerInitiator() const;
-
 protected:
     /// From the parameters alone.
     AttackContext PlainHit(const Ref<IAttacker>& attacker) const;
@@ -33,6 +31,7 @@ public:
     SharedFloat PushForce = 0.0f;
 
     TreeStatus OnUpdate() override;
+    virtual Ref<IAttacker> AttackerInitiator() const = 0;
     virtual void AttackTarget(const Ref<GamePlay::Enemy>& enemy) = 0;
 };
 
@@ -58,20 +57,37 @@ public:
 };
 
 /// Hits `Target`, then each of `Targets`, on either board.
-class DamageHeroes : public DamageTask {
+class HeroDamageTask : public DamageTask {
 public:
     SharedHeroList Targets;
     SharedHero Target;
 
     TreeStatus OnUpdate() override;
-    virtual void AttackTarget(const Ref<IDamageable>& target);
+    virtual void AttackTarget(const Ref<IDamageable>& target) = 0;
+
+protected:
+    /// In whose name the heroes are hit; nobody is hit without one.
+    virtual Ref<IAttacker> Hitter() const = 0;
+};
+
+class DamageHeroes : public HeroDamageTask {
+public:
+    virtual Ref<IAttacker> AttackerInitiator() const;
+    void AttackTarget(const Ref<IDamageable>& target) override;
+
+protected:
+    Ref<IAttacker> Hitter() const override { return AttackerInitiator(); }
 };
 
 /// Leaves out the attacker's buffs. Hits in the name of the tree's own unit, never of a projectile's caster, so on
 /// a projectile's tree it hits nobody.
-class DamageHeroesPure : public DamageHeroes {
+class DamageHeroesPure : public HeroDamageTask {
 public:
     void AttackTarget(const Ref<IDamageable>& target) override;
+
+protected:
+    /// A projectile is no attacker.
+    Ref<IAttacker> Hitter() const override;
 };
 
 /// Fails when there is no such battle.

@@ -22,65 +22,66 @@ bool AddHeroAttributeBuff::MeetsShields() const {
            EffectField <= HeroAttributeField::AttackSpeedReducedValue;
 }
 
-void AddHeroAttributeBuff::AddBuff(const Ref<GamePlay::Hero>& hero) {
-    Give<HeroAttributeBuff>(hero, BuffType,
-                            {Duration, EffectField, EffectValue, MaxSuperpositionCount, SuperpositionValue});
+TreeStatus AddHeroAttributeBuff::OnUpdate() {
+    return Serve<HeroAttributeBuff>(BuffType,
+                                    {Duration, EffectField, EffectValue, MaxSuperpositionCount, SuperpositionValue});
 }
 
-void AddHeroCustomAttributeBuff::AddBuff(const Ref<GamePlay::Hero>& hero) {
-    Give<HeroAttributeBuff>(
-        hero, HeroBuffType::Attribute,
-        {Duration, CustomAttributeField(CustomField), EffectValue, MaxSuperpositionCount, SuperpositionValue});
+TreeStatus AddHeroCustomAttributeBuff::OnUpdate() {
+    return Serve<HeroAttributeBuff>(HeroBuffType::Attribute, {Duration, CustomAttributeField(CustomField), EffectValue,
+                                                              MaxSuperpositionCount, SuperpositionValue});
 }
 
-void AddHeroStepBuff::AddBuff(const Ref<GamePlay::Hero>& hero) {
-    Give<HeroStepBuff>(hero, BuffType,
-                       {Duration, EffectField1, EffectValue1, EffectField2, EffectValue2, MaxSuperpositionCount,
-                        AddInterval, DurationTransfer, EffectFieldTransfer1, EffectValueTransfer1, EffectFieldTransfer2,
-                        EffectValueTransfer2, EffectPathTransfer, EffectColorTransfer});
+TreeStatus AddHeroStepBuff::OnUpdate() {
+    return Serve<HeroStepBuff>(
+        BuffType, {Duration, EffectField1, EffectValue1, EffectField2, EffectValue2, MaxSuperpositionCount, AddInterval,
+                   DurationTransfer, EffectFieldTransfer1, EffectValueTransfer1, EffectFieldTransfer2,
+                   EffectValueTransfer2, EffectPathTransfer, EffectColorTransfer});
 }
 
-void AddHeroMadnessMarkBuff::AddBuff(const Ref<GamePlay::Hero>& hero) {
-    for (int i = 0; i < StackCount.Value(); ++i) {
-        Give<HeroMadnessMarkBuff>(hero, HeroBuffType::Attribute,
-                                  {Duration, MaxSuperpositionCount, MentalBreakdownBonus, AttackReduceRatio});
-    }
+TreeStatus AddHeroMadnessMarkBuff::OnUpdate() {
+    return Serve<HeroMadnessMarkBuff>(HeroBuffType::Attribute,
+                                      {Duration, MaxSuperpositionCount, MentalBreakdownBonus, AttackReduceRatio},
+                                      StackCount);
 }
 
-void AddHeroAttributeVulnerableBuff::AddBuff(const Ref<GamePlay::Hero>& hero) {
-    Give<HeroAttributeVulnerableBuff>(
-        hero, HeroBuffType::AttributeVulnerable,
+TreeStatus AddHeroAttributeVulnerableBuff::OnUpdate() {
+    return Serve<HeroAttributeVulnerableBuff>(
+        HeroBuffType::AttributeVulnerable,
         {Duration, EffectValue, HeldList(Attributes), MaxSuperpositionCount, SuperpositionValue});
 }
 
-void AddHeroDebuffVulnerableBuff::AddBuff(const Ref<GamePlay::Hero>& hero) {
-    Give<HeroDebuffVulnerableBuff>(
-        hero, HeroBuffType::DebuffVulnerable,
-        {Duration, EffectValue, HeldList(BuffTypes), MaxSuperpositionCount, SuperpositionValue});
+TreeStatus AddHeroDebuffVulnerableBuff::OnUpdate() {
+    return Serve<HeroDebuffVulnerableBuff>(HeroBuffType::DebuffVulnerable, {Duration, EffectValue, HeldList(BuffTypes),
+                                                                            MaxSuperpositionCount, SuperpositionValue});
 }
 
-void AddHeroIDVulnerableBuff::AddBuff(const Ref<GamePlay::Hero>& hero) {
-    Give<HeroIDVulnerableBuff>(
-        hero, HeroBuffType::TargetHeroVulnerable,
-        {Duration, EffectValue, HeldList(HeroIDList), MaxSuperpositionCount, SuperpositionValue});
+TreeStatus AddHeroIDVulnerableBuff::OnUpdate() {
+    return Serve<HeroIDVulnerableBuff>(HeroBuffType::TargetHeroVulnerable, {Duration, EffectValue, HeldList(HeroIDList),
+                                                                            MaxSuperpositionCount, SuperpositionValue});
 }
 
-void AddHeroMaxHpChangeBuff::AddBuff(const Ref<GamePlay::Hero>& hero) {
-    const int change =
-        UseRatio ? Math::FloorToInt(MaxHpRatio * static_cast<float>(hero->MaxHp())) : ChangeMaxHp.Value();
-    Give<HeroMaxHpChangeBuff>(hero, HeroBuffType::Reward, {Duration, change});
+TreeStatus AddHeroMaxHpChangeBuff::OnUpdate() {
+    const float duration = Duration;
+    const bool useRatio = UseRatio;
+    const float ratio = MaxHpRatio;
+    const int change = ChangeMaxHp;
+    return ServeMade<HeroMaxHpChangeBuff>(HeroBuffType::Reward, [&](const Ref<GamePlay::Hero>& hero) {
+        return HeroMaxHpChangeBuffData{duration,
+                                       useRatio ? Math::FloorToInt(ratio * static_cast<float>(hero->MaxHp())) : change};
+    });
 }
 
-void AddHeroGradeChangeBuff::AddBuff(const Ref<GamePlay::Hero>& hero) {
-    Give<HeroGradeChangeBuff>(hero, HeroBuffType::GradeChange, {GradeOffset, Duration});
+TreeStatus AddHeroGradeChangeBuff::OnUpdate() {
+    return Serve<HeroGradeChangeBuff>(HeroBuffType::GradeChange, {GradeOffset, Duration});
 }
 
-void AddHeroPromotionBuff::AddBuff(const Ref<GamePlay::Hero>& hero) {
-    Give<HeroPromotionBuff>(hero, HeroBuffType::Reward, {Duration, AddGrade});
+TreeStatus AddHeroPromotionBuff::OnUpdate() {
+    return Serve<HeroPromotionBuff>(HeroBuffType::Reward, {Duration, AddGrade});
 }
 
-void AddHeroRenderBuff::AddBuff(const Ref<GamePlay::Hero>& hero) {
-    Give<HeroRenderBuff>(hero, HeroBuffType::Invisible, {Duration});
+TreeStatus AddHeroRenderBuff::OnUpdate() {
+    return Serve<HeroRenderBuff>(HeroBuffType::Invisible, {Duration});
 }
 
 }  // namespace App::GamePlay::Behaviors

@@ -16,7 +16,7 @@ public:
 protected:
     /// For the fields that lower attack or attack speed.
     bool MeetsShields() const override;
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 class AddHeroCustomAttributeBuff : public HeroBuffSelfTask {
@@ -28,7 +28,7 @@ public:
 
 protected:
     bool MeetsShields() const override { return EffectValue < 0.0f; }
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 class AddHeroStepBuff : public HeroBuffListTask {
@@ -50,7 +50,7 @@ public:
 
 protected:
     bool MeetsShields() const override { return EffectValue1 < 0.0f || EffectValue2 < 0.0f; }
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 class AddHeroMadnessMarkBuff : public HeroBuffSelfTask {
@@ -62,7 +62,7 @@ public:
     TREE_TOOLTIP("一次添加的层数") SharedInt StackCount = 1;
 
 protected:
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 class AddHeroAttributeVulnerableBuff : public HeroBuffSelfTask {
@@ -73,7 +73,7 @@ public:
     SharedFloat SuperpositionValue;
 
 protected:
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 class AddHeroDebuffVulnerableBuff : public HeroBuffSelfTask {
@@ -84,7 +84,7 @@ public:
     SharedFloat SuperpositionValue;
 
 protected:
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 class AddHeroIDVulnerableBuff : public HeroBuffSelfTask {
@@ -95,7 +95,7 @@ public:
     SharedFloat SuperpositionValue;
 
 protected:
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 class AddHeroMaxHpChangeBuff : public HeroBuffListTask {
@@ -107,7 +107,7 @@ public:
 
 protected:
     bool MeetsShields() const override { return true; }
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 class AddHeroGradeChangeBuff : public HeroBuffSelfTask {
@@ -116,7 +116,7 @@ public:
 
 protected:
     bool MeetsShields() const override { return true; }
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 class AddHeroPromotionBuff : public HeroBuffListTask {
@@ -125,12 +125,12 @@ public:
 
 protected:
     bool MeetsShields() const override { return true; }
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 class AddHeroRenderBuff : public HeroBuffSelfTask {
 protected:
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 }  // namespace App::GamePlay::Behaviors

@@ -5,18 +5,10 @@
 
 namespace App::GamePlay::Behaviors {
 
-TreeStatus HeroBuffTask::OnUpdate() {
-    if (!Actor()) return TreeStatus::Success;
-    if (const Ref<GamePlay::Hero> single = SingleTarget()) Serve(single);
-    for (const Ref<GamePlay::Hero>& hero : ItemsOf(Targets())) Serve(hero);
-    return TreeStatus::Success;
-}
-
-void HeroBuffTask::Serve(const Ref<GamePlay::Hero>& hero) {
-    if (ServesOnlyTheLiving() && hero->Dead()) return;
-    if (MeetsShields() && hero->BuffSet()->DoShield()) return;
-    if (hero->Dead()) return;
-    AddBuff(hero);
+bool HeroBuffTask::Takes(const Ref<GamePlay::Hero>& hero) {
+    if (ServesOnlyTheLiving() && hero->Dead()) return false;
+    if (MeetsShields() && hero->BuffSet()->DoShield()) return false;
+    return !hero->Dead();
 }
 
 void HeroBuffEffectTask::OnAwake() {

@@ -23,7 +23,8 @@ public:
     SharedInt DistinctID = 0;
     SharedColor EffectColor = Color::White;
 
-    TreeStatus OnUpdate() override;
+    /// Reads the parameters once into one record, and serves the targets with copies of it.
+    TreeStatus OnUpdate() override = 0;
 
 protected:
     virtual const SharedHeroList& Targets() const = 0;
@@ -33,17 +34,41 @@ protected:
     virtual bool MeetsShields() const { return false; }
     /// Whether dead targets are passed over before their shields are asked.
     virtual bool ServesOnlyTheLiving() const { return false; }
-    virtual void AddBuff(const Ref<GamePlay::Hero>& hero) = 0;
 
+    /// Calls `add` for `Hero`, then for each hero of the list, as far as they take the buff. Always succeeds.
+    template <class Add>
+    TreeStatus ServeTargets(Add add) {
+        if (!Actor()) return TreeStatus::Success;
+        if (const Ref<GamePlay::Hero> single = SingleTarget(); single && Takes(single)) add(single);
+        for (const Ref<GamePlay::Hero>& hero : ItemsOf(Targets())) {
+            if (Takes(hero)) add(hero);
+        }
+        return TreeStatus::Success;
+    }
+
+    /// Gives each target the record that `make` gives for it, `times` over, with the display and distinct id read
+    /// once.
+    template <class T, class Make>
+    TreeStatus ServeMade(Buff::HeroBuffType type, Make make, int times = 1) {
+        const Buff::HeroBuffDisplayData display{_effectAsset, EffectColor};
+        const int distinct = DistinctID;
+        return ServeTargets([&](const Ref<GamePlay::Hero>& hero) {
+            const typename T::Data data = make(hero);
+            for (int i = 0; i < times; ++i) hero->BuffSet()->AddBuff<T>(data, display, Actor(), distinct, type);
+        });
+    }
+
+    /// Gives each target `times` copies of `data`.
     template <class T>
-    void Give(const Ref<GamePlay::Hero>& hero, Buff::HeroBuffType type, const typename T::Data& data) const {
-        hero->BuffSet()->AddBuff<T>(data, {_effectAsset, EffectColor}, Actor(), DistinctID, type);
+    TreeStatus Serve(Buff::HeroBuffType type, const typename T::Data& data, int times = 1) {
+        return ServeMade<T>(type, [&](const Ref<GamePlay::Hero>&) { return data; }, times);
     }
 
     Ref<AssetRef> _effectAsset;
 
 private:
-    void Serve(const Ref<GamePlay::Hero>& hero);
+    /// False for the dead, and where a control shield absorbs the buff.
+    bool Takes(const Ref<GamePlay::Hero>& hero);
 };
 
 class HeroBuffEffectTask : public HeroBuffTask {

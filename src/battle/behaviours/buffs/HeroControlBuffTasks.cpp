@@ -11,16 +11,16 @@ namespace App::GamePlay::Behaviors {
 
 using namespace Buff;
 
-void AddHeroStunBuff::AddBuff(const Ref<GamePlay::Hero>& hero) {
-    Give<HeroStunBuff>(hero, HeroBuffType::Stun, {Duration, Delay, HeroColor});
+TreeStatus AddHeroStunBuff::OnUpdate() {
+    return Serve<HeroStunBuff>(HeroBuffType::Stun, {Duration, Delay, HeroColor});
 }
 
-void AddHeroSilenceBuff::AddBuff(const Ref<GamePlay::Hero>& hero) {
-    Give<HeroSilenceBuff>(hero, HeroBuffType::Silence, {Duration});
+TreeStatus AddHeroSilenceBuff::OnUpdate() {
+    return Serve<HeroSilenceBuff>(HeroBuffType::Silence, {Duration});
 }
 
-void AddHeroBlindBuff::AddBuff(const Ref<GamePlay::Hero>& hero) {
-    Give<HeroBlindBuff>(hero, HeroBuffType::Blind, {MissRatio, Duration});
+TreeStatus AddHeroBlindBuff::OnUpdate() {
+    return Serve<HeroBlindBuff>(HeroBuffType::Blind, {MissRatio, Duration});
 }
 
 void AddDiffusibleHeroRenderCurseBuff::OnAwake() {
@@ -30,33 +30,34 @@ void AddDiffusibleHeroRenderCurseBuff::OnAwake() {
     if (!EndBuffEffectPath.Value().empty()) _endBuffEffectAsset = AssetRef::Parse(EndBuffEffectPath);
 }
 
-void AddDiffusibleHeroRenderCurseBuff::AddBuff(const Ref<GamePlay::Hero>& hero) {
-    Give<DiffusibleHeroRenderCurseBuff>(hero, HeroBuffType::Shield,
-                                        {Duration, Delay, _delayEffectAsset, _effectAsset, EndBuffAttribute,
-                                         EndBuffValue, EndBuffDistinctID, _endBuffEffectAsset, EndBuffDuration});
+TreeStatus AddDiffusibleHeroRenderCurseBuff::OnUpdate() {
+    return Serve<DiffusibleHeroRenderCurseBuff>(
+        HeroBuffType::Shield, {Duration, Delay, _delayEffectAsset, _effectAsset, EndBuffAttribute, EndBuffValue,
+                               EndBuffDistinctID, _endBuffEffectAsset, EndBuffDuration});
 }
 
-void AddHeroDotBuff::AddBuff(const Ref<GamePlay::Hero>& hero) {
-    Give<HeroDotBuff>(hero, BuffType,
-                      {Actor(), Duration, Interval, Math::CeilToInt(TotalDamage), MaxSuperpositionCount,
-                       Math::CeilToInt(SuperpositionDamage)});
+TreeStatus AddHeroDotBuff::OnUpdate() {
+    return Serve<HeroDotBuff>(BuffType, {Actor(), Duration, Interval, Math::CeilToInt(TotalDamage),
+                                         MaxSuperpositionCount, Math::CeilToInt(SuperpositionDamage)});
 }
 
-void AddHeroDelayDamageBuff::AddBuff(const Ref<GamePlay::Hero>& hero) {
-    Give<HeroDelayDamageBuff>(hero, HeroBuffType::DelayDamageBuff,
-                              {Duration, Ratio, DotDuration, DotInterval, EffectPath, EffectColor});
+TreeStatus AddHeroDelayDamageBuff::OnUpdate() {
+    return Serve<HeroDelayDamageBuff>(HeroBuffType::DelayDamageBuff,
+                                      {Duration, Ratio, DotDuration, DotInterval, EffectPath, EffectColor});
 }
 
-void AddHeroHurtListenerBuff::AddBuff(const Ref<GamePlay::Hero>& hero) {
-    Give<HeroHurtListenerBuff>(hero, BuffType, {Duration, CD, AttackerType});
+TreeStatus AddHeroHurtListenerBuff::OnUpdate() {
+    return Serve<HeroHurtListenerBuff>(BuffType, {Duration, CD, AttackerType});
 }
 
-void AddHeroHealUponKillBuff::AddBuff(const Ref<GamePlay::Hero>& hero) {
-    Give<HeroHealUponKillBuff>(hero, HeroBuffType::Shield, {Duration, Percentage});
+TreeStatus AddHeroHealUponKillBuff::OnUpdate() {
+    return Serve<HeroHealUponKillBuff>(HeroBuffType::Shield, {Duration, Percentage});
 }
 
-void AddHeroTriggerBuff::AddBuff(const Ref<GamePlay::Hero>& hero) {
-    if (_enemy) Give<HeroTriggerBuff>(hero, HeroBuffType::Trigger, {_enemy, Key, Duration});
+TreeStatus AddHeroTriggerBuff::OnUpdate() {
+    // Only an enemy casts it, but the targets' shields are asked all the same.
+    if (!_enemy) return ServeTargets([](const Ref<GamePlay::Hero>&) {});
+    return Serve<HeroTriggerBuff>(HeroBuffType::Trigger, {_enemy, Key, Duration});
 }
 
 }  // namespace App::GamePlay::Behaviors

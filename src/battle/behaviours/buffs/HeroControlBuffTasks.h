@@ -12,13 +12,13 @@ public:
 
 protected:
     bool MeetsShields() const override { return true; }
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 class AddHeroSilenceBuff : public HeroBuffSelfTask {
 protected:
     bool MeetsShields() const override { return true; }
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 class AddHeroBlindBuff : public HeroBuffSelfTask {
@@ -27,7 +27,7 @@ public:
 
 protected:
     bool MeetsShields() const override { return true; }
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 class AddDiffusibleHeroRenderCurseBuff : public HeroBuffTask {
@@ -46,7 +46,7 @@ public:
 
 protected:
     const SharedHeroList& Targets() const override { return Heros; }
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 
 private:
     Ref<AssetRef> _delayEffectAsset;
@@ -66,7 +66,7 @@ protected:
     const SharedHeroList& Targets() const override { return HeroList; }
     bool MeetsShields() const override { return true; }
     bool ServesOnlyTheLiving() const override { return true; }
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 /// The effect shows the deferred damage; the buff itself has none.
@@ -80,7 +80,7 @@ public:
     void OnAwake() override { ElementAction::OnAwake(); }
 
 protected:
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 class AddHeroHurtListenerBuff : public HeroBuffSelfTask {
@@ -90,7 +90,7 @@ public:
     FightElementType AttackerType = FightElementType::Hero;
 
 protected:
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 class AddHeroHealUponKillBuff : public HeroBuffEffectTask {
@@ -100,7 +100,7 @@ public:
 
 protected:
     const SharedHeroList& Targets() const override { return Heroes; }
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 /// Adds nothing outside an enemy's tree.
@@ -109,7 +109,7 @@ public:
     SharedString Key;
 
 protected:
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 }  // namespace App::GamePlay::Behaviors

@@ -12,7 +12,7 @@ public:
     SharedFloat EffectValue;
 
 protected:
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 class AddHeroShieldControlBuff : public HeroBuffSelfTask {
@@ -22,7 +22,7 @@ public:
     SharedFloat EffectValue;
 
 protected:
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 class AddHeroShieldStunBuff : public HeroBuffSelfTask {
@@ -30,7 +30,7 @@ public:
     SharedInt Count;
 
 protected:
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 class AddHeroProbabilityShieldBuff : public HeroBuffSelfTask {
@@ -39,7 +39,7 @@ public:
     SharedFloat Probability;
 
 protected:
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 class AddHeroShieldHpBuff : public HeroBuffSelfTask {
@@ -47,7 +47,7 @@ public:
     SharedInt Value;
 
 protected:
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 /// Each of the two amounts is its integer plus its float, rounded up.
@@ -59,7 +59,7 @@ public:
     SharedFloat MaxFloatValue;
 
 protected:
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 class AddHeroAttributeShieldHpBuff : public HeroBuffSelfTask {
@@ -69,7 +69,7 @@ public:
     SharedFloat AttributeValue;
 
 protected:
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 class AddDiffusibleHeroShieldBuff : public HeroBuffSelfTask {
@@ -85,7 +85,7 @@ public:
     SharedInt DiffusibleCount;
 
 protected:
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 /// Filed as a stun, so whatever keeps off stuns keeps it off too.
@@ -99,13 +99,13 @@ public:
 
 protected:
     bool MeetsShields() const override { return true; }
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 class AddHeroInvincibleBuff : public HeroBuffSelfTask {
 protected:
     bool MeetsShields() const override { return true; }
-    void AddBuff(const Ref<GamePlay::Hero>& hero) override;
+    TreeStatus OnUpdate() override;
 };
 
 }  // namespace App::GamePlay::Behaviors

@@ -3,6 +3,7 @@
 
 #include "battle/CampUtility.h"
 #include "battle/Game.h"
+#include "battle/behaviours/ActionSupport.h"
 #include "battle/behaviours/BehaviorGameUtility.h"
 #include "battle/buffs/hero/HeroBuffSet.h"
 #include "battle/skills/SkillSet.h"
@@ -16,8 +17,7 @@
 namespace App::GamePlay::Behaviors {
 
 Ref<Game> BattleConditional::Game() const {
-    if (!std::exchange(_providerLooked, true)) _gameProvider = GetComponent<IGameProvider>();
-    return _gameProvider ? _gameProvider->Game() : nullptr;
+    return KeptProviderGame(*this, _gameProvider, _providerLooked);
 }
 
 TreeStatus HasHero::OnUpdate() {

@@ -4,6 +4,8 @@
 #include "battle/Game.h"
 #include "battle/board/Board.h"
 #include "battle/board/TileSlot.h"
+#include "battle/units/enemies/Enemy.h"
+#include "battle/units/heroes/BoardHeroes.h"
 #include "battle/units/heroes/Hero.h"
 #include "battle/units/projectiles/FireOut.h"
 #include "foundation/extend/ListExtend.h"
@@ -29,13 +31,32 @@ TreeStatus CommonFindHeroInRectangle::OnUpdate() {
 }
 
 TreeStatus EnemyFindHeroInRectangle::OnUpdate() {
-    const Vector3 own = _enemy ? WorldPointOf(Actor()) : WorldPointOf(this);
-    return SearchAt(UsePosition ? Position.Value() : own, Offset, RectangleSize.Value(), UntilFound);
+    // Without an owning enemy, as on a projectile whose enemy is gone, its position would throw; nobody is found.
+    if (!UsePosition && !_enemy) return TreeStatus::Success;
+    return SearchAt(UsePosition ? Position.Value() : WorldPointOf(_enemy), Offset, RectangleSize.Value(), UntilFound);
+}
+
+void FireOutFindHeroInRectangle::OnStart() {
+    _fireOut = GetComponent<FireOut>();
 }
 
 TreeStatus FireOutFindHeroInRectangle::OnUpdate() {
-    if (!Is<FireOut>(_fightElement)) return TreeStatus::Failure;
-    return SearchAt(WorldPointOf(this), Vector3::Zero, RectangleSize.Value(), false);
+    if (!_fireOut) return TreeStatus::Failure;
+    const auto board = BoardInFight(TargetGame, KeptProviderGame(*this, _gameProvider, _providerLooked));
+    if (!board) return TreeStatus::Success;
+    const Vector2Int center = board->Position2Index(WorldPointOf(_fireOut));
+    ListOf(Heros).Clear();
+    const Vector2Int reach = HeroSearchTask::ReachOf(RectangleSize.Value());
+    for (const Ref<Tiles::TileSlot>& slot : HeroSearchTask::SlotsAround(*board, center, reach, IsContainCenter)) {
+        AddHero(slot);
+    }
+    return TreeStatus::Success;
+}
+
+void FireOutFindHeroInRectangle::AddHero(const Ref<Tiles::TileSlot>& slot) {
+    const Ref<Hero> hero = HeroInSlot(*slot);
+    if (hero && !ExcludeHeroIds.Contains(hero->ID()) && HeroSearchTask::PassesLifeTest(*hero, IncludeDeadHero))
+        Heros->Add(hero);
 }
 
 TreeStatus FindHeroInRectangle::OnUpdate() {
@@ -75,6 +96,8 @@ TreeStatus ElementFindHeroInRectangle::OnUpdate() {
 }
 
 bool ElementFindHeroInRectangle::FindHero(const Board& board) {
+    // Emptied first, so that an exclusion list bound to the same variable leaves nobody out.
+    ListOf(Heros).Clear();
     ListOf(Heros) = Collect(SlotsByRow(board));
     FirstHero = ListExtend::First(ListOf(Heros));
     return !Heros->IsEmpty();
@@ -87,6 +110,8 @@ bool ElementFindHeroInRectangle::Admits(const Ref<Hero>& hero, int tileGrade) co
 }
 
 void HeroRingSearch::SearchRing(const Ref<Board>& board) {
+    // Emptied first, so that an exclusion list bound to the same variable leaves nobody out.
+    ListOf(Heros).Clear();
     HeroList found;
     if (board) found = FindHero(*board, InnerRadius);
     if (board && found.IsEmpty() && GetAllIfNoHero) found = FindHero(*board, 0);
@@ -108,7 +133,7 @@ TreeStatus FindHeroInCircle::OnUpdate() {
     return TreeStatus::Success;
 }
 
-bool FindHeroInCircle::Admits(const Ref<Hero>& hero, int tileGrade) const {
+bool ExcludingHeroRingSearch::Admits(const Ref<Hero>& hero, int tileGrade) const {
     return HeroRingSearch::Admits(hero, tileGrade) && !ExcludeHeroIds.Contains(hero->ID()) &&
            !IsListed(ExcludeHeros, hero);
 }

@@ -3,6 +3,11 @@
 
 #include "battle/behaviours/search/HeroSearchTask.h"
 
+namespace App::GamePlay {
+class FireOut;
+class IGameProvider;
+}  // namespace App::GamePlay
+
 namespace App::GamePlay::Behaviors {
 
 /// A rectangle of cells around a centre cell.
@@ -49,12 +54,26 @@ public:
     TreeStatus OnUpdate() override;
 };
 
-/// Fails on any tree but a projectile's.
-class FireOutFindHeroInRectangle : public HeroGridSearchAtPoint {
+/// Fails on any object but a projectile. Leaves `Heros` as it was unless the battle is fighting.
+class TREE_CATEGORY("GameCore/Search") FireOutFindHeroInRectangle : public ActionTask {
 public:
+    SharedHeroList Heros;
+    bool IsContainCenter = false;
+    List<int> ExcludeHeroIds;
+    GameFlag TargetGame = GameFlag::Self;
+    SharedBool IncludeDeadHero = false;
     SharedVector2Int RectangleSize;
 
+    void OnStart() override;
     TreeStatus OnUpdate() override;
+
+private:
+    /// Appends the hero of a hero cell that is not left out.
+    void AddHero(const Ref<Tiles::TileSlot>& slot);
+
+    Ref<FireOut> _fireOut;
+    mutable Ref<IGameProvider> _gameProvider;
+    mutable bool _providerLooked = false;
 };
 
 /// The living heroes around the tree's own.
@@ -137,21 +156,25 @@ private:
     float _innerRadius = 0;
 };
 
-/// Finds nobody unless the battle is fighting.
-class FindHeroInCircle : public HeroRingSearch {
+/// A ring search on the flag board that leaves some heroes out.
+class ExcludingHeroRingSearch : public HeroRingSearch {
 public:
     List<int> ExcludeHeroIds;
     SharedHeroList ExcludeHeros;
     GameFlag TargetGame = GameFlag::Self;
 
-    TreeStatus OnUpdate() override;
-
 protected:
     bool Admits(const Ref<GamePlay::Hero>& hero, int tileGrade) const override;
 };
 
+/// Finds nobody unless the battle is fighting.
+class FindHeroInCircle : public ExcludingHeroRingSearch {
+public:
+    TreeStatus OnUpdate() override;
+};
+
 /// Leaves the outputs as they were unless the battle is fighting.
-class EnemyFindHeroInCircle : public FindHeroInCircle {
+class EnemyFindHeroInCircle : public ExcludingHeroRingSearch {
 public:
     SharedHero FirstHero;
 

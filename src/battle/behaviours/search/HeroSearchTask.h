@@ -6,19 +6,22 @@
 namespace App::GamePlay::Behaviors {
 
 class TREE_CATEGORY("GameCore/Search") HeroSearchTask : public ElementAction {
-protected:
+public:
     using Slots = List<Ref<Tiles::TileSlot>>;
     using HeroList = List<Ref<GamePlay::Hero>>;
 
-    static Slots SlotsByColumn(const Board& board);
-    static Slots SlotsByRow(const Board& board);
     /// Column by column, `reach` cells to each side of `center`, as far as the board goes.
     static Slots SlotsAround(const Board& board, Vector2Int center, Vector2Int reach, bool withCenter);
+    /// Half of each side, rounded down.
+    static Vector2Int ReachOf(Vector2 size) { return Vector2Int::FloorToInt(size * 0.5f); }
+    static bool PassesLifeTest(const GamePlay::Hero& hero, bool includeDead);
+
+protected:
+    static Slots SlotsByColumn(const Board& board);
+    static Slots SlotsByRow(const Board& board);
     /// The cells that the heroes' tile indexes name, also for a hero that has left the board (it names (0, 0)) or has
     /// been destroyed; all cells, by column, when the list is empty.
     static Slots CandidateSlots(const Board& board, const SharedHeroList& heroes);
-    /// Half of each side, rounded down.
-    static Vector2Int ReachOf(Vector2 size) { return Vector2Int::FloorToInt(size * 0.5f); }
 
     // An empty filter lets everything pass.
     static bool IsAllowed(const List<int>& filter, int value) { return filter.IsEmpty() || filter.Contains(value); }
@@ -27,7 +30,6 @@ protected:
     static bool IsListed(const SharedHeroList& list, const Ref<GamePlay::Hero>& hero) {
         return list && list->Contains(hero);
     }
-    static bool PassesLifeTest(const GamePlay::Hero& hero, bool includeDead);
     /// Has a buff of each `required` type, and none of a `banned` one.
     static bool HasBuffs(const GamePlay::Hero& hero, const List<int>& required, const List<int>& banned);
 
