@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Marks.h"
+
 namespace Engine {
 
 /// Never log one: several are secrets. Every address of a folder ends in "/".
@@ -14,10 +16,11 @@ struct Settings {
     /// Whether the game starts its own server and points the three addresses above at it.
     bool LocalServer = true;
 
-    std::string SignatureSalt = "mossgrove";
-    std::string LoginSecret = "lanternsoverthehollows";
     std::string TextKey = "Qe7wPz2RbN9kLm4T";
-    std::string BundleKey = "brannock-bundles";
+    // Hidden from scripts, which are downloaded content: they would read the signing and bundle secrets in the clear.
+    NO_SCRIPT std::string SignatureSalt = "mossgrove";
+    NO_SCRIPT std::string LoginSecret = "lanternsoverthehollows";
+    NO_SCRIPT std::string BundleKey = "brannock-bundles";
 
     std::string LegalUrl = "https://legal.brannock.example/";
     std::string SdkListUrl = "https://privacy.brannock.example/";

@@ -5,7 +5,6 @@
 
 #include "base/Parse.h"
 #include "engine/host/Application.h"
-#include "foundation/language/LanguageManager.h"
 #include "platform/analytics/LogEventLogin.h"
 #include "startup/assets/AssetBundleManager.h"
 #include "startup/assets/StorageHost.h"
@@ -83,11 +82,7 @@ Routine AssetBundleUpdateProcessor::CheckUpdate() {
 
     Listen(false);
     // A check that found nothing to download leaves the bundles in use as they are.
-    if (_needUpdate && _updateSucceed) {
-        AssetBundleManager::Instance()->UnloadAllAssetBundles(false, true);
-        // Else the texts read from the old language bundle would stay on every screen for the rest of the run.
-        if (LanguageManager::HasInstance()) LanguageManager::Instance()->Clear();
-    }
+    if (_needUpdate && _updateSucceed) AssetBundleManager::Instance()->UnloadAllAssetBundles(false, true);
     co_yield 1.0f;
 }
 

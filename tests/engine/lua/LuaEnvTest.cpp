@@ -64,6 +64,15 @@ TEST_F(LuaEnvTest, MistakesAreErrorsThatNameTheirPlace) {
     }
 }
 
+TEST_F(LuaEnvTest, ScriptsReadTheAddressesButNotTheSecretsOfTheSettings) {
+    Run("settings = Native.Engine.Settings.Current(); assert(settings.ServerUrl == settings.ServerUrl .. '')");
+    for (const char* secret : {"LoginSecret", "SignatureSalt", "BundleKey"}) {
+        EXPECT_THAT([&] { Run(std::string("return settings.") + secret); },
+                    ThrowsMessage<LuaError>(HasSubstr("has no member")))
+            << secret;
+    }
+}
+
 TEST_F(LuaEnvTest, CallbacksCrossBothWaysAndCanBeRemoved) {
     const Ref<Pet> pet = New<Pet>();
     pet->OnCall = [](int number, const std::string& text) { return number + static_cast<int>(text.size()); };
