@@ -274,7 +274,7 @@ void LoginManager::Restart() {
     SetLoginFinish();
     using App::GamePlay::GameManager;
     // A battle left running would outlive its scene and hold the next start's battle off.
-    if (GameManager::HasInstance() && GameManager::Instance()->SelfGame()) GameManager::Instance()->ExitGameBefore();
+    if (IsServiceLive<GameManager>() && GameManager::Instance()->SelfGame()) GameManager::Instance()->ExitGameBefore();
     // The record has no owner, so the next account would be offered this one's battle.
     App::GamePlay::LevelCreator::ClearSavedGame();
     DB::Hero->InitialDataSetting();
