@@ -19,10 +19,11 @@ Json DataOf(const PlatformValue& object) {
 
 void SetUpLayers() {
     const auto root = GameObject::CreateUi("LayerManager");
-    root->AddComponent<Canvas>();
+    const auto canvas = root->AddComponent<Canvas>();
     root->AddComponent<CanvasScaler>();
     root->AddComponent<HitTester>();
-    root->AddComponent<LayerManager>();
+    // The manager takes its canvas when it starts, as the first scene's has done before anything opens on it.
+    root->AddComponent<LayerManager>()->SetRootCanvas(canvas);
     App::Loading::ApplicationInitializer::AddLayerLoader();
     App::Loading::ApplicationLoader::InitLayers();
 }
