@@ -123,7 +123,7 @@ void HomeTopView::ProcessItemUpdate(int id) {
 }
 
 void HomeTopView::OnClickShowTips(int id) {
-    CommonItemTipsUtil::ShowTips(New<RewardItem>(RewardType::Item, id, BagManager::Instance()->GetItemCount(id)));
+    CommonItemTipsUtil::ShowTips(NewRewardItem(RewardType::Item, id, BagManager::Instance()->GetItemCount(id)));
 }
 
 void HomeTopView::OnLvUp(const App::Player::PlayerLevelUpdatedEvent& evt) {

@@ -82,7 +82,7 @@ void DrawCell::FreshUI() {
     const int featured = _drawCardsConfig->OutshowItem;
     const bool showsHero = _drawCardBox->IsLimited() && Bag::IsHeroCard(featured);
     SetShown(_commonItemHero, showsHero);
-    if (showsHero) _commonItemHero->FreshRewardUI(New<RewardItem>(RewardType::Item, featured, 0));
+    if (showsHero) _commonItemHero->FreshRewardUI(NewRewardItem(RewardType::Item, featured, 0));
     if (!ShowTimeLeft()) return Expire();
 
     SetTextKey(_textTile, _drawCardsConfig->Name);
