@@ -13,7 +13,7 @@
 namespace App::GamePlay::Behaviors {
 
 Ref<Game> ProvidedGameAction::Game() const {
-    if (!_gameProvider) _gameProvider = GetComponent<IGameProvider>();
+    if (!std::exchange(_providerLooked, true)) _gameProvider = GetComponent<IGameProvider>();
     return _gameProvider ? _gameProvider->Game() : nullptr;
 }
 

@@ -24,6 +24,8 @@ protected:
 
 private:
     mutable Ref<IGameProvider> _gameProvider;
+    /// The provider is looked up once, on first use.
+    mutable bool _providerLooked = false;
 };
 
 // Both are empty unless the battle that `flag` chooses is fighting.

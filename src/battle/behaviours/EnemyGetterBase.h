@@ -35,6 +35,8 @@ protected:
 
 private:
     mutable Ref<IGameProvider> _gameProvider;
+    /// The provider is looked up once, on first use.
+    mutable bool _providerLooked = false;
 };
 
 }  // namespace App::GamePlay::Behaviors

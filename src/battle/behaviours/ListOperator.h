@@ -5,7 +5,7 @@
 
 namespace App::GamePlay::Behaviors {
 
-class ListOperatorBase : public ActionTask {
+class TREE_CATEGORY("GameCore/Operation") ListOperatorBase : public ActionTask {
 public:
     enum class Operation { Clear, Add, Remove, RemoveAt, Get, GetCount, Distinct, Sub, Exist, Shuffle, Take };
 
@@ -17,7 +17,7 @@ public:
 
 /// Built for `Hero`, `Enemy`, `FireOut` and `FightElement`.
 template <class T>
-class ListOperator : public ListOperatorBase {
+class TREE_CATEGORY("GameCore/Operation") ListOperator : public ListOperatorBase {
 protected:
     /// The one element that `Add` and `Remove` take besides the second list; may be empty.
     virtual Ref<T> GetTarget() = 0;

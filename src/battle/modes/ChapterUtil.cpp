@@ -11,7 +11,7 @@
 
 namespace App::GamePlay {
 
-using App::UI::ResistanceEnemyData;
+using EnemyData = App::UI::Home::AttributeResistance::EnemyData;
 
 namespace {
 
@@ -54,16 +54,14 @@ bool LookAlike(const Ref<AssetRef>& a, const Ref<AssetRef>& b) {
 }
 
 template <class Table>
-List<ResistanceEnemyData> DistinctEnemies(const Ref<Table>& waves, int type) {
+List<EnemyData> DistinctEnemies(const Ref<Table>& waves, int type) {
     if (!waves) return {};
-    List<ResistanceEnemyData> found;
+    List<EnemyData> found;
     const auto days = waves->Rows().Values();
     for (const auto& wave : std::views::reverse(days)) {
         for (const Ref<EnemyConfig>& enemy : EnemiesOf(*wave)) {
             if (!enemy || enemy->Type != type) continue;
-            const auto alike = [&](const ResistanceEnemyData& other) {
-                return LookAlike(other.Enemy->Prefab, enemy->Prefab);
-            };
+            const auto alike = [&](const EnemyData& other) { return LookAlike(other.Enemy->Prefab, enemy->Prefab); };
             if (!found.Any(alike)) found.Add({enemy, wave});
         }
     }
@@ -101,11 +99,11 @@ List<Ref<EnemyConfig>> ChapterUtil::GetBossEnemies(const List<Ref<EnemyConfig>>&
         enemies.Where([](const Ref<EnemyConfig>& enemy) { return enemy && enemy->Type == BossEnemy; }));
 }
 
-List<ResistanceEnemyData> ChapterUtil::GetNormalEnemies(int chapterId) {
+List<EnemyData> ChapterUtil::GetNormalEnemies(int chapterId) {
     return DistinctEnemies(GetChapterWaveTable(chapterId), NormalEnemy);
 }
 
-List<ResistanceEnemyData> ChapterUtil::GetAllBossInChapter(int chapterId) {
+List<EnemyData> ChapterUtil::GetAllBossInChapter(int chapterId) {
     return DistinctEnemies(GetChapterWaveTable(chapterId), BossEnemy);
 }
 
@@ -125,11 +123,11 @@ List<Ref<EnemyConfig>> EliteChapterUtil::GetBossEnemies(const List<Ref<EnemyConf
     return ChapterUtil::GetBossEnemies(enemies);
 }
 
-List<ResistanceEnemyData> EliteChapterUtil::GetNormalEnemies(int chapterId) {
+List<EnemyData> EliteChapterUtil::GetNormalEnemies(int chapterId) {
     return DistinctEnemies(GetChapterWaveTable(chapterId), NormalEnemy);
 }
 
-List<ResistanceEnemyData> EliteChapterUtil::GetAllBossInChapter(int chapterId) {
+List<EnemyData> EliteChapterUtil::GetAllBossInChapter(int chapterId) {
     return DistinctEnemies(GetChapterWaveTable(chapterId), BossEnemy);
 }
 

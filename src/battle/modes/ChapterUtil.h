@@ -2,7 +2,7 @@
 #pragma once
 
 #include "config/RewardItem.h"
-#include "ui/home/ResistanceEnemyData.h"
+#include "ui/home/challenge/AttributeResistance.h"
 
 class ChapterWaveTable;
 class EliteChapterWaveTable;
@@ -25,8 +25,8 @@ public:
     static List<Ref<EnemyConfig>> GetLastDayEnemies(int chapterId);
     static List<Ref<EnemyConfig>> GetBossEnemies(const List<Ref<EnemyConfig>>& enemies);
     /// Each look once, from the last day backwards, with the last day on which it comes.
-    static List<App::UI::ResistanceEnemyData> GetNormalEnemies(int chapterId);
-    static List<App::UI::ResistanceEnemyData> GetAllBossInChapter(int chapterId);
+    static List<App::UI::Home::AttributeResistance::EnemyData> GetNormalEnemies(int chapterId);
+    static List<App::UI::Home::AttributeResistance::EnemyData> GetAllBossInChapter(int chapterId);
 };
 
 /// The same for a chapter whose wave file has the elite columns.
@@ -36,8 +36,8 @@ public:
     static List<Ref<RewardItem>> GetActivityReward(int chapterId);
     static List<Ref<EnemyConfig>> GetLastDayEnemies(int chapterId);
     static List<Ref<EnemyConfig>> GetBossEnemies(const List<Ref<EnemyConfig>>& enemies);
-    static List<App::UI::ResistanceEnemyData> GetNormalEnemies(int chapterId);
-    static List<App::UI::ResistanceEnemyData> GetAllBossInChapter(int chapterId);
+    static List<App::UI::Home::AttributeResistance::EnemyData> GetNormalEnemies(int chapterId);
+    static List<App::UI::Home::AttributeResistance::EnemyData> GetAllBossInChapter(int chapterId);
 };
 
 }  // namespace App::GamePlay

@@ -144,12 +144,14 @@ void HomeLayer::ShowHero() {
 
 void HomeLayer::OnHomeNavigatorSelected(const HomeNavigatorSelectedEvent& evt) {
     if (_currentNavigator == evt.Item()) return;
+    // Mends a stall: a tab whose panel failed to load would otherwise block every later tab selection.
     if (_currentNavigator) SetShown(_panelCache.GetOrDefault(_currentNavigator), false);
     _currentNavigator = evt.Item();
 
     const auto panel = GetOrMakePanel(evt.Item());
     panel->SetActive(true);
-    if (const auto controller = panel->GetComponent<Common::INavigatorController>()) controller->Show({evt.Param()});
+    if (const auto controller = panel->GetComponent<Common::INavigatorController>())
+        controller->Show({Engine::Value::From(evt.Param())});
     LogEvent::I()->HomeButtonClick(EnumName(evt.Item()->PanelType()));
 }
 

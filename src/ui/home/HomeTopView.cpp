@@ -84,7 +84,7 @@ void HomeTopView::UpdateLordTalentExpHighCoin() {
 }
 
 void HomeTopView::UpdateVoucherCoin() {
-    ShowCount(_voucher, Owned(Item::Voucher));
+    if (_voucher) ShowCount(_voucher, Owned(Item::Voucher));
 }
 
 void HomeTopView::UpdateCurrencies() {
@@ -123,7 +123,8 @@ void HomeTopView::ProcessItemUpdate(int id) {
 }
 
 void HomeTopView::OnClickShowTips(int id) {
-    CommonItemTipsUtil::ShowTips(NewRewardItem(RewardType::Item, id, BagManager::Instance()->GetItemCount(id)));
+    CommonItemTipsUtil::ShowTips(
+        RewardItem::Parse(Format("item:{0}:{1}", id, BagManager::Instance()->GetItemCount(id))));
 }
 
 void HomeTopView::OnLvUp(const App::Player::PlayerLevelUpdatedEvent& evt) {
@@ -144,7 +145,7 @@ void HomeTopView::OnHomeNavigatorSelected(const HomeNavigatorSelectedEvent& evt)
 }
 
 void HomeTopView::ShowCount(const Ref<Text>& label, int64_t count) {
-    SetText(label, StringUtils::FormatCurrency(count, 1));
+    label->SetText(StringUtils::FormatCurrency(count, 1));
 }
 
 void HomeTopView::ShowLevel(int level) {

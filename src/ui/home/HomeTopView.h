@@ -5,6 +5,7 @@
 #include "meta/progression/BagManager.h"
 #include "meta/progression/PlayerManager.h"
 #include "ui/home/HomeNavigatorEvents.h"
+#include "ui/home/TotalBattlePowerChanged.h"
 
 namespace Engine {
 class Image;
@@ -13,7 +14,7 @@ class Text;
 
 namespace App::UI::Home {
 
-/// Keeps listening while it is hidden. A counter that the template leaves out is skipped.
+/// Keeps listening while it is hidden. Every counter but the vouchers must be bound in the template.
 class HomeTopView : public Component {
 public:
     // These show what the bag holds.
@@ -45,7 +46,7 @@ public:
     void OnItemChanged(const App::Bag::ItemUpdatedEvent& evt) { ProcessItemUpdate(evt.Id()); }
     void OnBagItemChanged(const App::Bag::BagItemUpdatedEvent& evt) { ProcessItemUpdate(evt.ItemID()); }
     void OnLvUp(const App::Player::PlayerLevelUpdatedEvent& evt);
-    void OnPowerChanged() { LoadBattlePower(); }
+    void OnPowerChanged(const Power::TotalBattlePowerChanged&) { LoadBattlePower(); }
     /// Shows only the counters that matter on that tab.
     void OnHomeNavigatorSelected(const HomeNavigatorSelectedEvent& evt);
 

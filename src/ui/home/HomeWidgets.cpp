@@ -25,22 +25,16 @@ void SetAvailable(const Ref<Oxbow::UI::Button>& button, const Ref<Utility::UIGra
     image->SetAmount(available ? 0 : 1);
 }
 
-namespace {
-
-int SecondsUntil(int64_t end) {
-    return static_cast<int>(std::max<int64_t>(0, end - TimeManager::ServerTimeUTC()));
+void SetGreyAmount(const Ref<Oxbow::UI::Button>& button, const Ref<Utility::UIGrayscaleImage>& image, bool available) {
+    button->SetInteractable(available);
+    image->SetAmount(available ? 0 : 1);
 }
 
-}  // namespace
-
 void ShowCountdown(const Ref<Text>& label, int64_t end, const Action<>& onComplete) {
-    const int left = SecondsUntil(end);
+    const auto left = static_cast<int>(end - TimeManager::ServerTimeUTC());
     Tweens::Kill(label);
-    label->SetText(TimeFormat::FormatSecToDay(left));
-    // Home stays alive behind a battle, whose speed must not reach the countdown.
     TweenShortcuts::Counter(label, left, 0, static_cast<float>(left),
                             TweenShortcuts::IntFormat(&TimeFormat::FormatSecToDay))
-        ->SetUnscaled(true)
         ->OnComplete(onComplete);
 }
 
@@ -50,7 +44,8 @@ void ShowPictureOrNothing(const Ref<Image>& image, const Ref<AssetRef>& picture)
 }
 
 void ShowItemIcon(const Ref<Image>& image, int itemId) {
-    if (const auto item = BagManager::Instance()->GetItemInfo(itemId)) SetPicture(image, item->Icon);
+    // Mends a half-built screen: an item without a row would throw midway through the caller's refresh.
+    if (const auto item = BagManager::Instance()->GetItemInfo(itemId)) ReplacePicture(image, item->Icon);
 }
 
 void PlayClickSound() {

@@ -18,9 +18,11 @@ NO_SCRIPT void ShowInEveryLanguage(const Ref<Text>& label, const std::string& ke
 
 /// A button that is not available is grey and takes no taps.
 void SetAvailable(const Ref<Oxbow::UI::Button>& button, const Ref<Utility::UIGrayscaleImage>& image, bool available);
+/// Sets only how grey the image is: it turns grey where the template has its grey drawing on.
+void SetGreyAmount(const Ref<Oxbow::UI::Button>& button, const Ref<Utility::UIGrayscaleImage>& image, bool available);
 
-/// Counts down to the Unix time `end` on the server's clock, in place of any countdown that the label has, and
-/// rewrites it after each change of language if the label has a `LanguageBase`.
+/// Counts down on scaled time to the Unix time `end` on the server's clock, in place of any countdown that the label
+/// has. The label keeps its text until the counter writes its first value.
 void ShowCountdown(const Ref<Text>& label, int64_t end, const Action<>& onComplete);
 
 /// Without a picture the image draws nothing.

@@ -23,9 +23,9 @@ struct EveryTask {
 
 /// Tasks that need a battle, an acting hero, a bar or a template: without them they fail, and the tree says where.
 const Set<std::string> NeedsItsInputs = {
-    "AddProgressBar",           "AddSkillStatusBar", "AddVFXController",    "AddVFXControllerMulti",
-    "CountAndClearMadnessMark", "GetBoardBuffCount", "GetGlobalGameObject", "GetRandomPositionInCircle",
-    "SetCurrentDayInRecord",    "SetGameIntRecord",  "SetProgressBarValue",
+    "AddAssignHeroAttributeBuff", "AddProgressBar",           "AddSkillStatusBar", "AddVFXController",
+    "AddVFXControllerMulti",      "CountAndClearMadnessMark", "GetBoardBuffCount", "GetGlobalGameObject",
+    "GetRandomPositionInCircle",  "SetCurrentDayInRecord",    "SetGameIntRecord",  "SetProgressBarValue",
 };
 
 class TaskLibraryTest : protected EveryTask, public TreeTaskTest {
@@ -64,6 +64,15 @@ TEST(TreeEditor, TasksNameWhereTheyStandAndWhatTheirParametersMean) {
         {"OnEnemyDeadInCircle", "GameCore"},
         {"AddHeroStunBuff", "GameCore"},
         {"IsHeroEqual", "GameCore"},
+        {"FindHeroAll", "GameCore/Search"},
+        {"FindFireOutInCircle", "GameCore/Search"},
+        {"FindAnotherEnemy", "GameCore/EnemyAction"},
+        {"SortEnemyList", "GameCore"},
+        {"SortHeroList", "GameCore/Operation"},
+        {"GetTopHpHero", "GameCore/Getter"},
+        {"HeroListOperator", "GameCore/Operation"},
+        {"EnemyHeal", "GameCore/EnemyAction"},
+        {"SwapHerosLocation", "GameCore"},
     };
     for (const auto& [task, category] : cases) {
         const auto types = FindTypes(task, &TypeOf<Trees::TreeTask>());

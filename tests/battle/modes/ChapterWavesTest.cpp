@@ -40,7 +40,7 @@ List<int> IdsOf(const List<Ref<EnemyConfig>>& enemies) {
 }
 
 /// Enemy id and the day on which it was found.
-List<std::pair<int, int>> Found(const List<App::UI::ResistanceEnemyData>& enemies) {
+List<std::pair<int, int>> Found(const List<App::UI::Home::AttributeResistance::EnemyData>& enemies) {
     return enemies.Select([](const auto& each) { return std::pair{each.Enemy->Id, each.Wave->Day()}; });
 }
 

@@ -71,7 +71,15 @@ TEST_F(ChapterBoxes, FillTheBarDayByDay) {
         EXPECT_EQ(bar->Value(), value);
     }
 
-    for (const auto [a, b, divisor, multiple] : {std::tuple{3, 4, 1, 12}, {4, 6, 2, 12}, {5, 5, 5, 5}, {0, 5, 5, 0}})
+    // Negative pairs keep the sign the remainder loop gives; those it cannot finish fall back to the plain divisor.
+    for (const auto [a, b, divisor, multiple] : {std::tuple{3, 4, 1, 12},
+                                                 {4, 6, 2, 12},
+                                                 {5, 5, 5, 5},
+                                                 {0, 5, 5, 0},
+                                                 {4, -2, -2, 4},
+                                                 {-3, -3, -3, -3},
+                                                 {-3, 6, -3, 6},
+                                                 {2, -4, 2, -4}})
         EXPECT_EQ(std::pair(ChapterBox::ShortDivision(a, b), ChapterBox::GetLeastCommonMultiple(a, b)),
                   std::pair(divisor, multiple))
             << a << " " << b;

@@ -25,7 +25,7 @@ protected:
     void Open() {
         _screen = HeroesLayer::Create();
         _screen->Init({});
-        _screen->Show({0});
+        _screen->Show({Engine::Value::From(0)});
     }
 
     Ref<HeroItem> Cell(int heroId) const {
@@ -42,9 +42,8 @@ protected:
     Ref<HeroesLayer> _screen;
 };
 
-// A new order ends the swap and shows the locked section again, but only lays the grids out: the cells that the swap
-// hid come back with the next filter.
-TEST_F(HeroCollectionTest, ANewOrderDuringASwapEndsItAndTheNextFilterBringsTheOtherCellsBack) {
+// A new order ends the swap, shows the locked section again and brings back the cells that the swap hid.
+TEST_F(HeroCollectionTest, ANewOrderDuringASwapEndsItAndBringsTheOtherCellsBack) {
     DB::Hero->Contents.Set(105, 1);
     DB::Hero->Contents.Set(106, 1);
     Open();
@@ -59,12 +58,8 @@ TEST_F(HeroCollectionTest, ANewOrderDuringASwapEndsItAndTheNextFilterBringsTheOt
 
     _screen->SetHeroSorting([](Ref<HeroConfig> a, Ref<HeroConfig> b) { return b->Id - a->Id; });
     EXPECT_FALSE(Cell(105)->IsWaitingUse);
-    EXPECT_EQ(PlaceOf(106), "");
     EXPECT_TRUE(lockedSection->ActiveSelf());
     EXPECT_EQ(PlaceOf(105), "HaveHeroNode");
-    EXPECT_FLOAT_EQ(Cell(105)->GetTransform()->LocalPosition().x, -339);
-
-    _screen->SetHeroFilter({});
     EXPECT_EQ(PlaceOf(106), "HaveHeroNode");
     EXPECT_FLOAT_EQ(Cell(106)->GetTransform()->LocalPosition().x, -339);
     EXPECT_FLOAT_EQ(Cell(105)->GetTransform()->LocalPosition().x, -113);
@@ -230,7 +225,7 @@ TEST_F(HeroCollectionTest, AScriptListHoldsTheWorkingFilterItself) {
     EXPECT_TRUE(held->ContainsKey(Home::HeroFilterType::Attribute));
     setter->CancelSet();
     EXPECT_FALSE(held->ContainsKey(Home::HeroFilterType::Attribute));
-    EXPECT_EQ(held->Item(Home::HeroFilterType::Quality), List<int>({3}));
+    EXPECT_EQ((*held)[Home::HeroFilterType::Quality], List<int>({3}));
     EXPECT_EQ(holder->HeroFilter(), held);
     EXPECT_EQ(changes, 1);
 }

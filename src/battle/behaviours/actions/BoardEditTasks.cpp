@@ -151,18 +151,20 @@ TreeStatus SwapBoardItemLocation::OnUpdate() {
 
 TreeStatus SwapHeroLocation::OnUpdate() {
     const auto game = Game();
+    // An object outside any battle would throw here; it swaps nothing.
     return SuccessIf(game && HeroStart.Value() != HeroEnd.Value() && SwapHeroes(*game, HeroStart, HeroEnd));
 }
 
 TreeStatus SwapHerosLocation::OnUpdate() {
-    const auto game = Game();
     List<Ref<Hero>>& listed = ListOf(Heros);
-    if (!game || listed.Count() < 2) return TreeStatus::Failure;
+    if (listed.Count() < 2) return TreeStatus::Failure;
     if (listed.Count() % 2 != 0) listed.RemoveAt(listed.Count() - 1);
     const List<Ref<Hero>> heroes = listed;
+    const auto game = Game();
+    const SequenceRef swaps = Tweens::Sequence();
     // Bound to the battle's object, not to its root, whose tweens a pause holds: the swaps go on through a pause and
-    // end only with the battle.
-    const SequenceRef swaps = Tweens::Sequence()->SetTarget(game->Root()->GetGameObject());
+    // end only with the battle. Outside a battle there is none to bind to, and the swaps find no board.
+    if (game) swaps->SetTarget(game->Root()->GetGameObject());
     for (int i = 0; i + 1 < heroes.Count(); i += 2) {
         if (i > 0) swaps->AppendInterval(SwapInterval);
         swaps->AppendCallback(DelayedSwap(game, heroes[i], heroes[i + 1]));

@@ -10,7 +10,7 @@ class SpriteRenderer;
 namespace App::GamePlay::Behaviors {
 
 /// For a single hero, fails when it has left the board.
-class AddHeroGrade : public ProvidedGameAction {
+class TREE_CATEGORY("GameCore") AddHeroGrade : public ProvidedGameAction {
 public:
     SharedHero TargetHero;
     SharedBool UseList;
@@ -47,7 +47,7 @@ public:
 };
 
 /// Fails when nothing is removed, except when a shield saves the hero at `TargetIndex`.
-class RemoveHero : public ProvidedGameAction {
+class TREE_CATEGORY("GameCore") RemoveHero : public ProvidedGameAction {
 public:
     /// Goes before `TargetIndex`.
     SharedHero TargetHero;
@@ -90,7 +90,7 @@ public:
 };
 
 /// Fails unless these are two heroes on the board.
-class SwapHeroLocation : public ProvidedGameAction {
+class TREE_CATEGORY("GameCore") SwapHeroLocation : public ProvidedGameAction {
 public:
     SharedHero HeroStart;
     SharedHero HeroEnd;
@@ -100,7 +100,7 @@ public:
 
 /// Swaps the first hero with the second, a moment later the third with the fourth, and so on; it does not wait.
 /// An odd last hero is dropped from the list. Fails for fewer than two.
-class SwapHerosLocation : public ProvidedGameAction {
+class TREE_CATEGORY("GameCore") SwapHerosLocation : public ProvidedGameAction {
 public:
     SharedHeroList Heros;
 
@@ -108,7 +108,7 @@ public:
 };
 
 /// Picks up to `Count` pairs of neighbouring cells that do not overlap. Fails when it finds none.
-class Board1X2GridSelector : public ElementAction {
+class TREE_CATEGORY("GameCore/Operation") Board1X2GridSelector : public ElementAction {
 public:
     enum class Direction { Horizontal, Vertical };
 

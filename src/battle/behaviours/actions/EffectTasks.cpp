@@ -81,6 +81,7 @@ void PointEffectTask::TurnWithAnchor() const {
 
 void PlayVFX::Place() {
     _vfxTransform->SetLocalScale(Vector3(ScaleX, ScaleY, ScaleZ));
+    // An object that provides no battle would throw here; its effect is then left to its pool's own timer.
     if (const auto provider = GetComponent<IGameProvider>()) {
         UnitEffects::RecycleWithFight(_vfxTransform->GetGameObject(), provider->Game());
     }

@@ -83,7 +83,7 @@ public:
     TreeStatus OnUpdate() override;
 };
 
-class EnemyHeal : public ActionTask {
+class TREE_CATEGORY("GameCore/EnemyAction") EnemyHeal : public ActionTask {
 public:
     /// Goes before `TargetEnemies`.
     SharedEnemy TargetEnemy;
@@ -150,7 +150,7 @@ public:
 };
 
 /// Does nothing, and succeeds.
-class HideEnemy : public ElementAction {
+class TREE_CATEGORY("GameCore/EnemyAction") HideEnemy : public ElementAction {
 public:
     SharedEnemy Enemy;
 
@@ -164,7 +164,7 @@ public:
 };
 
 /// Holds a hero until the enemy dies. Fails without an `EnemyDisableHero`.
-class SetEnemyDisableHero : public ElementAction {
+class TREE_CATEGORY("GameCore/EnemyAction") SetEnemyDisableHero : public ElementAction {
 public:
     /// The tree's own enemy when empty.
     SharedEnemy Enemy;

@@ -16,6 +16,7 @@ void AddBuffBase::OnAwake() {
         return;
     }
     _config = ConfigManager::GetConfig<EnemyBuffConfigTable>()->GetRowData(BuffID);
+    // A BuffID missing from the table would throw at every start of the tree; the task then adds nothing.
     if (_config) _buffType = static_cast<Buff::EnemyBuffType>(_config->Type);
 }
 
@@ -25,7 +26,11 @@ bool AddBuffBase::Resist(const Ref<GamePlay::Enemy>& enemy, float& duration) con
 }
 
 bool AddBuffBase::Lands() const {
-    return _config && (!_hero || Random::Value() <= _hero->HitRate());
+    return _config && PassesHitRate(_hero);
+}
+
+bool PassesHitRate(const Ref<GamePlay::Hero>& hero) {
+    return !hero || Random::Value() <= hero->HitRate();
 }
 
 }  // namespace App::GamePlay::Behaviors

@@ -7,6 +7,18 @@
 
 namespace App::GamePlay::Behaviors {
 
+/// Calls `serve` with `single`, then with each of `several`, as far as they live.
+template <class Serve>
+void ServeLivingEnemies(const SharedEnemy& single, const SharedEnemyList& several, Serve serve) {
+    if (const Ref<GamePlay::Enemy> enemy = single.Value(); enemy && !enemy->Dead()) serve(enemy);
+    for (const Ref<GamePlay::Enemy>& enemy : ItemsOf(several)) {
+        if (!enemy->Dead()) serve(enemy);
+    }
+}
+
+/// Whether an application by `hero` lands: it misses when a draw in [0, 1] exceeds its hit rate. Others never miss.
+bool PassesHitRate(const Ref<GamePlay::Hero>& hero);
+
 class AddBuffBase : public ElementAction {
 public:
     /// A row of the enemy buff table. Without one the task adds nothing.
@@ -25,10 +37,7 @@ protected:
     /// Calls `serve` with `Enemy`, then with each of `Enemies`, as far as they live. Always succeeds.
     template <class Serve>
     TreeStatus ServeEnemies(Serve serve) {
-        if (const Ref<GamePlay::Enemy> enemy = Enemy.Value(); enemy && !enemy->Dead()) serve(enemy);
-        for (const Ref<GamePlay::Enemy>& enemy : ItemsOf(Enemies)) {
-            if (!enemy->Dead()) serve(enemy);
-        }
+        ServeLivingEnemies(Enemy, Enemies, serve);
         return TreeStatus::Success;
     }
 

@@ -60,13 +60,15 @@ TreeStatus Filter(SharedEnemyList& enemies, Operation operation, Test hasBuff) {
     return TreeStatus::Success;
 }
 
-/// Of `enemy`, or without one of all `enemies`.
-List<BuffRef> BuffsOfType(const EnemyRef& enemy, const SharedEnemyList& enemies, EnemyBuffType type) {
-    List<BuffRef> found;
+/// Changes the buffs of `enemy`, or without one of each of `enemies` in turn, as they stand when it is that enemy's
+/// turn.
+template <class Change>
+void ChangeBuffsOfType(const EnemyRef& enemy, const SharedEnemyList& enemies, EnemyBuffType type, Change change) {
     for (const EnemyRef& owner : enemy ? List<EnemyRef>{enemy} : ItemsOf(enemies)) {
-        if (const auto buffs = BuffsOf(owner)) found.AddRange(buffs->GetBuffs(type));
+        if (const auto buffs = BuffsOf(owner)) {
+            for (const BuffRef& buff : buffs->GetBuffs(type)) change(buff);
+        }
     }
-    return found;
 }
 
 }  // namespace
@@ -251,16 +253,17 @@ TreeStatus GetEnemyListHasBuff::OnUpdate() {
 }
 
 TreeStatus ModifyBuffDuration::OnUpdate() {
-    for (const BuffRef& buff : BuffsOfType(Enemy, Enemies, BuffType)) {
-        const float duration = buff->Duration() + Duration;
+    const float change = Duration;
+    ChangeBuffsOfType(Enemy, Enemies, BuffType, [&](const BuffRef& buff) {
+        const float duration = buff->Duration() + change;
         // A finite buff shortened past 0 would turn endless; it ends at once instead.
         buff->SetDuration(buff->Duration() >= 0 ? Math::Max(duration, 0.0f) : duration);
-    }
+    });
     return TreeStatus::Success;
 }
 
 TreeStatus RefreshBuffDuration::OnUpdate() {
-    for (const BuffRef& buff : BuffsOfType(Enemy, Enemies, BuffType)) buff->RefreshTimer();
+    ChangeBuffsOfType(Enemy, Enemies, BuffType, [](const BuffRef& buff) { buff->RefreshTimer(); });
     return TreeStatus::Success;
 }
 

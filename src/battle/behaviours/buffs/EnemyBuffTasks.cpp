@@ -60,9 +60,22 @@ std::optional<bool> AddAttributeBuff::AddEnhanced(const EnemyRef& enemy) {
 }
 
 TreeStatus AddCombineEnemyAttributeBuff::OnUpdate() {
-    return GiveResisted<CombineEnemyAttributeBuff>(
-        {Duration, EffectValue, MaxSuperpositionCount, SuperpositionValue, TriggerBuffType, HashID, EnhanceBuffID,
-         EnhanceBuffDuration, EnhanceBuffEffectValue, EnhanceBuffMaxSuperpositionCount, EnhanceBuffSuperpositionValue});
+    const CombineEnemyAttributeBuffData data{Duration,
+                                             EffectValue,
+                                             MaxSuperpositionCount,
+                                             SuperpositionValue,
+                                             TriggerBuffType,
+                                             HashID,
+                                             EnhanceBuffID,
+                                             EnhanceBuffDuration,
+                                             EnhanceBuffEffectValue,
+                                             EnhanceBuffMaxSuperpositionCount,
+                                             EnhanceBuffSuperpositionValue};
+    return Report([&](const EnemyRef& enemy) { return AddBuff(enemy, data); });
+}
+
+bool AddCombineEnemyAttributeBuff::AddBuff(const EnemyRef& enemy, const CombineEnemyAttributeBuffData& data) {
+    return AddResistedBuff<CombineEnemyAttributeBuff>(enemy, data);
 }
 
 TreeStatus AddBoostDotBuff::OnUpdate() {
@@ -89,7 +102,7 @@ void AddDiffusibleExplosiveCurseBuff::AddBuff(const EnemyRef& enemy) const {
                                           ExploreEffectPath,  ExploreEffectDuration};
     enemy->ResistanceSet()->BuffResistant(TypeOfRow(row), data.Duration);
     if (data.Duration == 0) return;
-    // A projectile goes back to its pool, often before its curse ends, and then flies for another: its caster casts.
+    // A projectile casts no buff and goes back to its pool before its curse ends, so its caster casts in its place.
     enemy->BuffSet()->AddBuff<DiffusibleExplosiveCurseBuff>(data, Actor(), row, TypeOfRow(row));
 }
 
@@ -117,14 +130,10 @@ bool SuperpositionDotBuff::AddBuff(const EnemyRef& enemy, const EnemyDotBuffData
 }
 
 template <class T>
-TreeStatus AddDotBuffExtern::Spread(const EnemyDotBuff& source) {
-    EnemyDotBuffData data = source.BuffData();
-    data.Duration = source.Duration();
-    const auto caster = As<IEnemyBuffProvider>(source.Attacker());
-    return ServeEnemies([&](const EnemyRef& enemy) {
-        AddBuffSuccess =
-            caster ? enemy->BuffSet()->AddBuff<T>(data, caster, _config, BuffType()) : AddBuff<T>(enemy, data);
-    });
+bool AddDotBuffExtern::AddBuff(const EnemyRef& enemy, const EnemyDotBuffData& data,
+                               const Ref<IEnemyBuffProvider>& caster) {
+    if (caster) return enemy->BuffSet()->AddBuff<T>(data, caster, _config, BuffType());
+    return PassesHitRate(_hero) && enemy->BuffSet()->AddBuff<T>(data, Actor(), _config, BuffType());
 }
 
 TreeStatus AddDotBuffExtern::OnUpdate() {
@@ -132,9 +141,16 @@ TreeStatus AddDotBuffExtern::OnUpdate() {
     if (!source) return TreeStatus::Success;
 
     _config = source->Config();
-    BuffID = _config->Id;
+    buffID = _config->Id;
     SetBuffType(TypeOfRow(_config));
-    return AlwaysDot ? Spread<EnemyAlwaysDotBuff>(*source) : Spread<EnemyDotBuff>(*source);
+    EnemyDotBuffData data = source->BuffData();
+    data.Duration = source->Duration();
+    const auto caster = As<IEnemyBuffProvider>(source->Attacker());
+    ServeLivingEnemies(Enemy, Enemies, [&](const EnemyRef& enemy) {
+        AddBuffSuccess =
+            AlwaysDot ? AddBuff<EnemyAlwaysDotBuff>(enemy, data, caster) : AddBuff<EnemyDotBuff>(enemy, data, caster);
+    });
+    return TreeStatus::Success;
 }
 
 TreeStatus AddDotBuffTime::OnUpdate() {
@@ -151,21 +167,49 @@ TreeStatus AddDreadBuff::OnUpdate() {
 
 TreeStatus AddEnemyBlindBuff::OnUpdate() {
     SetBuffType(EnemyBuffType::Blind);
-    return Give<EnemyBlindBuff>({Duration, Probability, MaxSuperpositionCount});
+    const EnemyBlindBuffData data{Duration, Probability, MaxSuperpositionCount};
+    return Report([&](const EnemyRef& enemy) { return AddBuff(enemy, data); });
+}
+
+bool AddEnemyBlindBuff::AddBuff(const EnemyRef& enemy, const EnemyBlindBuffData& data) {
+    return AddBuffBase::AddBuff<EnemyBlindBuff>(enemy, data);
 }
 
 TreeStatus AddEnemyMarkBuff::OnUpdate() {
-    return Give<EnemyMarkBuff>({Duration, MaxSuperpositionCount});
+    const EnemyMarkBuffData data{Duration, MaxSuperpositionCount};
+    return Report([&](const EnemyRef& enemy) { return AddBuff(enemy, data); });
+}
+
+bool AddEnemyMarkBuff::AddBuff(const EnemyRef& enemy, const EnemyMarkBuffData& data) {
+    return AddBuffBase::AddBuff<EnemyMarkBuff>(enemy, data);
 }
 
 TreeStatus AddEnemyMaxHpChangeBuff::OnUpdate() {
-    return Give<EnemyMaxHpChangeBuff>({Duration, ChangeMaxHp});
+    const EnemyMaxHpChangeBuffData data{Duration, ChangeMaxHp};
+    return Report([&](const EnemyRef& enemy) { return AddBuff(enemy, data); });
+}
+
+bool AddEnemyMaxHpChangeBuff::AddBuff(const EnemyRef& enemy, const EnemyMaxHpChangeBuffData& data) {
+    return AddBuffBase::AddBuff<EnemyMaxHpChangeBuff>(enemy, data);
 }
 
 TreeStatus AddMadnessMarkBuff::OnUpdate() {
-    return Give<MadnessMarkBuff>({Duration, MaxSuperpositionCount, MentalBreakdownBonus, Skill4VulnerableBonus,
-                                  DarkStunBuffId, DarkStunChance, DarkStunDuration, EvilGodBlessingBuffId,
-                                  Skill6SlowDownBuffId, Skill6SlowDownRatio, Skill6SlowDownDuration});
+    const MadnessMarkBuffData data{Duration,
+                                   MaxSuperpositionCount,
+                                   MentalBreakdownBonus,
+                                   Skill4VulnerableBonus,
+                                   DarkStunBuffId,
+                                   DarkStunChance,
+                                   DarkStunDuration,
+                                   EvilGodBlessingBuffId,
+                                   Skill6SlowDownBuffId,
+                                   Skill6SlowDownRatio,
+                                   Skill6SlowDownDuration};
+    return Report([&](const EnemyRef& enemy) { return AddBuff(enemy, data); });
+}
+
+bool AddMadnessMarkBuff::AddBuff(const EnemyRef& enemy, const MadnessMarkBuffData& data) {
+    return AddBuffBase::AddBuff<MadnessMarkBuff>(enemy, data);
 }
 
 TreeStatus AddShieldBuff::OnUpdate() {

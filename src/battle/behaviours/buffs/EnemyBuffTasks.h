@@ -3,6 +3,7 @@
 
 #include "battle/behaviours/buffs/AddBuffBase.h"
 #include "battle/buffs/enemy/EnemyAttributeBuffs.h"
+#include "battle/buffs/enemy/EnemyCurseBuffs.h"
 #include "battle/buffs/enemy/EnemyDamageBuffs.h"
 
 namespace App::GamePlay::Behaviors {
@@ -20,10 +21,6 @@ protected:
     template <class Add>
     TreeStatus Report(Add add) {
         return ServeEnemies([&](const Ref<GamePlay::Enemy>& enemy) { AddBuffSuccess = add(enemy); });
-    }
-    template <class T>
-    TreeStatus Give(const typename T::Data& data) {
-        return Report([&](const Ref<GamePlay::Enemy>& enemy) { return AddBuff<T>(enemy, data); });
     }
     template <class T>
     TreeStatus GiveResisted(const typename T::Data& data) {
@@ -61,6 +58,9 @@ public:
     SharedFloat EnhanceBuffSuperpositionValue;
 
     TreeStatus OnUpdate() override;
+
+protected:
+    virtual bool AddBuff(const Ref<GamePlay::Enemy>& enemy, const Buff::CombineEnemyAttributeBuffData& data);
 };
 
 class AddBoostDotBuff : public AddBuffBase {
@@ -125,19 +125,29 @@ protected:
 };
 
 /// Spreads `DotBuff` to other enemies, with its row and in its caster's name.
-class AddDotBuffExtern : public AddBuffBase {
+class AddDotBuffExtern : public ElementAction {
 public:
+    SharedEnemy Enemy;
+    SharedEnemyList Enemies;
     SharedEnemyDotBuff DotBuff;
     SharedBool AddBuffSuccess;
     bool AlwaysDot = false;
 
-    // NOLINTNEXTLINE(bugprone-parent-virtual-call): its row comes with the buff, so there is no BuffID to read.
-    void OnAwake() override { ElementAction::OnAwake(); }
     TreeStatus OnUpdate() override;
 
 private:
+    /// In the name of `caster`, else as any enemy buff task adds: by the acting unit, after a hero's hit-rate roll.
     template <class T>
-    TreeStatus Spread(const Buff::EnemyDotBuff& source);
+    bool AddBuff(const Ref<GamePlay::Enemy>& enemy, const Buff::EnemyDotBuffData& data,
+                 const Ref<IEnemyBuffProvider>& caster);
+
+    /// Those of the buff that the task spreads last.
+    Buff::EnemyBuffType BuffType() const { return _buffType; }
+    void SetBuffType(Buff::EnemyBuffType type) { _buffType = type; }
+
+    Buff::EnemyBuffType _buffType = Buff::EnemyBuffType::None;
+    Ref<EnemyBuffConfig> _config;
+    int buffID = 0;
 };
 
 /// Lengthens damage over time, keeping its rate.
@@ -168,6 +178,9 @@ public:
     SharedInt MaxSuperpositionCount;
 
     TreeStatus OnUpdate() override;
+
+protected:
+    virtual bool AddBuff(const Ref<GamePlay::Enemy>& enemy, const Buff::EnemyBlindBuffData& data);
 };
 
 class AddEnemyMarkBuff : public EnemyBuffTask {
@@ -175,6 +188,9 @@ public:
     SharedInt MaxSuperpositionCount;
 
     TreeStatus OnUpdate() override;
+
+protected:
+    virtual bool AddBuff(const Ref<GamePlay::Enemy>& enemy, const Buff::EnemyMarkBuffData& data);
 };
 
 class AddEnemyMaxHpChangeBuff : public EnemyBuffTask {
@@ -182,6 +198,9 @@ public:
     SharedInt ChangeMaxHp = 0;
 
     TreeStatus OnUpdate() override;
+
+protected:
+    virtual bool AddBuff(const Ref<GamePlay::Enemy>& enemy, const Buff::EnemyMaxHpChangeBuffData& data);
 };
 
 class AddMadnessMarkBuff : public EnemyBuffTask {
@@ -198,6 +217,9 @@ public:
     SharedFloat Skill6SlowDownDuration;
 
     TreeStatus OnUpdate() override;
+
+protected:
+    virtual bool AddBuff(const Ref<GamePlay::Enemy>& enemy, const Buff::MadnessMarkBuffData& data);
 };
 
 class AddShieldBuff : public EnemyBuffTask {

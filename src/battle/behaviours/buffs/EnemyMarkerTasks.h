@@ -3,6 +3,7 @@
 
 #include "battle/behaviours/buffs/AddBuffBase.h"
 #include "battle/buffs/HeroBuffType.h"
+#include "battle/buffs/enemy/EnemyAttributeBuffs.h"
 
 namespace App::GamePlay::Behaviors {
 
@@ -16,10 +17,10 @@ public:
     TreeStatus OnUpdate() override = 0;
 
 protected:
-    template <class T>
-    TreeStatus Mark(const typename T::Data& data) {
-        return ServeEnemies(
-            [&](const Ref<GamePlay::Enemy>& enemy) { AddBuffSuccess = AddResistedBuff<T>(enemy, data); });
+    /// Gives each living target a copy of `data`, through the task's own `AddBuff`.
+    template <class Self, class Data>
+    TreeStatus Mark(Self& self, const Data& data) {
+        return ServeEnemies([&](const Ref<GamePlay::Enemy>& enemy) { AddBuffSuccess = self.AddBuff(enemy, data); });
     }
 };
 
@@ -29,6 +30,9 @@ public:
     SharedIntList Heros;
 
     TreeStatus OnUpdate() override;
+
+    /// Applies the enemy's resistance first; false when nothing is left of the duration.
+    virtual bool AddBuff(const Ref<GamePlay::Enemy>& enemy, const Buff::AssignHeroAttributeBuffData& data);
 };
 
 class AddCombineHeroAttributeBuff : public EnemyMarkerTask {
@@ -40,6 +44,9 @@ public:
     SharedFloat SuperpositionValue;
 
     TreeStatus OnUpdate() override;
+
+    /// Applies the enemy's resistance first; false when nothing is left of the duration.
+    virtual bool AddBuff(const Ref<GamePlay::Enemy>& enemy, const Buff::CombineHeroAttributeBuffData& data);
 };
 
 class AddSingleHeroAttribute : public EnemyMarkerTask {
@@ -49,6 +56,9 @@ public:
     SharedFloat SuperpositionValue;
 
     TreeStatus OnUpdate() override;
+
+    /// Applies the enemy's resistance first; false when nothing is left of the duration.
+    virtual bool AddBuff(const Ref<GamePlay::Enemy>& enemy, const Buff::SingleHeroAttributeBuffData& data);
 };
 
 }  // namespace App::GamePlay::Behaviors

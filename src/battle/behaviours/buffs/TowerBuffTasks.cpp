@@ -19,7 +19,7 @@ void AddGameAttributeBuff::OnAwake() {
 TreeStatus AddGameAttributeBuff::OnUpdate() {
     const Ref<GamePlay::Game> target = BehaviorGameUtility::GetGame(Flag, Game());
     if (!target) return TreeStatus::Failure;
-    // A projectile goes back to its pool, often before its buff ends, and then flies for another: its caster casts.
+    // A projectile casts no buff and goes back to its pool before its buff ends, so its caster casts in its place.
     target->GameBuffSet()->AddBuff<Buff::GameAttributeBuff>(
         {Duration, EffectField, EffectValue, MaxSuperpositionCount, SuperpositionValue}, {_effectAsset, EffectColor},
         Actor(), DistinctID, BuffType);

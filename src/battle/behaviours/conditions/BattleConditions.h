@@ -20,6 +20,8 @@ public:
 
 private:
     mutable Ref<IGameProvider> _gameProvider;
+    /// The provider is looked up once, on first use.
+    mutable bool _providerLooked = false;
 };
 
 /// Whether that hero is in the line-up.
@@ -153,9 +155,12 @@ public:
     SharedFloat CompProportion;
 
     TreeStatus OnUpdate() override;
+    void OnEnd() override { _inited = false; }
 
 private:
     bool Holds(int hp, float limit) const;
+
+    bool _inited = false;
 };
 
 class OnTowerShieldCompared : public BattleConditional {
@@ -166,6 +171,10 @@ public:
     SharedInt CompValue;
 
     TreeStatus OnUpdate() override;
+    void OnEnd() override { _inited = false; }
+
+private:
+    bool _inited = false;
 };
 
 /// A silenced hero reads 0 from its own skill fields.

@@ -9,12 +9,18 @@
 namespace App::GamePlay::Behaviors {
 
 /// Listens from its first start until it has used an event, so one that comes between two runs is kept for the next.
-class EventConditional : public ElementConditional {
+template <class Base>
+class EventListening : public Base {
 public:
     void OnStart() override { SetRegistered(true); }
     TreeStatus OnUpdate() override { return SuccessIf(_eventReceived); }
-    void OnEnd() override;
-    void OnBehaviorComplete() override;
+    void OnEnd() override {
+        if (std::exchange(_eventReceived, false)) SetRegistered(false);
+    }
+    void OnBehaviorComplete() override {
+        _eventReceived = false;
+        SetRegistered(false);
+    }
 
 protected:
     /// Calls `Route` with the name and the handler of the subclass.
@@ -24,17 +30,23 @@ protected:
     template <class Self, class... Args>
     void Route(bool listen, const std::string& name, void (Self::*handler)(Args...)) {
         const Action<Args...> bound = Bind(static_cast<Self*>(this), handler);
-        listen ? Owner()->RegisterEvent<Args...>(name, bound) : Owner()->UnregisterEvent<Args...>(name, bound);
+        listen ? this->Owner()->template RegisterEvent<Args...>(name, bound)
+               : this->Owner()->template UnregisterEvent<Args...>(name, bound);
     }
 
     /// For the handler to set, once an event has passed its filter.
     bool _eventReceived = false;
 
 private:
-    void SetRegistered(bool registered);
+    void SetRegistered(bool registered) {
+        if (std::exchange(_registered, registered) != registered) Listen(registered);
+    }
 
     bool _registered = false;
 };
+
+/// An event condition that knows the unit of its tree.
+class EventConditional : public EventListening<ElementConditional> {};
 
 /// Waits for one of the events that battle code names by enumerator.
 class HasBehaviorEvent : public HasReceivedEvent {

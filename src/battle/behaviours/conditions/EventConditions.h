@@ -139,11 +139,9 @@ private:
 };
 
 /// Needs a `HeroDamagedListener` on the hero.
-class TREE_CATEGORY("GameCore/Events") OnHeroDamaged : public EventConditional {
+class TREE_CATEGORY("GameCore/Events") OnHeroDamaged : public EventListening<ConditionalTask> {
 public:
     enum class ElementFilter { None, Hero, Enemy };
-
-    static constexpr const char* EventName = "OnHeroDamaged";
 
     /// The kind of attacker; `None` takes any.
     ElementFilter Filter = ElementFilter::None;
@@ -152,7 +150,7 @@ public:
     SharedEnemy AttackerEnemy;
 
 private:
-    void Listen(bool listen) override { Route(listen, EventName, &OnHeroDamaged::ReceivedEvent); }
+    void Listen(bool listen) override { Route(listen, "OnHeroDamaged", &OnHeroDamaged::ReceivedEvent); }
     void ReceivedEvent(AttackContext context, int finalDamage);
 };
 

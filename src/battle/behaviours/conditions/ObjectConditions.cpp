@@ -70,11 +70,11 @@ TreeStatus CheckTargetDistance::OnUpdate() {
 }
 
 TreeStatus CheckHeroInBorder::OnUpdate() {
-    reslut = 0.0f;
     if (!Game()) return TreeStatus::Failure;
 
     const Board& board = *Game()->Board();
     const Vector2Int cell = board.Position2Index(GetDefaultGameObject(targetGameObject)->GetTransform()->Position());
+    reslut = 0.0f;
     const auto side = [](int index, int count) { return index == 0 ? -1.0f : index == count - 1 ? 1.0f : 0.0f; };
     if (type == CheckType::XAxis) reslut = side(cell.x, board.ColumnCount());
     if (type == CheckType::YAxis) reslut = side(cell.y, board.RowCount());

@@ -28,14 +28,19 @@ void IsHeroValid::OnReset() {
     HeroGameObject.Replace(nullptr);
 }
 
-Ref<Hero> IsHeroValid::ValidHero() const {
-    const auto hero = !Hero && HeroGameObject ? HeroGameObject->GetComponent<GamePlay::Hero>() : Hero.Value();
-    return hero && hero->TileItem() && !hero->Dead() ? hero : nullptr;
+Ref<Hero> ValidHeroOf(const SharedHero& hero, const SharedGameObject& heroObject) {
+    const auto found = !hero && heroObject ? heroObject->GetComponent<GamePlay::Hero>() : hero.Value();
+    return found && found->TileItem() && !found->Dead() ? found : nullptr;
 }
 
 TreeStatus IsHeroTopGrade::OnUpdate() {
-    const auto hero = ValidHero();
+    const auto hero = ValidHeroOf(Hero, HeroGameObject);
     return SuccessIf(hero && hero->Grade() >= ConfigManager::Instance()->HeroGradeRef()->GetMaxGrade(hero->ID()));
+}
+
+void IsHeroTopGrade::OnReset() {
+    Hero.Replace(nullptr);
+    HeroGameObject.Replace(nullptr);
 }
 
 TreeStatus HasHeroBuff::OnUpdate() {
@@ -62,7 +67,7 @@ TreeStatus IsEnemyBoss::OnUpdate() {
 
 TreeStatus CheckEnemyHasBuffs::OnUpdate() {
     const auto enemy = Self ? _enemy : Enemy.Value();
-    if (!enemy || enemy->Dead()) return TreeStatus::Failure;
+    if (!enemy || enemy->Dead() || !BuffTypes) return TreeStatus::Failure;
     const auto has = [&](Buff::EnemyBuffType type) { return enemy->BuffSet()->HasBuffType(type); };
     // All asks that the enemy carries none of the listed types.
     const List<Buff::EnemyBuffType> types = ItemsOf(BuffTypes);

@@ -34,22 +34,26 @@ public:
     TreeStatus OnUpdate() override;
 };
 
+/// `hero`, else the hero of `heroObject`, while it lives on the board; empty otherwise.
+Ref<GamePlay::Hero> ValidHeroOf(const SharedHero& hero, const SharedGameObject& heroObject);
+
 /// Alive and still on the board.
 class TREE_CATEGORY("GameCore") IsHeroValid : public ConditionalTask {
 public:
     SharedHero Hero;
     SharedGameObject HeroGameObject;
 
-    TreeStatus OnUpdate() override { return SuccessIf(static_cast<bool>(ValidHero())); }
+    TreeStatus OnUpdate() override { return SuccessIf(static_cast<bool>(ValidHeroOf(Hero, HeroGameObject))); }
     void OnReset() override;
-
-protected:
-    Ref<GamePlay::Hero> ValidHero() const;
 };
 
-class TREE_CATEGORY("GameCore") IsHeroTopGrade : public IsHeroValid {
+class TREE_CATEGORY("GameCore") IsHeroTopGrade : public ConditionalTask {
 public:
+    SharedHero Hero;
+    SharedGameObject HeroGameObject;
+
     TreeStatus OnUpdate() override;
+    void OnReset() override;
 };
 
 /// Whether the hero has that buff from this tree's unit.

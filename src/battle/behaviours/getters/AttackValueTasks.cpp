@@ -32,6 +32,7 @@ constexpr int FirstHeroField = static_cast<int>(SkillField::HeroSkillField1);
 constexpr int LastHeroSkillField = static_cast<int>(SkillField::HeroSkillField20);
 
 float FieldOf(const Ref<Game>& game, int heroId, int field) {
+    // An object outside any battle would throw here; it reads 0.
     if (!game) return 0;
     const SkillSet& skills = *game->SkillSet();
     return field < FirstHeroField ? skills.GetGlobalFieldValue(field) : skills.GetHeroFieldValue(heroId, field);
@@ -53,6 +54,7 @@ float RoundedUpAverage(const List<Ref<Hero>>& heroes, Measure measure) {
 /// Among the living heroes of an id, the first with the greatest or the least measure.
 template <class Measure>
 Ref<Hero> ExtremeHero(const Ref<Game>& game, int id, bool greatest, Measure measure) {
+    // An object outside any battle would throw here; it finds no hero.
     if (!game) return nullptr;
     Ref<Hero> best;
     for (const Ref<Hero>& hero : HeroesWithId(*game->Board(), id)) {
@@ -163,6 +165,7 @@ void GetTargetHeroMaxHp::OnAwake() {
 }
 
 TreeStatus GetTargetHeroMaxHp::OnUpdate() {
+    // An object outside any battle would throw here; it finds no hero.
     if (const Ref<GamePlay::Game> game = Game()) {
         for (const Ref<Hero>& hero : HeroesWithId(*game->Board(), TargetHeroId)) {
             if (hero->Dead()) continue;

@@ -23,6 +23,7 @@ float OrRandomSign(float value) {
 
 TreeStatus GetBoardBorder::OnUpdate() {
     const auto board = BoardOfGame(Game());
+    // An object outside any battle would throw here; the outputs keep their values.
     if (!board) return TreeStatus::Success;
     const Vector2 first = board->Index2Position(Vector2Int::Zero) - board->TileSize() / 2;
     const Vector2 last = board->Index2Position(board->Size() - Vector2Int::One) + board->TileSize() / 2;

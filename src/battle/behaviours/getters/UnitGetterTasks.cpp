@@ -156,6 +156,7 @@ TreeStatus GetTowerHp::OnUpdate() {
 }
 
 TreeStatus GetTowerState::OnUpdate() {
+    // An object outside any battle would throw here; the outputs keep their values.
     if (const auto game = Game()) {
         const Tower& tower = *game->Tower();
         OutputHp = tower.Hp();

@@ -106,13 +106,18 @@ Vector3 FindEnemyNearestTower::QueryCenter() const {
     return searched->ReverseY ? searched->Root()->Position() : Vector3::Zero;
 }
 
+void FireOutSearch::OnStart() {
+    const auto game = Game();
+    // An object outside any battle would throw at every start; such a search then finds nothing.
+    _fireOutFactory = game ? game->FireOutFactory() : nullptr;
+}
+
 TreeStatus FireOutSearch::OnUpdate() {
     // Adds to what earlier ticks found, so a projectile still in reach is listed once more.
     List<Ref<FireOut>>& found = ListOf(Result);
-    const auto game = Game();
-    if (!game) return TreeStatus::Success;
+    if (!_fireOutFactory) return TreeStatus::Success;
     const Vector2 center = CenterFor(*this);
-    for (const Ref<FireOut>& fireOut : game->FireOutFactory()->GetActiveFireOuts()) {
+    for (const Ref<FireOut>& fireOut : _fireOutFactory->GetActiveFireOuts()) {
         if (Covers(WorldPointOf(fireOut).XY() - center)) found.Add(fireOut);
     }
     SortAround(found, center);

@@ -4,6 +4,10 @@
 #include "battle/behaviours/ActionSupport.h"
 #include "battle/behaviours/EnemyGetterBase.h"
 
+namespace App::GamePlay {
+class FireOutFactory;
+}
+
 namespace App::GamePlay::Behaviors {
 
 /// Where an area search is centred.
@@ -21,7 +25,9 @@ protected:
 };
 
 /// The nearest comes first. Finding nothing empties `FirstResult` and `FirstEnemy`.
-class FindEnemiesInCircle : public EnemyGetterBase, public SearchCenter, public EnemySearch::ICircleParamProvider {
+class TREE_CATEGORY("GameCore/Search") FindEnemiesInCircle : public EnemyGetterBase,
+                                                             public SearchCenter,
+                                                             public EnemySearch::ICircleParamProvider {
 public:
     SharedFloat Radius;
     SharedGameObject FirstResult;
@@ -32,10 +38,10 @@ public:
     float QueryRadius() const override { return Radius; }
 };
 
-class EnemyRectangleSearch : public EnemyGetterBase,
-                             public SearchCenter,
-                             public EnemySearch::IRectangleParamProvider,
-                             public EnemySearch::IRotateRectangleParamProvider {
+class TREE_CATEGORY("GameCore/Search") EnemyRectangleSearch : public EnemyGetterBase,
+                                                              public SearchCenter,
+                                                              public EnemySearch::IRectangleParamProvider,
+                                                              public EnemySearch::IRotateRectangleParamProvider {
 public:
     SharedVector2 RectangleSize;
     /// Degrees.
@@ -67,11 +73,12 @@ public:
 };
 
 /// A strip along a column or a row of the own board, fixed when the task starts. The nearest along it comes first.
-class EnemyStripSearch : public EnemyGetterBase, public EnemySearch::IRectangleParamProvider {
+class TREE_CATEGORY("GameCore/Search") EnemyStripSearch : public EnemyGetterBase,
+                                                          public EnemySearch::IRectangleParamProvider {
 public:
     /// Sorts from `SortCenterPosition`, rather than from the tree's object.
-    SharedBool CustomSortCenter = false;
-    SharedVector3 SortCenterPosition;
+    TREE_TOOLTIP("Whether use custom position for result sorting") SharedBool CustomSortCenter = false;
+    TREE_TOOLTIP("Position used for result sorting") SharedVector3 SortCenterPosition;
     SharedGameObject FirstResult;
 
     void OnStart() override;
@@ -90,8 +97,7 @@ protected:
 class FindEnemiesInColumn : public EnemyStripSearch {
 public:
     SharedFloat ColumnIndex;
-    /// In tiles.
-    SharedFloat ColumnWidth = 1.0f;
+    TREE_TOOLTIP("Column width in tile count") SharedFloat ColumnWidth = 1.0f;
 
 protected:
     void LayStrip(const Board& board) override;
@@ -101,8 +107,7 @@ protected:
 class FindEnemiesInRow : public EnemyStripSearch {
 public:
     SharedFloat RowIndex;
-    /// In tiles.
-    SharedFloat RowWidth = 1.0f;
+    TREE_TOOLTIP("Row width in tile count") SharedFloat RowWidth = 1.0f;
 
 protected:
     void LayStrip(const Board& board) override;
@@ -111,7 +116,8 @@ protected:
 
 /// Searches a box around the world origin, or around the root of the rival's mirrored board, and sorts by the distance
 /// to the line where enemies arrive.
-class FindEnemyNearestTower : public EnemyGetterBase, public EnemySearch::IRectangleParamProvider {
+class TREE_CATEGORY("GameCore/Search") FindEnemyNearestTower : public EnemyGetterBase,
+                                                               public EnemySearch::IRectangleParamProvider {
 public:
     SharedGameObject target;
 
@@ -122,16 +128,21 @@ public:
 
 /// The battle's flying projectiles inside an area, edges included, the nearest first. `Result` is not emptied
 /// between ticks: a projectile found on two ticks is listed twice; `FindFireOutInCircle` empties it on a reset.
-class FireOutSearch : public ProvidedGameAction, public SearchCenter {
+class TREE_CATEGORY("GameCore/Search") FireOutSearch : public ProvidedGameAction, public SearchCenter {
 public:
     /// Stays as it was when nothing is found.
     SharedFireOut FirstResult;
     SharedFireOutList Result;
 
+    void OnStart() override;
     TreeStatus OnUpdate() override;
 
 protected:
     virtual bool Covers(Vector2 offset) const = 0;
+
+private:
+    /// That of the battle when the task started; empty outside a battle.
+    Ref<GamePlay::FireOutFactory> _fireOutFactory;
 };
 
 class FindFireOutInCircle : public FireOutSearch {
@@ -153,7 +164,7 @@ protected:
 };
 
 /// The first living boss, or the first that is none, other than the tree's own enemy.
-class FindAnotherEnemy : public ElementAction {
+class TREE_CATEGORY("GameCore/EnemyAction") FindAnotherEnemy : public ElementAction {
 public:
     SharedBool IsBoss;
     SharedBool NullReturnSelf;
@@ -163,7 +174,7 @@ public:
 };
 
 /// Gives `OutputEnemy` a new list of the living enemies of each id in turn.
-class FindEnemyByID : public ElementAction {
+class TREE_CATEGORY("GameCore/EnemyAction") FindEnemyByID : public ElementAction {
 public:
     SharedIntList EnemyID;
     SharedEnemyList OutputEnemy;

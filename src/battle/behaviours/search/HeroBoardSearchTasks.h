@@ -117,7 +117,7 @@ protected:
 };
 
 /// Only the dead are found.
-class FindHeroByReviveCount : public ElementAction {
+class TREE_CATEGORY("GameCore/Search") FindHeroByReviveCount : public ElementAction {
 public:
     enum class Operation { LessThan, LessThanOrEqualTo, EqualTo, NotEqualTo, GreaterThanOrEqualTo, GreaterThan };
 

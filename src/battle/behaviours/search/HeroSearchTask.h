@@ -5,7 +5,7 @@
 
 namespace App::GamePlay::Behaviors {
 
-class HeroSearchTask : public ElementAction {
+class TREE_CATEGORY("GameCore/Search") HeroSearchTask : public ElementAction {
 protected:
     using Slots = List<Ref<Tiles::TileSlot>>;
     using HeroList = List<Ref<GamePlay::Hero>>;

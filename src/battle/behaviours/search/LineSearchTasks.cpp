@@ -120,6 +120,7 @@ TreeStatus FindRandomTileSlot::OnUpdate() {
 TreeStatus GetAroundTileSlots::OnUpdate() {
     if (!_slots) _slots = NewList<Vector2Int>();
     _slots->Clear();
+    // An object outside any battle would throw here; it finds no slot.
     if (const auto board = BoardOfGame(Game())) {
         for (const Ref<Tiles::TileSlot>& slot : *board) {
             if (IsInBox(slot->Index(), CenterIndex.Value(), Range.Value())) _slots->Add(slot->Index());

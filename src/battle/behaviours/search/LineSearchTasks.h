@@ -8,7 +8,7 @@ namespace App::GamePlay::Behaviors {
 enum class LineType { Row, Column };
 
 /// A random line, or a piece of one. Leaves the outputs as they were unless the battle is fighting.
-class FindHeroInLine : public ElementAction {
+class TREE_CATEGORY("GameCore/Search") FindHeroInLine : public ElementAction {
 public:
     enum class LineType { Row, Column, Random };
 
@@ -65,7 +65,7 @@ protected:
 };
 
 /// Up to `Count` different rows or columns.
-class FindRandomLine : public ElementAction {
+class TREE_CATEGORY("GameCore/Search") FindRandomLine : public ElementAction {
 public:
     Behaviors::LineType LineType = Behaviors::LineType::Row;
     SharedInt Count;
@@ -77,7 +77,7 @@ public:
 };
 
 /// A cell of the own board near a point in the world. Fails when there is none.
-class FindRandomTileSlot : public ElementAction {
+class TREE_CATEGORY("GameCore/Search") FindRandomTileSlot : public ElementAction {
 public:
     /// Near the tree's object, rather than `Center`.
     SharedBool SelfCenter;
@@ -92,7 +92,7 @@ public:
 };
 
 /// Row by row, the centre too. Fails when no cell is in range.
-class GetAroundTileSlots : public ProvidedGameAction {
+class TREE_CATEGORY("GameCore/Search") GetAroundTileSlots : public ProvidedGameAction {
 public:
     SharedVector2Int CenterIndex;
     /// To each side.

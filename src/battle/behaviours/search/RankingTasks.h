@@ -19,7 +19,7 @@ protected:
     Callback<float(Vector3)> SortKey() const;
 };
 
-class SortEnemyList : public SortUnitsTask {
+class TREE_CATEGORY("GameCore") SortEnemyList : public SortUnitsTask {
 public:
     SharedEnemyList EnemyList;
 
@@ -27,7 +27,7 @@ public:
 };
 
 /// Its `GameFlag` starts at 0, which chooses the own battle as `Self` does.
-class SortHeroList : public SortUnitsTask {
+class TREE_CATEGORY("GameCore/Operation") SortHeroList : public SortUnitsTask {
 public:
     SortHeroList() { GameFlag = {}; }
 
@@ -36,7 +36,7 @@ public:
     TreeStatus OnUpdate() override;
 };
 
-class GetHeroListByHpSort : public ElementAction {
+class TREE_CATEGORY("GameCore/Getter") GetHeroListByHpSort : public ElementAction {
 public:
     /// What comes first.
     enum class HpSortType { More, Less, PercentMore, PercentLess };
@@ -50,7 +50,7 @@ public:
 };
 
 /// By grade, then by quality.
-class GetTopHeroList : public ElementAction {
+class TREE_CATEGORY("GameCore/Getter") GetTopHeroList : public ElementAction {
 public:
     SharedHeroList OriginalHeros;
     SharedInt Count;
@@ -66,7 +66,7 @@ public:
 };
 
 /// The first with the most hit points. Does not sort.
-class GetTopHpEnemy : public ElementAction {
+class TREE_CATEGORY("GameCore/Getter") GetTopHpEnemy : public ElementAction {
 public:
     SharedEnemyList OriginalList;
     SharedEnemy Enemy;
@@ -76,7 +76,7 @@ public:
 };
 
 /// The first on the board, by column, with the most hit points. Writes nothing unless the battle is fighting.
-class GetTopHpHero : public ElementAction {
+class TREE_CATEGORY("GameCore/Getter") GetTopHpHero : public ElementAction {
 public:
     SharedHero Hero;
     SharedInt TopHp;
@@ -86,7 +86,7 @@ public:
 };
 
 /// An empty list leaves `Enemy` as it was.
-class GetHighestHpEnemy : public ElementAction {
+class TREE_CATEGORY("GameCore/Search") GetHighestHpEnemy : public ElementAction {
 public:
     SharedEnemyList EnemyList;
     SharedEnemy Enemy;
@@ -94,7 +94,7 @@ public:
     TreeStatus OnUpdate() override;
 };
 
-class GetHighestHpEnemyList : public ElementAction {
+class TREE_CATEGORY("GameCore/Search") GetHighestHpEnemyList : public ElementAction {
 public:
     SharedEnemyList OriginEnemyList;
     SharedInt Count;
@@ -104,7 +104,7 @@ public:
 };
 
 /// One at random of those that `GetTopHeroList` would put first, unless they are of grade 1. Does not sort.
-class GetBestHero : public ElementAction {
+class TREE_CATEGORY("GameCore/Getter") GetBestHero : public ElementAction {
 public:
     SharedHeroList Heros;
     SharedHero TargetHero;

@@ -12,17 +12,26 @@ namespace App::GamePlay::Behaviors::Setter {
 
 using namespace AI;
 
+namespace {
+
 template <class Mover, class Change>
-TreeStatus FireOutSetter::WithMover(Change change) const {
-    const auto projectile = FireOut ? FireOut.Value() : GetComponent<GamePlay::FireOut>();
+TreeStatus WithMoverOf(const Ref<GamePlay::FireOut>& projectile, Change change) {
     const Ref<Mover> mover = projectile ? projectile->template GetComponent<Mover>() : nullptr;
     if (!mover) return TreeStatus::Failure;
     change(*mover);
     return TreeStatus::Success;
 }
 
+}  // namespace
+
+template <class Mover, class Change>
+TreeStatus FireOutSetter::WithMover(Change change) const {
+    return WithMoverOf<Mover>(FireOut ? FireOut.Value() : GetComponent<GamePlay::FireOut>(), change);
+}
+
 TreeStatus SetFireOutAutoMove::OnUpdate() {
-    return WithMover<FireOutAutoMove>([&](FireOutAutoMove& mover) {
+    const Ref<GamePlay::FireOut> projectile = FireOut ? FireOut.Value() : As<GamePlay::FireOut>(_fightElement);
+    return WithMoverOf<FireOutAutoMove>(projectile, [&](FireOutAutoMove& mover) {
         if (SetVelocity) mover.SetVelocity(Velocity);
         if (SetMaxDistance) mover.SetMaxDistance(MaxDistance);
     });

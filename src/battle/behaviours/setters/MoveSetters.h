@@ -23,8 +23,10 @@ protected:
     TreeStatus WithMover(Change change) const;
 };
 
-class TREE_CATEGORY("GameCore/Setter") SetFireOutAutoMove : public FireOutSetter {
+/// Without `FireOut`, sets the projectile whose tree it is on, as found when the tree starts.
+class TREE_CATEGORY("GameCore/Setter") SetFireOutAutoMove : public ElementAction {
 public:
+    SharedFireOut FireOut;
     SharedBool SetVelocity;
     SharedVector2 Velocity;
     SharedBool SetMaxDistance;

@@ -27,8 +27,8 @@ protected:
 struct AssignHeroAttributeBuffData {
     float Duration = 0;
     float Value = 0;
-    /// Hero ids; empty for every attacker.
-    List<int> Heros;
+    /// Hero ids; empty for every attacker. The records of one task's tick share one list.
+    ListRef<int> Heros;
 };
 
 /// Adds to the damage coefficient of certain kinds of hero.

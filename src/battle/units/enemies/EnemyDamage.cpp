@@ -140,7 +140,7 @@ float Enemy::GetDamageCoefficient(float coefficient, const Ref<IAttacker>& attac
 void Enemy::AddVulnerabilities(float& coefficient, const Ref<IAttacker>& attacker) const {
     if (const auto buff = As<Buff::AssignHeroAttributeBuff>(_buffSet->GetBuff(EnemyBuffType::AssignHeroVulnerable))) {
         const auto& data = buff->BuffData();
-        if (data.Heros.IsEmpty() || (attacker && data.Heros.Contains(attacker->AttackerID())))
+        if (data.Heros->IsEmpty() || (attacker && data.Heros->Contains(attacker->AttackerID())))
             coefficient += data.Value;
     }
 

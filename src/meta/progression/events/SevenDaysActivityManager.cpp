@@ -73,7 +73,7 @@ Ref<SevenDaysChestConfigTable> SevenDaysActivityManager::ChestConfigTable() cons
     return _chestConfigTableCache;
 }
 
-int SevenDaysActivityManager::GetTaskTarget(const Ref<SevenDaysTaskConfig>& task) {
+int SevenDaysActivityManager::GetTaskTarget(const Ref<SevenDaysTaskConfig>& task) const {
     return task->TaskType == HeroLevelTask ? HeroesAtLevel : task->Target;
 }
 

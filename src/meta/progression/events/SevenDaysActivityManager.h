@@ -53,7 +53,7 @@ public:
     Ref<SevenDaysChestConfigTable> ChestConfigTable() const;
 
     int GetTaskProgress(int taskID) const { return _taskProcess.GetOrDefault(taskID); }
-    static int GetTaskTarget(const Ref<SevenDaysTaskConfig>& task);
+    int GetTaskTarget(const Ref<SevenDaysTaskConfig>& task) const;
     // An unclaimed id without a row is not claimable.
     SevenDaysState GetTaskState(int taskID) const;
     SevenDaysState GetChestState(int chestID) const;

@@ -17,7 +17,7 @@
 #include "ui/home/chapter/ChapterBox.h"
 #include "ui/home/heroes/HeroRequests.h"
 
-using App::UI::SetPicture;
+using App::UI::ReplacePicture;
 using App::UI::SetShown;
 using App::UI::SetText;
 using GameModule::SevenDaysActivity::SevenDaysState;
@@ -53,9 +53,10 @@ void AccumulateRewardItem::Initialize(const Ref<SevenDaysChestConfig>& config) {
         SetShown(_imageChest, false);
         SetShown(_heroCanvasGroup, true);
         const auto quality = ConfigManager::Instance()->HeroQualityRef()->Item(first->Id);
-        SetPicture(_heroBackground1, quality->Background);
-        SetPicture(_heroBackground2, quality->IconBg);
-        SetPicture(_heroIcon, ConfigManager::Instance()->HeroGradeRef()->GetHeroSpriteByLevel(first->Id, PreviewLevel));
+        ReplacePicture(_heroBackground1, quality->Background);
+        ReplacePicture(_heroBackground2, quality->IconBg);
+        ReplacePicture(_heroIcon,
+                       ConfigManager::Instance()->HeroGradeRef()->GetHeroSpriteByLevel(first->Id, PreviewLevel));
     }
     ResetUI();
 }
@@ -338,7 +339,7 @@ void SevenDaysEntrance::UpdateTaskState(const App::Bag::ItemUpdatedEvent& evt) {
     SetRedDot();
 }
 
-void SevenDaysEntrance::UpdateHeroUpgrade() {
+void SevenDaysEntrance::UpdateHeroUpgrade(const App::UI::Hero::HeroUpgradeEvent&) {
     Week()->ProcessHeroUpgradeUpdate();
     SetRedDot();
 }

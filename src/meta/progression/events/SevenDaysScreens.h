@@ -8,6 +8,7 @@
 #include "meta/progression/BagManager.h"
 #include "meta/progression/events/SevenDaysActivityManager.h"
 #include "ui/common/rewards/CommonItem.h"
+#include "ui/home/heroes/HeroRequests.h"
 
 /// A chest of the score bar. One that holds a hero's cards shows that hero.
 class AccumulateRewardItem : public Component {
@@ -156,7 +157,7 @@ public:
     void ModuleUnlock();
     void ClickEntrance();
     void UpdateTaskState(const App::Bag::ItemUpdatedEvent& evt);
-    void UpdateHeroUpgrade();
+    void UpdateHeroUpgrade(const App::UI::Hero::HeroUpgradeEvent& evt);
 
 protected:
     void Awake() override;

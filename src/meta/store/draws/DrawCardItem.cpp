@@ -85,7 +85,7 @@ void DrawCardItem::ShowParts(Look look) {
 
 void DrawCardItem::ShowPlain(const Ref<Sprite>& icon, const std::string& name, int count) {
     ShowParts(Look::Item);
-    SetPicture(_imageItemIcon, icon);
+    ReplacePicture(_imageItemIcon, icon);
     SetTextKey(_textName, name);
     ShowCount(_textItemCount, count);
 }
@@ -128,9 +128,9 @@ void DrawCardItem::ShowNewLabel() {
 void DrawCardItem::SetDailySpecialItemIcon() {
     if (!_reward) throw NullReferenceError("the cell shows no reward");
     if (_reward->id == IdOf(Bag::Item::Money))
-        SetPicture(_imageItemIcon, AssetRef::Parse("store/icons/shop-coins-pic-3"));
+        ReplacePicture(_imageItemIcon, AssetRef::Parse("store/icons/shop-coins-pic-3"));
     else if (_reward->id == IdOf(Bag::Item::Diamond))
-        SetPicture(_imageItemIcon, AssetRef::Parse("store/icons/diamond-icon-3"));
+        ReplacePicture(_imageItemIcon, AssetRef::Parse("store/icons/diamond-icon-3"));
 }
 
 void DrawCardItem::SetHeroNameAndIcon(int heroId, int gotCount, const Ref<Image>& imageItemBg,
@@ -141,15 +141,15 @@ void DrawCardItem::SetHeroNameAndIcon(int heroId, int gotCount, const Ref<Image>
     const auto hero = HeroManager::FindHeroOfCard(heroId);
     if (!hero) return;
     const auto quality = ConfigManager::Instance()->HeroQualityRef()->Item(hero->Id);
-    SetPicture(imageItemBg, quality->Background);
-    SetPicture(imageIconBg, quality->IconBg);
+    ReplacePicture(imageItemBg, quality->Background);
+    ReplacePicture(imageIconBg, quality->IconBg);
     SetShown(imageQuality, static_cast<bool>(quality->Quality));
     if (quality->Quality) {
-        SetPicture(imageQuality, hero->QualityPlus >= 1 ? quality->QualityPlus : quality->Quality);
+        ReplacePicture(imageQuality, hero->QualityPlus >= 1 ? quality->QualityPlus : quality->Quality);
         imageQuality->SetNativeSize();
     }
     const int level = std::max(HeroManager::Instance()->GetHeroLevel(heroId), 1);
-    SetPicture(imageIcon, ConfigManager::Instance()->HeroGradeRef()->GetHeroSpriteByLevel(heroId, level));
+    ReplacePicture(imageIcon, ConfigManager::Instance()->HeroGradeRef()->GetHeroSpriteByLevel(heroId, level));
     SetTextKey(textName, hero->Name);
 }
 
@@ -160,7 +160,7 @@ void DrawCardItem::SetHeroLevelInfo(int heroId, const Ref<GameObject>& objRoot, 
                                     const Ref<GameObject>& objFragment, int gotCount) {
     const auto hero = HeroManager::FindHeroOfCard(heroId);
     if (!hero) return;
-    SetPicture(imageLevelBg, ConfigManager::Instance()->HeroQualityRef()->Item(hero->Id)->LevelBg);
+    ReplacePicture(imageLevelBg, ConfigManager::Instance()->HeroQualityRef()->Item(hero->Id)->LevelBg);
     const int level = std::max(HeroManager::Instance()->GetHeroLevel(heroId), 0);
     const bool owned = level > 0;
     LanguageExtendRichText::SetLang(textLevel, owned ? "hero_level_text" : "Unlocked_1", level);

@@ -93,7 +93,7 @@ void GiftCommonLayer::SetData(const Ref<GiftConfig>& giftConfig, int giftTime, i
 
     ShowRewards(_commonLayout, _commonGiftItem, giftConfig->ShowItems);
     if (const auto art = ConfigManager::GetConfig<GiftResourseConfigTable>()->Rows().GetOrDefault(_giftId))
-        SetPicture(_headImage, art->Head);
+        ReplacePicture(_headImage, art->Head);
     SetTextKey(_textTitle, giftConfig->Name);
     SetText(_textDiscount, Format("{0}%", giftConfig->Discount));
     SetText(_textPrice, IAPManager::Instance()->GetLocalizedPrice(_inAppConfig));
@@ -194,7 +194,7 @@ void GiftReviveLayer::OnClose() {
 }
 
 void GiftStorePageItem::FreshLayerUI() {
-    if (_giftConfig) SetPicture(_imageBackground, _giftConfig->Icon);
+    if (_giftConfig) ReplacePicture(_imageBackground, _giftConfig->Icon);
 }
 
 void GiftStorePageItem::Finish() {

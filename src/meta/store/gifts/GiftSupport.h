@@ -10,6 +10,7 @@
 
 namespace App::Gifts::Detail {
 
+using App::UI::ReplacePicture;
 using App::UI::SetPicture;
 using App::UI::SetShown;
 using App::UI::SetText;

@@ -53,7 +53,7 @@ void ShowClaim(const Claim& claim, const Ref<GameObject>& adIcon, const Ref<Text
 }
 
 void ShowPack(const Ref<Image>& image, const Ref<AssetRef>& picture) {
-    SetPicture(image, picture);
+    ReplacePicture(image, picture);
     image->SetNativeSize();
 }
 

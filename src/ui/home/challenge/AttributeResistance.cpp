@@ -21,15 +21,16 @@ float ScaledRatio(float ratio, int attributeId, const Ref<App::GamePlay::Chapter
 }  // namespace
 
 void AttributeIcon::Initialize(const Ref<AttackAttributeConfig>& config, float percent, float iconScale) {
-    SetPicture(_image, config->Res);
+    ReplacePicture(_image, config->Res);
     EngineExtend::SetScale(_image->GetTransform(), iconScale);
     SetText(_text, Format("{0}{1:P0}", percent > 0 ? "-" : "+", std::abs(percent)));
 }
 
 bool AttributeResistance::Initialize(const EnemyData& data) {
-    const bool resists = !data.Enemy->AttributeResitance.IsEmpty();
-    GetGameObject()->SetActive(resists);
-    if (!resists) return false;
+    if (data.Enemy->AttributeResitance.IsEmpty()) {
+        GetGameObject()->SetActive(false);
+        return false;
+    }
 
     for (const auto& icon : std::exchange(_listIcons, {})) {
         icon->SetActive(false);
@@ -49,6 +50,7 @@ bool AttributeResistance::Initialize(const EnemyData& data) {
         EngineExtend::SetWidth(
             GetTransform(), (grid->CellSize.x + grid->Spacing.x) * static_cast<float>(_listIcons.Count()) + RowMargin);
     }
+    GetGameObject()->SetActive(true);
     return true;
 }
 

@@ -1,9 +1,10 @@
 // The row of icons that tells which kinds of damage an enemy resists, and which it is weak to.
 #pragma once
 
-#include "ui/home/ResistanceEnemyData.h"
+#include "battle/modes/IChapterWave.h"
 
 class AttackAttributeConfig;
+class EnemyConfig;
 namespace Engine {
 class Image;
 class Text;
@@ -23,7 +24,11 @@ private:
 
 class AttributeResistance : public Component {
 public:
-    using EnemyData = ResistanceEnemyData;
+    /// An enemy as it comes on one day.
+    struct EnemyData {
+        Ref<EnemyConfig> Enemy;
+        Ref<GamePlay::ChapterSource::IChapterWave> Wave;
+    };
 
     /// Fits the row's width to its icons.
     bool AutoSize = false;

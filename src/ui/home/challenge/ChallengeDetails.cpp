@@ -45,7 +45,7 @@ void ChallengeChapterBossBuffResistanceItem::Awake() {
 
 void ChallengeChapterBossBuffResistanceItem::SetData(const Ref<Sprite>& sprite, Action<> callback) {
     _callback = std::move(callback);
-    SetPicture(_icon, sprite);
+    ReplacePicture(_icon, sprite);
 }
 
 void ChallengeChapterBossBuffResistanceItem::OnToggleValueChanged(bool isOn) {

@@ -54,9 +54,7 @@ List<AttributeResistance::EnemyData> LastDayEnemies(int chapterId) {
     if (!wave) return {};
 
     List<AttributeResistance::EnemyData> enemies;
-    const auto add = [&](int id) {
-        if (const auto enemy = ConfigManager::GetConfig<EnemyConfigTable>()->GetRowData(id)) enemies.Add({enemy, wave});
-    };
+    const auto add = [&](int id) { enemies.Add({ConfigManager::GetConfig<EnemyConfigTable>()->GetRowData(id), wave}); };
     for (const auto& group : wave->EnemyGroup) add(group.ID);
     for (const auto& fixed : wave->FixedEnemyGroup) add(fixed.ID);
     return enemies;
@@ -115,6 +113,7 @@ void DailyChallengeBox::CancelRefresh() {
 
 void DailyChallengeBox::RefreshBoxes() const {
     const auto challenge = DailyChallengeChapterManager::Instance()->Data();
+    // Mends a crash: a refresh due after the record was dropped would read the goals of nothing.
     if (!challenge) return;
     for (int i = 0; i < std::min(_boxItems.Count(), challenge->goals.Count()); ++i) {
         if (_boxItems[i]->GetGameObject()->ActiveInHierarchy()) _boxItems[i]->CallFunction("SetState");
@@ -140,14 +139,15 @@ void DailyChallenge::OnDestroy() {
 void DailyChallenge::UpdateData(const DailyChallengeDataRefreshedEvent*) {
     const auto manager = DailyChallengeChapterManager::Instance();
     const auto challenge = manager->Data();
+    // Mends a crash: a call without a record would read the fields of nothing; reading it asks for one.
     if (!challenge) return;
 
     ShowBuffs(challenge->buffs);
     ShowCountdown(_textTime, challenge->endAt, BindWeak(this, [this] { DispatchEvent<DailyChallengeTimeEndEvent>(); }));
     _dailyChallengeBox->UpdateDailyChallengeBox();
-    ShowInEveryLanguage(_textRecord, "Highest_Record", {FormatArg(challenge->maxDay)});
-    ShowInEveryLanguage(_textRemain, "EnergyPurchaseLayer_buytime_1",
-                        {FormatArg(manager->GetDailyChallengeRemainingTimes())});
+    LanguageExtendRichText::SetLang(_textRecord, "Highest_Record", challenge->maxDay);
+    LanguageExtendRichText::SetLang(_textRemain, "EnergyPurchaseLayer_buytime_1",
+                                    manager->GetDailyChallengeRemainingTimes());
 
     const auto sheet = ConfigManager::GetConfig<ActivityChapterConstConfig>();
     SetAvailable(_startButton, _imageStartButton,

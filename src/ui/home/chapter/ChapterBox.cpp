@@ -60,9 +60,10 @@ void ChapterBoxItem::ShowContents() const {
 }
 
 void ChapterBoxItem::Claim() {
-    // Mends lost rewards and a wrong chest: the reply is merged even when this view is gone or shows another box.
     const auto onSucceed = [view = Weak<ChapterBoxItem>(this), box = _chapterBoxConfig](const Json& data) {
-        if (view && view->_chapterBoxConfig == box) return view->OnSucceed(data);
+        if (!view) return;
+        if (view->_chapterBoxConfig == box) return view->OnSucceed(data);
+        // Mends a wrong chest: a view rebuilt for another chapter meanwhile would mark its own box opened.
         CommonResponseDataHandle::ReceiveAward(data);
     };
     ChapterSelectHttp::Instance()->HttpGetChapterBoxByID({{"boxId", _chapterBoxConfig->Id}}, onSucceed,
@@ -115,8 +116,19 @@ int ChapterBox::GetLeastCommonMultiple(int a, int b) {
 }
 
 int ChapterBox::ShortDivision(int a, int b) {
-    // Mends a crash and a hang: the plain remainder loop divides by 0 and never ends for negative numbers.
-    return std::gcd(a, b);
+    int dividend = std::max(a, b);
+    int divisor = std::min(a, b);
+    while (true) {
+        // Mends a crash and a hang: a divisor of 0, or a pair that the remainder leaves unchanged, as in (2, -4).
+        if (divisor == 0) return std::gcd(a, b);
+        const int remainder = dividend % divisor;
+        if (remainder == 0) return divisor;
+        const int larger = std::max(remainder, divisor);
+        const int smaller = std::min(remainder, divisor);
+        if (larger == dividend && smaller == divisor) return std::gcd(a, b);
+        dividend = larger;
+        divisor = smaller;
+    }
 }
 
 void ChapterBoxDetail::Initialize(const Ref<ChapterBoxConfig>& config) {
@@ -154,9 +166,9 @@ Ref<CommonItem> ChapterBoxDetail::GetItem() {
 Ref<HttpHolder> ChapterSelectHttp::HttpGetChapterBoxByID(const JsonObject& para, Action<const Json&> onSucceed,
                                                          Action<int> onFailure) {
     const auto request = HttpManager::Instance()->Command("getChapterBoxByBoxID", para)->SetMaskEnable(true);
+    HttpHolderExtends::Send(request);
     request->OnSucceed = std::move(onSucceed);
     request->OnFailure = std::move(onFailure);
-    HttpHolderExtends::Send(request);
     return request;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/audio/AudioManager.h"
+#include "foundation/language/LanguageExtend.h"
 #include "foundation/layers/LayerManager.h"
 #include "meta/progression/BagManager.h"
 #include "meta/progression/PlayerManager.h"
@@ -51,7 +52,7 @@ void HomeWipeButton::UpdateButtonInfo() {
     const int freeLeft = sheet->FreeWipeNum - DB::DailyReset->MopFreeCount();
     if (freeLeft > 0) {
         _wipeType = WipeType::Free;
-        ShowInEveryLanguage(_wipeFreeCountText, "Free_Raid_Times", {FormatArg(freeLeft)});
+        LanguageExtendRichText::SetLang(_wipeFreeCountText, "Free_Raid_Times", freeLeft);
         SetShown(_wipeFreeEnergyText, true);
         SetText(_wipeFreeEnergyText, energyCost);
         return;
@@ -129,7 +130,7 @@ void HomeWipeButton::WipeLevel() {
     HttpHolderExtends::Send(request);
 }
 
-std::string HomeWipeButton::GetLogWipeStringByType(WipeType type) {
+std::string HomeWipeButton::GetLogWipeStringByType(WipeType type) const {
     switch (type) {
         case WipeType::Ads: return "AD";
         case WipeType::Coin: return "Diamond";
@@ -160,11 +161,17 @@ Ref<MainLevelWipeResultDialog> MainLevelWipeResultDialog::TryCreate(const Ref<Up
     const auto& profile = updateData->UserInfo;
     const bool present =
         !updateData->bag.IsEmpty() || (profile && (profile->avatars || profile->frames || profile->bubbles));
-    if (!present && App::Bag::RewardUtility::GetNewHeroItems(updateData).IsEmpty()) return nullptr;
+    const auto rewards = GetRewards(updateData);
+    const auto newHeroes = App::Bag::RewardUtility::GetNewHeroItems(updateData);
+    if (rewards.IsEmpty() && !present && newHeroes.IsEmpty()) return nullptr;
 
     const auto dialog = Create();
+    const auto info = profile.value_or(HttpLibrary::Response::UserInfoModel());
+    const Map<int, int64_t> none;
     // Mends a crash: a layer content that is not this dialog comes back empty, and the sweep reply would fail.
-    if (dialog) dialog->Initialize(updateData, wipeLevel);
+    if (dialog)
+        dialog->Initialize(rewards, wipeLevel, newHeroes, info.avatars.value_or(none), info.frames.value_or(none),
+                           info.bubbles.value_or(none));
     return dialog;
 }
 

@@ -42,7 +42,7 @@ public:
     void OnClickWipe();
     /// Sends the request.
     void WipeLevel();
-    static std::string GetLogWipeStringByType(WipeType type);
+    std::string GetLogWipeStringByType(WipeType type) const;
 
 protected:
     void Awake() override;

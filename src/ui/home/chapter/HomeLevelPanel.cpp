@@ -71,8 +71,6 @@ void HomeLevelPanel::Awake() {
     _btnDailyChallenge->AddClick(BindWeak(this, &HomeLevelPanel::ClickDailyActivity));
     _btnActivityLevel->AddClick(BindWeak(this, &HomeLevelPanel::ClickActivityLevel));
     LanguageExtendRichText::OnLangEvent(_highestRecordTxt, BindWeak(this, &HomeLevelPanel::ShowRecord));
-    // Mends a lost chapter number: a language switch would otherwise show the bare name.
-    LanguageExtendRichText::OnLangEvent(_chapterNameTxt, BindWeak(this, &HomeLevelPanel::ShowName));
 
     SetText(_textCostValue, Format("-{0}", ConfigManager::GetConfig<ConstConfig>()->EnergyCost));
     _maxChapterId = LastMainChapter();
@@ -110,7 +108,7 @@ void HomeLevelPanel::UpdateChapter(int chapter) {
         ShowPaging();
     }
     UpdateWipeButtonInfo(_currentChapter);
-    ShowRecord();
+    LanguageExtendRichText::ExecuteLangEvent(_highestRecordTxt);
 }
 
 void HomeLevelPanel::ShowGround() {
@@ -121,7 +119,7 @@ void HomeLevelPanel::ShowGround() {
 
 void HomeLevelPanel::ShowName() const {
     if (!_config) return;
-    LanguageExtendRichText::SetLangKey(_chapterNameTxt, _config->Name, false);
+    LanguageExtendRichText::SetLangKey(_chapterNameTxt, _config->Name, true);
     const std::string name = LanguageManager::Instance()->GetLanguage(_config->Name, _config->Name);
     SetText(_chapterNameTxt, Format("{0}.{1}", _config->Id, name));
 }

@@ -28,9 +28,7 @@ Ref<HeroLevelConfig> LevelRow(int heroId, int level) {
 }  // namespace
 
 void GetHeroDialog::Show(const Ref<HeroConfig>& config) {
-    if (const auto dialog =
-            LayerManager::Instance()->LoadContent<GetHeroDialog>(LayerId::Popup, "ui/hero/GetHeroDialog"))
-        dialog->Initialize(config);
+    LayerManager::Instance()->LoadContent<GetHeroDialog>(LayerId::Popup, "ui/hero/GetHeroDialog")->Initialize(config);
 }
 
 void GetHeroDialog::Start() {

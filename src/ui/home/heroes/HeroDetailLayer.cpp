@@ -46,7 +46,7 @@ Ref<HeroDetailLayer> HeroDetailLayer::Create() {
 
 void HeroDetailLayer::Awake() {
     const auto wire = [this](const Ref<Oxbow::UI::Button>& button, void (HeroDetailLayer::*handler)()) {
-        if (button) button->AddClick(BindWeak(this, handler));
+        button->AddClick(BindWeak(this, handler));
     };
     wire(_closeBtn, &HeroDetailLayer::ClickClose);
     wire(_btnLink, &HeroDetailLayer::ClickLink);
@@ -96,11 +96,9 @@ void HeroDetailLayer::SetData(int id, int level) {
     ShowUpgradeCost();
     SetAttribute(_heroLevelConfig ? level : 1, maxLevel, _heroLevelConfig ? _heroLevelConfig : levels->Item(id, 1));
     ShowPower();
-    if (const auto attribute =
-            ConfigManager::GetConfig<AttackAttributeConfigTable>()->GetRowData(hero->AttackAttribute)) {
-        ShowPictureOrNothing(_imageAttribute, attribute->Res);
-        SetTextKey(_textAttribute, attribute->Name);
-    }
+    const auto attribute = ConfigManager::GetConfig<AttackAttributeConfigTable>()->GetRowData(hero->AttackAttribute);
+    ShowPictureOrNothing(_imageAttribute, attribute->Res);
+    SetTextKey(_textAttribute, attribute->Name);
     for (const auto& panel : {_luaHeroTalent, _luaChoose, _luaHeroEquip}) CallScript(panel, "Initialized", id);
 }
 
@@ -118,9 +116,9 @@ void HeroDetailLayer::ShowState() {
     }
     if (owned) {
         SetText(_textLevel, ToText(_level));
-    } else if (!locked) {
-        if (const auto card = BagManager::Instance()->GetItemInfo(_heroConfig->LevelUpItemId))
-            LanguageExtendRichText::SetLang(_txtLink, card->GetSource, card->GetSource);
+    } else if (!locked && !ready) {
+        const auto& source = BagManager::Instance()->GetItemInfo(_heroConfig->LevelUpItemId)->GetSource;
+        LanguageExtendRichText::SetLang(_txtLink, source, source);
     } else if (const int* chapter = ConditionOf(*_heroConfig, HeroUnlockCondition::PassChapter)) {
         LanguageExtendRichText::SetLang(_txtDescreption, "Chapter_Unlock_1", *chapter);
     } else if (ConditionOf(*_heroConfig, HeroUnlockCondition::Event)) {
@@ -207,7 +205,7 @@ void HeroDetailLayer::ReportLack(int itemId) {
 void HeroDetailLayer::OnUpgraded() {
     _hasLevelup = true;
     AudioManager::Instance()->PlaySound("Hero_LevelUp");
-    if (const auto celebration = HeroLevelUpLayer::Create()) celebration->SetData(_heroId, _level, _heroConfig);
+    HeroLevelUpLayer::Create()->SetData(_heroId, _level, _heroConfig);
     ShowNewLevel();
 }
 
@@ -248,9 +246,9 @@ void HeroDetailLayer::ShowExtraCostTip() {
     // A hero not owned has no level row, whose cost map the tip would read through a null row.
     if (!_heroLevelConfig) return;
     const int itemId = _heroLevelConfig->Costs.Keys().Find([this](int id) { return id != Gold && id != _heroId; });
-    const auto item = itemId >= 1 ? BagManager::Instance()->GetItemInfo(itemId) : nullptr;
-    if (!item) return;
+    if (itemId < 1) return;
     const auto tip = OpenScripted(LayerId::Dialog, "ui/message/CommonArrowTipsLayer2");
+    const auto item = BagManager::Instance()->GetItemInfo(itemId);
     CallScript(tip, "SetName", Localized(item->Name));
     CallScript(tip, "SetContent", Localized(item->Description));
     CallScript(tip, "SetPosition", _extraCostIcon->GetTransform()->Position());

@@ -12,9 +12,12 @@ class SkillItem;
 
 namespace App::UI::Hero {
 
-class HeroDetailLayer : public PopupLayerContent, public GlobalEventSender {
+class HeroDetailLayer : public PopupLayerContent {
 public:
     static Ref<HeroDetailLayer> Create();
+
+    /// The global dispatcher, on which the screen announces level-ups.
+    Ref<EventDispatcher> Dispatcher() const { return EventDispatcher::Global(); }
 
     int HeroId() const { return _heroId; }
     /// 0 when not owned.
@@ -38,6 +41,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    template <class E, class... Values>
+    void DispatchEvent(Values&&... values) const {
+        GlobalEventSender().DispatchEvent<E>(std::forward<Values>(values)...);
+    }
+
     void ShowState();
     void ShowSkills();
     void ShowUpgradeCost();

@@ -17,19 +17,7 @@ namespace App::UI::Home {
 enum class HeroFilterType { Attribute = 1, Quality = 2, Camp = 3 };
 
 /// A type without values lets every hero through. Shared: a list holds the very map that the setter changes.
-class HeroFilterMap : public Object {
-public:
-    /// The indexer for scripts: a missing type throws.
-    List<int>& Item(HeroFilterType type) { return _entries[type]; }
-    void SetItem(HeroFilterType type, List<int> values) { _entries.Set(type, std::move(values)); }
-    bool ContainsKey(HeroFilterType type) const { return _entries.ContainsKey(type); }
-    int Count() const { return _entries.Count(); }
-
-    NO_SCRIPT Map<HeroFilterType, List<int>>& Entries() { return _entries; }
-
-private:
-    Map<HeroFilterType, List<int>> _entries;
-};
+using HeroFilterMap = MapRef<HeroFilterType, List<int>>;
 /// Negative puts the first hero first.
 using HeroComparison = Callback<int(Ref<HeroConfig>, Ref<HeroConfig>)>;
 
@@ -41,7 +29,7 @@ public:
     virtual Map<int, int> ResourceHeroes() const = 0;
     virtual void SetHeroSorting(HeroComparison sorting) = 0;
     /// `filter` may be empty: no filter.
-    virtual void SetHeroFilter(Ref<HeroFilterMap> filter) = 0;
+    virtual void SetHeroFilter(HeroFilterMap filter) = 0;
 };
 
 class HeroItemListFilterUpdateEvent : public EventBase<Ref<IHeroItemList>> {
@@ -82,13 +70,13 @@ public:
     int QualityPrioritySorting(const Ref<HeroConfig>& a, const Ref<HeroConfig>& b) const;
 
 private:
-    void ApplySorting();
+    int Compare(bool qualityFirst, const Ref<HeroConfig>& a, const Ref<HeroConfig>& b) const;
 
     Ref<IHeroItemList> _heroItemList;
-    /// By sort index: the level first, then the quality first. The list keeps them, so they hold it weakly.
+    /// By sort index: the level first, then the quality first. The list keeps them, and with them this setter.
     List<HeroComparison> _sortFuncs;
-    Ref<HeroFilterMap> _filterCache = New<HeroFilterMap>();
-    Ref<HeroFilterMap> _perFilterCache = New<HeroFilterMap>();
+    HeroFilterMap _filterCache = NewMap<HeroFilterType, List<int>>();
+    HeroFilterMap _perFilterCache = NewMap<HeroFilterType, List<int>>();
     bool _sortChanged = false;
     bool _filterChanged = false;
     int _sortTag = 0;
@@ -109,20 +97,20 @@ public:
     const HeroComparison& HeroSorting() const { return _heroSorting; }
     void SetHeroSorting(HeroComparison sorting) override;
     /// Empty until a filter is confirmed.
-    const Ref<HeroFilterMap>& HeroFilter() const { return _heroFilter; }
-    void SetHeroFilter(Ref<HeroFilterMap> filter) override;
+    const HeroFilterMap& HeroFilter() const { return _heroFilter; }
+    void SetHeroFilter(HeroFilterMap filter) override;
 
 private:
     Map<int, int> _resourceHeroes;
     HeroComparison _heroSorting;
-    Ref<HeroFilterMap> _heroFilter;
+    HeroFilterMap _heroFilter;
 };
 
 /// The panel of a tab whose behaviour is the script on its object.
 class LuaHeroesLayer : public LayerContent, public Common::INavigatorController {
 public:
-    void Init(const List<int>& param) override;
-    void Show(const List<int>& param) override;
+    void Init(const List<Engine::Value>& param) override;
+    void Show(const List<Engine::Value>& param) override;
 
 protected:
     void Awake() override;

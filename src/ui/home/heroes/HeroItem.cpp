@@ -44,7 +44,6 @@ void HeroItem::Start() {
         .Subscribe<App::Hero::HeroUnlockEvent>(Bind(this, [this](const App::Hero::HeroUnlockEvent& evt) {
             if (evt.HeroId() == _heroId) Raise(HeroItemChooseType::Unlock);
         }));
-    _animatedButton->AddClick(BindWeak(this, &HeroItem::OnTap));
     _animatedButtonUse->AddClick(BindWeak(this, &HeroItem::UseForBattle));
     _animatedButtonRemove->AddClick(BindWeak(this, &HeroItem::RemoveFromBattle));
     _buttonInfo->AddClick(BindWeak(this, &HeroItem::ClickShowInfo));
@@ -65,7 +64,9 @@ void HeroItem::FreshUI(int heroId, int level, Ref<::HeroConfig> config, Callback
 }
 
 void HeroItem::FreshUI(int heroId) {
-    if (const auto hero = HeroRow(heroId)) FreshForLineUp(hero, LevelOf(heroId), true);
+    FreshUI(
+        heroId, LevelOf(heroId), HeroRow(heroId), [heroId] { return DB::Hero->IsHeroAppeared(heroId); },
+        [] { return DB::Hero->IsAppearHeroFull(); }, true);
 }
 
 void HeroItem::FreshForLineUp(const Ref<::HeroConfig>& hero, int level, bool unlockDetail) {
@@ -110,7 +111,7 @@ void HeroItem::ShowNotOwned() {
     const bool showsCondition = locked && !_unlockDetail;
     _hasDesc = true;
     SetPicture(_imageAttributeBg, HeroScreenSprite("HeroBoxGrayAttributesBox"));
-    if (!_spriteIconBackground.IsEmpty()) SetPicture(_imageIconBg, _spriteIconBackground.First());
+    SetPicture(_imageIconBg, _spriteIconBackground.First());
     if (const auto quality = QualityOf(_heroId)) SetPicture(_imageLockBg, quality->LockBg);
     ShowCards(_heroConfig->UnlockCount);
     SetShown(_nodeLocked, locked);
@@ -175,14 +176,11 @@ void HeroItem::ShowCards(int needed) {
 
 void HeroItem::SetButtonAction(int type) {
     _type = type;
-}
-
-void HeroItem::OnTap() {
-    if (_type == TapShowsDetail || _level < 1) {
-        ClickShowDetail();
-    } else {
-        ChooseHeroItem();
-    }
+    const Action<> detail = BindWeak(this, &HeroItem::ClickShowDetail);
+    const Action<> choose = BindWeak(this, &HeroItem::ChooseHeroItem);
+    _animatedButton->RemoveClick(detail);
+    _animatedButton->RemoveClick(choose);
+    _animatedButton->AddClick(type == TapShowsDetail || _level < 1 ? detail : choose);
 }
 
 void HeroItem::SetBackground(int kind) {
@@ -239,7 +237,7 @@ void HeroItem::StopWaitingForRemove() {
 }
 
 void HeroItem::UpdateDetailLayerContent(const Ref<HeroDetailLayer>& layer) const {
-    if (layer) layer->SetData(_heroId);
+    layer->SetData(_heroId);
 }
 
 void HeroItem::ClickShowDetail() {
@@ -332,6 +330,7 @@ void HeroItemBase::Start() {
         .Subscribe<HeroUpgradeEvent>(
             Bind(this, [follow](const HeroUpgradeEvent& evt) { follow(evt.HeroId(), evt.Level()); }))
         .Subscribe<App::Hero::HeroSkinUpdate>(Bind(this, [this](const App::Hero::HeroSkinUpdate& evt) {
+            // Mends a crash: a card never given a hero would look up the skin of hero 0, which has no row.
             if (!_heroConfig || evt.HeroId() != _heroId) return;
             SetSkin(SkinManager::Instance()->GetHeroSkinID(_heroId));
             ShowPortrait();

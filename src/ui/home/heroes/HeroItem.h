@@ -108,7 +108,6 @@ private:
     void SetDemonKingUI();
     void BecomeOwned(int level);
     void OnHeroUpdate(int level);
-    void OnTap();
     void Raise(HeroItemChooseType type);
 
     Ref<Image> _imageProgress;

@@ -72,18 +72,26 @@ void HeroLevelUpLayer::SetData(int id, int level, const Ref<HeroConfig>& config)
 
     _imageProgress->SetFillAmount(CardShare(beforeLevelupCount, costCount));
     SetText(_textGradeProgress, CardsText(beforeLevelupCount, costCount));
-    ShowReady(true);
-    _itemAnimator->Play("Hero-upgrade");
-    if (particle1) particle1->Play();
+    SetShown(_nodeUpgradeProgress, true);
+    SetShown(_nodeUpgradeProgressArrow, false);
+    SetShown(_nodeFragment, true);
 
     Tweens::Sequence()
         ->SetTarget(GetTransform())
+        ->InsertCallback(0, BindWeak(this,
+                                     [=, this] {
+                                         _itemAnimator->Play("Hero-upgrade");
+                                         if (particle1) particle1->Play();
+                                         SetShown(_nodeUpgradeProgressArrow, true);
+                                         SetShown(_nodeFragment, false);
+                                     }))
         ->Insert(0, Tweens::Scale(_nodeUpgradeProgressArrow->GetTransform(), ArrowScale, ArrowSeconds))
         ->InsertCallback(SpendAt, BindWeak(this, [=, this] { SpendCards(count, costCount); }))
         ->InsertCallback(NewLevelAt, BindWeak(this,
                                               [=, this] {
                                                   if (particle2) particle2->Play();
-                                                  ShowNewLevel(*config, newLevel, heroNextLevelConfig, count);
+                                                  ShowNewLevel(*config, id, newLevel, heroMaxLevel, heroNextLevelConfig,
+                                                               count);
                                                   SetDemonKingUI(id);
                                               }))
         ->InsertCallback(
@@ -114,16 +122,16 @@ void HeroLevelUpLayer::SpendCards(int count, int costCount) {
     Tweens::Fill(_imageProgress, 0, SpendSeconds)->SetEase(Ease::Linear);
 }
 
-void HeroLevelUpLayer::ShowNewLevel(const HeroConfig& hero, int newLevel,
+void HeroLevelUpLayer::ShowNewLevel(const HeroConfig& hero, int id, int newLevel, int heroMaxLevel,
                                     const Ref<HeroLevelConfig>& heroNextLevelConfig, int count) {
     // Mends a wrong count: after a slow frame the countdown could end after this step and write the spent cards back.
     Tweens::Kill(_textGradeProgress, true);
     Tweens::Kill(_imageProgress, true);
-    _heroItem->RefreshUI(hero.Id, newLevel, false);
+    _heroItem->RefreshUI(id, newLevel, false);
     if (!heroNextLevelConfig) {
         SetText(_textGradeProgress, "");
         SetShown(_nodeUpgradeProgress, true);
-    } else if (newLevel == ConfigManager::Instance()->HeroLevelRef()->GetHeroMaxLevel(hero.Id)) {
+    } else if (newLevel == heroMaxLevel) {
         SetText(_textMax_Count, ToText(count));
         SetParentShown(_imageProgress, false);
         SetShown(_nodeMaxProgress, true);

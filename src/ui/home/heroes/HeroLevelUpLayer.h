@@ -33,7 +33,8 @@ private:
     /// `count` is what is left after spending `costCount`.
     void SpendCards(int count, int costCount);
     /// Without `heroNextLevelConfig` the hero is past its last level.
-    void ShowNewLevel(const HeroConfig& hero, int newLevel, const Ref<HeroLevelConfig>& heroNextLevelConfig, int count);
+    void ShowNewLevel(const HeroConfig& hero, int id, int newLevel, int heroMaxLevel,
+                      const Ref<HeroLevelConfig>& heroNextLevelConfig, int count);
     void ShowNewSkill(const HeroConfig& hero, int newLevel);
 
     Ref<Text> _textName;

@@ -71,7 +71,7 @@ void ShowUnlockCondition(const Ref<Text>& label, const HeroConfig& hero) {
                 LanguageExtendRichText::SetLang(label, "Chapter_Unlock_1", value);
                 break;
             case HeroUnlockCondition::Event:
-                if (const auto item = BagManager::Instance()->GetItemInfo(hero.Id)) SetTextKey(label, item->GetSource);
+                SetTextKey(label, BagManager::Instance()->GetItemInfo(hero.Id)->GetSource);
                 break;
             case HeroUnlockCondition::InComing: SetTextKey(label, "Look_Forward"); break;
         }
@@ -90,8 +90,7 @@ float CardShare(int count, int needed) {
 }
 
 Ref<LuaBehaviour> OpenScripted(int layer, const std::string& path) {
-    const auto dialog = LayerManager::Instance()->LoadContent(layer, path);
-    return dialog ? dialog->GetComponent<LuaBehaviour>() : nullptr;
+    return LayerManager::Instance()->LoadContent(layer, path)->GetComponent<LuaBehaviour>();
 }
 
 void OpenTransferDialog(int heroId) {

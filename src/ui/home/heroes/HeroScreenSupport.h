@@ -43,13 +43,13 @@ void ShowQualityBadge(const Ref<Image>& image, const HeroQualityConfig& quality,
 float CardShare(int count, int needed);
 void OpenTransferDialog(int heroId);
 
-/// Does nothing without a script, or when the script lacks the function.
+/// Does nothing when the script lacks the function. Throws without a script.
 template <class... Args>
 void CallScript(const Ref<LuaBehaviour>& script, const std::string& function, Args... arguments) {
-    if (script && script->ScriptEnv()) script->Get<Action<Args...>>(function).InvokeSafe(arguments...);
+    script->Get<Action<Args...>>(function).InvokeSafe(arguments...);
 }
 
-/// Empty when the dialog is missing or has no script.
+/// The script of the dialog. Throws when the dialog does not load; empty when it has no script.
 Ref<LuaBehaviour> OpenScripted(int layer, const std::string& path);
 
 }  // namespace App::UI::Hero::Detail

@@ -19,7 +19,7 @@ void HeroSkillIcon::SetLocked(bool isLock) {
 void SkillCoreItem::SetData(int skillID) {
     _skillID = skillID;
     if (const auto row = ConfigManager::GetConfig<SkillCoreConfigTable>()->GetRowData(skillID))
-        SetPicture(_skillIcon, row->Icon);
+        ReplacePicture(_skillIcon, row->Icon);
 }
 
 void SkillCoreItem::OnClickShowDetail() {
@@ -29,7 +29,7 @@ void SkillCoreItem::OnClickShowDetail() {
 void SkillCampItem::SetData(int skillID) {
     _skillID = skillID;
     if (const auto row = ConfigManager::GetConfig<SkillCampConfigTable>()->GetRowData(skillID))
-        SetPicture(_skillIcon, row->Icon);
+        ReplacePicture(_skillIcon, row->Icon);
 }
 
 void SkillCampItem::OnClickShowDetail() {

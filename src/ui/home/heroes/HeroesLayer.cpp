@@ -35,12 +35,14 @@ Ref<HeroesLayer> HeroesLayer::Create() {
     return LayerManager::Instance()->LoadContent<HeroesLayer>(LayerId::Screen, "ui/hero/HeroesLayer");
 }
 
-void HeroesLayer::Init(const List<int>&) {
+void HeroesLayer::Init(const List<Engine::Value>&) {
     if (std::exchange(_hasInit, true)) return;
     _haveHeroNode->SetSizeAlong(RectTransform::Axis::Horizontal, _heroNodeWidth);
     _lockHeroNode->SetSizeAlong(RectTransform::Axis::Horizontal, _heroNodeWidth);
     InitHereItems();
-    RefreshGrids();
+    SetHaveHeroPositions();
+    SetLockedHeroPositions();
+    SetHeroLayout();
     RefreshCounters();
     _eventSubscriber.Subscribe<HeroUpgradeEvent>(Bind(this, &HeroesLayer::OnHeroUpgrade))
         .Subscribe<App::Hero::HeroSkinUpdate>(
@@ -52,9 +54,9 @@ void HeroesLayer::Init(const List<int>&) {
         [] { LayerManager::Instance()->LoadContent(LayerId::Screen, "ui/hero/GuardianRulePop"); });
 }
 
-void HeroesLayer::Show(const List<int>& param) {
+void HeroesLayer::Show(const List<Engine::Value>& param) {
     if (param.IsEmpty()) return;
-    if (const int tab = param.First(); tab >= 1) {
+    if (const int tab = param.First().To<int>(); tab >= 1) {
         if (GuardianTutorialIsDue()) return;
         CallScript(_selectLuaBehaviour, "SelectTab", tab);
     }
@@ -94,10 +96,10 @@ void HeroesLayer::LoadFormation() {
     }
     for (int i = _allHeroItems.Count() - 1; i >= 0; --i) {
         const Cell cell = _allHeroItems[i];
-        SetShown(cell, true);
         if (_onNormalFormation) {
             LoadLineUpCell(cell);
         } else {
+            SetShown(cell, true);
             LoadGuardianCell(cell);
         }
     }
@@ -106,7 +108,8 @@ void HeroesLayer::LoadFormation() {
 
 void HeroesLayer::LoadLineUpCell(const Cell& cell) {
     const int level = LevelOf(cell->HeroId());
-    cell->FreshForLineUp(cell->HeroConfig(), level);
+    cell->FreshForLineUp(cell->HeroConfig(), cell->Level());
+    SetShown(cell, true);
     cell->SetButtonAction(level >= 1 ? HeroItem::TapShowsButtons : HeroItem::TapShowsDetail);
     if (level >= 1) {
         const int slot = DB::Hero->GetAppearHeroIndex(cell->HeroId());

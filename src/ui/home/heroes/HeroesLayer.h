@@ -27,15 +27,15 @@ public:
 
     static Ref<HeroesLayer> Create();
 
-    void Init(const List<int>& param) override;
+    void Init(const List<Engine::Value>& param) override;
     /// The parameter is a tab of the menu; 0 keeps the present one.
-    void Show(const List<int>& param) override;
+    void Show(const List<Engine::Value>& param) override;
     void LoadFormation();
 
     Map<int, int> ResourceHeroes() const override;
     /// An empty comparison is ignored.
     void SetHeroSorting(Home::HeroComparison sorting) override;
-    void SetHeroFilter(Ref<Home::HeroFilterMap> filter) override;
+    void SetHeroFilter(Home::HeroFilterMap filter) override;
 
     /// 1 is the line-up, any other tab the guardians.
     void OnClickSelectTabMenu(int index);
@@ -90,13 +90,18 @@ private:
     void HeroItemChoose(Cell cell, HeroItemChooseType type);
     void UpdateNormalItemChoose(const Cell& cell, HeroItemChooseType type);
     void UpdateGuardianItemChoose(const Cell& cell, HeroItemChooseType type);
+    void RememberChosen(const Cell& cell);
+    void ShowDetailOf(const Cell& cell);
     void PlaceInLineUp(const Cell& cell, int slot);
+    /// Also lists the cell among the placed guardians.
     void PlaceInGuardianSlot(const Cell& cell, int slot);
-    void ReturnToGrid(const Cell& cell);
+    void MoveToHaveGrid(const Cell& cell);
     void BeginSwap(const Cell& candidate);
-    void FinishSwap(const Cell& leaving, int place);
+    /// The candidate takes the leaving cell's place under `slots`, and the leaving cell the candidate's in the grid.
+    void FinishSwap(const Cell& leaving, const Ref<Transform>& slots, Vector3 position);
     void ClosePanel();
-    void EndWaiting();
+    void StopWaiting(const Ref<Transform>& slots);
+    void ShowLockedSectionIfFlagged();
     void ResetSwap();
     void ResumeHeroItems();
     static void NotifyAppearChanged();
@@ -164,7 +169,7 @@ private:
     Ref<TweenSequence> _sequence;
     bool _hasInit = false;
     Home::HeroComparison _heroSorting;
-    Ref<Home::HeroFilterMap> _heroFilter;
+    Home::HeroFilterMap _heroFilter;
 };
 
 }  // namespace App::UI::Hero

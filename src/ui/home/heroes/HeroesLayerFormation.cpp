@@ -24,85 +24,148 @@ constexpr int UpperGuardianSlots = 2;
 void ReportChoice(const Ref<HeroItem>& entering, const Ref<HeroItem>& leaving) {
     LogEvent::I()->Hero_Choose(entering ? entering->HeroId() : 0, entering ? entering->Level() : 0,
                                leaving ? leaving->HeroId() : 0, leaving ? leaving->Level() : 0);
-    if (entering) AudioManager::Instance()->PlaySound("Hero_Go_Battle");
+}
+
+void PlayGoBattle() {
+    AudioManager::Instance()->PlaySound("Hero_Go_Battle");
 }
 
 }  // namespace
 
 void HeroesLayer::HeroItemChoose(Cell cell, HeroItemChooseType type) {
-    if (type == NormalChoose) {
-        if (cell != _currentClickHeroItem) ClosePanel();
-        _currentClickHeroItem = cell;
-    } else if (type == Unlock) {
-        LoadFormation();
-    } else if (type == ShowDetail) {
-        cell->UpdateDetailLayerContent(HeroDetailLayer::Create());
-        cell->HideButtons();
-    } else if (_onNormalFormation) {
+    if (_onNormalFormation) {
         UpdateNormalItemChoose(cell, type);
     } else {
         UpdateGuardianItemChoose(cell, type);
     }
 }
 
+void HeroesLayer::RememberChosen(const Cell& cell) {
+    if (cell == _currentClickHeroItem) return;
+    ClosePanel();
+    _currentClickHeroItem = cell;
+}
+
+void HeroesLayer::ShowDetailOf(const Cell& cell) {
+    cell->UpdateDetailLayerContent(HeroDetailLayer::Create());
+    cell->HideButtons();
+}
+
 void HeroesLayer::UpdateNormalItemChoose(const Cell& cell, HeroItemChooseType type) {
-    const int slot = type == Use ? DB::Hero->GetAppearLocationIndex() : DB::Hero->GetAppearHeroIndex(cell->HeroId());
-    if (type == SwapUse) return BeginSwap(cell);
-    if (slot < 0) return;
-    if (type == Remove) {
-        ReportChoice(nullptr, cell);
-        DB::Hero->Appear.Set(slot, 0);
-        ReturnToGrid(cell);
-    } else if (type == Use) {
-        ReportChoice(cell, nullptr);
-        DB::Hero->SetAppearHero(cell->HeroId(), slot);
-        PlaceInLineUp(cell, slot);
-    } else if (_swapHeroItemUse) {
-        const int place = _haveHeroItems.IndexOf(_swapHeroItemUse);
-        DB::Hero->SetAppearHero(_swapHeroItemUse->HeroId(), slot);
-        PlaceInLineUp(_swapHeroItemUse, slot);
-        FinishSwap(cell, place);
+    switch (type) {
+        case NormalChoose: return RememberChosen(cell);
+        case Remove: {
+            ReportChoice(nullptr, cell);
+            DB::Hero->Appear.Set(DB::Hero->GetAppearHeroIndex(cell->HeroId()), 0);
+            MoveToHaveGrid(cell);
+            SetUnlockNodePosition();
+            NotifyAppearChanged();
+            _haveHeroItems.Add(cell);
+            break;
+        }
+        case Use: {
+            const int slot = DB::Hero->GetAppearLocationIndex();
+            if (slot < 0) return;
+            ReportChoice(cell, nullptr);
+            DB::Hero->SetAppearHero(cell->HeroId(), slot);
+            PlayGoBattle();
+            PlaceInLineUp(cell, slot);
+            SetUnlockNodePosition();
+            NotifyAppearChanged();
+            break;
+        }
+        case SwapUse: return BeginSwap(cell);
+        case SwapRemove: {
+            const int slot = DB::Hero->GetAppearHeroIndex(cell->HeroId());
+            // Mends a crash: a tapped hero outside the line-up has no slot whose position the candidate could take.
+            if (slot < 0) return;
+            // Mends a wrong write: without a candidate there is no hero to put into the slot.
+            if (_swapHeroItemUse) {
+                DB::Hero->SetAppearHero(_swapHeroItemUse->HeroId(), slot);
+                PlayGoBattle();
+            }
+            ResumeHeroItems();
+            if (_swapHeroItemUse) FinishSwap(cell, _battleHeroNode, _battleHeroLocationPostion[slot]);
+            break;
+        }
+        case Unlock: return LoadFormation();
+        case ShowDetail: return ShowDetailOf(cell);
     }
-    NotifyAppearChanged();
-    ResumeHeroItems();
+    SetHaveHeroEnable();
+    SetHeroLayout();
 }
 
 void HeroesLayer::UpdateGuardianItemChoose(const Cell& cell, HeroItemChooseType type) {
-    if (type == Use || type == SwapUse) {
-        SetShown(_guardianEmptyNode, false);
-        SetShown(_guardianSelectNode, true);
-        _onGuradianSet = true;
-        return BeginSwap(cell);
+    switch (type) {
+        case NormalChoose: return RememberChosen(cell);
+        case Remove: {
+            ReportChoice(nullptr, cell);
+            DB::Hero->SetGuardianHero(0, DB::Hero->GetGuardianHeroIndex(cell->HeroId()));
+            MoveToHaveGrid(cell);
+            SetUnlockNodePosition();
+            NotifyAppearChanged();
+            _haveHeroItems.Add(cell);
+            RefreshGuardianHeroItem(cell);
+            break;
+        }
+        case Use:
+        case SwapUse:
+            SetShown(_guardianEmptyNode, false);
+            BeginSwap(cell);
+            SetShown(_guardianSelectNode, true);
+            _onGuradianSet = true;
+            return;
+        case SwapRemove: {
+            const int slot = DB::Hero->GetGuardianHeroIndex(cell->HeroId());
+            // Mends a wrong write: without a candidate there is no hero to put into the slot.
+            if (_swapHeroItemUse) {
+                DB::Hero->SetGuardianHero(_swapHeroItemUse->HeroId(), slot);
+                PlayGoBattle();
+            }
+            StopWaiting(_guardianHeroNode);
+            SetShown(_guardianSelectNode, false);
+            if (!_swapHeroItemUse) return;
+            const Cell entering = _swapHeroItemUse;
+            FinishSwap(cell, _guardianHeroNode, {});
+            entering->GetRectTransform()->SetAnchoredPosition(GetGuardianSlotPosition(slot));
+            // Mends a stale mark: a hero taken from the line-up would still read "main_lineup_title" in its slot.
+            entering->FreshUI();
+            _onGuradianSet = false;
+            SetHaveHeroEnable();
+            SetUnlockNodePosition();
+            SetHeroLayout();
+            return;
+        }
+        case Unlock: return LoadFormation();
+        case ShowDetail: return ShowDetailOf(cell);
     }
-    const int slot = DB::Hero->GetGuardianHeroIndex(cell->HeroId());
-    if (type == Remove) {
-        ReportChoice(nullptr, cell);
-        DB::Hero->SetGuardianHero(0, slot);
-        ReturnToGrid(cell);
-        RefreshGuardianHeroItem(cell);
-    } else if (_swapHeroItemUse) {
-        const int place = _haveHeroItems.IndexOf(_swapHeroItemUse);
-        DB::Hero->SetGuardianHero(_swapHeroItemUse->HeroId(), slot);
-        PlaceInGuardianSlot(_swapHeroItemUse, slot);
-        // Mends a stale mark: a hero taken from the line-up would still read "main_lineup_title" in its slot.
-        _swapHeroItemUse->FreshUI();
-        FinishSwap(cell, place);
-    }
-    NotifyAppearChanged();
-    ResumeHeroItems();
+    SetHaveHeroEnable();
+    SetHeroLayout();
 }
 
 void HeroesLayer::OnClickGuardianSlot(int index) {
     if (!_onGuradianSet) return;
     // The placed cell stays the candidate until the next cancel or swap. A slot tap sends, plays and notifies nothing.
     // The slot takes the candidate whatever hero it held; that hero's cell stays where it is until the next rebuild.
+    _onGuradianSet = false;
     const Cell cell = _swapHeroItemUse;
     DB::Hero->SetGuardianHero(cell->HeroId(), index);
-    PlaceInGuardianSlot(cell, index);
+    _haveHeroItems.Remove(cell);
+    cell->GetTransform()->SetParent(_guardianHeroNode, false);
+    cell->GetRectTransform()->SetAnchoredPosition(GetGuardianSlotPosition(index));
     cell->FreshUI();
+    cell->SetBackground(HeroItem::Placed);
     cell->IsWaitingUse = false;
-    if (index >= UpperGuardianSlots) cell->GetTransform()->SetAsFirstSibling();
-    ResumeHeroItems();
+    SetUnlockNodePosition();
+    SetHaveHeroEnable();
+    SetHeroLayout();
+    if (index < UpperGuardianSlots) {
+        cell->GetTransform()->SetAsLastSibling();
+    } else {
+        cell->GetTransform()->SetAsFirstSibling();
+    }
+    StopWaiting(_guardianHeroNode);
+    SetShown(_guardianSelectNode, false);
 }
 
 void HeroesLayer::PlaceInLineUp(const Cell& cell, int slot) {
@@ -120,11 +183,9 @@ void HeroesLayer::PlaceInGuardianSlot(const Cell& cell, int slot) {
     cell->SetBackground(HeroItem::Placed);
 }
 
-void HeroesLayer::ReturnToGrid(const Cell& cell) {
-    _guardianHeroItems.Remove(cell);
-    cell->StopWaitingForRemove();
+void HeroesLayer::MoveToHaveGrid(const Cell& cell) {
+    cell->GetTransform()->SetParent(_haveHeroNode, false);
     cell->SetBackground(HeroItem::InGrid);
-    AddToHaveGrid(cell);
 }
 
 void HeroesLayer::BeginSwap(const Cell& candidate) {
@@ -135,46 +196,62 @@ void HeroesLayer::BeginSwap(const Cell& candidate) {
     SetParentShown(_lockHeroNode, false);
 }
 
-void HeroesLayer::FinishSwap(const Cell& leaving, int place) {
+void HeroesLayer::FinishSwap(const Cell& leaving, const Ref<Transform>& slots, Vector3 position) {
     const Cell entering = std::exchange(_swapHeroItemUse, nullptr);
     ReportChoice(entering, leaving);
-    entering->GetTransform()->SetSiblingIndex(leaving->GetTransform()->SiblingIndex());
+    _haveHeroItems[_haveHeroItems.IndexOf(entering)] = leaving;
+    const int sibling = leaving->GetTransform()->SiblingIndex();
+    const Vector3 gridPosition = entering->GetTransform()->LocalPosition();
+    entering->GetTransform()->SetParent(slots, false);
+    entering->GetTransform()->SetSiblingIndex(sibling);
+    entering->GetTransform()->SetLocalPosition(position);
+    leaving->GetTransform()->SetParent(_haveHeroNode, false);
+    leaving->GetTransform()->SetLocalPosition(gridPosition);
+    entering->SetBackground(HeroItem::Placed);
+    leaving->SetBackground(HeroItem::InGrid);
     entering->IsWaitingUse = false;
-    ReturnToGrid(leaving);
-    // The cell going out takes the place in the grid's list that the one coming in had.
-    if (place < 0) return;
-    _haveHeroItems.Remove(leaving);
-    _haveHeroItems.Insert(place, leaving);
+    NotifyAppearChanged();
 }
 
 void HeroesLayer::ClosePanel() {
     if (const Cell cell = std::exchange(_currentClickHeroItem, nullptr)) cell->HideButtons();
 }
 
-void HeroesLayer::EndWaiting() {
-    for (const auto& node : {_battleHeroNode, _guardianHeroNode}) {
-        for (const Cell& cell : CellsUnder(node)) cell->StopWaitingForRemove();
-    }
-    _onGuradianSet = false;
-    SetShown(_guardianSelectNode, false);
+void HeroesLayer::StopWaiting(const Ref<Transform>& slots) {
+    for (const Cell& cell : CellsUnder(slots)) cell->StopWaitingForRemove();
+}
+
+void HeroesLayer::ShowLockedSectionIfFlagged() {
+    if (_showLockedHeroNode) SetParentShown(_lockHeroNode, true);
 }
 
 void HeroesLayer::ResetSwap() {
     ClosePanel();
     if (const Cell candidate = std::exchange(_swapHeroItemUse, nullptr)) candidate->IsWaitingUse = false;
-    EndWaiting();
-    if (_showLockedHeroNode) SetParentShown(_lockHeroNode, true);
+    StopWaiting(_battleHeroNode);
+    StopWaiting(_guardianHeroNode);
+    _onGuradianSet = false;
+    SetShown(_guardianSelectNode, false);
+    ShowLockedSectionIfFlagged();
 }
 
 void HeroesLayer::ResumeHeroItems() {
-    EndWaiting();
-    RefreshGrids();
+    StopWaiting(_battleHeroNode);
+    SetShown(_guardianSelectNode, false);
+    SetHaveHeroEnable();
+    ShowLockedSectionIfFlagged();
+    SetHeroLayout();
 }
 
 void HeroesLayer::ClickLayerBackground() {
     ClosePanel();
-    if (!_swapHeroItemUse) return;
-    ResetSwap();
+    const Cell candidate = std::exchange(_swapHeroItemUse, nullptr);
+    if (!candidate) return;
+    candidate->IsWaitingUse = false;
+    if (_onNormalFormation) return ResumeHeroItems();
+    _onGuradianSet = false;
+    StopWaiting(_guardianHeroNode);
+    SetShown(_guardianSelectNode, false);
     RefreshGrids();
 }
 

@@ -31,7 +31,7 @@ bool IsOn(const Ref<HeroItem>& cell) {
 /// The grids have their new heights by the next frame, and the scroll range follows them then.
 Routine RebuildNextFrame(Ref<RectTransform> content) {
     co_yield nullptr;
-    if (content) LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(content);
 }
 
 }  // namespace
@@ -89,13 +89,16 @@ Map<int, int> HeroesLayer::ResourceHeroes() const {
 
 void HeroesLayer::SetHeroSorting(Home::HeroComparison sorting) {
     if (!sorting) return;
+    const bool swapping = static_cast<bool>(_swapHeroItemUse);
     ResetSwap();
+    // Mends a stall: the cells that a pending swap hid would stay hidden, with no candidate left to cancel.
+    if (swapping) ApplyFilter(_haveHeroItems);
     _heroSorting = std::move(sorting);
     SetHaveHeroPositions();
     SetLockedHeroPositions();
 }
 
-void HeroesLayer::SetHeroFilter(Ref<Home::HeroFilterMap> filter) {
+void HeroesLayer::SetHeroFilter(Home::HeroFilterMap filter) {
     ResetSwap();
     _heroFilter = std::move(filter);
     SetHaveHeroEnable();
@@ -151,7 +154,7 @@ void HeroesLayer::SetLockedHeroPositions() {
 
 void HeroesLayer::ApplyFilter(const Cells& cells) const {
     const auto passes = [this](HeroFilterType type, int value) {
-        const List<int>* values = _heroFilter ? _heroFilter->Entries().Find(type) : nullptr;
+        const List<int>* values = _heroFilter ? _heroFilter->Find(type) : nullptr;
         return !values || values->IsEmpty() || values->Contains(value);
     };
     for (const Cell& cell : cells) {
@@ -178,6 +181,7 @@ void HeroesLayer::SetHeroLayout() {
     const bool any = _haveHeroItems.Any(IsOn);
     SetShown(_haveHeroNode, any);
     SetShown(_nodeHaveTitle, any);
+    if (any) SetHaveHeroPositions();
     if (!_onNormalFormation) UpdateGuardianFormationState();
     // Runs on the layer manager, so that it still comes when this screen has been switched off meanwhile. While the
     // layers are taken down there is nothing to rebuild, and asking for the manager would make a new one.

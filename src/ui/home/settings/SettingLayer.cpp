@@ -17,7 +17,7 @@ namespace App::UI {
 namespace {
 
 /// Only the last four digits are shown.
-constexpr int ResourceVersionWrap = 10000;
+constexpr size_t ResourceVersionDigits = 4;
 
 }  // namespace
 
@@ -32,18 +32,19 @@ void SettingLayer::Awake() {
         button->AddClick(BindWeak(this, &SettingLayer::ClickButtonLogout));
     for (const auto& button : {_buttonDeleteAccount, _buttonWeChatDeleteAccount, _buttonThirdDeleteAccount})
         button->AddClick(BindWeak(this, &SettingLayer::ClickDeleteAccount));
-    LanguageExtendText::OnLangEvent(_textVersion, BindWeak(this, &SettingLayer::ShowVersion));
+    const std::string digits = Format("{0:0000}", AssetBundleManager::Instance()->VersionNumber());
+    const std::string resources = digits.substr(digits.size() - std::min<size_t>(digits.size(), ResourceVersionDigits));
+    LanguageExtendText::OnLangEvent(_textVersion, BindWeak(this, [this, resources] { ShowVersion(resources); }));
 }
 
 void SettingLayer::Start() {
-    ShowVersion();
+    LanguageExtendText::ExecuteLangEvent(_textVersion);
     SetText(_textUID, "ID:" + DB::User->Id());
     ShowAccount();
 }
 
-void SettingLayer::ShowVersion() const {
-    const int resources = AssetBundleManager::Instance()->VersionNumber() % ResourceVersionWrap;
-    LanguageExtendText::SetLangBy(_textVersion, Format("{0}.{1:0000}", Application::Version(), resources));
+void SettingLayer::ShowVersion(const std::string& resources) const {
+    LanguageExtendText::SetLangBy(_textVersion, Application::Version() + "." + resources);
 }
 
 void SettingLayer::ShowAccount() const {

@@ -22,7 +22,7 @@ protected:
     void Start() override;
 
 private:
-    void ShowVersion() const;
+    void ShowVersion(const std::string& resources) const;
     void ShowAccount() const;
 
     Ref<Text> _textVersion;

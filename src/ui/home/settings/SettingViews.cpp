@@ -118,7 +118,6 @@ void SettingLanguageView::ClickLanguageItem(const Ref<SettingLanguageItem>& item
 }
 
 void SettingLanguageView::SetScrollContentPosY(int index) {
-    _scroll->StopMovement();
     EngineExtend::SetAnchorPosY(_scroll->Content(), _cellHeight * static_cast<float>(index));
 }
 

@@ -4,6 +4,7 @@
 #include "config/ConfigManager.h"
 #include "config/tables/ModeTables.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/language/LanguageExtend.h"
 #include "foundation/time/TimeManager.h"
 #include "meta/progression/BagManager.h"
 #include "ui/common/rewards/HeroCardItems.h"
@@ -43,13 +44,13 @@ void ActivityLevelItem::ShowRewards() {
 
 void ActivityLevelItem::UpdateData() {
     _init = false;
-    ShowInEveryLanguage(_textTitle, _config->Name);
-    ShowInEveryLanguage(_textDescription, _config->Desc);
+    LanguageExtendRichText::SetLang(_textTitle, _config->Name);
+    LanguageExtendRichText::SetLang(_textDescription, _config->Desc);
 
     const auto trials = ActivityChapterManager::Instance();
     const int left = trials->GetActivityRemainingTimes(_config->Id);
     const bool hasTicket = BagManager::Instance()->GetItemCount(_config->TicketId) >= 1;
-    ShowInEveryLanguage(_textLeftCount, "Today_Left_Time", {FormatArg(left)});
+    LanguageExtendRichText::SetLang(_textLeftCount, "Today_Left_Time", left);
     _startButton->SetInteractable(trials->GetActivityData(_config->Id) && (left > 0 || hasTicket));
     ShowWindow();
 }
@@ -59,8 +60,6 @@ void ActivityLevelItem::ShowWindow() const {
     const int64_t now = TimeManager::ServerTimeUTC();
     SetShown(_nodeMask, !IsActive());
     SetShown(_textRemainTime, IsActive());
-    // Mends a wrong promise: an ended trial would still read "opens in" under its mask.
-    SetShown(_textStartTime, now < startAt);
 
     const auto fetch = [] { ActivityChapterManager::Instance()->SyncActivityData(); };
     if (now < endAt) ShowCountdown(_textRemainTime, endAt, fetch);

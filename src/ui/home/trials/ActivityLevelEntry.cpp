@@ -113,7 +113,7 @@ void ActivityLevelEntry::UpdateIndex() {
 void ActivityLevelEntry::ShowSweepButton() const {
     const bool ticket = UsesTicket();
     SetShown(_buttonClear, IsPassed());
-    SetAvailable(_buttonClear, _imageWipeButton, ticket || AttemptsLeft() >= 1);
+    SetGreyAmount(_buttonClear, _imageWipeButton, ticket || AttemptsLeft() >= 1);
     ShowItemIcon(_wipeTicketIcon, ticket ? _config->TicketId : EnergyId);
     SetShown(_nodeClearSpendRes, !ticket);
     SetShown(_wipeTicketNode, ticket);
@@ -149,7 +149,7 @@ void ActivityLevelEntry::UpdateButtonInfo() {
     SetShown(_buttonTextNode, !ticket);
     SetShown(_TicketNode, ticket);
     if (ticket) SetText(_TicketCount, Format("{0}/1", Tickets()));
-    SetAvailable(_buttonStart, _imageStartButton, ticket || AttemptsLeft() >= 1);
+    SetGreyAmount(_buttonStart, _imageStartButton, ticket || AttemptsLeft() >= 1);
 }
 
 bool ActivityLevelEntry::CheckStartCondition() {

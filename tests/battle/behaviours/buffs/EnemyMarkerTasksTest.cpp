@@ -44,7 +44,7 @@ TEST_F(EnemyMarkerTasksTest, AMarkNeedsADurationAndAHit) {
     EXPECT_TRUE(lands(2, 1));
 
     const auto mark = Cast<AssignHeroAttributeBuff>(enemy->BuffSet()->GetBuff(EnemyBuffType::AssignHeroVulnerable));
-    EXPECT_EQ(mark->BuffData().Heros, List<int>{101});
+    EXPECT_EQ(*mark->BuffData().Heros, List<int>{101});
     EXPECT_EQ(As<Hero>(mark->Attacker()), first);
 }
 
