@@ -10,6 +10,7 @@
 AudioInfo::AudioInfo(Ref<AudioConfig> config) : _config(std::move(config)) {}
 
 Ref<AudioClip> AudioInfo::GetClip() {
+    // Mends a row without an asset failing its load, and with it the loading of every later row.
     if (!_clip && _config->Asset) _clip = _config->Asset->Load<AudioClip>();
     return _clip;
 }

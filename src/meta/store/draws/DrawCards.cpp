@@ -44,7 +44,7 @@ const char* RulesOf(int storeId) {
 
 Ref<DrawCardBox> BoxFromTable(const Ref<StoreDrawCardsConfig>& row) {
     const auto box = New<DrawCardBox>();
-    box->id = row->BoxIdAt(DB::User->DrawCardLv());
+    box->id = DrawBoxIdAt(*row, DB::User->DrawCardLv());
     box->storeId = row->Id;
     box->consume = row->Cost;
     box->preConsume = row->PreCost;
