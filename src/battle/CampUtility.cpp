@@ -10,14 +10,12 @@ namespace App::Camp {
 
 namespace {
 
-List<int> HeroCamps(int heroId) {
-    const auto hero = ConfigManager::GetConfig<HeroConfigTable>()->Rows().GetOrDefault(heroId);
-    return hero ? hero->HeroCamp : List<int>();
+const List<int>& HeroCamps(int heroId) {
+    return ConfigManager::GetConfig<HeroConfigTable>()->GetRowData(heroId)->HeroCamp;
 }
 
-List<int> LordCamps(int lordId) {
-    const auto lord = ConfigManager::GetConfig<LordConfigTable>()->Rows().GetOrDefault(lordId);
-    return lord ? lord->LordCamp : List<int>();
+const List<int>& LordCamps(int lordId) {
+    return ConfigManager::GetConfig<LordConfigTable>()->GetRowData(lordId)->LordCamp;
 }
 
 }  // namespace
@@ -49,8 +47,10 @@ bool CampUtility::IsLordInCamp(int lordId, int campId) {
 
 Map<int, int> CampUtility::GetHeroesTotalCampPoint(const List<int>& heroIds) {
     Map<int, int> points;
+    const auto heroes = ConfigManager::GetConfig<HeroConfigTable>();
     for (const int heroId : heroIds) {
-        for (const int camp : HeroCamps(heroId)) {
+        const auto hero = heroes->Rows().GetOrDefault(heroId);
+        for (const int camp : hero ? hero->HeroCamp : List<int>()) {
             if (camp != 0) points.GetOrAdd(camp) += GetHeroCampPoint(heroId);
         }
     }

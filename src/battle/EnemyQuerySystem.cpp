@@ -12,6 +12,7 @@ int EnemyQuerySystem::QueryLayer() const {
 }
 
 void EnemyQuerySystem::Query(const Ref<IEnemyQueryRequester>& requester) {
+    requester->QueryResultReceiver().Clear();
     int count = 0;
     if (const auto rectangle = As<IRectangleParamProvider>(requester)) {
         const auto rotation = As<IRotateRectangleParamProvider>(requester);

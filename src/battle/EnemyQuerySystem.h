@@ -49,11 +49,12 @@ public:
     /// Refills the requester's list, unsorted, from its rectangle or else its circle. Allocates nothing.
     void Query(const Ref<IEnemyQueryRequester>& requester);
 
-private:
+    /// The steps of `Query`: each query gives the number of colliders it wrote into the cache.
     int DoRectangleQuery(const IRectangleParamProvider& area, float angle);
     int DoCircleQuery(const ICircleParamProvider& area);
     void OutputResult(int count, List<Ref<Enemy>>& result);
 
+private:
     Weak<GamePlay::Game> _game;
     List<Ref<Collider2D>> _collidersCache = List<Ref<Collider2D>>(MaxColliders);
 };

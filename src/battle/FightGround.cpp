@@ -180,9 +180,11 @@ bool FightGround::JoinFight(const Ref<TileSlot>& slot) {
 
 void FightGround::CreateHeroInFighting(const Ref<TileSlot>& slot) {
     if (!slot) return;
-    // Mends a pooled part recycled without leaving the fight: handed out again, it would never start.
-    _fighters.Remove(slot->GetComponent<IFightElement>());
-    JoinFight(slot);
+    ResetSortingOrder(*slot);
+    const auto fighter = slot->GetComponent<IFightElement>();
+    if (!fighter) return;
+    _fighters.Add(fighter);
+    fighter->StartFight(this);
 }
 
 void FightGround::RemoveHeroInFighting(const Ref<TileSlot>& slot) {

@@ -80,7 +80,7 @@ Game::Game()
 
     _tower = NewPartOf<GamePlay::Tower>(this);
     _lordItem = NewPartOf<GamePlay::LordItem>(this);
-    _enemyRefresher = New<GamePlay::EnemyRefresher>(this);
+    _enemyRefresher = NewPartOf<GamePlay::EnemyRefresher>(this);
     _enemyQuerySystem = NewPartOf<EnemySearch::EnemyQuerySystem>(this);
     _fireOutFactory = NewPartOf<GamePlay::FireOutFactory>(this);
     _highlighter = NewPartOf<TileItemHighlighter>(this);
@@ -225,7 +225,8 @@ void Game::Restore() {
 
     _board->Restore();
     const bool knownLineup = _appearHeroes.Keys().All([&](int id) { return _heroConfigs.ContainsKey(id); });
-    // Mends a stall or crash on a damaged record: a day past the last, a fallen tower or a rowless chapter never plays.
+    // Mends a damaged record kept for good: what these refuse would fail only later, at entry, outside the record's
+    // guard.
     const bool knownDay = _day >= 1 && _day <= _chapterDataSource->EndDay();
     const bool standing = _tower->Hp() >= 1;
     if (!knownDay || !standing || _playLevel < 1 || _step < 0 || _board->RowCount() < 1 || !knownLineup ||
@@ -247,7 +248,6 @@ void Game::Restore() {
 }
 
 Task<> Game::LoadLevel(std::string gameName, Vector3 position, Token cancellationToken) {
-    cancellationToken.ThrowIfCancellationRequested();
     _loaded = false;
     _filler->Init(_appearHeroes);
     SkillGroups groups = GetValidSkillGroups(_appearHeroes, DB::User->MaxChapter());
@@ -270,7 +270,6 @@ Task<> Game::LoadLevel(std::string gameName, Vector3 position, Token cancellatio
 }
 
 Task<> Game::LoadScene(Token cancellationToken) {
-    cancellationToken.ThrowIfCancellationRequested();
     _currentScene = ConfigManager::GetConfig<SceneConfigTable>()->GetRowData(_chapterDataSource->GetSceneId(this));
     if (_sceneBackground) Destroy(_sceneBackground->GetGameObject());
 
@@ -297,7 +296,6 @@ Task<> Game::RunPostLoadJobs(List<PostLoadJob>* jobs, Token token) {
     while (!jobs->IsEmpty()) {
         const PostLoadJob job = jobs->TakeFirst();
         co_await job(token);
-        token.ThrowIfCancellationRequested();
     }
 }
 
@@ -346,6 +344,7 @@ void Game::Unload() {
     _postLevelLoadAsyncJobsBeforeBoardFilling.Clear();
     _postLevelLoadAsyncJobsAfterBoardFilling.Clear();
 
+    // Mends a token never cancelled: a refused saved battle that never loaded has no root or background to destroy.
     if (_root) Destroy(_root->GetGameObject());
     if (_sceneBackground) Destroy(_sceneBackground->GetGameObject());
     _root = nullptr;

@@ -1,6 +1,8 @@
 // One battle: its parts, its days and steps, and the record of what happened in it.
 #pragma once
 
+#include "base/LazySequence.h"
+
 #include "base/Json.h"
 #include "base/Marks.h"
 #include "battle/AsyncOperator.h"
@@ -238,8 +240,8 @@ public:
     /// Plays what the two view jobs have queued.
     Task<> DestroyAndCreateViewAsync(Token cancellationToken);
     Task<> DestroyAndCreateViewAndSolveAsync(Token cancellationToken);
-    /// Starts the destruction job and, when it has items, the creation job.
-    List<Task<>> DoAsyncJobsPostSolved(Token cancellationToken);
+    /// Starts the destruction job and then, when it has items, the creation job, as the sequence is walked.
+    LazySequence<Task<>> DoAsyncJobsPostSolved(Token cancellationToken);
 
     void SwapTilesInstantly(Vector2Int source, Vector2Int target);
     /// False for a slot that is not vacant, or a hero outside the line-up.

@@ -99,18 +99,24 @@ void Game::CloseMergeTip() {
     _mergeTip->CloseMergeTip();
 }
 
-List<Task<>> Game::DoAsyncJobsPostSolved(Token cancellationToken) {
-    List<Task<>> started = {_destroyAsyncJob->ExecuteAsync(cancellationToken)};
-    if (_createAsyncJob->Any()) {
-        _createAsyncJob->Delay = GameManager::Instance()->ViewConst()->TileItemMergeCreateEffectDelay;
-        started.Add(_createAsyncJob->ExecuteAsync(cancellationToken));
-    }
-    return started;
+LazySequence<Task<>> Game::DoAsyncJobsPostSolved(Token cancellationToken) {
+    return LazySequence<Task<>>([game = Ref(this), cancellationToken] {
+        return LazySequence<Task<>>::Next([game, cancellationToken, step = 0]() mutable -> std::optional<Task<>> {
+            switch (step++) {
+                case 0: return game->_destroyAsyncJob->ExecuteAsync(cancellationToken);
+                case 1:
+                    if (!game->_createAsyncJob->Any()) return std::nullopt;
+                    game->_createAsyncJob->Delay = GameManager::Instance()->ViewConst()->TileItemMergeCreateEffectDelay;
+                    return game->_createAsyncJob->ExecuteAsync(cancellationToken);
+                default: return std::nullopt;
+            }
+        });
+    });
 }
 
 Task<> Game::DestroyAndCreateViewAsync(Token cancellationToken) {
     if (_createAsyncJob->Any()) _createAsyncJob->PreProcess();
-    co_await WhenAll(DoAsyncJobsPostSolved(cancellationToken));
+    co_await WhenAll(DoAsyncJobsPostSolved(cancellationToken).ToList());
 }
 
 Task<> Game::DestroyAndCreateViewAndSolveAsync(Token cancellationToken) {

@@ -56,7 +56,7 @@ Ref<GameData> GameData::Deserialize(const std::string& json) {
 int GameData::FindHeroCell(int row, int col, int heroCount) const {
     const auto rules = ConfigManager::GetConfig<GamePlayConst>();
     const int index = col + row * rules->BoardInitColumnCount;
-    if (index >= rules->BoardInitColumnCount * rules->BoardInitRowCount || !BoardItems.HasIndex(index)) return -1;
+    if (index >= rules->BoardInitColumnCount * rules->BoardInitRowCount) return -1;
     const int position = HeroPosition(BoardItems[index]);
     return position >= 0 && position < heroCount ? index : -1;
 }
@@ -141,6 +141,8 @@ Ref<GameSkillData> Game::SaveGameSkillData() const {
 void Game::LoadGameSkillData(const Ref<GameSkillData>& data) {
     const auto learn = [&](const List<int>& valueIds) {
         for (const int valueId : valueIds) {
+            // Mends a crash: an id without a row would add an empty row that every later walk of the learned list fails
+            // on.
             if (const auto row = _skillSet->GetSkillValueConfig(valueId)) _skillSet->MarkLearned(row);
         }
     };

@@ -278,7 +278,10 @@ void GameManager::ExitGame() {
     GiftManager::Instance()->CheckFailedTriggerGift();
     GiftManager::Instance()->CheckGetHeroesTriggerGift();
     EnemyTextBubble::DestroyAll();
-    std::exchange(OnGameExit, nullptr).Invoke();
+    if (OnGameExit) {
+        OnGameExit.Invoke();
+        OnGameExit = nullptr;
+    }
     AudioManager::Instance()->PlayMusic("Main_BGM");
 }
 
@@ -335,7 +338,7 @@ void AutoPauseLayerProcess::ProcessGamePauseLayerHide(const Ref<LayerContent>& l
 
 void PVPUtility::SendPlayerInfo(const Ref<Game>& game, bool isSelf, int avatar, int frame, const std::string& name) {
     Log::Info("{0}, {1}, {2}", avatar, frame, name);
-    GlobalEventSender().DispatchEvent<GamePlayerInfoEvent>(game, isSelf, avatar, frame, name);
+    PVPUtility().DispatchEvent<GamePlayerInfoEvent>(game, isSelf, avatar, frame, name);
 }
 
 }  // namespace App::GamePlay

@@ -121,7 +121,8 @@ private:
     bool _gamePause = false;
 };
 
-class PVPUtility {
+/// Announces on the global dispatcher.
+class PVPUtility : public GlobalEventSender {
 public:
     /// Tells the HUD who plays one side.
     static void SendPlayerInfo(const Ref<Game>& game, bool isSelf, int avatar, int frame, const std::string& name);

@@ -41,8 +41,8 @@ const Map<int, Number>& WithIdleHeroes(Map<int, Number>& byHero, const Map<int, 
 }  // namespace
 
 void Game::LogDamage(int heroId, int damage) {
-    const int attribute = _heroConfigs[heroId]->AttackAttribute;
     const int64_t heroTotal = _heroHitStatistics.GetOrAdd(heroId) += damage;
+    const int attribute = _heroConfigs[heroId]->AttackAttribute;
     const int64_t attributeTotal = _attributeHitStatistics.GetOrAdd(attribute) += damage;
     if (damage > _heroMaxHitStatistics.GetOrDefault(heroId)) _heroMaxHitStatistics.Set(heroId, damage);
     DispatchEvent<HeroTotalDamageChangedEvent>(heroId, heroTotal);

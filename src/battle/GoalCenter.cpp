@@ -78,7 +78,6 @@ void GoalCenter::SetCountStatisticsByTypeParam(int typeParam, int addition) {
 }
 
 float GoalCenter::CalculateGoalValue(const Ref<DailyChallengeGoalConfig>& config) const {
-    if (!config) return 0;
     const int param = config->TagetParam;
     switch (const auto type = static_cast<GoalTaskType>(config->TaskType)) {
         case GoalTaskType::AttributeDamageShare:
@@ -88,17 +87,18 @@ float GoalCenter::CalculateGoalValue(const Ref<DailyChallengeGoalConfig>& config
         case GoalTaskType::BossTime:
             return GameManager::Instance()->BossBattleTime() -
                    static_cast<float>(_game->GetGamePlayConst()->LastBossBattleFixTime);
-        case GoalTaskType::TowerHpShare: return Share(_game->Tower()->Hp(), _game->Tower()->MaxHp());
+        case GoalTaskType::TowerHpShare:
+            return static_cast<float>(_game->Tower()->Hp()) / static_cast<float>(_game->Tower()->MaxHp());
         default: return static_cast<float>(CountFor(*_game, type, param));
     }
 }
 
 float GoalCenter::CalculateGoalValue(int goldId) const {
-    return CalculateGoalValue(RowOf(goldId));
+    const auto row = RowOf(goldId);
+    return row ? CalculateGoalValue(row) : 0;
 }
 
 bool GoalCenter::CalculateGoalWithOutVictory(const Ref<DailyChallengeGoalConfig>& config) const {
-    if (!config) return false;
     const float value = CalculateGoalValue(config);
     switch (static_cast<GoalTaskType>(config->TaskType)) {
         case GoalTaskType::Win: return true;
@@ -109,7 +109,8 @@ bool GoalCenter::CalculateGoalWithOutVictory(const Ref<DailyChallengeGoalConfig>
 }
 
 bool GoalCenter::CalculateGoalWithOutVictory(int goldId) const {
-    return CalculateGoalWithOutVictory(RowOf(goldId));
+    const auto row = RowOf(goldId);
+    return row && CalculateGoalWithOutVictory(row);
 }
 
 bool GoalCenter::CalculateGoal(int goldId) const {

@@ -53,10 +53,11 @@ public:
     /// Counts hits on obstacles and terrains, by their kind and in all.
     void SetCountStatisticsByTypeParam(int typeParam, int addition);
 
-    // A goal without a row has the value 0 and is never reached.
     float CalculateGoalValue(const Ref<DailyChallengeGoalConfig>& config) const;
+    /// A goal without a row has the value 0.
     float CalculateGoalValue(int goldId) const;
     bool CalculateGoalWithOutVictory(const Ref<DailyChallengeGoalConfig>& config) const;
+    /// A goal without a row is never reached.
     bool CalculateGoalWithOutVictory(int goldId) const;
     /// All but `MergeAboveGrade` also need the battle won.
     bool CalculateGoal(int goldId) const;

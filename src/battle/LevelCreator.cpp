@@ -34,7 +34,7 @@ Ref<Source> AskScript(const LuaTable& script, const char* getterName, int mode, 
 /// The parameters are the challenge's rules, or the activity's id. A mode that nobody knows plays as a main chapter.
 ChapterSources BuiltInSources(int mode, int chapterId, const ListRef<int>& param) {
     if (mode == LevelMode::DailyChallenge) {
-        const auto challenge = New<DailyChallengeChapterController>(chapterId, param ? List<int>(*param) : List<int>());
+        const auto challenge = New<DailyChallengeChapterController>(chapterId, param);
         return {challenge, challenge, New<DailyChallengeChapterWaveSource>(chapterId),
                 New<DailyChallengeChapterRewardSource>(chapterId)};
     }
@@ -70,17 +70,21 @@ void UseSinglePlayerCamera(const Game& game) {
 }
 
 /// The buffs have no readable form, so a record that holds any cannot be read; the empty set is the battle's own.
-/// Nulls are left out, as they would take the battle's parts away.
 Json ReadRecord() {
     Json record = Json::Parse(PlayerPrefsOperator::GetString(LevelCreator::RecordKey, "{}"));
     if (const Json* buffs = record.Find(BuffsMember); buffs && buffs->Find("Buffs") && buffs->At("Buffs").Count() > 0) {
         throw FormatError("The game's buffs cannot be read back");
     }
     record.Remove(BuffsMember);
-    for (const std::string& name : record.AsObject().Keys()) {
-        if (record[name].IsNull()) record.Remove(name);
-    }
     return record;
+}
+
+/// A part that the record took away stops the unload there; the record's own failure is logged already.
+void UnloadHalfRestored(Game& game) {
+    try {
+        game.Unload();
+    } catch (const std::exception&) {
+    }
 }
 
 bool IsCurrent(const Game& game) {
@@ -160,12 +164,16 @@ std::pair<bool, Ref<Game>> LevelCreator::LoadSavedGame() {
         game->Restore();
         UseSinglePlayerCamera(*game);
         if (IsCurrent(*game)) return {true, game};
+        game->Unload();
+        ClearSavedGame();
+        return {false, nullptr};
     } catch (const std::exception& error) {
         Log::Error("Load saved level failed with exception:{0}", error.what());
     }
     ClearSavedGame();
-    // Rules that were already rebuilt would go on listening to the next battle.
-    if (game) game->Unload();
+    // Mends rules of a half-restored battle that went on hearing the next battle; a part it lacks must not stop the
+    // home.
+    if (game) UnloadHalfRestored(*game);
     return {false, nullptr};
 }
 

@@ -67,7 +67,8 @@ Json TileSlotJsonConverter::Write(const Grid<Ref<TileSlot>>& slots) {
 
 Grid<Ref<TileSlot>> TileSlotJsonConverter::Read(const Json& json) {
     return json.AsArray().Select([&](const Json& column) {
-        // Mends a crash on a damaged record: a board of uneven columns lacks slots that its size promises.
+        // Mends a crash outside the record's guard: a column longer than the first leaves slots that the board never
+        // sets up.
         if (column.Count() != json[0].Count()) throw FormatError("the board's columns differ in length");
         return column.AsArray().Select([](const Json& info) { return SlotWith<TileSlot>(ReadItem(info)); });
     });

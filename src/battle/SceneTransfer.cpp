@@ -117,19 +117,25 @@ void OpenPortal(const Ref<GameObject>& portal, Vector3 position) {
 /// Shows or hides the travellers one after another, and then all guardians at once.
 Task<> PassPortals(Ref<Game> game, Items travellers, Ref<AssetRef> effect, PortalTiming timing, bool shown,
                    CancellationToken token) {
-    List<Items> turns = travellers.Select([](const Ref<TileItem>& item) { return Items{item}; });
+    // A traveller's portal opens where its picture stands, a guardian's at its slot.
+    using Turn = List<std::pair<Ref<TileItem>, Vector3>>;
+    List<Turn> turns =
+        travellers.Select([](const Ref<TileItem>& item) { return Turn{{item, item->GetTransform()->Position()}}; });
     const auto guardians = game->Board()->BoardGuardian()->ValidSlots();
-    if (!guardians.IsEmpty()) turns.Add(guardians.Select([](const auto& slot) { return slot->Item(); }));
+    if (!guardians.IsEmpty()) {
+        turns.Add(guardians.Select(
+            [](const auto& slot) { return std::pair<Ref<TileItem>, Vector3>(slot->Item(), slot->Position()); }));
+    }
 
     const auto portal = effect->Load<GameObject>();
     const float gap = GameManager::Instance()->ViewConst()->SceneTrasnferGap;
     List<Task<>> passages;
-    for (const Items& items : turns) {
+    for (const Turn& items : turns) {
         const auto open = [items, portal] {
-            for (const auto& item : items) OpenPortal(portal, item->GetTransform()->Position());
+            for (const auto& [item, position] : items) OpenPortal(portal, position);
         };
         const auto pass = [items, shown] {
-            for (const auto& item : items) item->GetGameObject()->SetActive(shown);
+            for (const auto& [item, position] : items) item->GetGameObject()->SetActive(shown);
         };
         const float wait = timing.Start + static_cast<float>(passages.Count()) * gap;
         const SequenceRef sequence = Tweens::Sequence()->SetTarget(game->Root());

@@ -79,7 +79,7 @@ TEST_F(Containers, AnArraySavesAWriteThroughTheIndexerAndItsWalksSeeTheirOwnChan
         walked += Format("{0} ", item);
         if (index == 0) _array.Set(List<int>{1, 2, 3, 4, 5, 6}, false);
     });
-    EXPECT_EQ(walked, "4 2 3 4 ") << "the length is taken once";
+    EXPECT_EQ(walked, "4 6 5 8 ") << "the array is taken once, so its replacement is not walked";
 }
 
 TEST_F(Containers, AListSavesEachChangeButNotAWriteThroughTheIndexer) {

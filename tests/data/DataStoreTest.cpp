@@ -46,7 +46,7 @@ protected:
 
     static void ApplyServerCopy(const std::string& model, const char* text) {
         const Ref<IAssemble> assemble = DataManager::I()->Assembles()[model];
-        assemble->SetData(assemble->Parse(text));
+        assemble->SetData(ParseModel(assemble->DataType(), text));
     }
 
     /// What the file on disk holds, which is what a new process would find.
@@ -339,7 +339,8 @@ TEST_F(DataStore, MergingKeepsTheLargerTotalAndDeletingSparesPermanentKeys) {
     const auto track = Cast<AssembleDB>(DataManager::I()->Assembles()["Track"]);
     DB::Track->SetTotalConsume(8);
     DB::Track->SetFirstLoginTime(77);
-    track->MergeDataByRemote(*track->Parse(R"({"totalConsume":3,"afRewardTotalECPM":2,"firstLoginTime":1})"));
+    track->MergeDataByRemote(
+        *ParseModel(track->DataType(), R"({"totalConsume":3,"afRewardTotalECPM":2,"firstLoginTime":1})"));
     EXPECT_EQ(DB::Track->TotalConsume(), 8);
     EXPECT_EQ(DB::Track->AfRewardTotalECPM(), 2);
     DataManager::I()->DelLocalDataAll();
@@ -528,12 +529,16 @@ TEST_F(DataStore, ADBIntStaysRegisteredUntilItIsDestroyed) {
 TEST_F(DataStore, SettingAFieldConvertsOnlyNumbersForIntegersAndFloats) {
     using Utility::DBUtils;
     const auto badge = New<Samples::Badge>();
-    DBUtils::SetValue(badge, "Level", Json::Parse("7.0"));
-    DBUtils::SetValue(badge, "Weight", Json::Parse("3"));
-    DBUtils::SetValue(badge, "Shiny", Json::Parse("false"));
-    DBUtils::SetValue(badge, "Motto", Json::Parse(R"("onward")"));
-    DBUtils::SetValue(badge, "Marks", Json::Parse("[1,2]"));
-    DBUtils::SetValue(badge, "Stars", Json::Parse("5"));
+    const auto set = [&](const char* key, const std::string& json) {
+        const Json parsed = Json::Parse(json);
+        DBUtils::SetValue(badge, key, ValueRef::Of(parsed));
+    };
+    set("Level", "7.0");
+    set("Weight", "3");
+    set("Shiny", "false");
+    set("Motto", R"("onward")");
+    set("Marks", "[1,2]");
+    set("Stars", "5");
     EXPECT_EQ(badge->Level, 7);
     EXPECT_EQ(badge->Weight, 3.0f);
     EXPECT_FALSE(badge->Shiny);
@@ -541,9 +546,21 @@ TEST_F(DataStore, SettingAFieldConvertsOnlyNumbersForIntegersAndFloats) {
     EXPECT_EQ(badge->Marks, (List{1, 2}));
     EXPECT_EQ(badge->Stars(), 3) << "a property is no field";
 
-    EXPECT_THROW(DBUtils::SetValue(badge, "Motto", Json::Parse("12")), CastError);
-    EXPECT_THROW(DBUtils::SetValue(badge, "Shiny", Json::Parse(R"("yes")")), CastError);
+    EXPECT_THROW(set("Motto", "12"), CastError);
+    EXPECT_THROW(set("Shiny", R"("yes")"), CastError);
     EXPECT_EQ(badge->Motto, "onward");
+
+    // Values that JSON cannot hold go in unchanged, and only into a field of their own type.
+    const auto pet = New<Samples::Pet>("Rex");
+    Ref<Samples::Pet> other = New<Samples::Pet>("Fido");
+    List<int> tricks{4, 5};
+    const double fraction = 2.5;
+    DBUtils::SetValue(pet, "Friend", ValueRef::Of(other));
+    DBUtils::SetValue(pet, "Tricks", ValueRef::Of(tricks));
+    EXPECT_EQ(pet->Friend, other);
+    EXPECT_EQ(pet->Tricks, tricks);
+    EXPECT_THROW(DBUtils::SetValue(pet, "Tricks", ValueRef::Of(fraction)), CastError);
+    EXPECT_THROW(DBUtils::SetValue(pet, "Friend", ValueRef::Of(tricks)), CastError);
 }
 
 }  // namespace

@@ -13,8 +13,12 @@
 namespace App::GamePlay::Behaviors {
 
 Ref<Game> ProvidedGameAction::Game() const {
-    if (!std::exchange(_providerLooked, true)) _gameProvider = GetComponent<IGameProvider>();
-    return _gameProvider ? _gameProvider->Game() : nullptr;
+    return KeptProviderGame(*this, _gameProvider, _providerLooked);
+}
+
+Ref<Game> KeptProviderGame(const TreeTask& task, Ref<IGameProvider>& provider, bool& looked) {
+    if (!std::exchange(looked, true)) provider = task.GetComponent<IGameProvider>();
+    return provider ? provider->Game() : nullptr;
 }
 
 Ref<Game> GameInFight(GameFlag flag, const Ref<Game>& selfGame) {
@@ -36,6 +40,7 @@ Ref<Tiles::TileSlot> SlotUnder(const Ref<Hero>& hero, const Board& board) {
 }
 
 Ref<Hero> HeroAtIndex(const Board& board, Vector2Int index) {
+    // An index off the board would throw in the board's indexer; such a cell reads as empty.
     return board.CheckIndexValid(index) ? HeroInSlot(*board.Item(index)) : nullptr;
 }
 

@@ -28,6 +28,9 @@ private:
     mutable bool _providerLooked = false;
 };
 
+/// The battle of the `IGameProvider` of `task`'s object, which is looked up on the first call only.
+Ref<GamePlay::Game> KeptProviderGame(const TreeTask& task, Ref<IGameProvider>& provider, bool& looked);
+
 // Both are empty unless the battle that `flag` chooses is fighting.
 Ref<Game> GameInFight(GameFlag flag, const Ref<Game>& selfGame);
 Ref<Board> BoardInFight(GameFlag flag, const Ref<Game>& selfGame);
@@ -54,6 +57,7 @@ float TurnAngle(Vector2 from, Vector2 direction);
 template <class T>
 List<Ref<T>> UnitsOf(const SharedList<Ref<T>>& parameter) {
     if (!parameter) return {};
+    // A placeholder throws when read, and so does a destroyed unit once its frame has dropped its parts.
     return parameter->Where([](const Ref<T>& unit) { return static_cast<bool>(unit); });
 }
 
@@ -72,10 +76,10 @@ List<T> Leading(List<T> items, int count) {
     return items;
 }
 
-/// 0 for a unit or tower without any hit points to lose.
+/// Not a number, or infinite, for a unit or tower without any maximum hit points.
 template <class Body>
 float ShareOfMaxHp(const Body& body) {
-    return body.MaxHp() == 0 ? 0 : static_cast<float>(body.Hp()) / static_cast<float>(body.MaxHp());
+    return static_cast<float>(body.Hp()) / static_cast<float>(body.MaxHp());
 }
 
 /// The world position of a component or an object.

@@ -44,7 +44,7 @@ void BoardGuardian::InitSlots() {
 
 void BoardGuardian::CheckRestored() {
     // Mends a stalled fight: a damaged record's extra guardians would stand in a slot that is nowhere.
-    if (_tileSlot.Count() != SlotCount) throw FormatError("the board keeps four guardian slots");
+    if (_tileSlot.Count() > SlotCount) throw FormatError("the board keeps four guardian slots");
     if (_initialized) return;
     // Mends a stalled fight: guardians saved before the chapter lost its own would join the fight without views.
     for (const auto& slot : ValidSlots()) {

@@ -73,7 +73,7 @@ Task<> ItemsMoveAsyncJob::ExecuteAsync(CancellationToken cancellationToken) {
         // Mends a failed refill: a terrain may have recycled the item since its move was queued, leaving no picture.
         if (!move.Item->GetTransform()) continue;
         const TweenRef travel = Tweens::Path(move.Item->GetTransform(), std::move(move.Path), Duration);
-        if (move.Destroyed) travel->OnComplete(BoardSupport::RecyclerOf(move.Item));
+        if (move.Destroyed) travel->OnComplete([item = move.Item] { item->Recycle(); });
         sequence->Join(travel);
     }
     _doMoveData.Clear();

@@ -19,6 +19,8 @@ Oxbow::Static<Pool::ObjectPoolSet> componentPools;
 
 namespace Module {
 
+Component::~Component() = default;
+
 Pool::ObjectPoolSet& Component::Pools() {
     return *componentPools;
 }

@@ -24,9 +24,11 @@ List<Ref<T>> AllOfType(const Handles& handles) {
 
 namespace Module {
 
-/// A part of a tile item; no component of the scene.
+/// A part of a tile item; no component of the scene. Only its kinds are made.
 class Component : public Object, public Pool::IReusable, public IGameProvider {
 public:
+    ~Component() override = 0;
+
     template <class T>
     static Ref<T> CreateComponent() {
         return Pools().Get<T>();

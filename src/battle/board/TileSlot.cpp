@@ -95,7 +95,7 @@ bool TileSlot::Interactable() const {
 }
 
 ListRef<Ref<TileTerrain>> TileSlot::Terrain() const {
-    if (!_game || !_game->Board()) return nullptr;
+    if (!_game || !_game->Board() || !_game->Board()->TerrainSystem()) return nullptr;
     return _game->Board()->TerrainSystem()->Item(_index);
 }
 

@@ -69,8 +69,9 @@ MapRef<int, int> MainChapterController::ReadSettlement(const Json& data) {
     return NewMap(enhanceItems);
 }
 
-DailyChallengeChapterController::DailyChallengeChapterController(int chapterID, const List<int>& rules)
-    : SettledChapterController(LevelMode::DailyChallenge, chapterID, Guardians::Join, RetainedSkill::Leave, rules) {}
+DailyChallengeChapterController::DailyChallengeChapterController(int chapterID, const ListRef<int>& rules)
+    : SettledChapterController(LevelMode::DailyChallenge, chapterID, Guardians::Join, RetainedSkill::Leave,
+                               rules ? List<int>(*rules) : List<int>()) {}
 
 void DailyChallengeChapterController::ProcessGameStart(const Ref<Game>&) {
     LogEvent::I()->Level_Start_DailyChallenge();
@@ -93,9 +94,7 @@ int DailyChallengeChapterController::ResurrectionCount() const {
 }
 
 List<GoalData> DailyChallengeChapterController::Goals() const {
-    const auto challenge = DailyChallengeChapterManager::Instance()->Data();
-    // A level restored before the first fetch has no record yet; reading its goals would stop it from loading.
-    return challenge ? challenge->goals : List<GoalData>();
+    return DailyChallengeChapterManager::Instance()->Data()->goals;
 }
 
 int64_t DailyChallengeChapterController::SaveExpiry() const {

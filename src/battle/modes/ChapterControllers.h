@@ -29,7 +29,8 @@ protected:
 
 class DailyChallengeChapterController : public SettledChapterController {
 public:
-    DailyChallengeChapterController(int chapterID, const List<int>& rules);
+    /// No `rules` plays the challenge with only the rules that every chapter adds.
+    DailyChallengeChapterController(int chapterID, const ListRef<int>& rules);
 
     void ProcessGameStart(const Ref<Game>& game) override;
     void ProcessGameRestore(const Ref<Game>& game) override;

@@ -49,7 +49,6 @@ List<Ref<EnemyConfig>> LastDayEnemies(const Ref<Table>& waves) {
 }
 
 bool LookAlike(const Ref<AssetRef>& a, const Ref<AssetRef>& b) {
-    if (!a || !b) return a == b;
     return a->AssetBundlePath() == b->AssetBundlePath() && a->AssetName() == b->AssetName();
 }
 

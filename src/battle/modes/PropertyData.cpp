@@ -16,7 +16,7 @@ Ref<PropertyData> PropertyData::Parse(const std::string& text) {
 }
 
 std::string PropertyData::ToString() const {
-    return Format("{0}:{1}:{2}:{3:R}", static_cast<int>(Filter), FilterValue, static_cast<int>(Field), FieldValue);
+    return Format("{0}:{1}:{2}:{3}", static_cast<int>(Filter), FilterValue, static_cast<int>(Field), FieldValue);
 }
 
 }  // namespace App::GamePlay::ChapterSource

@@ -3,14 +3,17 @@
 
 #include "battle/modes/IChapterWave.h"
 #include "config/tables/RandomWaveTables.h"
+#include "foundation/extend/ListExtend.h"
 
 namespace App::GamePlay::ChapterSource {
 
+/// What the two kinds of random wave share: each reads the columns of its own kind of row, at each read.
 /// Bosses and the cycled ratios count the random days; attack, experience and skill boxes count all days.
 /// A recipe with too short a list throws when that list is read.
-class RandomWave : public Object, public IChapterWave {
+template <class Config>
+class RandomWaveOf : public Object, public IChapterWave {
 public:
-    RandomWave(const Ref<ChapterRandomWaveConfig>& config, int fixedWaveCount)
+    RandomWaveOf(const Ref<Config>& config, int fixedWaveCount)
         : _chapterRandomWaveConfig(config), _fixedWaveCount(fixedWaveCount) {}
 
     int Day() const override { return _day; }
@@ -22,36 +25,63 @@ public:
     int MaxStep() const override { return _chapterRandomWaveConfig->StepRange[1]; }
     float EnemyHpRatio() const override { return Cycled(_chapterRandomWaveConfig->HpRatio); }
     float EnemyHpIncreaseRatioPerStep() const override { return _chapterRandomWaveConfig->StepHpRatioAdded; }
-    float EnemyAttackRatio() const override;
+    float EnemyAttackRatio() const override {
+        return _chapterRandomWaveConfig->AttackRatio * static_cast<float>(_day) + 1;
+    }
     float EnemyAttackHeroRatio() const override { return 0; }
     float EnemyAttackIncreaseRatioPerStep() const override { return _chapterRandomWaveConfig->StepAttackRatioAdded; }
     Map<int, float> EnemyResistanceRatio() const override { return _chapterRandomWaveConfig->ResistanceFactor; }
     Map<int, float> EnemyWeaknessRatio() const override { return _chapterRandomWaveConfig->WeaknessFactor; }
-    bool AppearBoss() const override;
+    bool AppearBoss() const override {
+        const int period = _chapterRandomWaveConfig->WaveBossAppear;
+        return period != 0 && RandomDay() % period == 0;
+    }
     int TotalExp() const override { return _chapterRandomWaveConfig->TotalExp * _day; }
-    List<IntPair> WaveSkillBoxes() const override;
+    List<IntPair> WaveSkillBoxes() const override {
+        const int period = _chapterRandomWaveConfig->ShowSkillSelect;
+        return period > 0 && _day % period == 0 ? _chapterRandomWaveConfig->SkillBoxes : List<IntPair>();
+    }
     /// Drawn afresh at each call. A boss comes alone.
-    List<EnemyGroupInfo> EnemyGroupInfos() const override;
+    List<EnemyGroupInfo> EnemyGroupInfos() const override {
+        const Config& recipe = *_chapterRandomWaveConfig;
+        if (AppearBoss()) return {EnemyGroupInfo{.ID = ListExtend::Random(recipe.BossId), .Delay = 0, .Count = 1}};
+
+        List<EnemyGroupInfo> groups;
+        for (int i = 0; i < recipe.EnemyDelay.Count(); ++i) {
+            groups.Add({.ID = ListExtend::Random(recipe.EnemyId),
+                        .Delay = recipe.EnemyDelay[i],
+                        .Count = recipe.EnemyCount[i].GetRandomValue()});
+        }
+        return groups;
+    }
     List<FixedEnemyInfo> FixedEnemyGroupInfos() const override { return {}; }
 
 protected:
-    float Cycled(const List<float>& ratios) const;
+    float Cycled(const List<float>& ratios) const {
+        return ratios[ratios.IsEmpty() ? 0 : Math::Max(RandomDay(), 0) % ratios.Count()];
+    }
+
+    Ref<Config> _chapterRandomWaveConfig;
 
 private:
-    Ref<ChapterRandomWaveConfig> _chapterRandomWaveConfig;
     int _fixedWaveCount = 0;
     int _day = 0;
 };
 
-/// Its enemies also hurt heroes.
-class EliteChapterRandomWave : public RandomWave {
+class RandomWave : public RandomWaveOf<ChapterRandomWaveConfig> {
 public:
-    EliteChapterRandomWave(const Ref<EliteChapterRandomWaveConfig>& config, int fixedWaveCount);
+    using RandomWaveOf::RandomWaveOf;
+};
 
-    float EnemyAttackHeroRatio() const override { return _attackHeroRatio.IsEmpty() ? 0 : Cycled(_attackHeroRatio); }
+/// Its enemies also hurt heroes.
+class EliteChapterRandomWave : public RandomWaveOf<EliteChapterRandomWaveConfig> {
+public:
+    using RandomWaveOf::RandomWaveOf;
 
-private:
-    List<float> _attackHeroRatio;
+    float EnemyAttackHeroRatio() const override {
+        const List<float>& ratios = _chapterRandomWaveConfig->AttackHeroRatio;
+        return ratios.IsEmpty() ? 0 : Cycled(ratios);
+    }
 };
 
 }  // namespace App::GamePlay::ChapterSource

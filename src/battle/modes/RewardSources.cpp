@@ -12,7 +12,7 @@ namespace App::GamePlay::ChapterSource {
 namespace {
 
 template <class Table>
-std::pair<int, Map<int, int>> CappedRewards(const ChapterConfig& chapter, const Table& waves, int day, bool victory) {
+std::pair<int, Map<int, int>> CapRewards(const ChapterConfig& chapter, const Table& waves, int day, bool victory) {
     auto [cards, items] = GamePlay::Detail::SumWaveRewards(waves, victory ? day : day - 1);
     if (int* coins = items.Find(Bag::IdOf(Bag::Item::Money))) *coins = Math::Min(*coins, chapter.CoinMax);
     return {Math::Min(cards, chapter.HeroCardMax), items};
@@ -20,17 +20,20 @@ std::pair<int, Map<int, int>> CappedRewards(const ChapterConfig& chapter, const 
 
 }  // namespace
 
-// Mends a null row error when the wave file is named: a chapter without a row fails the start instead.
-MainChapterRewardSource::MainChapterRewardSource(int chapterID)
-    : _chapterConfig(ChapterSteps::RequireChapter(chapterID)),
-      _chapterWaveTable(GamePlay::Detail::RequireWaves<ChapterWaveTable>(*_chapterConfig)) {}
+MainRewardTableSource::MainRewardTableSource(int chapterID)
+    : _chapterConfig(GamePlay::Detail::ChapterRow(chapterID)),
+      _chapterWaveTable(GamePlay::Detail::LoadWaves<ChapterWaveTable>(*_chapterConfig)) {}
+
+std::pair<int, Map<int, int>> MainRewardTableSource::CappedRewards(int day, bool victory) const {
+    return CapRewards(*_chapterConfig, *_chapterWaveTable, day, victory);
+}
 
 std::pair<int, Map<int, int>> MainChapterRewardSource::GetChapterRewards(int day, bool victory) {
-    return CappedRewards(*_chapterConfig, *_chapterWaveTable, day, victory);
+    return CappedRewards(day, victory);
 }
 
 DailyChallengeChapterRewardSource::DailyChallengeChapterRewardSource(int chapterID)
-    : MainChapterRewardSource(chapterID),
+    : MainRewardTableSource(chapterID),
       _challengeRadioConfig(
           ConfigManager::GetConfig<DailyChallengeRadioConfigTable>()->GetRowData(DB::User->SafeMaxChapter())) {}
 
@@ -38,19 +41,18 @@ std::pair<int, Map<int, int>> DailyChallengeChapterRewardSource::GetChapterRewar
     const auto scaled = [factor = _challengeRadioConfig->RewardRadio](int count) {
         return Math::ToInt(static_cast<float>(count) * factor);
     };
-    const auto [cards, items] = MainChapterRewardSource::GetChapterRewards(day, victory);
+    const auto [cards, items] = CappedRewards(day, victory);
     Map<int, int> scaledItems;
     for (const auto& [id, count] : items) scaledItems.Add(id, scaled(count));
     return {scaled(cards), scaledItems};
 }
 
-// A chapter without a row or wave file fails the start.
 EliteChapterRewardSource::EliteChapterRewardSource(int chapterID)
-    : _chapterConfig(ChapterSteps::RequireChapter(chapterID)),
-      _chapterWaveTable(GamePlay::Detail::RequireWaves<EliteChapterWaveTable>(*_chapterConfig)) {}
+    : _chapterConfig(GamePlay::Detail::ChapterRow(chapterID)),
+      _chapterWaveTable(GamePlay::Detail::LoadWaves<EliteChapterWaveTable>(*_chapterConfig)) {}
 
 std::pair<int, Map<int, int>> EliteChapterRewardSource::GetChapterRewards(int day, bool victory) {
-    return CappedRewards(*_chapterConfig, *_chapterWaveTable, day, victory);
+    return CapRewards(*_chapterConfig, *_chapterWaveTable, day, victory);
 }
 
 }  // namespace App::GamePlay::ChapterSource

@@ -9,18 +9,24 @@ class EliteChapterWaveTable;
 
 namespace App::GamePlay::ChapterSource {
 
-class MainChapterRewardSource : public Object, public IChapterRewardSource {
-public:
-    explicit MainChapterRewardSource(int chapterID);
-    std::pair<int, Map<int, int>> GetChapterRewards(int day, bool victory) override;
+/// The sources over the main chapters' wave table.
+class MainRewardTableSource : public Object, public IChapterRewardSource {
+protected:
+    explicit MainRewardTableSource(int chapterID);
+    std::pair<int, Map<int, int>> CappedRewards(int day, bool victory) const;
 
-private:
     Ref<ChapterConfig> _chapterConfig;
     Ref<ChapterWaveTable> _chapterWaveTable;
 };
 
+class MainChapterRewardSource : public MainRewardTableSource {
+public:
+    explicit MainChapterRewardSource(int chapterID) : MainRewardTableSource(chapterID) {}
+    std::pair<int, Map<int, int>> GetChapterRewards(int day, bool victory) override;
+};
+
 /// Scales after the caps, as the server does.
-class DailyChallengeChapterRewardSource : public MainChapterRewardSource {
+class DailyChallengeChapterRewardSource : public MainRewardTableSource {
 public:
     explicit DailyChallengeChapterRewardSource(int chapterID);
     std::pair<int, Map<int, int>> GetChapterRewards(int day, bool victory) override;

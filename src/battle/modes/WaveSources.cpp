@@ -19,49 +19,47 @@ Ref<IChapterWave> WaveOfDay(const Table& waves, int day) {
 
 }  // namespace
 
-// Mends a null row error when the wave file is named: a chapter without a row fails the start instead.
-ChapterWaveSource::ChapterWaveSource(int chapterID) : _chapterConfig(ChapterSteps::RequireChapter(chapterID)) {}
+ChapterWaveSource::ChapterWaveSource(int chapterID) : _chapterConfig(GamePlay::Detail::ChapterRow(chapterID)) {}
 
 int ChapterWaveSource::GetChapterTerrainID(int day) {
     return _chapterConfig->GetTerrain(day);
 }
 
-CommonChapterWaveSource::CommonChapterWaveSource(int chapterID)
-    : ChapterWaveSource(chapterID),
-      _chapterWaveTable(GamePlay::Detail::RequireWaves<ChapterWaveTable>(*_chapterConfig)) {}
+MainWaveTableSource::MainWaveTableSource(int chapterID)
+    : ChapterWaveSource(chapterID), _chapterWaveTable(GamePlay::Detail::LoadWaves<ChapterWaveTable>(*_chapterConfig)) {}
 
-Ref<IChapterWave> CommonChapterWaveSource::GetChapterWave(int day) {
+Ref<IChapterWave> MainWaveTableSource::GetChapterWave(int day) {
     return WaveOfDay(*_chapterWaveTable, day);
 }
 
 DailyChallengeChapterWaveSource::DailyChallengeChapterWaveSource(int chapterID)
-    : CommonChapterWaveSource(chapterID),
+    : MainWaveTableSource(chapterID),
       _challengeRadioConfig(
           ConfigManager::GetConfig<DailyChallengeRadioConfigTable>()->GetRowData(DB::User->SafeMaxChapter())) {}
 
 Ref<IChapterWave> DailyChallengeChapterWaveSource::GetChapterWave(int day) {
-    const auto wave = CommonChapterWaveSource::GetChapterWave(day);
+    const auto wave = MainWaveTableSource::GetChapterWave(day);
     if (wave) Cast<ChapterWave>(wave)->SetHpRatio(_challengeRadioConfig->EnemyHpRadio[day - 1]);
     return wave;
 }
 
-EliteChapterWaveSource::EliteChapterWaveSource(int chapterID)
+EliteWaveTableSource::EliteWaveTableSource(int chapterID)
     : ChapterWaveSource(chapterID),
-      _chapterWaveTable(GamePlay::Detail::RequireWaves<EliteChapterWaveTable>(*_chapterConfig)) {}
+      _chapterWaveTable(GamePlay::Detail::LoadWaves<EliteChapterWaveTable>(*_chapterConfig)) {}
 
-Ref<IChapterWave> EliteChapterWaveSource::GetChapterWave(int day) {
+Ref<IChapterWave> EliteWaveTableSource::GetChapterWave(int day) {
     return WaveOfDay(*_chapterWaveTable, day);
 }
 
 PVPChapterWaveSource::PVPChapterWaveSource(int chapterID)
-    : EliteChapterWaveSource(chapterID),
+    : EliteWaveTableSource(chapterID),
       _chapterRandomWaveConfig(ConfigManager::GetConfig<EliteChapterRandomWaveConfigTable>()->GetRowData(chapterID)) {
     if (!_chapterRandomWaveConfig) throw KeyError(Format("Chapter {0} has no random waves", chapterID));
 }
 
 Ref<IChapterWave> PVPChapterWaveSource::GetChapterWave(int day) {
     const int fixedDays = _chapterWaveTable->GetRowCount();
-    if (day <= fixedDays) return EliteChapterWaveSource::GetChapterWave(day);
+    if (day <= fixedDays) return EliteWaveTableSource::GetChapterWave(day);
     const auto wave = New<EliteChapterRandomWave>(_chapterRandomWaveConfig, fixedDays);
     wave->SetDay(day);
     return wave;

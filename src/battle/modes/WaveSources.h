@@ -1,4 +1,4 @@
-// Where the days of a chapter come from. Each source loads its own copy of the wave file, and throws without one.
+// Where the days of a chapter come from. Each source loads its own copy of the wave file.
 #pragma once
 
 #include "battle/modes/ChapterSources.h"
@@ -20,17 +20,24 @@ protected:
     Ref<ChapterConfig> _chapterConfig;
 };
 
-class CommonChapterWaveSource : public ChapterWaveSource {
+/// The sources over the main chapters' wave table.
+class MainWaveTableSource : public ChapterWaveSource {
 public:
-    explicit CommonChapterWaveSource(int chapterID);
     Ref<IChapterWave> GetChapterWave(int day) override;
 
-private:
+protected:
+    explicit MainWaveTableSource(int chapterID);
+
     Ref<ChapterWaveTable> _chapterWaveTable;
 };
 
+class CommonChapterWaveSource : public MainWaveTableSource {
+public:
+    explicit CommonChapterWaveSource(int chapterID) : MainWaveTableSource(chapterID) {}
+};
+
 /// The enemies' hit points follow the player's progress in the main chapters.
-class DailyChallengeChapterWaveSource : public CommonChapterWaveSource {
+class DailyChallengeChapterWaveSource : public MainWaveTableSource {
 public:
     explicit DailyChallengeChapterWaveSource(int chapterID);
     Ref<IChapterWave> GetChapterWave(int day) override;
@@ -39,22 +46,29 @@ private:
     Ref<DailyChallengeRadioConfig> _challengeRadioConfig;
 };
 
-class EliteChapterWaveSource : public ChapterWaveSource {
+/// The sources over the elite wave table.
+class EliteWaveTableSource : public ChapterWaveSource {
 public:
-    explicit EliteChapterWaveSource(int chapterID);
     Ref<IChapterWave> GetChapterWave(int day) override;
 
 protected:
+    explicit EliteWaveTableSource(int chapterID);
+
     Ref<EliteChapterWaveTable> _chapterWaveTable;
 };
 
-class LegionWarWaveSource : public EliteChapterWaveSource {
+class EliteChapterWaveSource : public EliteWaveTableSource {
 public:
-    explicit LegionWarWaveSource(int chapterID) : EliteChapterWaveSource(chapterID) {}
+    explicit EliteChapterWaveSource(int chapterID) : EliteWaveTableSource(chapterID) {}
+};
+
+class LegionWarWaveSource : public EliteWaveTableSource {
+public:
+    explicit LegionWarWaveSource(int chapterID) : EliteWaveTableSource(chapterID) {}
 };
 
 /// Never runs out: after the last row, every call makes a new random wave.
-class PVPChapterWaveSource : public EliteChapterWaveSource {
+class PVPChapterWaveSource : public EliteWaveTableSource {
 public:
     explicit PVPChapterWaveSource(int chapterID);
     Ref<IChapterWave> GetChapterWave(int day) override;

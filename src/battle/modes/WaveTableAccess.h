@@ -7,12 +7,15 @@
 
 namespace App::GamePlay::Detail {
 
+/// The chapter's row; empty, after a report, when it has none.
+inline Ref<ChapterConfig> ChapterRow(int chapterID) {
+    return ConfigManager::GetConfig<ChapterConfigTable>()->GetRowData(chapterID);
+}
+
+/// Empty when the wave file is missing.
 template <class Table>
-Ref<Table> RequireWaves(const ChapterConfig& chapter) {
-    const auto table = ConfigManager::LoadTableCSV<Table>(chapter.ChapterWave);
-    // Mends a null table error at the first wave or reward: a wave file that is missing fails the start instead.
-    if (!table) throw KeyError(Format("Chapter {0} has no wave file {1}", chapter.Id, chapter.ChapterWave));
-    return table;
+Ref<Table> LoadWaves(const ChapterConfig& chapter) {
+    return ConfigManager::LoadTableCSV<Table>(chapter.ChapterWave);
 }
 
 /// The hero cards and the items of the days up to `lastDay`; an item keeps the place where it first appears.

@@ -19,7 +19,7 @@ constexpr float PanSeconds = 1.2f;
 constexpr float LingerSeconds = 2;
 
 void Show(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
+    object->SetActive(shown);
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ void Lords::UpdateInfo(const Json& data) {
 
 void Lords::MergeLord(int id, const Ref<Lord>& received) {
     const Ref<Lord> held = GetLordById(id);
+    // Mends a crash: a null lord already held (a damaged store, a script) is replaced rather than merged into.
     if (!held) {
         BaseLords::Lords.Set(id, received);
         return DispatchEvent<ActivateNewLord>(id);
@@ -147,6 +148,7 @@ const Map<int, Ref<LordEquip>>& Lords::GetEquips() const {
 }
 
 Ref<Lord> Lords::GetLordByEquipId(int equipGuid) const {
+    // Mends a crash: a null lord held (a damaged store, a script) would make every equipment query throw.
     return lords.Values().Find([&](const Ref<Lord>& lord) { return lord && lord->LordEquips().Contains(equipGuid); });
 }
 

@@ -3,6 +3,7 @@
 #include "config/ConfigManager.h"
 #include "config/indexes/ElementTalentRef.h"
 #include "config/tables/EnemyTables.h"
+#include "data/DB.h"
 #include "foundation/labels/UserLabelGetters.h"
 #include "meta/progression/HeroSkinUpdate.h"
 
@@ -63,7 +64,8 @@ void ElementTalent::RuleIdSequence::Iterator::Settle() {
 
 int Gallery::GetKillCount(int galleryId) const {
     int kills = 0;
-    for (const int enemyId : EnemiesOf(galleryId)) kills += monsterRecords.GetOrDefault(enemyId);
+    const auto& records = DB::Gallery->monsterRecords;
+    for (const int enemyId : EnemiesOf(galleryId)) kills += records.GetOrDefault(enemyId);
     return kills;
 }
 

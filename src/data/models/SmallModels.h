@@ -73,7 +73,7 @@ public:
 
 class Gallery : public BaseGallery {
 public:
-    /// Over all enemies of the gallery entry.
+    /// Over all enemies of the gallery entry, as the database's gallery records them.
     int GetKillCount(int galleryId) const;
     Ref<EnemyConfig> GetFirstEnemyConfig(int galleryId) const;
 };

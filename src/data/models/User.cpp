@@ -68,7 +68,7 @@ bool User::TripleGiftHasBuy(int giftId) const {
 }
 
 void User::AddTripleGiftBuy(int giftId) {
-    TripleGiftBuy.AddUnique(giftId);
+    if (!TripleGiftHasBuy(giftId)) TripleGiftBuy.Add(giftId);
 }
 
 void User::RemoveTripleGiftBuy(int giftId) {

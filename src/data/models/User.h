@@ -33,10 +33,14 @@ public:
     void ClearTripleGiftBuyList();
 
     // Set by scripts, and kept in memory only.
-    int ChapterId = 0;
-    int TotalMergeMaxHeroCount = 0;
+    int ChapterId() const { return _chapterId; }
+    void SetChapterId(int value) { _chapterId = value; }
+    int TotalMergeMaxHeroCount() const { return _totalMergeMaxHeroCount; }
+    void SetTotalMergeMaxHeroCount(int value) { _totalMergeMaxHeroCount = value; }
 
 private:
+    int _chapterId = 0;
+    int _totalMergeMaxHeroCount = 0;
     /// The fetched data may bring the old `lastLoginDay` back; one rollover a date is enough.
     DateTime _rolledOverOn;
 };

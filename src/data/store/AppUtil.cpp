@@ -1,24 +1,40 @@
 #include "data/store/AppUtil.h"
 
+#include "engine/scene/World.h"
 #include "foundation/Static.h"
 #include "foundation/time/TimeManager.h"
 
 namespace Oxbow::DataCenter::Utility {
 
-Ref<Oxbow::Time::DelayCallBack> AppUtil::DelayCallBack() {
-    static Static<Ref<Oxbow::Time::DelayCallBack>> _delayCallBack;
-    if (!*_delayCallBack) *_delayCallBack = TimeManager::NewDelayCallback();
-    return *_delayCallBack;
+namespace {
+
+struct ClassState {
+    bool initialised = false;
+    Ref<Oxbow::Time::DelayCallBack> _delayCallBack;
+};
+
+Static<ClassState> state;
+
+const bool forgetsOnReset = Engine::World::AddStep(Engine::FramePhase::Reset, [] { AppUtil::Task = nullptr; });
+
+}  // namespace
+
+const Ref<AppUtil::TaskBehaviour>& AppUtil::Relay() {
+    if (!std::exchange(state->initialised, true)) {
+        Task = GameObject::FindComponent<TaskBehaviour>();
+        if (!Task) {
+            const auto holder = GameObject::Create("DelayCallBack");
+            holder->KeepAcrossScenes();
+            Task = holder->AddComponent<TaskBehaviour>();
+        }
+    }
+    return Task;
 }
 
-Ref<AppUtil::TaskBehaviour> AppUtil::Task() {
-    static Static<Ref<TaskBehaviour>> task;
-    if (!*task) {
-        const auto holder = GameObject::Create("DelayCallBack");
-        holder->KeepAcrossScenes();
-        *task = holder->AddComponent<TaskBehaviour>();
-    }
-    return *task;
+Ref<Oxbow::Time::DelayCallBack> AppUtil::DelayCallBack() {
+    Relay();
+    if (!state->_delayCallBack) state->_delayCallBack = TimeManager::NewDelayCallback();
+    return state->_delayCallBack;
 }
 
 }  // namespace Oxbow::DataCenter::Utility

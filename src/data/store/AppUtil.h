@@ -19,16 +19,20 @@ public:
         void OnApplicationQuit() override { funcApplicationQuit.Invoke(); }
     };
 
+    /// The relay of the application's notices, found or made on the first use of this class.
+    static inline Ref<TaskBehaviour> Task;
+
     static Ref<Oxbow::Time::DelayCallBack> DelayCallBack();
 
-    static Action<bool>& OnAppFocus() { return Task()->funcApplicationFocus; }
-    static Action<bool>& OnAppPause() { return Task()->funcApplicationPause; }
-    static Action<>& OnAppQuit() { return Task()->funcApplicationQuit; }
+    static Action<bool>& OnAppFocus() { return Relay()->funcApplicationFocus; }
+    static Action<bool>& OnAppPause() { return Relay()->funcApplicationPause; }
+    static Action<>& OnAppQuit() { return Relay()->funcApplicationQuit; }
 
-    static Ref<RunningRoutine> StartRoutine(const Routine& routine) { return Task()->StartRoutine(routine); }
+    static Ref<RunningRoutine> StartRoutine(const Routine& routine) { return Relay()->StartRoutine(routine); }
 
 private:
-    static Ref<TaskBehaviour> Task();
+    /// Sets up the class once, then gives `Task`.
+    static const Ref<TaskBehaviour>& Relay();
 };
 
 }  // namespace Oxbow::DataCenter::Utility

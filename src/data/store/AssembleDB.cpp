@@ -13,13 +13,9 @@ std::string FieldNameOf(const std::string& key) {
     return key.substr(0, key.find('.'));
 }
 
-Json WithoutNulls(const Json& json) {
-    if (!json.IsObject()) return json;
-    JsonObject members;
-    for (const auto& [name, value] : json.AsObject()) {
-        if (!value.IsNull()) members.Add(name, WithoutNulls(value));
-    }
-    return members;
+bool HoldsRecord(const Type& model, const std::string& member) {
+    return std::ranges::any_of(
+        model.Fields(), [&](const Field* field) { return field->Name() == member && field->GetType().IsHandle(); });
 }
 
 /// Whether `a` is at least `b`; false where the two cannot be ordered.
@@ -61,12 +57,17 @@ Ref<DataModel> AssembleDB::Create() const {
     return Cast<DataModel>(_type.NewObject());
 }
 
-Ref<DataModel> AssembleDB::Parse(const Json& document) const {
-    const Json parsed = document.IsString() ? Json::Parse(document.AsString()) : document;
+Ref<DataModel> ParseModel(const Type& type, const Json& document) {
+    Json parsed = document.IsString() ? Json::Parse(document.AsString()) : document;
     if (parsed.IsNull()) return nullptr;
-    Ref<DataModel> copy = Create();
-    // Mends a crash: a null member would leave a record field with no record, which the model then reads through.
-    ReadJson(WithoutNulls(parsed), ValueRef::OfObject(*copy));
+    Ref<DataModel> copy = Cast<DataModel>(type.NewObject());
+    if (parsed.IsObject()) {
+        for (const std::string& name : parsed.AsObject().Keys()) {
+            // Mends a crash: a null record would leave the field without one, which the model then reads through.
+            if (parsed[name].IsNull() && HoldsRecord(type, name)) parsed.Remove(name);
+        }
+    }
+    ReadJson(parsed, ValueRef::OfObject(*copy));
     return copy;
 }
 
@@ -133,7 +134,7 @@ void AssembleDB::LocalToRemoteData() {
 }
 
 void AssembleDB::RemoteToLocalData(const std::string& sBody) {
-    SetData(Parse(_serverPlant->GetRemoteData(sBody)));
+    SetData(ParseModel(_type, _serverPlant->GetRemoteData(sBody)));
 }
 
 void AssembleDB::Send(const std::string& key, ValueRef value) {

@@ -19,8 +19,6 @@ public:
     virtual Ref<DataModel> GetData() const = 0;
     /// A new model that is not registered.
     virtual Ref<DataModel> Create() const = 0;
-    /// The server's document, or its text, as a new model. A null member counts as missing; null gives no model.
-    virtual Ref<DataModel> Parse(const Json& document) const = 0;
     /// Takes over the `Remote` fields of `value`, saving nothing. An empty `value` fails when the model has any.
     virtual void SetData(const Ref<Object>& value) = 0;
 
@@ -44,6 +42,10 @@ public:
     virtual void SaveForced(const std::string& key, ValueRef value, bool putCheck = false) = 0;
 };
 
+/// The server's document, or its text, as a new model of `type`: null gives no model, and a null record counts as
+/// missing.
+Ref<DataModel> ParseModel(const Type& type, const Json& document);
+
 class AssembleDB : public Object, public IAssemble {
 public:
     /// An empty `name` stands for the simple name of `type`.
@@ -54,7 +56,6 @@ public:
     const Type& DataType() const override { return _type; }
     Ref<DataModel> GetData() const override { return RawData; }
     Ref<DataModel> Create() const override;
-    Ref<DataModel> Parse(const Json& document) const override;
     void SetData(const Ref<Object>& value) override;
 
     void InitLocalData() override;
@@ -94,3 +95,5 @@ private:
 };
 
 }  // namespace Oxbow::DataCenter
+
+using Oxbow::DataCenter::ParseModel;

@@ -70,6 +70,7 @@ public:
 
     void Set(List<T> values, bool save = true) const {
         AsArray() = std::move(values);
+        ++_replacements;
         if (save) Save();
     }
     void Set(int index, T value, bool save = true) const {
@@ -86,11 +87,11 @@ public:
         return "[" + text + "]";
     }
 
-    /// The walks take the length once, at their start, and read the backing array at each step, so they see what
-    /// an action writes into it.
+    /// The walks take the backing array and its length once, at their start: an action that writes an element is
+    /// seen, one that replaces the array (or changes its length) is not.
     void ForEach(const Action<T>& action) const {
-        const int length = Length();
-        for (int i = 0; i < length; ++i) action(AsArray()[i]);
+        const Walk walk(*this);
+        for (int i = 0; i < walk.Length(); ++i) action(walk[i]);
     }
     void ForEach(const Action<int, T>& action) const {
         int index = 0;
@@ -102,14 +103,35 @@ public:
         });
     }
     void ForEachReverse(const Action<int, T>& action) const {
-        for (int i = Length() - 1; i >= 0; --i) action(i, AsArray()[i]);
+        const Walk walk(*this);
+        for (int i = walk.Length() - 1; i >= 0; --i) action(i, walk[i]);
     }
     void ForEachReverse(const Action<T>& action) const {
         ForEachReverse([&](int, T item) { action(item); });
     }
 
 private:
+    /// The array as a walk took it: the backing one while that is still the same, else what it held then.
+    class Walk {
+    public:
+        explicit Walk(const DBArray& array)
+            : _array(array), _taken(array.AsArray()), _replacements(array._replacements) {}
+
+        int Length() const { return _taken.Count(); }
+        T operator[](int index) const {
+            const List<T>& backing = _array.AsArray();
+            const bool same = _array._replacements == _replacements && backing.Count() == _taken.Count();
+            return same ? backing[index] : _taken[index];
+        }
+
+    private:
+        const DBArray& _array;
+        const List<T> _taken;
+        const int _replacements;
+    };
+
     Action<> _funcSave;
+    mutable int _replacements = 0;
 };
 
 template <class T>

@@ -17,6 +17,7 @@ void SendAs(const std::string& token, HttpRequest& request) {
 }
 
 /// The reply's data when it reports success. A reply that is no envelope is a failure like any other.
+// Mends a sign-in that never ends: a reply that does not parse would end the handler before the load calls back.
 std::optional<JsonObject> DataOf(const Ref<HttpResponse>& response) {
     const std::optional<Json> reply = response ? Json::TryParse(response->Body) : std::nullopt;
     if (!reply || !((*reply)["code"] == Json(DataInfo::Success))) return std::nullopt;
@@ -43,20 +44,28 @@ Ref<DataModel> DataManager::CreateModel(const Type& type, const std::string& nam
     return assemble->GetData();
 }
 
+void DataManager::WalkRegistry(const std::function<void(IAssemble&)>& visit) {
+    // The registry itself, so that a model registered on the way is visited too; each step holds its own handle.
+    for (auto entry = _assembles.begin(); entry != _assembles.end(); ++entry) {
+        const auto assemble = entry->Value;
+        visit(*assemble);
+    }
+}
+
 void DataManager::LoadLocalData() {
     for (const auto& assemble : _assembles.Values()) assemble->ReadLocalData();
 }
 
 void DataManager::InitLocalDataAll() {
-    for (const auto& assemble : _assembles.Values()) assemble->InitLocalData();
+    WalkRegistry([](IAssemble& assemble) { assemble.InitLocalData(); });
 }
 
 void DataManager::WriteLocalDataAll() {
-    for (const auto& assemble : _assembles.Values()) assemble->WriteLocalData();
+    WalkRegistry([](IAssemble& assemble) { assemble.WriteLocalData(); });
 }
 
 void DataManager::DelLocalDataAll() {
-    for (const auto& assemble : _assembles.Values()) assemble->DelLocalData();
+    WalkRegistry([](IAssemble& assemble) { assemble.DelLocalData(); });
 }
 
 void DataManager::SignIn(const std::string& token, const std::string& userid) {

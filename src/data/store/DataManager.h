@@ -1,6 +1,8 @@
 // The registry of the player models, and the operations on all of them.
 #pragma once
 
+#include <functional>
+
 #include "data/store/AssembleDB.h"
 #include "data/store/ServerPlant.h"
 
@@ -51,6 +53,8 @@ public:
     Ref<HttpRequest> HttpGet(const std::string& token, Downloaded cbFinish);
 
 private:
+    void WalkRegistry(const std::function<void(IAssemble&)>& visit);
+
     Ref<DataModel> CreateModel(const Type& type, const std::string& name);
     Ref<HttpRequest> PostBody(const Json& body, Action<bool> cbFinish);
 

@@ -3,6 +3,7 @@
 #include "base/Parse.h"
 #include "data/store/AppUtil.h"
 #include "engine/host/Preferences.h"
+#include "engine/scene/World.h"
 #include "foundation/Static.h"
 
 namespace Oxbow::DataCenter::Utility {
@@ -36,10 +37,12 @@ class PendingFlush : public Object {};
 
 struct FlushState {
     Weak<PendingFlush> _bPrefsSaveWaiting;
-    bool _isRegisterEnd = false;
 };
 
 Static<FlushState> state;
+
+const bool forgetsOnReset =
+    Engine::World::AddStep(Engine::FramePhase::Reset, [] { PlayerPrefsOperator::_isRegisterEnd = false; });
 
 }  // namespace
 
@@ -141,7 +144,7 @@ void PlayerPrefsOperator::PrefsSave() {
 }
 
 void PlayerPrefsOperator::RegisterApplicationEvent() {
-    if (std::exchange(state->_isRegisterEnd, true)) return;
+    if (std::exchange(_isRegisterEnd, true)) return;
     AppUtil::OnAppPause() += [](bool paused) {
         if (paused) Save();
     };

@@ -12,6 +12,8 @@ class PlayerPrefsOperator {
 public:
     /// Seconds from the first unflushed change to the flush; 0 leaves flushing to pauses and `Save`.
     static inline int AutoSaveIntervalTime = 60;
+    /// Set once the pause flush is registered.
+    static inline bool _isRegisterEnd = false;
 
     static int GetInt(const std::string& key, int value = 0);
     static float GetFloat(const std::string& key, float value = 0);

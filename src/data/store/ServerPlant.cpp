@@ -9,6 +9,8 @@ using Utility::AppUtil;
 
 namespace {
 
+class PendingRetry : public Object {};
+
 /// Each full stop in `key` leads one object deeper.
 void ApplyChange(Json& target, const std::string& key, const Json& value) {
     const std::size_t dot = key.find('.');
@@ -18,6 +20,8 @@ void ApplyChange(Json& target, const std::string& key, const Json& value) {
     }
     const std::string head = key.substr(0, dot);
     Json* member = target.Find(head);
+    // Mends a load that never calls back: a null member (or body) taken as a map here keeps the key from failing
+    // mid-walk.
     ApplyChange(member ? *member : target.Set(head, JsonObject()), key.substr(dot + 1), value);
 }
 
@@ -39,7 +43,9 @@ void LogOutcome(const HttpRequest& request) {
             return Log::Warning(
                 "Request finished Successfully, but the server sent an error. Status Code: {0}-{1} Message: {2}",
                 request.Response()->StatusCode, request.Response()->Message, request.Text());
-        case HttpState::Error: return Log::Error(request.ErrorText().empty() ? "No Exception" : request.ErrorText());
+        // The transport gives a failure's text and no trace of where it arose.
+        case HttpState::Error:
+            return Log::Error(request.ErrorText().empty() ? "No Exception" : request.ErrorText() + "\n");
         case HttpState::Aborted: return Log::Warning("Request Aborted!");
         case HttpState::ConnectionTimedOut: return Log::Error("Connection Timed Out!");
         case HttpState::TimedOut: return Log::Error("Processing the request Timed Out!");
@@ -54,7 +60,7 @@ ServerPlant::ServerPlant(const Ref<IDispatchServlet>& dispatchServlet, std::stri
 
 void ServerPlant::InitQueue(const std::string& userid) {
     // Mends a stalled upload: a retry dropped with the timelines at a restart would leave the sender marked running.
-    DequeueDisable();
+    if (!_curRequest && !_pendingRetry) _openDequeue = false;
     // Mends lost uploads: a merge dropped with the timelines at a restart would leave the plant never merging again.
     _sending = false;
     _userId = userid;
@@ -107,7 +113,7 @@ void ServerPlant::DequeueEnabled() {
 }
 
 void ServerPlant::DequeueDisable() {
-    if (_curRequest) std::exchange(_curRequest, nullptr)->Abort();
+    if (_curRequest) HttpManager::Abort(std::exchange(_curRequest, nullptr));
     AppUtil::DelayCallBack()->Remove(_dequeueCallBackID);
     // Mends lost uploads: left set, the stopped sender would count as running and never be started again.
     _openDequeue = false;
@@ -124,7 +130,10 @@ void ServerPlant::Dequeue() {
 void ServerPlant::OnPosted(bool success) {
     _curRequest = nullptr;
     if (!success) {
-        _dequeueCallBackID = AppUtil::DelayCallBack()->Add(RetrySeconds, BindWeak(this, &ServerPlant::Dequeue));
+        const auto retry = New<PendingRetry>();
+        _pendingRetry = retry;
+        _dequeueCallBackID = AppUtil::DelayCallBack()->Add(
+            RetrySeconds, [retry, dequeue = Action<>(BindWeak(this, &ServerPlant::Dequeue))] { dequeue.Invoke(); });
         return;
     }
     _queueCache.Remove(std::exchange(_curDispatch, nullptr));
@@ -160,6 +169,12 @@ Ref<HttpRequest> HttpManager::Post(const std::string& url, Completion callback) 
 
 Ref<HttpRequest> HttpManager::Get(const std::string& url, Completion callback) {
     return Request(url, HttpMethod::Get, false, true, std::move(callback));
+}
+
+void HttpManager::Abort(const Ref<HttpRequest>& request) {
+    if (request->State() != HttpState::Processing) return;
+    request->Abort();
+    request->OnFinished.Invoke(request, nullptr);
 }
 
 }  // namespace Oxbow::DataCenter

@@ -70,6 +70,8 @@ private:
     Ref<DataInfo> _curDispatch;
     Ref<HttpRequest> _curRequest;
     int _dequeueCallBackID = 0;
+    /// Lives in the scheduled retry, so a retry counts as pending only while that call exists.
+    Weak<Object> _pendingRetry;
     bool _sending = false;
     bool _openDequeue = false;
 };
@@ -83,6 +85,8 @@ public:
                                     bool disableCache, Completion callback);
     static Ref<HttpRequest> Post(const std::string& url, Completion callback);
     static Ref<HttpRequest> Get(const std::string& url, Completion callback);
+    /// Stops a request that is still running, and completes it as aborted, with no response.
+    static void Abort(const Ref<HttpRequest>& request);
 };
 
 }  // namespace Oxbow::DataCenter

@@ -91,14 +91,20 @@ int DBInt::Hash() const {
     return (_key.empty() ? 0 : static_cast<int>(std::hash<std::string>()(_key))) ^ (_value * Spread);
 }
 
-void Utility::DBUtils::SetValue(const Ref<Object>& cls, const std::string& key, const Json& value) {
+void Utility::DBUtils::SetValue(const Ref<Object>& cls, const std::string& key, ValueRef value) {
     const Field* field = TypeOfObject(*cls).FindField(key);
     if (field && field->IsPublic() && field->Name() == key) SetValue(cls, *field, value);
 }
 
 namespace {
 
-/// The JSON value as its own type: a flag, a 64-bit integer, a double or a text; nothing for null.
+/// What an untyped value holds.
+ValueRef Held(ValueRef value) {
+    while (value.GetType().Kind() == TypeKind::Any) value = *static_cast<Value*>(value.Address());
+    return value;
+}
+
+/// A JSON scalar as its own type: a flag, a 64-bit integer, a double or a text; nothing for null.
 Value AsItStands(const Json& value) {
     switch (value.Kind()) {
         case Json::Form::Bool: return Value::From(value.AsBool());
@@ -111,15 +117,28 @@ Value AsItStands(const Json& value) {
 
 }  // namespace
 
-void Utility::DBUtils::SetValue(const Ref<Object>& cls, const Field& field, const Json& value) {
+void Utility::DBUtils::SetValue(const Ref<Object>& cls, const Field& field, ValueRef value) {
     const Type& type = field.GetType();
-    if (value.IsArray() || value.IsObject() || type == TypeOf<int>() || type == TypeOf<float>()) {
-        Value converted(type);
-        ReadJson(value, converted);
-        field.Of(*cls).Assign(converted);
-    } else {
-        field.Of(*cls).Assign(AsItStands(value));
+    const ValueRef target = field.Of(*cls);
+    Value scalar;
+    ValueRef given = Held(value);
+    if (given.GetType() == TypeOf<Json>()) {
+        const Json& json = given.As<Json>();
+        if (json.IsArray() || json.IsObject()) {
+            Value converted(type);
+            ReadJson(json, converted);
+            return target.Assign(converted);
+        }
+        scalar = AsItStands(json);
+        given = scalar;
     }
+    if (type == TypeOf<int>() || type == TypeOf<float>()) return target.Assign(given);
+    if (!given) return target.Reset();
+    const bool handles = type.IsHandle() && given.GetType().IsHandle();
+    if (!handles && given.GetType() != type) {
+        throw CastError("a " + given.GetType().Name() + " cannot be set as a " + type.Name());
+    }
+    target.Assign(given);
 }
 
 }  // namespace Oxbow::DataCenter

@@ -143,11 +143,12 @@ namespace Utility {
 
 class DBUtils {
 public:
-    /// Sets the public field named `key`, if `cls` has one. A JSON array or object is read into the field's type, a
-    /// number into a 32-bit integer or float field is converted, and any other value is set as it stands: one
-    /// that the field cannot hold, such as a number for a text, throws `CastError`.
-    static void SetValue(const Ref<Object>& cls, const std::string& key, const Json& value);
-    static void SetValue(const Ref<Object>& cls, const Field& field, const Json& value);
+    /// Sets the public field named `key`, if `cls` has one. `value` may be of any type, JSON too. A JSON array or
+    /// object is read into the field's type, a value for a 32-bit integer or float field is converted, and any other
+    /// value is set unchanged: one of another type than the field's, such as a fraction for a 64-bit integer or a
+    /// number for a text, throws `CastError`. A handle may go into a field of a base class's handle.
+    static void SetValue(const Ref<Object>& cls, const std::string& key, Engine::ValueRef value);
+    static void SetValue(const Ref<Object>& cls, const Field& field, Engine::ValueRef value);
 };
 
 }  // namespace Utility

@@ -171,7 +171,7 @@ Ref<HttpHolder> LoginManager::SendUserData(Action<> onGiveUp) {
 void LoginManager::ApplyUserData(const Json& data) {
     const auto& assembles = DataManager::I()->Assembles();
     for (const auto& [name, document] : data.AsObject()) {
-        if (assembles.ContainsKey(name)) AssembleUserData(name, assembles[name]->Parse(document));
+        if (assembles.ContainsKey(name)) AssembleUserData(name, ParseModel(assembles[name]->DataType(), document));
     }
 }
 
@@ -179,7 +179,7 @@ List<std::pair<std::string, Ref<Object>>> LoginManager::ReadUserData(const Json&
     const auto& assembles = DataManager::I()->Assembles();
     List<std::pair<std::string, Ref<Object>>> models;
     for (const auto& [name, document] : data.AsObject()) {
-        if (assembles.ContainsKey(name)) models.Add({name, assembles[name]->Parse(document)});
+        if (assembles.ContainsKey(name)) models.Add({name, ParseModel(assembles[name]->DataType(), document)});
     }
     return models;
 }

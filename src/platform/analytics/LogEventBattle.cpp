@@ -140,7 +140,7 @@ void LogEvent::Level_Start_Activity() {
 
 void LogEvent::Level_Restore() {
     Track("Level_Restore")->AddHeroLevelInfo()->AddGuardianHeroInfo();
-    AddLevelType(DB::User->ChapterId)->CommonAttr()->Send();
+    AddLevelType(DB::User->ChapterId())->CommonAttr()->Send();
     TimeEndEvents("");
 }
 

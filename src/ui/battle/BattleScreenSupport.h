@@ -18,6 +18,7 @@
 namespace App::GamePlay::UI {
 
 using App::UI::DestroyChildren;
+using App::UI::DestroyChildrenFromLast;
 using App::UI::SetPicture;
 using App::UI::SetShown;
 using App::UI::SetText;

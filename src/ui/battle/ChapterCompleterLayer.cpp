@@ -14,10 +14,11 @@ constexpr float StaySeconds = 1.5f;
 
 }  // namespace
 
-void ChapterCompleterLayer::Create(int chapter) {
+Ref<ChapterCompleterLayer> ChapterCompleterLayer::Create(int chapter) {
     const auto banner = LayerManager::Instance()->LoadContent<ChapterCompleterLayer>(
         LayerId::Dialog, "ui/gameplay/ChapterCompleterLayer");
-    banner->_chapterId = chapter;
+    if (banner) banner->_chapterId = chapter;
+    return banner;
 }
 
 void ChapterCompleterLayer::Start() {

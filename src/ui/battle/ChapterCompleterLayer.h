@@ -8,7 +8,8 @@ namespace App::GamePlay::UI {
 /// Fades in and out, and closes itself.
 class ChapterCompleterLayer : public LayerContent {
 public:
-    static void Create(int chapter);
+    /// Empty when the template holds no banner.
+    static Ref<ChapterCompleterLayer> Create(int chapter);
 
 protected:
     void Start() override;

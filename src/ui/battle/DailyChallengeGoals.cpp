@@ -31,10 +31,11 @@ std::string Highlighted(const std::string& text, bool highlight) {
 }
 
 /// Shares are never set off by their value.
-bool IsDoneAtTarget(GoalTaskType type) {
-    return type != GoalTaskType::AttributeDamageShare && type != GoalTaskType::HeroDamageShare &&
-           // Mends a boss time at its limit, which has failed, showing as done.
-           type != GoalTaskType::BossTime;
+bool IsDoneAtValue(GoalTaskType type, int current, int target) {
+    if (type == GoalTaskType::AttributeDamageShare || type == GoalTaskType::HeroDamageShare) return false;
+    // Mends a boss time over its limit, which has failed, showing as done.
+    if (type == GoalTaskType::BossTime) return current == target;
+    return true;
 }
 
 }  // namespace
@@ -71,7 +72,7 @@ void DailyChallengeGoalText::Intinialize(int goalID, int stat) {
     UpdateText();
     const bool atTarget = _targetNumber != 0 && _curNumber >= _targetNumber;
     if (stat == StatusReached || stat == StatusClaimed ||
-        (atTarget && IsDoneAtTarget(static_cast<GoalTaskType>(_configType->Id))))
+        (atTarget && IsDoneAtValue(static_cast<GoalTaskType>(_configType->Id), _curNumber, _targetNumber)))
         SetOff();
 }
 
@@ -92,7 +93,7 @@ void DailyChallengeGoalText::SetOff() {
 }
 
 bool DailyChallengeGoalText::Follows(GoalTaskType type) const {
-    return !_off && _configType && _configType->Id == static_cast<int>(type);
+    return !_off && _configType->Id == static_cast<int>(type);
 }
 
 void DailyChallengeGoalText::Advance(int count) {
@@ -145,20 +146,16 @@ void DailyChallengeGoalTextFinish::Intinialize(int goalID) {
     UpdateText();
 }
 
-void DailyChallengeGoalDialog::Awake() {
-    _close->AddClick(Bind(this, &DailyChallengeGoalDialog::Close));
-}
-
 void DailyChallengeGoalDialog::OnShown() {
     PopupLayerContent::OnShown();
     for (const GoalData& goal : SelfGame()->GoalCenter()->Goals) {
         const auto line = Instantiate(_templateDailyChallengeGoal, _dailyChallengeGoalContent);
         line->GetComponent<DailyChallengeGoalText>()->Intinialize(goal.id, goal.status);
     }
+    _close->AddClick(Bind(this, &DailyChallengeGoalDialog::Close));
 }
 
-/// Not in `Start`: the battle may load in the very frame that makes its HUD.
-void DailyChallengeGamePlayGoal::Awake() {
+void DailyChallengeGamePlayGoal::Start() {
     using Self = DailyChallengeGamePlayGoal;
     const Ref<Game> game = SelfGame();
     const auto showRules = Bind(this, [this](const GameEvent<>& event) { ShowRules(event.Game()); });

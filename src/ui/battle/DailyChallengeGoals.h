@@ -80,10 +80,8 @@ private:
 
 class DailyChallengeGoalDialog : public PopupLayerContent {
 public:
+    /// Each showing adds its lines and one more close handler.
     void OnShown() override;
-
-protected:
-    void Awake() override;
 
 private:
     Ref<Transform> _dailyChallengeGoalContent;
@@ -101,7 +99,7 @@ public:
     void ClickGoal();
 
 protected:
-    void Awake() override;
+    void Start() override;
     void OnDestroy() override { _eventSubscriber.Dispose(); }
 
 private:

@@ -98,8 +98,9 @@ void GamePlayDamageStatistics::UpdateData() {
     }
 }
 
-void DamageStatisticsShow::Create() {
-    LayerManager::Instance()->LoadContent(LayerId::Dialog, "ui/gameplay/DamageStatisticsDialog");
+Ref<DamageStatisticsShow> DamageStatisticsShow::Create() {
+    const auto dialog = LayerManager::Instance()->LoadContent(LayerId::Dialog, "ui/gameplay/DamageStatisticsDialog");
+    return dialog ? dialog->GetComponent<DamageStatisticsShow>() : nullptr;
 }
 
 void DamageStatisticsShow::Start() {
@@ -110,8 +111,7 @@ void DamageStatisticsShow::Start() {
     int row = 0;
     for (const auto& [heroId, damage] : game->HeroHitStatistics()) {
         const int* level = game->AppearHeroes().Find(heroId);
-        // More heroes than the template has rows would fill a row past the last.
-        if (level && row < HeroItems.Count()) HeroItems[row++]->Init(heroId, *level, total, damage);
+        if (level) HeroItems[row++]->Init(heroId, *level, total, damage);
     }
 }
 

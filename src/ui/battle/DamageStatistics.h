@@ -58,7 +58,8 @@ private:
 
 class DamageStatisticsShow : public Engine::Component {
 public:
-    static void Create();
+    /// Empty when the template holds no such dialog.
+    static Ref<DamageStatisticsShow> Create();
 
     List<Ref<ResultHeroItem>> HeroItems;
 

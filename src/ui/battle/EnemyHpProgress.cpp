@@ -35,9 +35,9 @@ void EnemyHpProgress::SetStage(int stageIndex, int stageCount, const List<int>& 
     const bool isEndless = enemyExtraType.Contains(Enemy::EndlessStages);
     const int barsBehind = stageCount - stageIndex - 1;
     const int bar = isEndless ? stageIndex : barsBehind;
-    // A stage past the last would count a negative bar, and a remainder below 0 would index before the sprites.
-    _spriteRenderer->SetSprite(_bars[Math::Modulo(bar, _bars.Count())]);
-    _nextSpriteRenderer->SetSprite(isEndless || barsBehind > 0 ? _bars[Math::Modulo(bar + 1, _bars.Count())] : nullptr);
+    const int count = _bars.Count();
+    _spriteRenderer->SetSprite(_bars[bar % count]);
+    _nextSpriteRenderer->SetSprite(isEndless || barsBehind > 0 ? _bars[(bar % count + 1) % count] : nullptr);
     _text->GetGameObject()->SetActive(!isEndless);
     _text->SetText(barsBehind > 0 ? Format("x{0}", barsBehind + 1) : "");
     SetShield();
@@ -55,13 +55,13 @@ void EnemyHpProgress::SetShield() {
 void EnemyHpProgress::SetBuffResistanceIcon() {
     const Ref<Transform>& row = _buffResistanceLayout->GetTransform();
     while (row->ChildCount() > 0) DestroyImmediate(row->GetChild(0)->GetGameObject());
-    if (!_owner) return;
-
-    for (const int id : _owner->Config()->BuffResistanceIconList) {
-        const auto resistance = ConfigManager::GetConfig<EnemyBuffResistanceConfigTable>()->GetRowData(id);
-        const Ref<GameObject> icon = Instantiate(_buffIconTemplate, row);
-        icon->GetComponent<SpriteRenderer>()->SetSprite(resistance->Icon->Load<Sprite>());
-        icon->SetActive(true);
+    if (_owner) {
+        for (const int id : _owner->Config()->BuffResistanceIconList) {
+            const auto resistance = ConfigManager::GetConfig<EnemyBuffResistanceConfigTable>()->GetRowData(id);
+            const Ref<GameObject> icon = Instantiate(_buffIconTemplate, row);
+            icon->GetComponent<SpriteRenderer>()->SetSprite(resistance->Icon->Load<Sprite>());
+            icon->SetActive(true);
+        }
     }
     _buffResistanceLayout->Layout();
 }

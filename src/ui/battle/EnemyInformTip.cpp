@@ -25,7 +25,10 @@ void EnemyInformTip::Awake() {
 }
 
 void EnemyInformTip::OnDestroy() {
-    if (_sequence) _sequence->Kill();
+    if (_sequence) {
+        _sequence->OnComplete(nullptr);
+        _sequence->Complete();
+    }
     _eventSubscriber.Dispose();
 }
 

@@ -42,7 +42,6 @@ void GamePauseLayer::Start() {
     ShowRewards();
     ShowGains();
     ShowGlobalSkills();
-    SetShown(_noSharedHint, _gainNode->ChildCount() == 0);
 }
 
 void GamePauseLayer::OnDestroy() {
@@ -83,7 +82,6 @@ void GamePauseLayer::ShowRewards() {
     for (const auto& [itemId, count] : items) {
         if (count >= 1) Instantiate(_commonItem, _rewardNode)->FreshItemUI(itemId, count);
     }
-    SetShown(_noRewardHint, _rewardNode->ChildCount() == 0);
 }
 
 void GamePauseLayer::ShowGains() {

@@ -38,13 +38,9 @@ private:
     Ref<ScrollView> _scrollRect;
     Ref<SkillItem> _skillItem;
     Ref<Transform> _rewardNode;
-    /// Shown in place of the rewards while there are none; may be absent.
-    Ref<GameObject> _noRewardHint;
     Ref<App::UI::Common::CommonItem> _commonItem;
     /// Holds the gains and the skills of no hero.
     Ref<Transform> _gainNode;
-    /// Shown in their place while there are none; may be absent.
-    Ref<GameObject> _noSharedHint;
     Ref<Transform> _heroSkillNode;
     /// May be absent.
     Ref<Transform> _guardianItemNode;
@@ -52,7 +48,7 @@ private:
     float _heightWhenGainScoll = 0;
     float _heightWhenGainContent = 0;
 
-    Weak<Game> _game;
+    Ref<Game> _game;
     /// By skill id.
     Map<int, Ref<SkillItem>> _skillItemMap;
     Ref<SkillItem> _currentSkillItem;

@@ -65,11 +65,11 @@ void ResultHeroItem::ShowHero(int heroId, int level, const Ref<HeroSkinConfig>& 
     const auto grades = configs->HeroGradeRef();
     _background1->SetSprite(App::UI::LoadSprite(quality->Background));
     _background2->SetSprite(App::UI::LoadSprite(quality->IconBg));
+    // Mends a skin id without a row throwing here and leaving the row half filled: it shows the plain hero.
     _icon->SetSprite(skin ? grades->GetHeroSprite(heroId, level, skin->Id)
                           : grades->GetHeroSpriteByLevel(heroId, level));
     _slider->SetMaxValue(static_cast<float>(totalHit));
     LoadSkillCore(heroId);
-    SetShown(GetGameObject(), true);
 }
 
 void ResultHeroItem::ShowHit(int64_t hit) {
@@ -172,7 +172,6 @@ Ref<CommonItem> GameResultLayer::AddReward(int itemId, int count) {
 
 void GameResultLayer::ShowReward() {
     SetShown(_rewardNode->Parent(), true);
-    SetShown(_noRewardHint, _rewardNode->ChildCount() == 0);
     SetShown(_waitAnim, false);
 }
 
@@ -183,12 +182,9 @@ void GameResultLayer::LayerClose() {
 
     const auto manager = GameManager::Instance();
     const Ref<Game> game = manager->SelfGame();
-    // Mends a close outside a battle failing before it leaves, which would keep the player on the screen.
-    if (game && game->Mode() == LevelMode::Main) {
-        auto retained = RetainableSkills(*game);
-        if (retained.Count() >= game->GetGamePlayConst()->RetainSkillLimitCount) {
-            return RetainSkillsLayer::Create()->SetRetainSkills(retained, BindWeak(&*manager, &GameManager::ExitGame));
-        }
+    auto retained = RetainableSkills(*game);
+    if (game->Mode() == LevelMode::Main && retained.Count() >= game->GetGamePlayConst()->RetainSkillLimitCount) {
+        return RetainSkillsLayer::Create()->SetRetainSkills(retained, BindWeak(&*manager, &GameManager::ExitGame));
     }
     manager->ExitGame();
 }

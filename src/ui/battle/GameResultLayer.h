@@ -66,8 +66,6 @@ private:
     Ref<Oxbow::UI::Button> _closeBtn;
     /// Its parent is the reward panel.
     Ref<Transform> _rewardNode;
-    /// Shown in the reward panel when the battle earned nothing; may be absent.
-    Ref<GameObject> _noRewardHint;
     Ref<App::UI::Common::CommonItem> _commonItem;
     Ref<GameObject> _newBest;
     Ref<Text> _totalHitText;

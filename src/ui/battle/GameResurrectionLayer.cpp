@@ -159,9 +159,9 @@ void GameResurrectionLayer::HttpResurrectPlayer() {
     PauseCountdown();
     const auto request = HttpManager::Instance()->Command("revivePlayer")->SetMaskEnable(true);
     request->OnSucceed = [dialog = Weak<GameResurrectionLayer>(this)](const Json& data) {
-        // A reply after the battle was left is still merged, so that the spent gems are not lost.
-        if (dialog.Lock()) LogEvent::I()->Level_Revive("Diamond");
+        LogEvent::I()->Level_Revive("Diamond");
         CommonResponseDataHandle::UpdateDataResponse(data);
+        // Mends a reply that comes after the dialog and its battle are gone reviving a battle that was left.
         if (dialog.Lock()) dialog->CloseAndResurrection(FullHeal);
     };
     request->OnCloseReconnection = BindWeak(this, &GameResurrectionLayer::ResumeCountdown);

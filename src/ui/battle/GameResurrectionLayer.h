@@ -50,7 +50,7 @@ private:
     bool _showBanner = false;
     /// A tap while the popup closes would revive, charge or lose a second time; the first answer holds.
     bool _answered = false;
-    Weak<Game> _game;
+    Ref<Game> _game;
     Ref<GamePlayConst> _gamePlayConst;
 };
 

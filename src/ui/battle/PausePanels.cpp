@@ -73,13 +73,15 @@ void HeroSkillDetailsItem::ShowHero() const {
 
 void HeroSkillDetailsItem::LoadSkillCore() {
     const auto hero = Screens::RowOf<HeroConfigTable>(_heroID);
-    SetShown(_coreNode, !hero->CoreSkills.IsEmpty());
-    ShowSkillIcons(_skillCoreItemList, _skillCoreItemTemplate, _skillContent, hero->CoreSkills, false);
+    const List<int> skills = hero ? hero->CoreSkills : List<int>();
+    SetShown(_coreNode, !skills.IsEmpty());
+    ShowSkillIcons(_skillCoreItemList, _skillCoreItemTemplate, _skillContent, skills, std::nullopt);
 }
 
 void HeroSkillDetailsItem::LoadSkillCamp() {
     const auto hero = Screens::RowOf<HeroConfigTable>(_heroID);
-    ShowSkillIcons(_skillCampItemList, _skillCampItemTemplate, _skillContent, hero->CampSkill, false);
+    ShowSkillIcons(_skillCampItemList, _skillCampItemTemplate, _skillContent, hero ? hero->CampSkill : List<int>(),
+                   std::nullopt);
 }
 
 void HeroSkillDetailsItem::OnClickItem() {

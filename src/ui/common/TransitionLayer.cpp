@@ -51,11 +51,10 @@ float TransitionLayer::GetExitDuration() const {
 }
 
 void TransitionLayer::Awake() {
-    // Searched before the effects are hidden: hidden, they would show no particles, and every wait would be 0.
-    _startTransitionParticles = _startTransition->GetComponentsInChildren<ParticleSystem>();
-    _endTransitionParticles = _endTransition->GetComponentsInChildren<ParticleSystem>();
     _startTransition->SetActive(false);
     _endTransition->SetActive(false);
+    _startTransitionParticles = _startTransition->GetComponentsInChildren<ParticleSystem>();
+    _endTransitionParticles = _endTransition->GetComponentsInChildren<ParticleSystem>();
 }
 
 void TransitionLayer::OnShown() {

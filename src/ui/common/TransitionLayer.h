@@ -36,7 +36,7 @@ class CallbackListener : public Component {
 public:
     Action<std::string> EventHandler;
 
-    void AnimatorEventCallBack(const std::string& ev) { EventHandler.InvokeSafe(ev); }
+    void AnimatorEventCallBack(const std::string& ev) { EventHandler.Invoke(ev); }
 };
 
 }  // namespace App::UI::Common

@@ -37,12 +37,24 @@ void ReplacePicture(const Ref<Image>& image, const Ref<AssetRef>& picture) {
     ReplacePicture(image, LoadSprite(picture));
 }
 
+namespace {
+
+void DestroyChild(const Ref<Transform>& child) {
+    child->GetGameObject()->SetActive(false);
+    Destroy(child->GetGameObject());
+}
+
+}  // namespace
+
 void DestroyChildren(const Ref<Transform>& parent) {
     if (!parent) return;
-    for (const auto& child : List(parent->Children())) {
-        child->GetGameObject()->SetActive(false);
-        Destroy(child->GetGameObject());
-    }
+    for (const auto& child : List(parent->Children())) DestroyChild(child);
+}
+
+void DestroyChildrenFromLast(const Ref<Transform>& parent) {
+    if (!parent) return;
+    const auto children = List(parent->Children());
+    for (int i = children.Count() - 1; i >= 0; --i) DestroyChild(children[i]);
 }
 
 }  // namespace App::UI

@@ -30,5 +30,7 @@ void ReplacePicture(const Ref<Image>& image, const Ref<AssetRef>& picture);
 
 /// Hides them at once, so that layouts forget them before the frame ends.
 void DestroyChildren(const Ref<Transform>& parent);
+/// The same, from the last child to the first.
+void DestroyChildrenFromLast(const Ref<Transform>& parent);
 
 }  // namespace App::UI

@@ -23,9 +23,28 @@ struct EveryTask {
 
 /// Tasks that need a battle, an acting hero, a bar or a template: without them they fail, and the tree says where.
 const Set<std::string> NeedsItsInputs = {
-    "AddAssignHeroAttributeBuff", "AddProgressBar",           "AddSkillStatusBar", "AddVFXController",
-    "AddVFXControllerMulti",      "CountAndClearMadnessMark", "GetBoardBuffCount", "GetGlobalGameObject",
-    "GetRandomPositionInCircle",  "SetCurrentDayInRecord",    "SetGameIntRecord",  "SetProgressBarValue",
+    "AddAssignHeroAttributeBuff",
+    "EnemyMoveSwitch",
+    "EnemySuicideAction",
+    "EnemySummonAction",
+    "EnemySummonOneEnemy",
+    "EnemySummonSetHpAction",
+    "TweenPath",
+    "GetAttackDamage",
+    "GetBaseAttackDamage",
+    "GetSkillField",
+    "GetSkillFieldsFactor",
+    "AddProgressBar",
+    "AddSkillStatusBar",
+    "AddVFXController",
+    "AddVFXControllerMulti",
+    "CountAndClearMadnessMark",
+    "GetBoardBuffCount",
+    "GetGlobalGameObject",
+    "GetRandomPositionInCircle",
+    "SetCurrentDayInRecord",
+    "SetGameIntRecord",
+    "SetProgressBarValue",
 };
 
 class TaskLibraryTest : protected EveryTask, public TreeTaskTest {

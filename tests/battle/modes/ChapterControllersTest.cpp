@@ -3,11 +3,13 @@
 #include "battle/modes/ChapterControllers.h"
 #include "battle/modes/RewardSources.h"
 #include "battle/modes/WaveSources.h"
+#include "battle/modes/timed/DailyChallengeChapterManager.h"
 #include "battle/skills/SkillSet.h"
 #include "config/tables/ChapterTables.h"
 #include "config/tables/DailyChallengeTables.h"
 #include "config/tables/SkillTables.h"
 #include "data/DB.h"
+#include "engine/reflect/TypeOf.h"
 #include "tests/support/BattleTest.h"
 #include "tests/support/Tables.h"
 
@@ -33,8 +35,14 @@ public:
 
 TEST_F(ChapterControllersTest, ARetainedSkillEntersOneMainChapterClampedAndWaitsThroughOtherModes) {
     DB::User->RetainSkills.Set({{Damage, 5.f}});
+    // The challenge's goals come from its fetched record.
+    const auto challenges = App::Activity::DailyChallenge::DailyChallengeChapterManager::Instance();
+    Engine::TypeOf<App::Activity::DailyChallenge::DailyChallengeChapterManager>()
+        .FindField("_data")
+        ->Of(*challenges)
+        .As<Ref<App::Activity::DailyChallenge::ChallengeData>>() = New<App::Activity::DailyChallenge::ChallengeData>();
     for (const Ref<SettledChapterController>& other :
-         {Ref<SettledChapterController>(New<DailyChallengeChapterController>(FirstChapter, List<int>())),
+         {Ref<SettledChapterController>(New<DailyChallengeChapterController>(FirstChapter, ListRef<int>())),
           Ref<SettledChapterController>(New<ActivityChapterController>(Trial, FirstChapter))}) {
         EXPECT_TRUE(other->RetainSkills().IsEmpty());
         PlayChapters(other);

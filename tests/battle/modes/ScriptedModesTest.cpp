@@ -324,6 +324,9 @@ TEST(RandomWaves, CountBossesAndRatiosFromTheFirstRandomDayAndTheRestFromTheFirs
     EliteChapterRandomWave elite(arena, 10);
     elite.SetDay(11);
     EXPECT_FLOAT_EQ(elite.EnemyAttackHeroRatio(), 0.4f);
+    // The wave reads its row itself, so a later change of the row is seen.
+    arena->AttackHeroRatio = {0.6f};
+    EXPECT_FLOAT_EQ(elite.EnemyAttackHeroRatio(), 0.6f);
     EXPECT_EQ(RandomWave(recipe, 10).EnemyAttackHeroRatio(), 0);
 }
 

@@ -236,9 +236,9 @@ TEST_F(TimedModesTest, BeforeTheFirstFetchAChallengeLevelLapsesWithItsStoredWind
     TimeWindow{now - 60, now + 600}.Save(DailyChallengeChapterManager::CacheKey);
     TimeWindow{now - 60, now + 120}.Save(ActivityChapterManager::CacheKey);
 
-    // Nothing has been fetched yet: the challenge costs nothing, and its start, which reads the record, fails.
+    // Nothing has been fetched yet: the cost and the start both read the record, and fail.
     const auto challenge = DailyChallengeChapterManager::Instance();
-    EXPECT_TRUE(challenge->GetDailyChallengeCurrentCost().IsEmpty());
+    EXPECT_THROW(challenge->GetDailyChallengeCurrentCost(), NullReferenceError);
     EXPECT_THROW(challenge->StartLevel(), NullReferenceError);
     EXPECT_FALSE(App::GamePlay::GameManager::Instance()->SelfGame());
 

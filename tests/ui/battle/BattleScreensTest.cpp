@@ -230,7 +230,6 @@ TEST_F(BattleScreens, TheResultCountsUpAndShowsAdvertItemsApart) {
     }
     EXPECT_EQ(shown, "0:100 0:30 1:5 ");
     EXPECT_FALSE(Find("WaitAnim"));
-    EXPECT_FALSE(Find("NoRewardHint"));
 }
 
 TEST_F(BattleScreens, ARefusedSettlementLeavesTheScreenWaitingUntilTheScriptHearsThatNoAnswerWillCome) {
@@ -254,14 +253,15 @@ TEST_F(BattleScreens, ARefusedSettlementLeavesTheScreenWaitingUntilTheScriptHear
     EXPECT_FALSE(Find("GameFailureLayer"));
 }
 
-TEST_F(BattleScreens, ASettlementThatEarnedNothingSaysSo) {
+TEST_F(BattleScreens, ASettlementThatEarnedNothingShowsTheEmptyRewardPanel) {
     Start();
     game->Defeat();
     GameResultLayer::Create(game);
     Step();
     Settled(true, List<ItemModel>{{Gold, 20, 20}});
-    EXPECT_TRUE(Find("RewardNode"));
-    EXPECT_TRUE(Find("NoRewardHint"));
+    ASSERT_TRUE(Find("RewardNode"));
+    EXPECT_EQ(Find("RewardNode")->GetTransform()->ChildCount(), 0);
+    EXPECT_FALSE(Find("WaitAnim"));
 }
 
 TEST_F(BattleScreens, AdvertItemsShowWithAnEmptyItemListButNotWithoutOne) {
@@ -411,7 +411,6 @@ TEST_F(BattleScreens, ThePauseListsTheSkillsOfEachHeroAndGuardianAndTheRewardsUp
     EXPECT_EQ(skills("Hero2"), "10201: ");
     EXPECT_EQ(skills("Hero3"), "");
     EXPECT_EQ(skills("Content"), "6:2 ");
-    EXPECT_FALSE(Find("NoSharedHint"));
     EXPECT_FALSE(Find("Guardian1"));
     EXPECT_EQ(skills("Guardian2"), "50601: ");
     EXPECT_FALSE(Find("Guardian3"));
@@ -422,7 +421,6 @@ TEST_F(BattleScreens, ThePauseListsTheSkillsOfEachHeroAndGuardianAndTheRewardsUp
         if (!label->GetText().empty()) rewards += label->GetText() + " ";
     }
     EXPECT_EQ(rewards, "3 90 20 ");
-    EXPECT_FALSE(Find("NoRewardHint"));
 }
 
 TEST_F(BattleScreens, TheReviveCountdownStandsStillOnlyForTheAdvert) {

@@ -22,6 +22,7 @@ namespace {
 constexpr float SwapInterval = 0.1f;
 
 Ref<Hero> HeroAt(const Ref<Game>& game, Vector2Int index) {
+    // An index off the board would throw in the board's indexer; such a cell reads as empty.
     return game ? HeroAtIndex(*game->Board(), index) : nullptr;
 }
 
@@ -52,20 +53,21 @@ Action<> DelayedSwap(const Ref<Game>& game, const Ref<Hero>& first, const Ref<He
 }  // namespace
 
 TreeStatus AddHeroGrade::OnUpdate() {
-    const auto game = Game();
+    const auto game = ProvidedGame();
     // A tree whose object provides no battle has no board to edit; reading it would crash.
     if (!game) return SuccessIf(UseList);
-    // The cells are read first: a hero that is made anew may take over the object of one that has just left.
-    // A hero listed twice is raised twice.
-    List<Vector2Int> cells;
-    for (const Ref<Hero>& hero : UseList ? ItemsOf(TargetHeros) : List<Ref<Hero>>{TargetHero.Value()}) {
-        // A hero off the board keeps the index (0, 0), which would raise whoever stands there instead.
-        if (const auto slot = SlotUnder(hero, *game->Board())) cells.Add(slot->Index());
-    }
+    const List<Ref<Hero>> heroes = UseList ? ItemsOf(TargetHeros) : List<Ref<Hero>>{TargetHero.Value()};
+    const List<int> lives = heroes.Select([](const Ref<Hero>& hero) { return hero.Get() ? hero->Life() : 0; });
     bool served = false;
-    for (const Vector2Int cell : cells) {
-        const Ref<Hero> hero = HeroAt(game, cell);
+    for (int i = 0; i < heroes.Count(); ++i) {
+        // A hero made anew may come back in the pooled object of one still listed: that object then holds another
+        // hero, and the listed one has left the board.
+        if (!heroes[i].Get() || heroes[i]->Life() != lives[i]) continue;
+        // A hero off the board keeps the index (0, 0), which would raise whoever stands there instead.
+        const auto slot = SlotUnder(heroes[i], *game->Board());
+        const Ref<Hero> hero = slot ? HeroAt(game, slot->Index()) : nullptr;
         if (!hero) continue;
+        const Vector2Int cell = slot->Index();
         served = (EffectShield && hero->BuffSet()->DoShield()) ||
                  Recreate(*game, cell, hero->ID(), hero->Grade() + AddValue);
     }

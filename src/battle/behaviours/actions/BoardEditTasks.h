@@ -10,7 +10,7 @@ class SpriteRenderer;
 namespace App::GamePlay::Behaviors {
 
 /// For a single hero, fails when it has left the board.
-class TREE_CATEGORY("GameCore") AddHeroGrade : public ProvidedGameAction {
+class TREE_CATEGORY("GameCore") AddHeroGrade : public ElementAction {
 public:
     SharedHero TargetHero;
     SharedBool UseList;
@@ -21,6 +21,13 @@ public:
     SharedBool EffectShield = true;
 
     TreeStatus OnUpdate() override;
+
+private:
+    /// That of the tree's object, not of its unit.
+    Ref<GamePlay::Game> ProvidedGame() const { return KeptProviderGame(*this, _gameProvider, _providerLooked); }
+
+    mutable Ref<IGameProvider> _gameProvider;
+    mutable bool _providerLooked = false;
 };
 
 /// Turns the hero on a cell into another of the line-up, unless a control shield absorbs it.

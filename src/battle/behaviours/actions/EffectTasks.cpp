@@ -35,7 +35,7 @@ void HeldEffectTask::OnStart() {
 }
 
 TreeStatus HeldEffectTask::OnUpdate() {
-    // The pool may have taken the effect back, and will hand it to someone else.
+    // An effect that the pool took back and handed on would be moved by two holders, and recycled twice.
     if (_vfxTransform && !_vfxTransform->GetGameObject()->ActiveSelf()) _vfxTransform = nullptr;
     if (_vfxTransform) Track();
     if (Infinite) return TreeStatus::Running;
@@ -100,7 +100,10 @@ void PlayVFXToEnemy::Place() {
 
 void PlayLineSegmentVFX::Track() {
     // An end whose unit is gone would throw on every tick; the beam stays where it was until its time is up.
-    if (!Start || !End) return;
+    if (Start && End) Place();
+}
+
+void PlayLineSegmentVFX::Place() {
     const Vector3 span = WorldPointOf(End) - WorldPointOf(Start);
     _vfxTransform->SetPosition(WorldPointOf(Start));
     Turn(span);

@@ -104,7 +104,8 @@ public:
     SharedGameObject End;
 
 protected:
-    void Place() override { Track(); }
+    /// At `Start`, turned and stretched to `End`.
+    void Place() override;
     void Track() override;
 };
 

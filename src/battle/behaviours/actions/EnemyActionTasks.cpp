@@ -41,8 +41,8 @@ TreeStatus CalculateEnemyMoveDistance::OnUpdate() {
 
 TreeStatus EnemyCreationOrder::OnUpdate() {
     const auto holdsThisTree = [this](const Ref<IBehaviorOwner>& holder) { return holder->Behavior() == Owner(); };
-    const auto holder =
-        As<IEventSubscriberGetter>(GetGameObject()->GetComponents<IBehaviorOwner>().Find(holdsThisTree));
+    if (!_owner) _owner = GetGameObject()->GetComponents<IBehaviorOwner>().Find(holdsThisTree);
+    const auto holder = As<IEventSubscriberGetter>(_owner);
     const auto game = GameInFight(TargetGame, Game());
     if (!holder || !holder->Subscriber() || !game) return TreeStatus::Failure;
     const auto onCreated = [order = Ref<EnemyCreationOrder>(this)](const EnemyCreatedEvent& event) {
@@ -89,10 +89,10 @@ void CreateEnemyToTargetGameAction::HandOverFields(const Enemy& enemy) const {
 }
 
 TreeStatus EnemyGetCreatorSkillField::OnUpdate() {
-    const auto info = GetComponent<AI::EnemyCreatorInfo>();
-    if (!_enemy || !info) return TreeStatus::Failure;
+    if (!_enemyCreatorInfo) _enemyCreatorInfo = GetComponent<AI::EnemyCreatorInfo>();
+    if (!_enemy || !_enemyCreatorInfo) return TreeStatus::Failure;
     float value = 0;
-    if (!info->TryGetSkillValue(SkillField, value)) return SuccessIf(!NullReturnFalse);
+    if (!_enemyCreatorInfo->TryGetSkillValue(SkillField, value)) return SuccessIf(!NullReturnFalse);
     Value = value;
     IntValue = Math::ToInt(value);
     return TreeStatus::Success;
@@ -107,21 +107,16 @@ TreeStatus EnemyHeal::OnUpdate() {
 }
 
 TreeStatus EnemyMoveSwitch::OnUpdate() {
-    // A tree of another unit has no acting enemy to stop; reading its movers would crash.
-    if (!_enemy) return TreeStatus::Success;
     for (const auto& mover : _enemy->GetComponents<AI::EnemyMoveBase>()) mover->Block += Stop ? 1 : -1;
     return TreeStatus::Success;
 }
 
 TreeStatus EnemySuicideAction::OnUpdate() {
-    // A tree of another unit has no acting enemy to kill; killing none would crash.
-    if (_enemy) _enemy->Die(true, nullptr, ShowEffect);
+    _enemy->Die(true, nullptr, ShowEffect);
     return TreeStatus::Success;
 }
 
 TreeStatus EnemySummonAction::OnUpdate() {
-    // A tree of another unit has no acting enemy to summon around; its position would crash.
-    if (!_enemy) return TreeStatus::Success;
     if (UseIndex || UseSingleIndex) {
         const List<Vector2Int> single = {Vector2Int(SummonXSingleIndex, SummonYSingleIndex)};
         const auto cells = List<Vector2>::From(UseIndex ? ItemsOf(SummonListIndex) : single);
@@ -134,14 +129,11 @@ TreeStatus EnemySummonAction::OnUpdate() {
 }
 
 TreeStatus EnemySummonOneEnemy::OnUpdate() {
-    // A tree of another unit has no acting enemy to be the creator; summoning for none would crash.
-    TargetEnemy = _enemy ? EnemyAIHelper::SummonOneMonsterByPosition(_enemy, SummonId, SummonPosition, 0) : nullptr;
+    TargetEnemy = EnemyAIHelper::SummonOneMonsterByPosition(_enemy, SummonId, SummonPosition, 0);
     return TreeStatus::Success;
 }
 
 TreeStatus EnemySummonSetHpAction::OnUpdate() {
-    // A tree of another unit has no acting enemy to summon at; its position would crash.
-    if (!_enemy) return TreeStatus::Success;
     const Ref<Enemy> made = EnemyAIHelper::SummonOneMonsterByPosition(_enemy, SummonId, WorldPointOf(_enemy), 0);
     if (made) made->SetMaxHpAddRatio(FinalHpRatio);
     return TreeStatus::Success;

@@ -4,6 +4,13 @@
 #include "battle/behaviours/ActionSupport.h"
 #include "battle/buffs/EnemyBuffType.h"
 
+namespace App::GamePlay {
+class IBehaviorOwner;
+namespace AI {
+class EnemyCreatorInfo;
+}
+}  // namespace App::GamePlay
+
 namespace App::GamePlay::Behaviors {
 
 /// Adds the way that the enemy has walked since the last run. The position seen last is kept from run to run, and
@@ -30,6 +37,10 @@ public:
 
 protected:
     virtual void Apply(GamePlay::Enemy& enemy) const = 0;
+
+private:
+    /// The holder of this tree on its object, found once for the task's life.
+    Ref<IBehaviorOwner> _owner;
 };
 
 class ChangeEnemyAttributeWhenCreated : public EnemyCreationOrder {
@@ -81,6 +92,10 @@ public:
     SharedBool NullReturnFalse;
 
     TreeStatus OnUpdate() override;
+
+private:
+    /// Found once for the task's life.
+    Ref<AI::EnemyCreatorInfo> _enemyCreatorInfo;
 };
 
 class TREE_CATEGORY("GameCore/EnemyAction") EnemyHeal : public ActionTask {

@@ -48,21 +48,11 @@ float RoundedUpAverage(const List<Ref<Hero>>& heroes, Measure measure) {
     if (heroes.IsEmpty()) return 0;
     decltype(measure(*heroes.First())) sum = 0;
     for (const Ref<Hero>& hero : heroes) sum += measure(*hero);
-    return Math::Ceil(static_cast<float>(sum) / static_cast<float>(heroes.Count()));
+    return static_cast<float>(Math::CeilToInt(static_cast<float>(sum) / static_cast<float>(heroes.Count())));
 }
 
-/// Among the living heroes of an id, the first with the greatest or the least measure.
-template <class Measure>
-Ref<Hero> ExtremeHero(const Ref<Game>& game, int id, bool greatest, Measure measure) {
-    // An object outside any battle would throw here; it finds no hero.
-    if (!game) return nullptr;
-    Ref<Hero> best;
-    for (const Ref<Hero>& hero : HeroesWithId(*game->Board(), id)) {
-        if (hero->Dead()) continue;
-        if (!best || (greatest ? measure(*hero) > measure(*best) : measure(*hero) < measure(*best))) best = hero;
-    }
-    return best;
-}
+/// Where the search for the greatest or the least value starts: only a value beyond it is taken.
+constexpr float UnreachedExtreme = 2147483648.0f;
 
 }  // namespace
 
@@ -122,12 +112,12 @@ TreeStatus GetExtraAttackSpeedRatio::OnUpdate() {
 }
 
 TreeStatus GetAttackDamage::OnUpdate() {
-    if (const auto hero = Subject()) AttackDamage = hero->GetFinalAttackDamage(Coeffecient);
+    AttackDamage = Subject()->GetFinalAttackDamage(Coeffecient);
     return TreeStatus::Success;
 }
 
 TreeStatus GetBaseAttackDamage::OnUpdate() {
-    if (const auto hero = Subject()) AttackDamage = hero->GetBaseAttackDamage(Coeffecient);
+    AttackDamage = Subject()->GetBaseAttackDamage(Coeffecient);
     return TreeStatus::Success;
 }
 
@@ -147,20 +137,33 @@ TreeStatus GetAverageAttackDamage::OnUpdate() {
 }
 
 TreeStatus GetTargetHeroAttackDamage::OnUpdate() {
-    const auto damageOf = [this](const Hero& hero) { return hero.GetFinalAttackDamage(InputDamageCoefficient); };
-    const Ref<Hero> hero = ExtremeHero(Game(), TargetHeroId, DamageType == AttackDamageType::MaxDamage, damageOf);
-    if (!hero) return TreeStatus::Failure;
-    StoreHeroDamage = damageOf(*hero);
-    StoreHero = hero;
+    const bool greatest = DamageType == AttackDamageType::MaxDamage;
+    bool found = false;
+    float extreme = greatest ? -UnreachedExtreme : UnreachedExtreme;
+    Ref<Hero> best;
+    // An object outside any battle would throw here; it finds no hero.
+    if (const Ref<GamePlay::Game> game = Game()) {
+        for (const Ref<Hero>& hero : HeroesWithId(*game->Board(), TargetHeroId)) {
+            if (hero->Dead()) continue;
+            found = true;
+            const float damage = hero->GetFinalAttackDamage(InputDamageCoefficient);
+            if (greatest ? damage > extreme : damage < extreme) {
+                extreme = damage;
+                best = hero;
+            }
+        }
+    }
+    if (!found) return TreeStatus::Failure;
+    StoreHeroDamage = extreme;
+    StoreHero = best;
     return TreeStatus::Success;
 }
 
 void GetTargetHeroMaxHp::OnAwake() {
     // The runtime wakes tasks at every fresh start of their tree; what this task has seen is set up at the first only.
     if (std::exchange(_woken, true)) return;
-    constexpr float Unreached = 2147483648.0f;
     _found = false;
-    _extreme = Type == HpType::Max ? -Unreached : Unreached;
+    _extreme = Type == HpType::Max ? -UnreachedExtreme : UnreachedExtreme;
     _hero = nullptr;
 }
 
@@ -224,7 +227,7 @@ void FieldOutput::Write(float value) {
 float SkillFieldTask::ReadField(int field) const {
     const bool isHeroSkill = field >= FirstHeroField && field <= LastHeroSkillField;
     if (isHeroSkill && _hero && _hero->BuffSet()->HasBuffType(Buff::HeroBuffType::Silence)) return 0;
-    return FieldOf(Game(), _fightElement ? _fightElement->ID() : 0, field);
+    return FieldOf(Game(), _fightElement->ID(), field);
 }
 
 TreeStatus GetSkillField::OnUpdate() {

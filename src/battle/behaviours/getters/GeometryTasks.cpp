@@ -100,7 +100,9 @@ TreeStatus GetRandomPositionInBoard::OnUpdate() {
 }
 
 TreeStatus GetRandomPositionInRectangle::OnUpdate() {
-    const Ref<GameObject> around = Self ? GetGameObject() : GetDefaultGameObject(TargetGameObject);
+    // Without a target its position would throw; the outputs keep their values.
+    if (!Self && !TargetGameObject) return TreeStatus::Success;
+    const Ref<GameObject> around = Self ? GetGameObject() : TargetGameObject.Value();
     Draw(WorldPointOf(around).XY() + CenterOffset.Value(), Range);
     return TreeStatus::Success;
 }
@@ -143,7 +145,9 @@ TreeStatus GetTowerPosY::OnUpdate() {
 TreeStatus GetDirectionPoint2D::OnUpdate() {
     if (!Origin.IsPresent()) return TreeStatus::Failure;
     const auto board = UseBoardTileSize ? BoardOfGame(Game()) : nullptr;
-    const float distance = board ? Distance * board->TileSize().x : Distance.Value();
+    // Outside a battle the tile width would throw; `Output` keeps its value.
+    if (UseBoardTileSize && !board) return TreeStatus::Success;
+    const float distance = UseBoardTileSize ? Distance * board->TileSize().x : Distance.Value();
     const Vector2 direction = UseAnotherPoint ? Origin.Value() - AnotherPoint.Value() : Direction.Value();
     Output = Origin.Value() + direction.Normalized() * distance;
     return TreeStatus::Success;

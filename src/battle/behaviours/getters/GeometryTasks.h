@@ -92,7 +92,7 @@ public:
 
 class GetRandomPositionInRectangle : public RandomPositionTask {
 public:
-    /// Around the tree's own object, as it is without a target.
+    /// Around the tree's own object, rather than `TargetGameObject`; with neither, nothing is written.
     SharedBool Self;
     SharedGameObject TargetGameObject;
     SharedVector2 CenterOffset;
@@ -159,7 +159,7 @@ public:
     SharedBool UseAnotherPoint;
     SharedVector2 AnotherPoint;
     SharedVector2 Direction;
-    /// `Distance` is in tiles.
+    /// `Distance` is in tiles; outside a battle nothing is written.
     SharedBool UseBoardTileSize;
     SharedFloat Distance;
     SharedVector2 Output;

@@ -57,7 +57,7 @@ TreeStatus GetHeroHp::OnUpdate() {
     if (const auto hero = Subject()) {
         HeroCurrentHp = hero->Hp();
         HeroMaxHp = hero->MaxHp();
-        HeroHpPercent = ShareOfMaxHp(*hero);
+        HeroHpPercent = hero->MaxHp() == 0 ? 0.0f : ShareOfMaxHp(*hero);
     }
     return TreeStatus::Success;
 }
@@ -144,9 +144,9 @@ TreeStatus GetHeroMaxAndSumGrade::OnUpdate() {
 }
 
 TreeStatus GetAttackAttributeHeroCount::OnUpdate() {
-    ListOf(Targets) = UnitsOf(HeroList).Where([this](const Ref<Hero>& hero) {
-        return ListOf(TypeList).Contains(static_cast<int>(hero->AttackAttributeType())) &&
-               hero->Grade() > MinGrade.Value();
+    const List<int> types = ItemsOf(TypeList);
+    ListOf(Targets) = UnitsOf(HeroList).Where([&](const Ref<Hero>& hero) {
+        return types.Contains(static_cast<int>(hero->AttackAttributeType())) && hero->Grade() > MinGrade.Value();
     });
     HeroCount = Targets->Count();
     return TreeStatus::Success;
@@ -158,7 +158,7 @@ TreeStatus GetAppearHeroAttackAttribute::OnUpdate() {
     if (!game) return TreeStatus::Success;
     int count = 0;
     for (const auto& [id, level] : game->AppearHeroes()) {
-        if (ListOf(NotIncludedHeroes).Contains(id)) continue;
+        if (NotIncludedHeroes && NotIncludedHeroes->Contains(id)) continue;
         const auto row = ConfigManager::GetConfig<HeroConfigTable>()->GetRowData(id);
         if (row && row->AttackAttribute == static_cast<int>(Type)) ++count;
     }
@@ -174,7 +174,8 @@ TreeStatus GetFormationList::OnUpdate() {
 
 TreeStatus GetFormationExistCount::OnUpdate() {
     if (const auto game = GameInFight(TargetGame, Game())) {
-        Count += LineupIds(*game).CountIf([this](int id) { return ListOf(Formation).Contains(id); });
+        const List<int> formation = ItemsOf(Formation);
+        Count += LineupIds(*game).CountIf([&](int id) { return formation.Contains(id); });
     }
     return TreeStatus::Success;
 }

@@ -71,6 +71,7 @@ void GetTriggerEnteredEnemies::OnStart() {
 }
 
 TreeStatus GetTriggerEnteredEnemies::OnUpdate() {
+    // An object without the trigger component would throw here; it answers as for an empty list.
     if (!_trigger || _trigger->Enemies()->IsEmpty())
         return ReturnUntilFound ? TreeStatus::Running : SuccessIf(!FailOnNoResult);
     if (ClearList) ListOf(Enemies).Clear();
@@ -115,6 +116,10 @@ Ref<FireOut> FireOutGetter::Subject() const {
     return InputFireOut ? InputFireOut.Value() : GetComponent<FireOut>();
 }
 
+Ref<FireOut> ElementFireOutGetter::Subject() const {
+    return InputFireOut ? InputFireOut.Value() : As<FireOut>(_fightElement);
+}
+
 TreeStatus GetFireOutGameObject::OnUpdate() {
     const Ref<FireOut> fireOut = Subject();
     if (!fireOut) return TreeStatus::Failure;
@@ -143,6 +148,7 @@ TreeStatus GetFireOutOwner::OnUpdate() {
     const Ref<FightElement>& caster = fireOut->Caster();
     Hero = As<GamePlay::Hero>(caster);
     Enemy = As<GamePlay::Enemy>(caster);
+    // A projectile without a caster would throw here; its owner's object is then none.
     ElementGo = caster ? caster->GetGameObject() : nullptr;
     return TreeStatus::Success;
 }

@@ -136,7 +136,16 @@ protected:
     Ref<FireOut> Subject() const;
 };
 
-class GetFireOutGameObject : public FireOutGetter {
+/// Fails without a projectile. Without `InputFireOut`, reads the projectile whose tree it is on.
+class ElementFireOutGetter : public ElementAction {
+public:
+    SharedFireOut InputFireOut;
+
+protected:
+    Ref<FireOut> Subject() const;
+};
+
+class GetFireOutGameObject : public ElementFireOutGetter {
 public:
     SharedGameObject FireOutGameObject;
 
@@ -145,7 +154,7 @@ public:
 
 /// Also fails when the projectile's mover keeps no statistics. Keeps the first statistics that it finds, also when the
 /// input changes, until a reset.
-class GetFireOutMoveStatistics : public FireOutGetter {
+class GetFireOutMoveStatistics : public ElementFireOutGetter {
 public:
     SharedFloat OutputMoveDistance;
     SharedVector2 OutputVelocity;

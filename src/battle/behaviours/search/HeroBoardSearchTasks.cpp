@@ -7,8 +7,10 @@
 #include "battle/board/Board.h"
 #include "battle/board/BoardSupport.h"
 #include "battle/board/TileSlot.h"
+#include "battle/board/items/TileItemHero.h"
 #include "battle/buffs/hero/HeroBuffSet.h"
 #include "battle/units/heroes/Hero.h"
+#include "config/tables/HeroTables.h"
 #include "foundation/extend/ListExtend.h"
 
 namespace App::GamePlay::Behaviors {
@@ -21,11 +23,11 @@ TreeStatus FindHeroAll::OnUpdate() {
 
 bool FindHeroAll::Admits(const Ref<Hero>& hero, int tileGrade) const {
     const int id = hero->ID();
-    if (tileGrade <= MinGrade.Value() || !PassesLifeTest(*hero, IncludeDeadHero)) return false;
+    if (tileGrade <= MinGrade.Value()) return false;
     if (IgnoreMaxGradeHero && tileGrade >= BoardSupport::MaxGradeOf(id)) return false;
     const int element = static_cast<int>(hero->AttackAttributeType());
     if (!IsAllowed(AttributeFilter, element) || IsListed(ExcludeAttributeFilter, element)) return false;
-    if (!IsAllowed(IncludeID, id) || IsListed(ExceptId, id)) return false;
+    if (IsListed(ExceptId, id) || !PassesLifeTest(*hero, IncludeDeadHero) || !IsAllowed(IncludeID, id)) return false;
     const int camp = Camp::CampUtility::GetHeroDefaultCampId(id);
     return IsAllowed(InCludeCamp, camp) && !IsListed(ExcludeCamp, camp);
 }
@@ -40,8 +42,14 @@ TreeStatus FindHeroAllByID::OnUpdate() {
     return SuccessIf(!found.IsEmpty() || !NullReturnFalse);
 }
 
+void FindHeroAllByID::AddItemHero(const Ref<Tiles::TileSlot>& slot) {
+    const auto tile = slot->GetComponent<Tiles::Module::TileItemHero>();
+    // Unbound `IDs` would throw at every cell; such a search finds nobody.
+    if (tile && IsListed(IDs, tile->GradeConfig()->HeroId)) HeroSearchTask::AddItemHero(slot);
+}
+
 bool FindHeroAllByID::Admits(const Ref<Hero>& hero, int tileGrade) const {
-    return tileGrade > MinGrade.Value() && IsListed(IDs, hero->ID()) && PassesLifeTest(*hero, IncludeDeadHero);
+    return tileGrade > MinGrade.Value() && PassesLifeTest(*hero, IncludeDeadHero);
 }
 
 TreeStatus FindHeroInCustomerBuff::OnUpdate() {
@@ -96,11 +104,14 @@ bool FindRivalHeroInGlobal::Admits(const Ref<Hero>& hero, int tileGrade) const {
 }
 
 TreeStatus FindHeroByReviveCount::OnUpdate() {
-    ListOf(Heros) = UnitsOf(OriginHeros).Where([this](const Ref<Hero>& hero) {
-        return hero->Dead() && Meets(hero->ReviveCount());
-    });
+    ListOf(Heros).Clear();
+    for (const Ref<Hero>& hero : UnitsOf(OriginHeros)) AddHero(hero);
     ListCount = Heros->Count();
     return TreeStatus::Success;
+}
+
+void FindHeroByReviveCount::AddHero(const Ref<Hero>& hero) {
+    if (Meets(hero->ReviveCount()) && hero->Dead()) Heros->Add(hero);
 }
 
 bool FindHeroByReviveCount::Meets(int reviveCount) const {
@@ -138,7 +149,7 @@ TreeStatus EnemyFindHeroRandomFromBoard::OnUpdate() {
     return TreeStatus::Success;
 }
 
-bool EnemyFindHeroRandomFromBoard::Admits(const Ref<Hero>& hero, int tileGrade) const {
+bool HeroRandomPick::Admits(const Ref<Hero>& hero, int tileGrade) const {
     return tileGrade > MinGrade.Value() && PassesLifeTest(*hero, IncludeDeadHero);
 }
 
@@ -149,9 +160,10 @@ TreeStatus FindHeroRandomFromBoard::OnUpdate() {
 
 bool FindHeroRandomFromBoard::Admits(const Ref<Hero>& hero, int tileGrade) const {
     const auto isSame = [&](const Ref<Hero>& other) {
-        return other && other->AttackerHashID() == hero->AttackerHashID();
+        // An empty entry would throw here; it excludes nobody. A destroyed hero keeps its hash id.
+        return other.Get() && other->AttackerHashID() == hero->AttackerHashID();
     };
-    return EnemyFindHeroRandomFromBoard::Admits(hero, tileGrade) && !(ExcludeHeroList && ExcludeHeroList->Any(isSame));
+    return HeroRandomPick::Admits(hero, tileGrade) && !(ExcludeHeroList && ExcludeHeroList->Any(isSame));
 }
 
 TreeStatus FindHeroRandom::OnUpdate() {

@@ -45,7 +45,9 @@ public:
     TreeStatus OnUpdate() override;
 
 protected:
+    /// The id is that of the tile's grade row, which `AddItemHero` tests first.
     bool Admits(const Ref<GamePlay::Hero>& hero, int tileGrade) const override;
+    void AddItemHero(const Ref<Tiles::TileSlot>& slot) override;
 };
 
 /// The heroes whose buffs add up to exactly `AttributeValue`, or with `Reverse` the others.
@@ -130,6 +132,8 @@ public:
     TreeStatus OnUpdate() override;
 
 private:
+    /// Appends `hero` to `Heros` when it is dead and its revivals meet the requirement.
+    void AddHero(const Ref<GamePlay::Hero>& hero);
     bool Meets(int reviveCount) const;
 };
 
@@ -160,19 +164,23 @@ protected:
     bool Admits(const Ref<GamePlay::Hero>& hero, int tileGrade) const override;
 };
 
-/// On the own board. `FirstHero` stays as it was when nobody is picked, here and in the two tasks that follow.
-class EnemyFindHeroRandomFromBoard : public HeroRandomSearch {
+/// A random pick with a life test. `FirstHero` stays as it was when nobody is picked.
+class HeroRandomPick : public HeroRandomSearch {
 public:
     SharedHero FirstHero;
     SharedBool IncludeDeadHero = false;
-
-    TreeStatus OnUpdate() override;
 
 protected:
     bool Admits(const Ref<GamePlay::Hero>& hero, int tileGrade) const override;
 };
 
-class FindHeroRandomFromBoard : public EnemyFindHeroRandomFromBoard {
+/// On the own board.
+class EnemyFindHeroRandomFromBoard : public HeroRandomPick {
+public:
+    TreeStatus OnUpdate() override;
+};
+
+class FindHeroRandomFromBoard : public HeroRandomPick {
 public:
     SharedHeroList ExcludeHeroList;
     GameFlag TargetGame = GameFlag::Self;
@@ -183,7 +191,7 @@ protected:
     bool Admits(const Ref<GamePlay::Hero>& hero, int tileGrade) const override;
 };
 
-class FindHeroRandom : public EnemyFindHeroRandomFromBoard {
+class FindHeroRandom : public HeroRandomPick {
 public:
     SharedGameObject FirstHeroGO;
     /// Does not count outside a fight.

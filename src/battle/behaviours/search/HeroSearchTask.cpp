@@ -35,7 +35,8 @@ HeroSearchTask::Slots HeroSearchTask::CandidateSlots(const Board& board, const S
     if (!heroes || heroes->IsEmpty()) return SlotsByColumn(board);
     Slots slots;
     for (const Ref<Hero>& hero : *heroes) {
-        if (hero && board.CheckIndexValid(hero->TileIndex())) slots.Add(board.Item(hero->TileIndex()));
+        // An empty entry, or a hero's index off the board, would throw here: neither names a cell.
+        if (hero.Get() && board.CheckIndexValid(hero->TileIndex())) slots.Add(board.Item(hero->TileIndex()));
     }
     return slots;
 }
@@ -51,12 +52,16 @@ bool HeroSearchTask::HasBuffs(const Hero& hero, const List<int>& required, const
 
 const HeroSearchTask::HeroList& HeroSearchTask::Collect(const Slots& slots) {
     _itemHeroes.Clear();
-    for (const Ref<Tiles::TileSlot>& slot : slots) AddHero(*slot);
+    for (const Ref<Tiles::TileSlot>& slot : slots) AddHero(slot);
     return _itemHeroes;
 }
 
-void HeroSearchTask::AddHero(const Tiles::TileSlot& slot) {
-    const auto tile = slot.GetComponent<Tiles::Module::TileItemHero>();
+void HeroSearchTask::AddHero(const Ref<Tiles::TileSlot>& slot) {
+    AddItemHero(slot);
+}
+
+void HeroSearchTask::AddItemHero(const Ref<Tiles::TileSlot>& slot) {
+    const auto tile = slot->GetComponent<Tiles::Module::TileItemHero>();
     if (tile && tile->Hero() && Admits(tile->Hero(), tile->GradeConfig()->Grade)) _itemHeroes.Add(tile->Hero());
 }
 

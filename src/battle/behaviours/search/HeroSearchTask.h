@@ -14,8 +14,8 @@ protected:
     static Slots SlotsByRow(const Board& board);
     /// Column by column, `reach` cells to each side of `center`, as far as the board goes.
     static Slots SlotsAround(const Board& board, Vector2Int center, Vector2Int reach, bool withCenter);
-    /// The cells that the heroes' tile indexes name, also for a hero that has left the board (it names (0, 0));
-    /// all cells, by column, when the list is empty.
+    /// The cells that the heroes' tile indexes name, also for a hero that has left the board (it names (0, 0)) or has
+    /// been destroyed; all cells, by column, when the list is empty.
     static Slots CandidateSlots(const Board& board, const SharedHeroList& heroes);
     /// Half of each side, rounded down.
     static Vector2Int ReachOf(Vector2 size) { return Vector2Int::FloorToInt(size * 0.5f); }
@@ -35,10 +35,12 @@ protected:
     const HeroList& Collect(const Slots& slots);
     /// `tileGrade` ignores the buffs that change a hero's grade for a while.
     virtual bool Admits(const Ref<GamePlay::Hero>& hero, int tileGrade) const = 0;
+    /// Puts one cell through the task's filters: `Collect` calls it for each.
+    virtual void AddHero(const Ref<Tiles::TileSlot>& slot);
+    /// Keeps the hero of a hero tile in the cell when the task admits it.
+    virtual void AddItemHero(const Ref<Tiles::TileSlot>& slot);
 
-private:
-    void AddHero(const Tiles::TileSlot& slot);
-
+    /// What `Collect` has kept so far.
     HeroList _itemHeroes;
 };
 

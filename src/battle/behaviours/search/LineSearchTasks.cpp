@@ -4,7 +4,9 @@
 #include "base/Random.h"
 #include "battle/board/Board.h"
 #include "battle/board/TileSlot.h"
+#include "battle/board/items/TileItemHero.h"
 #include "battle/units/heroes/Hero.h"
+#include "config/tables/HeroTables.h"
 #include "foundation/extend/ListExtend.h"
 
 namespace App::GamePlay::Behaviors {
@@ -79,8 +81,13 @@ bool FindHeroInRowOrColumn::Admits(const Ref<Hero>& hero, int tileGrade) const {
 TreeStatus FindHeroTileIndexInLine::OnUpdate() {
     ListOf(Tiles).Clear();
     const auto board = BoardOfGame(Game());
-    const HeroList& starts = Collect(board ? CandidateSlots(*board, OriginalHeros) : Slots());
-    if (!starts.IsEmpty()) ListOf(Tiles) = RandomPiece(*board, ListExtend::Random(starts)->TileIndex(), IsRow, Count);
+    const Slots starts = (board ? CandidateSlots(*board, OriginalHeros) : Slots()).Where([&](const auto& slot) {
+        const auto tile = slot->template GetComponent<Tiles::Module::TileItemHero>();
+        return tile && tile->GradeConfig()->Grade > MinGrade.Value() && tile->GradeConfig()->FightPrefab;
+    });
+    Collect(starts);
+    // Outside a fight a hero tile has no hero to read the index of; its cell is the hero's whenever there is one.
+    if (!starts.IsEmpty()) ListOf(Tiles) = RandomPiece(*board, ListExtend::Random(starts)->Index(), IsRow, Count);
     return TreeStatus::Success;
 }
 

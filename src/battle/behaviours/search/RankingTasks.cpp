@@ -4,7 +4,9 @@
 #include "battle/Game.h"
 #include "battle/behaviours/BehaviorGameUtility.h"
 #include "battle/board/Board.h"
+#include "battle/board/TileSlot.h"
 #include "battle/units/enemies/Enemy.h"
+#include "battle/units/heroes/BoardHeroes.h"
 #include "battle/units/heroes/Hero.h"
 #include "battle/units/tower/Tower.h"
 #include "config/tables/HeroTables.h"
@@ -16,7 +18,7 @@ namespace {
 
 template <class Unit, class Less>
 void SortUnits(SharedList<Ref<Unit>>& list, Less less) {
-    ListOf(list).Sort([&](const Ref<Unit>& a, const Ref<Unit>& b) -> bool { return a && (!b || less(a, b)); });
+    if (list) list->Sort([&](const Ref<Unit>& a, const Ref<Unit>& b) -> bool { return a && (!b || less(a, b)); });
 }
 
 template <class Unit, class Key>
@@ -32,6 +34,13 @@ void SortByPlace(SharedList<Ref<Unit>>& list, const Callback<float(Vector3)>& ke
 template <class Unit>
 void SortByMostHp(SharedList<Ref<Unit>>& list) {
     SortUnits(list, [](const Ref<Unit>& a, const Ref<Unit>& b) { return a->Hp() > b->Hp(); });
+}
+
+/// Empties `output` first, so that with one list bound to both nothing is left to copy.
+template <class Unit>
+void CopyLeading(SharedList<Ref<Unit>>& output, const SharedList<Ref<Unit>>& input, int count) {
+    ListOf(output).Clear();
+    output->AddRange(Leading(UnitsOf(input), count));
 }
 
 }  // namespace
@@ -68,7 +77,7 @@ TreeStatus GetHeroListByHpSort::OnUpdate() {
             break;
         case HpSortType::PercentLess: SortUnitsBy(OriginHeroList, &ShareOfMaxHp<Hero>); break;
     }
-    ListOf(OutPut) = Leading(UnitsOf(OriginHeroList), Count);
+    CopyLeading(OutPut, OriginHeroList, Count);
     return TreeStatus::Success;
 }
 
@@ -77,8 +86,9 @@ bool GetTopHeroList::HeroGradeSort(const Ref<Hero>& a, const Ref<Hero>& b) {
 }
 
 TreeStatus GetTopHeroList::OnUpdate() {
+    ListOf(Result).Clear();
     SortUnits(OriginalHeros, &HeroGradeSort);
-    ListOf(Result) = Leading(UnitsOf(OriginalHeros), Count);
+    CopyLeading(Result, OriginalHeros, Count);
     TopGrade = Result->IsEmpty() ? 0 : Result->First()->Grade();
     if (Result->IsEmpty()) return TreeStatus::Success;
     FirstTopHero = Result->First();
@@ -103,7 +113,7 @@ TreeStatus GetTopHpHero::OnUpdate() {
     TopHp = 0;
     for (int x = 0; x < board->ColumnCount(); ++x) {
         for (int y = 0; y < board->RowCount(); ++y) {
-            const auto hero = HeroAtIndex(*board, {x, y});
+            const auto hero = GetHero(board->Item({x, y}));
             if (!hero || hero->Hp() <= TopHp.Value()) continue;
             Hero = hero;
             TopHp = hero->Hp();
@@ -112,15 +122,19 @@ TreeStatus GetTopHpHero::OnUpdate() {
     return TreeStatus::Success;
 }
 
+Ref<Hero> GetTopHpHero::GetHero(const Ref<Tiles::TileSlot>& slot) const {
+    return HeroInSlot(*slot);
+}
+
 TreeStatus GetHighestHpEnemy::OnUpdate() {
     SortByMostHp(EnemyList);
-    if (!EnemyList->IsEmpty()) Enemy = EnemyList->First();
+    if (EnemyList && !EnemyList->IsEmpty()) Enemy = EnemyList->First();
     return TreeStatus::Success;
 }
 
 TreeStatus GetHighestHpEnemyList::OnUpdate() {
     SortByMostHp(OriginEnemyList);
-    ListOf(EnemyList) = Leading(UnitsOf(OriginEnemyList), Count);
+    CopyLeading(EnemyList, OriginEnemyList, Count);
     return TreeStatus::Success;
 }
 

@@ -83,6 +83,8 @@ public:
     GameFlag TargetGame = GameFlag::Self;
 
     TreeStatus OnUpdate() override;
+    /// The hero of a hero cell; empty for any other slot.
+    Ref<GamePlay::Hero> GetHero(const Ref<Tiles::TileSlot>& slot) const;
 };
 
 /// An empty list leaves `Enemy` as it was.

@@ -145,7 +145,13 @@ TreeStatus CheckLordSkillFieldEvent::OnUpdate() {
 }
 
 void CheckLordSkillFieldEvent::Listen(bool listen) {
-    Route(listen, BehaviorEventName(BehaviorEvents::ReleaseSkill), &CheckLordSkillFieldEvent::ReceivedEvent);
+    Route(listen, _eventName,
+          static_cast<void (CheckLordSkillFieldEvent::*)(TreeValue, TreeValue, TreeValue)>(
+              &CheckLordSkillFieldEvent::ReceivedEvent));
+}
+
+void CheckLordSkillFieldEvent::ReceivedEvent() {
+    _eventReceived = true;
 }
 
 void CheckLordSkillFieldEvent::ReceivedEvent(TreeValue field, TreeValue, TreeValue) {

@@ -149,8 +149,11 @@ public:
 
 private:
     void Listen(bool listen) override;
+    /// Only notes that an event came; the task registers the other form.
+    void ReceivedEvent();
     void ReceivedEvent(TreeValue field, TreeValue, TreeValue);
 
+    const std::string _eventName = BehaviorEventName(BehaviorEvents::ReleaseSkill);
     LordAttributeField _receivedField{};
 };
 

@@ -129,9 +129,7 @@ Vector3 TweenTransformGroup::EndValue(Vector3 present) const {
 
 void TweenPath::OnStart() {
     const List<Vector3> points = path.Select([](const SharedVector3& point) { return point.Value(); });
-    const Ref<Transform> transform = GetDefaultGameObject(target)->GetTransform();
-    // A path through no points has no segment to move along, and the path tween cannot be built.
-    Replace(points.IsEmpty() ? nullptr : Tweens::Path(transform, points, duration, pathType));
+    Replace(Tweens::Path(target->GetTransform(), points, duration, pathType));
 }
 
 }  // namespace App::GamePlay::Behaviors

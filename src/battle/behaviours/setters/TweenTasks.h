@@ -31,6 +31,8 @@ public:
     /// Waits for the tweens, and stops them when interrupted. Otherwise they run on by themselves.
     bool ReturnUntilFound = false;
 
+    /// Adds the tweens of the run.
+    void OnStart() override = 0;
     TreeStatus OnUpdate() override;
     void OnEnd() override;
     void OnPause(bool paused) override;
@@ -98,7 +100,6 @@ private:
 /// From where the object stands through points in the world.
 class TweenPath : public BackgroundTweenTask {
 public:
-    /// When empty, the tree's own object.
     SharedGameObject target;
     List<SharedVector3> path;
     SharedFloat duration;

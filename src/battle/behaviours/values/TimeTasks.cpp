@@ -28,18 +28,21 @@ TreeStatus GetOneFrameTime::OnUpdate() {
     return TreeStatus::Success;
 }
 
-void CountingWait::OnStart() {
+template <class Base>
+void CountingWait<Base>::OnStart() {
     _interval = 0;
     _waitDuration = randomWait ? Random::Range(randomWaitMin.Value(), randomWaitMax.Value()) : waitTime.Value();
 }
 
-TreeStatus CountingWait::OnUpdate() {
+template <class Base>
+TreeStatus CountingWait<Base>::OnUpdate() {
     _interval += Time::DeltaTime() * Rate();
     OutPutPassedTime = _interval;
     return _waitDuration <= _interval ? TreeStatus::Success : TreeStatus::Running;
 }
 
-void CountingWait::OnReset() {
+template <class Base>
+void CountingWait<Base>::OnReset() {
     waitTime.Replace(1);
     randomWait.Replace(false);
     randomWaitMin.Replace(1);
@@ -47,12 +50,15 @@ void CountingWait::OnReset() {
     _interval = 0;
 }
 
+template class CountingWait<App::GamePlay::Behaviors::ElementAction>;
+template class CountingWait<ActionTask>;
+
 float WaitByEnemySpeedRate::Rate() const {
     return _enemy ? _enemy->SpeedRate() : 1;
 }
 
 void WaitTimeScale::OnStart() {
-    CountingWait::OnStart();
+    CountingWait<ActionTask>::OnStart();
     if (!SynTimeScale) return;
     const float normalSpeed = ConfigManager::GetConfig<GamePlayConst>()->FightSpeedList.First();
     _waitDuration += (normalSpeed - Time::TimeScale()) * _waitDuration;

@@ -31,7 +31,9 @@ public:
     TreeStatus OnUpdate() override;
 };
 
-class CountingWait : public ElementAction {
+/// A wait that counts the time it has run, on a unit's task or a plain one.
+template <class Base>
+class CountingWait : public Base {
 public:
     SharedFloat waitTime = 1.0f;
     SharedBool randomWait = false;
@@ -54,12 +56,12 @@ private:
 };
 
 /// Lasts longer while the own enemy is slowed, and for ever once it is dead.
-class WaitByEnemySpeedRate : public CountingWait {
+class WaitByEnemySpeedRate : public CountingWait<ElementAction> {
 private:
     float Rate() const override;
 };
 
-class WaitTimeScale : public CountingWait {
+class WaitTimeScale : public CountingWait<ActionTask> {
 public:
     /// Shortens the wait by as much as the fight runs above normal speed at its start: to nothing at double speed.
     SharedBool SynTimeScale = false;

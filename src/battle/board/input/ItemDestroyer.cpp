@@ -16,14 +16,15 @@ Task<> ItemDestroyer::DestroyItem(List<Vector2Int> indices, CancellationToken ca
 
 Task<> ItemDestroyer::DestroyItemAsync(List<Vector2Int> indices, CancellationToken cancellationToken) {
     const auto game = Game();
+    _destroyedAny = false;
     for (const Vector2Int index : indices) {
         const Ref<Tiles::TileSlot> slot = game->Board()->Item(index);
         if (slot->Vacant()) continue;
         _destroyAsyncJob->AddItem(slot->Item());
         slot->SetItem(nullptr);
     }
-    _destroyedAny = _destroyAsyncJob->Any();
-    if (!_destroyedAny) co_return;
+    if (!_destroyAsyncJob->Any()) co_return;
+    _destroyedAny = true;
     co_await _destroyAsyncJob->ExecuteAsync(cancellationToken);
     co_await game->Filler()->RefillAsync(cancellationToken);
 }

@@ -31,6 +31,10 @@ Ref<Game> OwnGame() {
     return game && game->Loaded() && game->Root() ? game : nullptr;
 }
 
+Ref<Game> PlayerGame() {
+    return GameManager::Instance()->SelfGame();
+}
+
 bool CanMoveDiagonally() {
     return OwnGame()->SkillSet()->GetGlobalFieldValue(SkillField::DiagonallyMove) > 0;
 }
@@ -113,8 +117,8 @@ void TouchInputReader::OnPointerUp(const PointerEvent& event) {
 }
 
 void TouchInputReader::OnPointerClick(const PointerEvent& event) {
-    const Ref<Game> game = OwnGame();
-    if (!game || !game->OperationFinished() || _dragged) return;
+    const Ref<Game> game = PlayerGame();
+    if (!game->OperationFinished() || _dragged) return;
     Vector2Int index;
     if (!game->Board()->IsPositionOnBoard(GetWorldPosition(event.Position), index)) return;
 
@@ -163,8 +167,7 @@ void TouchInputReader::DestroyHeldItem() {
 }
 
 Vector2 TouchInputReader::GetWorldPosition(Vector2 screenPosition) const {
-    // Mends a null camera error: the scene's camera may have woken after this component.
-    return (_camera ? _camera : Camera::Main())->ScreenToWorldPoint(screenPosition);
+    return _camera->ScreenToWorldPoint(screenPosition);
 }
 
 bool TouchInputReader::GetMovedPosition(Vector2 worldPosition, Vector2& position) const {
@@ -195,7 +198,7 @@ void TouchInputReader::ClearSelection() {
     _selectedItem = nullptr;
     _selectingPointer = InvalidPointer;
     _holdTimer = 0;
-    if (const Ref<Game> game = OwnGame()) game->MergeTip()->Reset();
+    PlayerGame()->MergeTip()->Reset();
 }
 
 void TouchInputReader::ReturnSelectedTile() {

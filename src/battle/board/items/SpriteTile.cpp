@@ -1,5 +1,6 @@
 // What the items that are drawn as one sprite have in common.
 #include "battle/board/items/SpriteTile.h"
+#include "battle/board/items/TileItemGuardianHero.h"
 
 #include "battle/FightGround.h"
 #include "battle/Game.h"
@@ -16,7 +17,6 @@ Ref<GameObject> SpriteTile::TakeView(const Ref<Pool::GameObjectPool>& pool, cons
     Ref<GameObject> view = pool->Get(BoardSupport::ViewConst()->SpriteTilePrefab->Load<GameObject>());
     _spriteRenderer = view->GetComponent<Engine::SpriteRenderer>();
     _spriteRenderer->SetSprite(sprite);
-    _spriteRenderer->SetColor(Color::White);
     view->GetTransform()->SetLocalScale(Vector3::One);
     view->SetActive(true);
     return view;
@@ -83,9 +83,16 @@ void FighterTile::OnDisable() {
     FighterTile::EndFight();
     SpriteTile::OnDisable();
     _heroConfig = nullptr;
-    _gradeConfig = nullptr;
     _levelConfig = nullptr;
     _hero = nullptr;
+}
+
+void TileItemGuardianHero::OnGamePause() {
+    for (const auto& part : _hero->GetComponents<IGameStatus>()) part->OnGamePause();
+}
+
+void TileItemGuardianHero::OnGameResume() {
+    for (const auto& part : _hero->GetComponents<IGameStatus>()) part->OnGameResume();
 }
 
 }  // namespace App::GamePlay::Tiles::Module

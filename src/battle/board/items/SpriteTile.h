@@ -42,6 +42,7 @@ public:
     const Ref<GamePlay::Hero>& Hero() const { return _hero; }
 
     void EndFight() override;
+    /// Nothing without a unit.
     void OnGamePause() override;
     void OnGameResume() override;
 
@@ -52,6 +53,7 @@ protected:
                     const Ref<HeroGradeConfig>& gradeConfig, const Ref<HeroLevelConfig>& levelConfig);
     void StartBehaviours();
     void EndBehaviours();
+    /// Keeps the grade row, which a hero forgets itself.
     void OnDisable() override;
 
     Ref<::HeroConfig> _heroConfig;

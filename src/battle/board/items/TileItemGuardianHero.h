@@ -14,6 +14,9 @@ public:
     Ref<GameObject> LoadView(const Ref<TileItem>& item, const Ref<Pool::GameObjectPool>& pool) override;
     void StartFight(const Ref<FightGround>& ground) override;
     bool CreateHero(const Ref<FightGround>& ground);
+    /// Reach the fighting unit, so only during a fight.
+    void OnGamePause() override;
+    void OnGameResume() override;
 };
 
 }  // namespace App::GamePlay::Tiles::Module

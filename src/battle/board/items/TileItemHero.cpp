@@ -43,9 +43,9 @@ void TileItemHero::Init(int heroID, int grade, int level) {
 }
 
 Ref<GameObject> TileItemHero::LoadView(const Ref<TileItem>&, const Ref<Pool::GameObjectPool>& pool) {
+    const auto& skins = Game()->AppearHeroesSkin();
     // Mends a failed restore: a level that was saved without skins gets them only after its board has been loaded.
-    const int* chosenSkin = Game()->AppearHeroesSkin().Find(_heroConfig->Id);
-    const int skin = chosenSkin ? *chosenSkin : _heroConfig->Skins.First();
+    const int skin = skins.IsEmpty() ? _heroConfig->Skins.First() : skins[_heroConfig->Id];
     const auto& grades = ConfigManager::Instance()->HeroGradeRef();
     Ref<GameObject> view = TakeView(pool, grades->GetHeroSpriteByGrade(_heroConfig->Id, _gradeConfig->Grade, skin));
     if (_gradeConfig->Grade >= _maxGrade) ShowMaxGrade(pool);
@@ -56,7 +56,7 @@ void TileItemHero::ShowMaxGrade(const Ref<Pool::GameObjectPool>& pool) {
     const Ref<Transform> view = _spriteRenderer->GetTransform();
     _heroMaxGradeEffect = AttachEffect(*pool, ViewConst()->HeroMaxGradeEffect, view);
     _heroMaxGradeHintEffect = AttachEffect(*pool, ViewConst()->HeroMaxGradeHintEffect, view);
-    if (const auto particles = _heroMaxGradeHintEffect->GetComponentInChildren<ParticleSystem>()) particles->Play();
+    _heroMaxGradeHintEffect->GetComponentInChildren<ParticleSystem>()->Play();
     RecycleAfter(_heroMaxGradeHintEffect, MaxGradeHintSeconds);
     Game()->DispatchEvent<MaxGradeHeroCreatedEvent>(_heroConfig->Id);
 }
@@ -70,6 +70,7 @@ void TileItemHero::OnDisable() {
     _heroMaxGradeEffect = nullptr;
     _heroMaxGradeHintEffect = nullptr;
     FighterTile::OnDisable();
+    _gradeConfig = nullptr;
 }
 
 void TileItemHero::StartFight(const Ref<FightGround>& ground) {

@@ -39,8 +39,8 @@ public:
     bool CanRepeatMerge() const override { return false; }
     void ProcessMerge(const Ref<GamePlay::Game>& game, const Ref<Match>& match, Grid<bool>& occupiedMap) override;
     void DoMatch(const Ref<Match>& match, Grid<bool>& occupiedMap);
-    static void RecordMerge(const Ref<GamePlay::Game>& game, int mergeSize);
-    static bool IsQuadMatch(const List<Vector2Int>& indices);
+    void RecordMerge(const Ref<GamePlay::Game>& game, int mergeSize);
+    bool IsQuadMatch(const List<Vector2Int>& indices) const;
 
     // These put a new item into the slot at `index` and queue its animation. The caller disposes of what stood there.
     void CreateNextGradeHero(Vector2Int index, int gradeIncrease);

@@ -56,7 +56,7 @@ bool TileItemHero::DropSuggestEnabled() const {
     return _gradeConfig->Grade <= PlayConst()->MergeTipMaxDropHeroGrade;
 }
 
-bool TileItemHero::IsQuadMatch(const List<Vector2Int>& indices) {
+bool TileItemHero::IsQuadMatch(const List<Vector2Int>& indices) const {
     return Match::IsSquare(indices);
 }
 

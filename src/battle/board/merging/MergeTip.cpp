@@ -80,8 +80,7 @@ void MergeTip::Animate() {
     const Vector2 to = board.Index2Position(_currentTip.CenterIndex + _currentTip.MoveOffset);
     const Vector2 middle = from + (to - from) * 0.5f;
 
-    // Mends an endless tween on a destroyed item: as its target, the item takes the sequence along when it goes.
-    _animationSequence = Tweens::Sequence()->SetTarget(item->GetGameObject());
+    _animationSequence = Tweens::Sequence();
     for (int i = 0; i < NudgeCount; ++i) {
         _animationSequence->Append(Tweens::Move(item, middle, NudgeSeconds)->SetEase(Ease::OutCubic))
             ->Append(Tweens::Move(item, from, NudgeSeconds)->SetEase(Ease::InCubic));

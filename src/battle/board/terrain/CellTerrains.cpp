@@ -28,8 +28,11 @@ void BreakableTerrain::Init(bool isRestore) {
         SetHp(Math::ToInt(Parameter(0)));
     } else if (LoadHp(hp)) {
         SetHp(hp);
+    } else {
+        return;
     }
-    RefreshView();
+    // A restored one that was worn down before the record was saved stays hidden.
+    if (Active() || isRestore) RefreshView();
 }
 
 void BreakableTerrain::SetHp(int value) {

@@ -55,6 +55,7 @@ bool TerrainWithHeroAttribute::HoldsMatchingHero() const {
 
 void TerrainWithHeroAttribute::ChangeFighter(float amount) {
     const auto hero = Fighter();
+    // Mends a crash: a hero tile without a unit (its grade has no fight template) swapped onto the cell mid-fight.
     if (hero && HoldsMatchingHero()) hero->BuffSet()->ChangeAttribute(_field, amount);
 }
 

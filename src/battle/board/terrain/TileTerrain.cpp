@@ -104,6 +104,7 @@ void TileTerrain::RemoveDecoration() {
     for (const auto& view : {std::exchange(_terrainView, nullptr), std::exchange(_terrainExtraView, nullptr)}) {
         if (view) view->Recycle();
     }
+    // Mends a crash: removing a terrain whose decoration a group change already removed would destroy a forgotten root.
     if (_viewRoot) Engine::Destroy(_viewRoot->GetGameObject());
     _viewRoot = nullptr;
 }
@@ -146,6 +147,7 @@ Ref<GamePlay::Hero> TileTerrain::Fighter() const {
 }
 
 void TileTerrain::SetFightPaused(const Ref<GamePlay::Hero>& hero, bool paused) {
+    // Mends a crash: a hero tile without a unit (its grade has no fight template) swapped onto the cell mid-fight.
     if (!hero) return;
     for (const auto& skill : hero->BehaviorSkills()) paused ? skill->PauseFight() : skill->ResumeFight();
 }
@@ -156,6 +158,7 @@ void TileTerrain::ShowCountDown(int intervalDays, int daysSince) {
 }
 
 void TileTerrain::PlayExtraView() {
+    // Mends a crash in the before-fight pass: a terrain row may have no extra view, or one without particles.
     if (!_terrainExtraView) return;
     _terrainExtraView->GetGameObject()->SetActive(true);
     if (const auto particles = _terrainExtraView->GetComponentInChildren<ParticleSystem>(true)) particles->Play(true);

@@ -136,7 +136,7 @@ void PVPChapterController::ProcessGamePauseLayerHide(const Ref<LayerContent>& la
     const std::string question = GetTipMessage ? GetTipMessage().value_or("") : "";
     MessageLayer::ShowMessage(question, "Tip_Title", true, [layer](bool confirmed) {
         const Ref<Game> game = GameManager::Instance()->SelfGame();
-        if (!confirmed || !game || game->GameOver) return;
+        if (!confirmed || game->GameOver) return;
         game->Defeat();
         game->ChapterController()->ProcessGameExit(game);
         layer->Close();

@@ -54,7 +54,9 @@ void ActivityChapterManager::SyncActivityData(Action<Records> onSuccess, Action<
 void ActivityChapterManager::StartSyncTimeCount() {
     if (DataEmpty()) return;
     float delay = std::numeric_limits<float>::max();
-    for (const auto& record : _data) delay = Math::Min(delay, Window(record->id).SecondsToNextChange());
+    for (const auto& record : _data) {
+        delay = Math::Min(delay, ActivityChapterCacheData{record->startAt, record->endAt}.SecondsToNextChange());
+    }
     if (const std::optional<int>& call = *refreshCall) TimeManager::CancelInvoke(*call);
     *refreshCall = TimeManager::SetupInvoke(delay, [] { Instance()->SyncActivityData(); });
 }
@@ -103,8 +105,7 @@ void ActivityChapterManager::MopUpActivity(int trailsId, int difficulty,
     const auto activity = ActivityRow(trailsId);
     if (BagManager::Instance()->GetItemCount(activity->TicketId) < 1 && GetActivityRemainingTimes(trailsId) < 1) return;
 
-    // Mends a null row error: a difficulty whose chapter has no row fails before anything is sent.
-    const auto chapter = GamePlay::ChapterSource::ChapterSteps::RequireChapter(activity->ChapterIds[difficulty]);
+    const auto chapter = ConfigManager::GetConfig<ChapterConfigTable>()->GetRowData(activity->ChapterIds[difficulty]);
     const JsonObject body{{"id", trailsId},       {"lv", difficulty}, {"day", chapter->PassDay},
                           {"taskCount", nullptr}, {"type", "mop"},    {"battleHeroes", DB::Hero->Appear.AsArray()}};
     const auto request = HttpManager::Instance()->Command("settleTrial", body)->SetMaskEnable(true);

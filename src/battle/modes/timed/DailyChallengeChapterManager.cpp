@@ -59,9 +59,7 @@ ChallengeCacheData DailyChallengeChapterManager::Window() const {
 }
 
 Map<int, int> DailyChallengeChapterManager::GetDailyChallengeCurrentCost() const {
-    // The home entry and the energy check ask before the first fetch answers; reading no record would throw there.
-    if (!_data) return {};
-    if (GetDailyChallengeRemainingTimes() == 0) return Constants()->ChallengeSpend;
+    if (_data->count >= Constants()->ChallengeFreeCount) return Constants()->ChallengeSpend;
     return {{Energy, Constants()->ChallengeSpendEnergy}};
 }
 

@@ -23,7 +23,7 @@ void TimeWindow::Save(const std::string& key) const {
 
 bool TimeWindow::IsOpen() const {
     const int64_t now = TimeManager::ServerTimeUTC();
-    return EndAt > 0 && StartAt <= now && now <= EndAt;
+    return StartAt <= now && now <= EndAt;
 }
 
 float TimeWindow::SecondsToNextChange() const {

@@ -71,9 +71,8 @@ public:
         float Row = 0;
     };
 
-    explicit EnemyRefresher(const Ref<GamePlay::Game>& game) : _game(game) {}
-
     Ref<GamePlay::Game> Game() const { return _game.Lock(); }
+    void SetGame(const Ref<GamePlay::Game>& game) { _game = game; }
 
     void Init(const Ref<ChapterSource::IChapterWave>& chapterWave);
     /// Replaces the day's entries by texts of the form "id:column:delay".

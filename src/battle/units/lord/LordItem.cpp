@@ -106,10 +106,11 @@ void LordItem::SetEnergy(float energy) {
 
 void LordItem::RestoreEnergy(float value, const std::string& srcKey) {
     if (value <= 0 || !Effective()) return;
+    const float before = _energy;
     SetEnergy(Math::Min(_energy + value, _maxEnergy));
     if (srcKey.empty()) return;
 
-    _game->LogLordEnergyResume(srcKey, value);
+    _game->LogLordEnergyResume(srcKey, _energy - before);
     LogEvent::I()
         ->Track("Lord_Energy_Get")
         ->Add("Level_ID", _game->ChapterID())

@@ -65,7 +65,6 @@ void BattleHud::LoadHp(const Ref<Game>& game) {
 
 void BattleHud::PlaceHpPanel(Ref<PlayerHpItem>& panel, const std::string& path, const Ref<Transform>& node,
                              Vector2 position, const Ref<Game>& game) {
-    if (panel) return;
     panel = Instantiate(AssetRef::Parse(path)->Load<GameObject>(), node)->GetComponent<PlayerHpItem>();
     panel->GetRectTransform()->SetAnchoredPosition(position);
     panel->Init(game);
@@ -189,22 +188,24 @@ void FightHud::ClickChangeSpeed() {
 }
 
 void FightHud::ClickSpeedChangeAd() {
-    AdManager::Instance()->ShowRewardedVideo(Action<>(BindWeak(this, &FightHud::OnSpeedAdWatched)),
-                                             REWARD_PLACE::AdGamePlayX3Speed);
-}
-
-void FightHud::OnSpeedAdWatched() {
-    DB::User->SetX3SpeedWithAd(true);
-    DB::Track->SetThatDayX3SpeedAdsCount(DB::Track->ThatDayX3SpeedAdsCount() + 1);
-    ClickChangeSpeed();
+    const auto onWatched = [hud = Weak<FightHud>(this)] {
+        DB::User->SetX3SpeedWithAd(true);
+        DB::Track->SetThatDayX3SpeedAdsCount(DB::Track->ThatDayX3SpeedAdsCount() + 1);
+        // Mends a throw from a HUD that was closed, with its battle, while the advert played.
+        if (hud) hud.Lock()->ClickChangeSpeed();
+    };
+    AdManager::Instance()->ShowRewardedVideo(Action<>(onWatched), REWARD_PLACE::AdGamePlayX3Speed);
 }
 
 void FightHud::OnGameLoaded(const GameLoadedEvent& event) {
-    const Ref<Game> game = event.Game();
-    if (!game->IsRival()) ShowSteps(game->Step());
-    SetText(_dayCountText, Format("{0}", game->Day()));
+    ShowLoadedGame(*event.Game());
+    LoadHp(event.Game());
+}
+
+void FightHud::ShowLoadedGame(const Game& game) {
+    if (!game.IsRival()) ShowSteps(game.Step());
+    SetText(_dayCountText, Format("{0}", game.Day()));
     _fightStartWarning->SetAlpha(0);
-    LoadHp(game);
 }
 
 void FightHud::OnLeftStepChanged(const GameLeftStepChangedEvent& event) {
@@ -261,13 +262,14 @@ void SoloHud::Init(const Ref<Game>& game) {
 
 void SoloHud::SkipMergePhase() {
     const Ref<Game> game = SelfGame();
-    if (game && game->OperationFinished()) game->ClearStep();
+    if (game->OperationFinished()) game->ClearStep();
 }
 
 void SoloHud::OnGameLoaded(const GameLoadedEvent& event) {
-    FightHud::OnGameLoaded(event);
+    ShowLoadedGame(*event.Game());
     _skipNeedStep = ConfigManager::GetConfig<GamePlayConst>()->SkipNeedStep;
     SetShown(_skipButton, false);
+    LoadHp(event.Game());
 }
 
 void SoloHud::OnLeftStepChanged(const GameLeftStepChangedEvent& event) {

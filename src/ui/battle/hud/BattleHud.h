@@ -16,7 +16,7 @@ public:
     Ref<Transform> ExtraGameModeRoot() const override { return _extraGameModeRoot; }
     /// Creates the tower's panel.
     virtual void LoadHp(const Ref<Game>& game);
-    void ClickPause();
+    virtual void ClickPause();
 
 protected:
     void OnDestroy() override;
@@ -70,6 +70,8 @@ protected:
     virtual bool ShowsExperience(const Game& game) const { return false; }
 
     virtual void OnGameLoaded(const GameLoadedEvent& event);
+    /// The steps, day and warning of a loaded battle: what comes before its hit-point panel.
+    void ShowLoadedGame(const Game& game);
     virtual void OnLeftStepChanged(const GameLeftStepChangedEvent& event);
     void OnHpChanged(const GameHpChangedEvent& event) override;
     // Only for the player's battle.
@@ -82,7 +84,6 @@ private:
     void OnFightStarted(const GameFightStartedEvent& event);
     void OnFightFinished(const GameFightFinishedEvent& event);
     void OnGameSceneTransfer();
-    void OnSpeedAdWatched();
 
     Ref<Text> _dayCountText;
     Ref<Text> _textSpeed;

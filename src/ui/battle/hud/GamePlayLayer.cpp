@@ -131,8 +131,7 @@ void LineupGamePlayLayer::Confirm(const std::string& question, Action<> onConfir
 
 void LineupGamePlayLayer::OnClickSave() {
     const Ref<Game> game = Screens::SelfGame();
-    // Mends a tap that arrives after the battle was left failing on no battle.
-    if (!game || game->TotalConsumeStep() < ArrangeMinStep()) return;
+    if (game->TotalConsumeStep() < ArrangeMinStep()) return;
     if (!game->OperationFinished()) return MessageTip::Create("GuildExpedition_Tips_16");
     if (game->Step() <= 0) return SaveAndLeave();
     Confirm("PVPArena_Arrange_Process_8", BindWeak(this, &LineupGamePlayLayer::SaveAndLeave));
@@ -140,20 +139,21 @@ void LineupGamePlayLayer::OnClickSave() {
 
 void LineupGamePlayLayer::SaveAndLeave() {
     const Ref<Game> game = Screens::SelfGame();
-    // Mends a confirmation answered after the battle was left failing on no battle.
-    if (!game) return;
     game->Win();
     // Mends a mode that leaves the battle as soon as it is won losing the report of the gems it spent.
-    ReportCost(*game);
+    Screens::SelfGame() == game ? GameInfoSettle() : ReportCost(*game);
     // Mends such a mode's battle being left a second time.
     if (Screens::SelfGame() == game) GameManager::Instance()->ExitGame();
 }
 
 void LineupGamePlayLayer::OnClickExit() {
-    Confirm("PVPArena_Arrange_Process_9", [] {
-        // Mends a confirmation answered after the battle was left failing on no battle.
-        if (const Ref<Game> game = Screens::SelfGame()) game->Defeat();
-    });
+    Confirm("PVPArena_Arrange_Process_9", [] { Screens::SelfGame()->Defeat(); });
+}
+
+void LineupGamePlayLayer::ClickPause() {
+    AudioManager::Instance()->PlaySound("Main_Click");
+    const Ref<Game> game = _game.Lock();
+    game->ChapterController()->ProcessGamePauseLayerShow(game);
 }
 
 void LineupGamePlayLayer::GameInfoSettle() {

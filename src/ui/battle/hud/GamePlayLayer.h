@@ -44,6 +44,8 @@ public:
     void GameInfoSettle();
     void OnClickSave();
     void OnClickExit();
+    /// The pause screen of this HUD's own battle.
+    void ClickPause() override;
 
 protected:
     void OnDestroy() override;

@@ -60,7 +60,7 @@ void PlayerHpItem::ShowFrame(int frameID) {
     SetShown(_animHolder, animated);
     if (!animated) return _headFrame->SetSprite(App::UI::LoadSprite(frame->Icon));
 
-    DestroyChildren(_animHolder);
+    DestroyChildrenFromLast(_animHolder);
     const auto rect = Instantiate(frame->Anim->Load<GameObject>(), _animHolder)->GetRectTransform();
     rect->SetLocalScale({1, 1, 0});
     rect->SetAnchoredPosition({0, 0});

@@ -50,10 +50,12 @@ void PvpGamePlayLayer::OnDestroy() {
     Tweens::Kill(_rivalFightEndAnim);
 }
 
+/// A side's panel is made once.
 void PvpGamePlayLayer::LoadHp(const Ref<Game>& game) {
     if (game->IsRival()) {
-        PlaceHpPanel(_rivalHpItem, "ui/gameplay_pvp/PVPRivalPlayerHpItem", _rivalHpNode, {0, 0}, game);
-    } else {
+        if (!_rivalHpItem)
+            PlaceHpPanel(_rivalHpItem, "ui/gameplay_pvp/PVPRivalPlayerHpItem", _rivalHpNode, {0, 0}, game);
+    } else if (!_selfHpItem) {
         PlaceHpPanel(_selfHpItem, "ui/gameplay_pvp/PVPPlayerHpItem", _selfHpNode, {0, 0}, game);
     }
 }

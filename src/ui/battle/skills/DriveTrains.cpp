@@ -48,6 +48,7 @@ void DriveLoopTrain::CreateItems(const List<Ref<SkillValueConfig>>& retainItems,
 }
 
 void DriveLoopTrain::Start() {
+    _middleIndex = LoopCount / 2;
     for (int i = 0; i < LoopCount; ++i) CreateItem(i);
     _width = LoopCount * (_size.x + _gap.x);
     _xBoundary = GetPosition(0).x - _size.x / 2 - WrapMargin;

@@ -78,7 +78,7 @@ void RetainSkillsLayer::DrawEnd(int index, Ref<DriveTrainItem> driveTrainItem) {
 
 void RetainSkillsLayer::OnClose() {
     LayerContent::OnClose();
-    std::exchange(_closeCallback, nullptr).InvokeSafe();
+    _closeCallback.InvokeSafe();
 }
 
 void RetainSkillsLayer::OnDisable() {

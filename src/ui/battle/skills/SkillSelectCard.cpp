@@ -38,8 +38,6 @@ void SkillSelectCard::SetContent(const Ref<SkillValueConfig>& valueConfig, float
     skill->Sketch.empty() ? LanguageExtendRichText::SetLang(_nameText, skill->Name, value)
                           : LanguageExtendRichText::SetLang(_nameText, skill->Sketch);
     _imageIcon->SetSprite(App::UI::LoadSprite(skill->Icon));
-    // A card that has never been shown has not woken.
-    if (!_backgroundImage) Awake();
     _backgroundImage->SetSprite(_backgroundSprites[valueConfig->Grade - 1]);
     _imageBg->SetSprite(_skillBgSprites[valueConfig->Grade - 1]);
     _textAttribute->SetText(skill->ShowAttribute == 1 ? Format(skill->AttributeFormat, value) : "");

@@ -91,5 +91,7 @@ private:
     Ref<App::GamePlay::Game> _game;
     int _progress = 0;
     Ref<TacticalOrderConfig> _orderConfig;
+    /// Not read by the screen itself.
+    Ref<GamePlayConst> _gamePlayConst;
     EventSubscriber _eventSubscriber;
 };

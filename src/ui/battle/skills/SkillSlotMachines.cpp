@@ -43,7 +43,7 @@ Draw DrawSkills(Game& game, int boxId, int count) {
     const auto box = ConfigManager::GetConfig<SkillBoxConfigTable>()->GetRowData(boxId);
     Map<int, SkillValueRows> byGrade = game.SkillSet()->GetSelectableSkills(box->RequireTag);
     // Mends a box without a grade of 0 or more spinning the draw for ever: such a box is refused.
-    if (!box->Grades.Any([](int grade) { return grade >= 0; }))
+    if (count > 0 && !box->Grades.Any([](int grade) { return grade >= 0; }))
         throw ArgumentError(Format("Skill box {0} has no grade of 0 or more", boxId));
     Draw draw;
     while (draw.Drawn.Count() < count) {
@@ -54,15 +54,19 @@ Draw DrawSkills(Game& game, int boxId, int count) {
     return draw;
 }
 
-void ShowResults(const List<Ref<LuaBehaviour>>& items, const SkillValueRows& skills) {
-    for (int i = 0; i < skills.Count(); ++i) ArenaSkillSlotMachineLayer::SetSkill(items[i], skills[i]);
+void ShowSkill(const Ref<LuaBehaviour>& skillItem, const Ref<SkillValueConfig>& skill) {
+    skillItem->Get<Action<Ref<SkillValueConfig>, float>>("SetBySkillValueConfig")(skill, skill->ValueMax);
 }
 
-/// Holds all that it needs, since it outlives the screen. Leaving the battle cancels it.
+void ShowResults(const List<Ref<LuaBehaviour>>& items, const SkillValueRows& skills) {
+    for (int i = 0; i < skills.Count(); ++i) ShowSkill(items[i], skills[i]);
+}
+
+/// Holds all that it needs, since it outlives the screen.
 Task<> CloseAndGrant(Ref<LayerContent> screen, float afterSeconds, SkillValueRows own, SkillValueRows rivals) {
     const Ref<Game> self = GameManager::Instance()->SelfGame();
     const Ref<Game> rival = GameManager::Instance()->RivalGame();
-    co_await Delay(afterSeconds, self->CancellationToken());
+    co_await Delay(afterSeconds);
     if (screen) screen->Close();
     co_await WhenAll({GameSkillSlotMachine::SetSkills(self, own), GameSkillSlotMachine::SetSkills(rival, rivals)});
 }
@@ -70,6 +74,8 @@ Task<> CloseAndGrant(Ref<LayerContent> screen, float afterSeconds, SkillValueRow
 }  // namespace
 
 void GameSkillSlotMachine::PickSkills(const Ref<Game>& game, int boxID) {
+    _resultSkills.Clear();
+    _selectableSkills.Clear();
     Draw draw = DrawSkills(*game, boxID, _skillFrames.Count());
     _resultSkills = std::move(draw.Drawn);
     _selectableSkills = std::move(draw.Left);
@@ -104,8 +110,14 @@ Task<> GameSkillSlotMachineLayer::Roll() {
         screen->_skillRoot->SetActive(false);
         const auto own = screen->_selfSlotMachine;
         const auto rivals = screen->_rivalSlotMachine;
-        co_await WhenAll(
-            {own->Roll(GameManager::Instance()->SelfGame()), rivals->Roll(GameManager::Instance()->RivalGame())});
+        try {
+            co_await WhenAll(
+                {own->Roll(GameManager::Instance()->SelfGame()), rivals->Roll(GameManager::Instance()->RivalGame())});
+        } catch (const ArgumentError&) {
+            // Mends a refused draw leaving the full-screen machine over the board, taking every tap.
+            screen->Close();
+            throw;
+        }
 
         ShowResults(screen->_selfSkillItems, own->ResultSkills());
         ShowResults(screen->_rivalSkillItems, rivals->ResultSkills());
@@ -116,20 +128,27 @@ Task<> GameSkillSlotMachineLayer::Roll() {
 }
 
 Task<> ArenaSkillSlotMachineLayer::Roll() {
-    PickSkills(GameManager::Instance()->SelfGame(), _selfSkillItems, _selfResultSkills);
-    PickSkills(GameManager::Instance()->RivalGame(), _rivalSkillItems, _rivalResultSkills);
-    ShowResults(_selfSkillItems, _selfResultSkills);
-    ShowResults(_rivalSkillItems, _rivalResultSkills);
+    try {
+        PickSkills(GameManager::Instance()->SelfGame(), _selfSkillItems, _selfResultSkills);
+        PickSkills(GameManager::Instance()->RivalGame(), _rivalSkillItems, _rivalResultSkills);
+    } catch (const ArgumentError&) {
+        // Mends a refused draw leaving the full-screen screen over the board, taking every tap.
+        Close();
+        throw;
+    }
+    for (int i = 0; i < _selfResultSkills.Count(); ++i) SetSkill(_selfSkillItems[i], _selfResultSkills[i]);
+    for (int i = 0; i < _rivalResultSkills.Count(); ++i) SetSkill(_rivalSkillItems[i], _rivalResultSkills[i]);
     return CloseAndGrant(this, ArenaResultSeconds, _selfResultSkills, _rivalResultSkills);
 }
 
 void ArenaSkillSlotMachineLayer::PickSkills(const Ref<Game>& game, const List<Ref<LuaBehaviour>>& skillItems,
                                             SkillValueRows& resultSkills) {
+    resultSkills.Clear();
     resultSkills = DrawSkills(*game, DrawBox(*game), skillItems.Count()).Drawn;
 }
 
 void ArenaSkillSlotMachineLayer::SetSkill(const Ref<LuaBehaviour>& skillItem, const Ref<SkillValueConfig>& skill) {
-    skillItem->Get<Action<Ref<SkillValueConfig>, float>>("SetBySkillValueConfig")(skill, skill->ValueMax);
+    ShowSkill(skillItem, skill);
 }
 
 }  // namespace App::GamePlay::UI

@@ -51,7 +51,7 @@ public:
     Task<> Roll();
     /// One skill for each item.
     void PickSkills(const Ref<Game>& game, const List<Ref<LuaBehaviour>>& skillItems, SkillValueRows& resultSkills);
-    static void SetSkill(const Ref<LuaBehaviour>& skillItem, const Ref<SkillValueConfig>& skill);
+    void SetSkill(const Ref<LuaBehaviour>& skillItem, const Ref<SkillValueConfig>& skill);
 
 private:
     List<Ref<LuaBehaviour>> _selfSkillItems;

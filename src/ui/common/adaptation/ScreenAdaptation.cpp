@@ -69,10 +69,10 @@ void UICamera::Awake() {
 }
 
 float NotchAdaptiveMono::GetOffSetY() {
-    const float unsafe = Screen::Height() - Screen::SafeArea().height;
-    // A whole safe area needs no camera rectangle, which a screen made before the UI camera lacks, and a
-    // minimised window of height 0 would give 0 / 0.
-    return unsafe == 0 ? 0 : UICamera::rectTransform->Size().y * unsafe / Screen::Height();
+    const float height = Screen::Height();
+    // Mends a minimised window of height 0 giving 0 / 0, whose NaN would pass the "not 0" test into the offset.
+    if (height == 0) return 0;
+    return UICamera::rectTransform->Size().y * (height - Screen::SafeArea().height) / height;
 }
 
 bool NotchAdaptiveMono::IsIPad() {

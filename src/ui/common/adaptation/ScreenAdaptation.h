@@ -48,8 +48,8 @@ protected:
 /// Marks the camera that draws the screens.
 class UICamera : public Component {
 public:
-    static inline Weak<Camera> main;
-    static inline Weak<RectTransform> rectTransform;
+    static inline Ref<Camera> main;
+    static inline Ref<RectTransform> rectTransform;
 
 protected:
     void Awake() override;

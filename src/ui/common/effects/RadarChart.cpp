@@ -44,7 +44,12 @@ void RadarChart::Initialize(int sideCount) {
     if (sideCount < MinSides || sideCount > MaxSides) return Log::Error("多边形设置异常！");
     sides = sideCount;
     attributes.Clear();
-    for (int i = 0; i < sides; ++i) AddAttribute(ToText(i), 0);
+    float position = 0;
+    for (int i = 0; i < sides; ++i) {
+        if (i > 0) position = Math::Clamp01(position + 1.0f / sides);
+        attributes.Add(New<AttributeData>(ToText(i), 0, dataFillColor, position));
+    }
+    SetVerticesDirty();
 }
 
 void RadarChart::SetAttributeValue(const Map<int, int>& values) {
@@ -93,7 +98,7 @@ List<Vector2> RadarChart::Polygon(float reach) const {
 
 void RadarChart::OnPopulateMesh(MeshData& mesh) {
     sides = std::max(sides, MinSides);
-    const List<Vector2> polygonVertices = Polygon(1);
+    polygonVertices = Polygon(1);
     AddRings(mesh);
     for (int i = 1; i <= gridCount; ++i)
         AddOutline(mesh, Polygon(static_cast<float>(i) / gridCount), gridLineWidth, gridColor);
@@ -116,10 +121,10 @@ void RadarChart::AddRings(MeshData& mesh) {
     }
 }
 
-void RadarChart::AddData(MeshData& mesh) const {
-    List<Ref<AttributeData>> sortedAttributes = attributes;
+void RadarChart::AddData(MeshData& mesh) {
+    sortedAttributes = attributes;
     sortedAttributes.SortBy([](const Ref<AttributeData>& attribute) { return attribute->position; });
-    const List<Vector2> dataPoints = sortedAttributes.Select([this](const Ref<AttributeData>& attribute) {
+    dataPoints = sortedAttributes.Select([this](const Ref<AttributeData>& attribute) {
         const float share = normalizeValues ? attribute->value : ShareOfMax(attribute->value);
         return PointAt(attribute->position * 360 + rotationOffset,
                        share <= AlmostZero ? zeroValueRadius : Math::Clamp01(share));
@@ -142,8 +147,11 @@ void RadarChart::AddData(MeshData& mesh) const {
 
 void RadarChart::FillSample(const char* nameFormat, const List<float>& values, const Callback<Color(int)>& colorOf) {
     attributes.Clear();
-    for (int i = 0; i < SampleCount; ++i)
-        AddAttribute(Format(nameFormat, i + 1), values[i], colorOf(i), static_cast<float>(i) / SampleCount);
+    for (int i = 0; i < SampleCount; ++i) {
+        attributes.Add(
+            New<AttributeData>(Format(nameFormat, i + 1), values[i], colorOf(i), static_cast<float>(i) / SampleCount));
+    }
+    SetVerticesDirty();
 }
 
 void RadarChart::TestMultipleZeros() {

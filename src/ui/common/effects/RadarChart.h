@@ -78,10 +78,14 @@ private:
     Vector2 PointAt(float degrees, float reach) const;
     List<Vector2> Polygon(float reach) const;
     void AddRings(MeshData& mesh);
-    void AddData(MeshData& mesh) const;
+    void AddData(MeshData& mesh);
     void FillSample(const char* nameFormat, const List<float>& values, const Callback<Color(int)>& colorOf);
 
     List<Ref<AttributeData>> attributes;
+    // Rebuilt by each mesh build.
+    List<Vector2> polygonVertices;
+    List<Vector2> dataPoints;
+    List<Ref<AttributeData>> sortedAttributes;
 };
 
 }  // namespace App::UI::Utility

@@ -2,14 +2,7 @@
 
 namespace App::UI::Utility {
 
-namespace {
-
-int EffectAmountID() {
-    static const int id = Shader::PropertyToID("_EffectAmount");
-    return id;
-}
-
-}  // namespace
+const int UIGrayscaleImage::EffectAmountID = Shader::PropertyToID("_EffectAmount");
 
 void UIGrayscaleImage::SetGrayscale(bool grayscale) {
     if (std::exchange(_grayscale, grayscale) != grayscale) UpdateGrayscaleMaterial();
@@ -22,15 +15,21 @@ void UIGrayscaleImage::SetAmount(float amount) {
 }
 
 void UIGrayscaleImage::ForceUpdateMaterial() {
-    ResetMaterial();
+    _isMaterialInitialized = false;
+    _grayscaleCache = !_grayscale;
+    InitializeMaterial();
+    UpdateGrayscaleMaterial();
 }
 
 void UIGrayscaleImage::ResetMaterial() {
     _isMaterialInitialized = false;
+    InitializeMaterial();
     UpdateGrayscaleMaterial();
 }
 
 void UIGrayscaleImage::Start() {
+    Image::Start();
+    InitializeMaterial();
     UpdateGrayscaleMaterial();
 }
 
@@ -40,8 +39,8 @@ void UIGrayscaleImage::LateUpdate() {
 }
 
 void UIGrayscaleImage::OnDestroy() {
-    if (_isMaterialInitialized) RestoreOriginalMaterial();
     _grayscaleMaterial = nullptr;
+    if (GetMaterial() != _originMaterial) SetMaterial(_originMaterial);
 }
 
 void UIGrayscaleImage::InitializeMaterial() {
@@ -52,7 +51,7 @@ void UIGrayscaleImage::InitializeMaterial() {
     if (!shader) return Log::Error("Grayscale shader not found: UI/SpriteGrayscale");
     _grayscaleMaterial = New<Material>(shader);
     _grayscaleMaterial->SetName("GrayscaleMaterialInstance");
-    _grayscaleMaterial->SetFloat(EffectAmountID(), _amount);
+    _grayscaleMaterial->SetFloat(EffectAmountID, _amount);
 }
 
 void UIGrayscaleImage::UpdateGrayscaleMaterial() {
@@ -67,8 +66,8 @@ void UIGrayscaleImage::UpdateGrayscaleMaterial() {
 }
 
 void UIGrayscaleImage::ApplyGrayscaleMaterial() {
-    if (!_grayscaleMaterial) return;
-    _grayscaleMaterial->SetFloat(EffectAmountID(), _amount);
+    if (!_grayscaleMaterial) return InitializeMaterial();
+    _grayscaleMaterial->SetFloat(EffectAmountID, _amount);
     SetMaterial(_grayscaleMaterial);
 }
 

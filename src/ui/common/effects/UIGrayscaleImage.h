@@ -8,6 +8,9 @@ namespace App::UI::Utility {
 
 class UIGrayscaleImage : public Image {
 public:
+    /// The property id of "_EffectAmount".
+    static const int EffectAmountID;
+
     bool Grayscale() const { return _grayscale; }
     void SetGrayscale(bool grayscale);
     /// How grey, from 0 to 1, while `Grayscale` is on.

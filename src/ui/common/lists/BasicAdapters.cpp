@@ -10,11 +10,13 @@ List<Ref<Object>> Stored(const List<Ref<Model>>& models) {
     return models.Select([](const Ref<Model>& model) { return Ref<Object>(model); });
 }
 
-Routine AppendEmptyModels(Ref<ItemStore> store, int count) {
+/// Into the store that the adapter holds when the wait ends.
+template <class Adapter>
+Routine AppendEmptyModels(Ref<Adapter> adapter, int count) {
     co_yield Wait::Seconds(RetrieveSeconds);
     List<Ref<Object>> models;
     for (int i = 0; i < count; ++i) models.Add(nullptr);
-    store->InsertItemsAtEnd(models);
+    adapter->Data->InsertItemsAtEnd(models);
 }
 
 template <class Holder>
@@ -45,7 +47,7 @@ void BasicListAdapter::AddItemsAt(int index, const Models& models) {
 }
 
 void BasicListAdapter::RetrieveDataAndUpdate(int count) {
-    StartRoutine(AppendEmptyModels(Data, count));
+    StartRoutine(AppendEmptyModels(Ref(this), count));
 }
 
 Ref<CellHolder> BasicListAdapter::CreateViewsHolder(int itemIndex) {
@@ -58,7 +60,7 @@ void BasicListAdapter::UpdateViewsHolder(const Ref<CellHolder>& holder) {
 
 void BasicListAdapter::OnBeginDrag(const PointerEvent& event) {
     RecyclingList::OnBeginDrag(event);
-    beginDragCallback.InvokeSafe();
+    beginDragCallback.Invoke();
 }
 
 void BasicListAdapter::OnEndDrag(const PointerEvent& event) {
@@ -68,14 +70,20 @@ void BasicListAdapter::OnEndDrag(const PointerEvent& event) {
 
 void BasicListAdapter::EndDrag() {
     if (!endDragCallback) return;
-    CancelInvokes();
-    InvokeAfter(SettleSeconds, BindWeak(this, &BasicListAdapter::FindCenter));
+    if (_pendingFindCenter) std::exchange(_pendingFindCenter, nullptr)->Cancel();
+    _pendingFindCenter = New<CancellationTokenSource>();
+    FindCenterAfter(SettleSeconds, _pendingFindCenter->Token()).Forget();
+}
+
+Task<> BasicListAdapter::FindCenterAfter(float seconds, CancellationToken token) {
+    co_await Delay(seconds, token);
+    FindCenter();
 }
 
 void BasicListAdapter::FindCenter() {
     const auto offCentre = [this](const Ref<Transform>& cell) { return std::abs(cell->Position()[MainAxis()]); };
     const auto cells = Content()->Children();
-    if (!cells.IsEmpty()) endDragCallback.InvokeSafe(*std::ranges::min_element(cells, {}, offCentre));
+    if (!cells.IsEmpty()) endDragCallback.Invoke(*std::ranges::min_element(cells, {}, offCentre));
 }
 
 void BasicGridAdapter::Start() {
@@ -92,7 +100,7 @@ void BasicGridAdapter::AddItemsAt(int index, const Models& models) {
 }
 
 void BasicGridAdapter::RetrieveDataAndUpdate(int count) {
-    StartRoutine(AppendEmptyModels(Data, count));
+    StartRoutine(AppendEmptyModels(Ref(this), count));
 }
 
 Ref<CellHolder> BasicGridAdapter::CreateViewsHolder(int itemIndex) {

@@ -64,6 +64,12 @@ protected:
     void Start() override;
     Ref<CellHolder> CreateViewsHolder(int itemIndex) override;
     void UpdateViewsHolder(const Ref<CellHolder>& holder) override;
+
+private:
+    Task<> FindCenterAfter(float seconds, CancellationToken token);
+
+    /// Cancels the `FindCenter` that a drag end arms.
+    Ref<CancellationTokenSource> _pendingFindCenter;
 };
 
 class BasicGridAdapter : public RecyclingGrid {

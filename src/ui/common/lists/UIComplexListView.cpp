@@ -219,14 +219,12 @@ void UIComplexListView::Update() {
 void UIComplexListView::OnBeginDrag(const PointerEvent& event) {
     _pressTimer = 0;
     _startPressTimer = true;
-    // Dragged before a script sets its controller, the list would throw here and never start its own drag.
-    if (_controller) _controller->OnBeginDrag();
+    _controller->OnBeginDrag();
     ScrollView::OnBeginDrag(event);
 }
 
 void UIComplexListView::OnDrag(const PointerEvent& event) {
-    // Without a controller yet, a throw here would stop the scroll view from following the pointer.
-    if (_controller) _controller->OnDrag(DragOffset(event));
+    _controller->OnDrag(DragOffset(event));
     ScrollView::OnDrag(event);
 }
 

@@ -184,8 +184,8 @@ void UIGridView::CheckScrolledToBottom(Vector2 normalizedPosition) {
     const int across = _layout.Across();
     const bool atEnd = NormalizedPosition()[across] <= _diffDistanceToBottom / size[across];
     if (!_checkToBottom || !atEnd || normalizedPosition.y >= 0) return;
-    _checkToBottom = false;
     _onScrollToBottom.Invoke();
+    _checkToBottom = false;
 }
 
 void UIGridView::OnBeginDrag(const PointerEvent& event) {

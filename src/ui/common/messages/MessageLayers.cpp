@@ -35,14 +35,14 @@ Ref<MessageLayer> MessageLayer::ShowMessage(const std::string& content, const st
 
 void MessageLayer::SetData(const std::string& content, const std::string& title, bool showCancel,
                            Action<bool> callback) {
-    SetTextKey(_textTitle, title);
-    SetTextKey(_textContent, content);
-    SetShown(_objButtonCancel, showCancel);
+    LanguageExtendRichText::SetLang(_textTitle, title);
+    LanguageExtendRichText::SetLang(_textContent, content);
+    _objButtonCancel->SetActive(showCancel);
     _callback = std::move(callback);
 }
 
 void MessageLayer::Answer(bool confirmed) {
-    _callback.InvokeSafe(confirmed);
+    _callback.Invoke(confirmed);
     Close();
 }
 
@@ -65,7 +65,7 @@ void MessageLackLayer::Start() {
 }
 
 void MessageLackLayer::ClickConfirm() {
-    Callback.InvokeSafe();
+    Callback.Invoke();
     GlobalEventSender().DispatchEvent<Home::HomeNavigatorTurnEvent>();
     GlobalEventSender().DispatchEvent<Home::HomeNavigatorSwitchEvent>(Home::HomePanelType::Store, 0);
     const std::string page = Type == IdOf(Item::Money) ? "StoreExchangeMoney" : "StorePurchaseGem";
@@ -85,33 +85,33 @@ Ref<ConfirmLayer> ConfirmLayer::ShowConfirmLayer(int gotItemId, int gotCount, in
 void ConfirmLayer::Init(int gotItemId, int gotCount, int costItem, int price, Action<std::string> callback) {
     _callback = std::move(callback);
     const bool isCard = gotItemId > IdOf(Item::HeroCardStart) && gotItemId < IdOf(Item::HeroCardEnd);
-    SetShown(_itemContent, !isCard);
-    SetShown(_heroContent, isCard);
+    _itemContent->SetActive(!isCard);
+    _heroContent->SetActive(isCard);
     isCard ? SetCardData(gotItemId, gotCount, price, IconOf(costItem))
            : SetItemData(gotCount, price, IconOf(gotItemId), IconOf(costItem));
 }
 
 void ConfirmLayer::SetCardData(int gotItemId, int gotCount, int price, const Ref<Sprite>& costSprite) {
-    SetText(_textHeroCost, ToText(price));
+    _textHeroCost->SetText(ToText(price));
     _imageHeroCost->SetSprite(costSprite);
     const auto card = DrawCardItem::Create(_cardNode, gotItemId, gotCount, RewardType::Item);
     card->SetGetCountPos(false);
     card->SetLevelContentVisible(false);
     if (const auto hero = HeroManager::FindHeroOfCard(gotItemId)) {
-        SetTextKey(_textHeroName, hero->Name);
-        SetTextKey(_textHeroDesc, hero->Name + "Description");
+        LanguageExtendRichText::SetLang(_textHeroName, hero->Name);
+        LanguageExtendRichText::SetLang(_textHeroDesc, hero->Name + "Description");
     }
 }
 
 void ConfirmLayer::SetItemData(int gotCount, int price, const Ref<Sprite>& gotSprite, const Ref<Sprite>& costSprite) {
-    SetText(_textCount, "x" + ToText(gotCount));
-    SetText(_textCost, ToText(price));
+    _textCount->SetText("x" + ToText(gotCount));
+    _textCost->SetText(ToText(price));
     _imageIcon->SetSprite(gotSprite);
     _imageCost->SetSprite(costSprite);
 }
 
 void ConfirmLayer::Answer(const std::string& answer) {
-    _callback.InvokeSafe(answer);
+    _callback.Invoke(answer);
     Close();
 }
 

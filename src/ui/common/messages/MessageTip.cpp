@@ -25,7 +25,7 @@ void MessageTip::Update() {
     if (!_startAnim) return;
     if (_timer > _animTime) return Destroy(GetGameObject());
     _timer += Time::DeltaTime();
-    SetAlpha(Math::Clamp01(2 * _timer / _animTime));
+    SetAlpha(2 * _timer / _animTime);
 }
 
 void MessageTip::SetAlpha(float alpha) {

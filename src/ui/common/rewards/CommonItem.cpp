@@ -45,7 +45,7 @@ auto OptionalRowOf(int id) {
 template <class... Args>
 void OpenTip(const std::string& path, const std::string& function, Args... args) {
     const auto popup = LayerManager::Instance()->LoadContent(LayerId::Dialog, path);
-    if (popup) popup->GetComponent<LuaBehaviour>()->Get<Action<Args...>>(function).Invoke(args...);
+    popup->GetComponent<LuaBehaviour>()->Get<Action<Args...>>(function).Invoke(args...);
 }
 
 }  // namespace

@@ -110,9 +110,9 @@ void RandomCardItemHero::FreshHero(const Ref<HeroConfig>& heroConfig) {
         HeroManager::Instance()->GetHeroLevel(heroConfig->Id) <= 0 && !(chapter && *chapter < DB::User->MaxChapter());
     _button->SetInteractable(locked);
     SetShown(_lock, locked);
-    // Also un-greyed when unlocked: a pool cell reused from a locked hero would stay grey.
-    for (const auto& image : {_imageNormalBg, _imageIconBg, _imageIcon, _imageQuality}) image->SetGrayscale(locked);
-    if (locked) GetGameObject()->SetActive(false);
+    if (!locked) return;
+    for (const auto& image : {_imageNormalBg, _imageIconBg, _imageIcon, _imageQuality}) image->SetGrayscale(true);
+    GetGameObject()->SetActive(false);
 }
 
 void RandomCardItemHero::ShowUnlock() {

@@ -55,6 +55,7 @@ void RewardDialogBase::ShowGains(const RewardIcons& gains, const std::string& bu
     AnimationEffect();
     for (const int bubbleId : gains.Bubbles) {
         const auto dialog = LayerManager::Instance()->LoadContent(LayerId::Dialog, bubbleDialog);
+        // A bubble whose dialog does not load would throw and leave the other bubbles and the close undone.
         if (dialog) dialog->GetComponent<LuaBehaviour>()->CallFunctionInt("Initialize", bubbleId);
     }
     if (_contentNode->ChildCount() == 0) Close();

@@ -10,7 +10,8 @@ public:
 
 protected:
     /// An override calls this first.
-    void Awake() override { _size = GetRectTransform()->Size(); }
+    /// In the terms that `SetHeight` and `SetWidth` write, so that a `Show` before any `Hide` changes nothing.
+    void Awake() override { _size = GetRectTransform()->SizeDelta(); }
 
 private:
     void Resize(Vector2 size, bool shown);

@@ -67,8 +67,8 @@ void DoubleWheelRotate::Update() {
         _clockWiseTweener = Settle(_clockWiseTarget);
         if (!_antiClockWiseTarget) {
             _clockWiseTweener->OnComplete(BindWeak(this, [this] {
-                _startRoll = false;
                 AnimEnd();
+                _startRoll = false;
             }));
         }
     }

@@ -15,7 +15,7 @@ public:
     /// Lets both wheels idle.
     void TurnDefaultAnim();
     void SkipToResult();
-    void AnimEnd() { _callBack.InvokeSafe(); }
+    void AnimEnd() { _callBack.Invoke(); }
 
 protected:
     void Awake() override { TurnDefaultAnim(); }

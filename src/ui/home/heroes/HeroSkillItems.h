@@ -1,6 +1,8 @@
 // The icons of a hero's core and camp skills.
 #pragma once
 
+#include <optional>
+
 #include "ui/common/effects/UIGrayscaleImage.h"
 #include "ui/home/HomeWidgets.h"
 
@@ -34,16 +36,17 @@ public:
     void OnClickShowDetail() override;
 };
 
-/// Shows one of `items` for each id and hides the rest. Missing items are copied from `original`.
+/// Shows one of `items` for each id and hides the rest. Missing items are copied from `original`. Without `locked`
+/// each item keeps the look it has.
 template <class Item>
 void ShowSkillIcons(List<Ref<Item>>& items, const Ref<Item>& original, const Ref<Transform>& parent,
-                    const List<int>& ids, bool locked) {
+                    const List<int>& ids, std::optional<bool> locked) {
     while (items.Count() < ids.Count()) items.Add(AddShown(original, parent));
     for (int i = 0; i < items.Count(); ++i) {
         SetShown(items[i], ids.HasIndex(i));
         if (!ids.HasIndex(i)) continue;
         items[i]->SetData(ids[i]);
-        items[i]->SetLocked(locked);
+        if (locked) items[i]->SetLocked(*locked);
     }
 }
 

@@ -173,9 +173,21 @@ TEST_F(EnemyBuffTasksTest, AScaledLifetimeIsStoredUnscaledWithTheChangeAndNeverC
     EXPECT_EQ(after(5), 6);
 }
 
+const auto ModifyEach = trees.Add("{ModifyBuffDuration: {Enemies: $all, BuffType: Poison, Duration: 1}}");
+
+TEST_F(EnemyBuffTasksTest, AnEnemyListedTwiceHasOnlyItsUnfinishedBuffsChangedAgain) {
+    ASSERT_TRUE(Lands(Poison, first));
+    const auto dot = BuffOf(2);
+    dot->SetDuration(-1);
+    Start(ModifyEach, first, {{"all", List<EnemyRef>{enemy, enemy}}});
+    // The first turn makes the endless buff end now; the second no longer finds it.
+    EXPECT_EQ(dot->Duration(), 0);
+}
+
 const auto HasNone = trees.Add("{CheckEnemyHasBuffs: {Self: true, BuffTypes: [Stun, Poison], Type: All}}");
 const auto HasOne = trees.Add("{CheckEnemyHasBuffs: {Self: true, BuffTypes: [Stun, Poison], Type: One}}");
 const auto NoneOfNothing = trees.Add("{CheckEnemyHasBuffs: {Self: true, BuffTypes: [], Type: All}}");
+const auto NoneOfNoList = trees.Add("{CheckEnemyHasBuffs: {Self: true, Type: All}}");
 const auto Sort = trees.Add(R"({GetEnemyListHasBuff: {Enemies: $all, BuffId: 1, FirstTarget: $found}},
   {EnemiesOperationByBuffId: [$all, 1, Exclusive]}, {HasBuffTypes: [$found, [6, 6, 1], $types]},
   {RemoveEnemyBuff: {Enemy: $found, BuffID: 2, LabelList: [7]}})");
@@ -185,6 +197,7 @@ TEST_F(EnemyBuffTasksTest, QueriesFiltersAndRemoval) {
     EXPECT_TRUE(Passes(HasNone, enemy));
     EXPECT_FALSE(Passes(HasOne, enemy));
     EXPECT_TRUE(Passes(NoneOfNothing, enemy));
+    EXPECT_FALSE(Passes(NoneOfNoList, enemy));
     ASSERT_TRUE(Lands(Stun, first));
     EXPECT_FALSE(Passes(HasNone, enemy));
     EXPECT_TRUE(Passes(HasOne, enemy));

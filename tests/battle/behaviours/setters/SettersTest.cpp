@@ -118,7 +118,7 @@ TEST_F(SettersTest, AWaitingTweenHoldsItsTreeAndPausesWithIt) {
 }
 
 const auto Lift = trees.Add(R"({TweenTransformGroup: {animationType: Move, targets: $all, duration: 0.2,
-  endValueV3: [5, 7, 9], ChangeType: Y}}, {TweenPath: {path: [[1, 0, 0], [1, 1, 0]], duration: 0.2}}, Idle)");
+  endValueV3: [5, 7, 9], ChangeType: Y}}, {TweenPath: {target: $walker, path: [[1, 0, 0], [1, 1, 0]], duration: 0.2}}, Idle)");
 
 TEST_F(SettersTest, GroupsKeepTheOtherAxesAndPathsEndAtTheirLastPoint) {
     const auto shown = GameObject::Create("shown");
@@ -126,7 +126,7 @@ TEST_F(SettersTest, GroupsKeepTheOtherAxesAndPathsEndAtTheirLastPoint) {
     const auto walker = GameObject::Create("walker");
     shown->GetTransform()->SetPosition({1, 2, 3});
     hidden->SetActive(false);
-    Start(Lift, walker, {{"all", List<Ref<GameObject>>{hidden, nullptr, shown}}});
+    Start(Lift, walker, {{"all", List<Ref<GameObject>>{hidden, nullptr, shown}}, {"walker", walker}});
     StepSeconds(0.3f);
     EXPECT_EQ(shown->GetTransform()->Position(), Vector3(1, 7, 3));
     EXPECT_EQ(hidden->GetTransform()->Position(), Vector3::Zero);
