@@ -28,7 +28,7 @@ void LuaManager::CreateEnv() {
     _env = New<LuaEnv>();
     _gcTimer = 0;
     _env->AddJsonModule("rapidjson");
-    _env->AddLoader(BindWeak(this, &LuaManager::LoadScriptFromAB));
+    _env->AddLoader(Bind(this, &LuaManager::LoadScriptFromAB));
 }
 
 void LuaManager::PatchHotfix() {
