@@ -7,7 +7,6 @@ namespace App::UI::Utility {
 
 class UIComplexListViewController;
 
-
 /// Grows only at its end. Only the items in the viewport have a cell.
 class UIComplexListView : public CellScrollView {
 public:
