@@ -91,6 +91,10 @@ Game::Game()
     _gameBuffSet = New<Buff::GameBuffSet>(this);
 }
 
+void Game::Update(float deltaTime) {
+    if (!_pause) _gameBuffSet->Update(deltaTime);
+}
+
 Ref<EventDispatcher> Game::Dispatcher() const {
     const Ref<GameManager> manager = GameManager::Instance();
     return _isRival ? manager->RivalGameEventDispatcher() : manager->SelfGameEventDispatcher();

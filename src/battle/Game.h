@@ -206,6 +206,8 @@ public:
 
     bool Pause() const { return _pause; }
     void SetPause(bool value);
+    /// Once a frame: ticks the battle's own buffs unless it is paused.
+    void Update(float deltaTime);
     bool Victory() const { return _victory; }
     // Only the first of these calls counts.
     void Win();

@@ -46,9 +46,10 @@ constexpr int BasicDamage = 10;
 constexpr float NeverShowSign = -1;
 constexpr float TapGuardSeconds = 2;
 
-void UpdateBoardAndTower(const Game& game, float deltaTime) {
+void UpdateBoardAndTower(Game& game, float deltaTime) {
     game.Board()->Update(deltaTime);
     game.Tower()->Update(deltaTime);
+    game.Update(deltaTime);
 }
 
 }  // namespace

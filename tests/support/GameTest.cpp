@@ -3,6 +3,7 @@
 #include "config/ConfigManager.h"
 #include "data/DB.h"
 #include "engine/host/Preferences.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/layers/LayerManager.h"
 #include "platform/analytics/AppsflyerSDK.h"
@@ -19,7 +20,13 @@ Json DataOf(const PlatformValue& object) {
 
 void SetUpLayers() {
     const auto root = GameObject::CreateUi("LayerManager");
+    // As the game's screen root: the canvas is drawn by a camera of its own.
+    const auto camera = GameObject::Create("UICamera", root->GetTransform())->AddComponent<Camera>();
+    camera->GetTransform()->SetLocalPosition({0, 0, -100});
+    camera->Depth = 10;
+    camera->CullingMask = 32;
     const auto canvas = root->AddComponent<Canvas>();
+    canvas->WorldCamera = camera;
     root->AddComponent<CanvasScaler>();
     root->AddComponent<HitTester>();
     // The manager takes its canvas when it starts, as the first scene's has done before anything opens on it.

@@ -59,9 +59,7 @@ void BuffBase::OnRecycle() {
     Clear();
 }
 
-void BuffBase::SetOrigin(const BuffDisplayData& displayData, const Ref<FightElement>& castingUnit, int casterID,
-                         int distinctID) {
-    _displayData = displayData;
+void BuffBase::SetOrigin(const Ref<FightElement>& castingUnit, int casterID, int distinctID) {
     _castingUnit = castingUnit;
     _casterID = casterID;
     _distinctID = distinctID;

@@ -27,19 +27,11 @@ enum class BuffProviderType {
 
 namespace App::GamePlay::Buff {
 
-struct BuffDisplayData {
-    /// Shown while the buff lasts; may be empty.
-    Ref<AssetRef> EffectPrefab;
-    /// Only carried along.
-    Color TintColor;
-};
-
 /// Pooled: once its set has removed it, the same object comes back as another buff.
 class BuffBase : public Object, public Pool::IReusable {
 public:
     int CasterID() const { return _casterID; }
     int DistinctID() const { return _distinctID; }
-    const BuffDisplayData& DisplayData() const { return _displayData; }
     int SuperPositionCount() const { return _superpositionCount; }
 
     /// Negative for an endless buff.
@@ -63,16 +55,15 @@ public:
 protected:
     virtual void Clear() { RemoveEffect(); }
     virtual void ApplyDisplay() = 0;
-    /// Before the data is known.
-    virtual void OnEnable() { _superpositionCount = 0; }
+    /// Before the data is known. A buff that keeps a count or a timer of its own starts it afresh here.
+    virtual void OnEnable() {}
     virtual void OnAdded() {}
     virtual void OnRemoved() {}
     /// Work that may kill the owner comes last: the death recycles this buff.
     virtual void OnUpdate(float deltaTime) {}
 
     /// `castingUnit` is empty for a caster that is no unit.
-    void SetOrigin(const BuffDisplayData& displayData, const Ref<FightElement>& castingUnit, int casterID,
-                   int distinctID);
+    void SetOrigin(const Ref<FightElement>& castingUnit, int casterID, int distinctID);
     /// Replaces the effect by one of `asset`, in the caster's skin. Does nothing for an empty asset.
     void ShowEffect(const Ref<AssetRef>& asset, const Ref<Transform>& parent, Vector3 localPosition);
     void RemoveEffect();
@@ -84,7 +75,6 @@ private:
     int _casterID = 0;
     int _distinctID = 0;
     Weak<FightElement> _castingUnit;
-    BuffDisplayData _displayData;
     Ref<GameObject> _effect;
 };
 

@@ -92,18 +92,20 @@ private:
 };
 
 /// The rule for a repeated add of a buff with a stackable `Value`: it stacks up to the newcomer's limit, or without a
-/// limit the stronger record wins. Gives the gain in `Value`.
+/// limit the stronger record wins. Gives the gain in `Value`, or none when the add gained nothing.
 template <class Data>
-float MergeStacking(Data& data, const Data& other, int& stackCount) {
+std::optional<float> MergeStacking(Data& data, const Data& other, int& stackCount) {
     if (other.MaxSuperpositionCount >= 1) {
-        if (stackCount >= other.MaxSuperpositionCount) return 0;
+        if (stackCount >= other.MaxSuperpositionCount) return std::nullopt;
         ++stackCount;
         data.Duration = other.Duration;
         data.Value += other.SuperpositionValue;
         return other.SuperpositionValue;
     }
-    data.Duration = other.Duration;
-    if (!(other.Value > data.Value)) return 0;
+    if (!(other.Value > data.Value)) {
+        data.Duration = other.Duration;
+        return std::nullopt;
+    }
     const float gain = other.Value - data.Value;
     data = other;
     return gain;

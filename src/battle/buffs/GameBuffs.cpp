@@ -15,7 +15,8 @@ Ref<IAttacker> GameBuffBase::CastElement() const {
 void GameBuffBase::InitBasic(const GameBuffDisplayData& displayData, const Ref<IGameBuffProvider>& caster,
                              int distinctID) {
     _caster = caster;
-    SetOrigin(displayData, As<FightElement>(caster), caster->GetGameBuffCasterID(), distinctID);
+    _displayData = displayData;
+    SetOrigin(As<FightElement>(caster), caster->GetGameBuffCasterID(), distinctID);
 }
 
 void GameBuffBase::ApplyOn(const Ref<Game>& game) {
@@ -37,8 +38,8 @@ void GameBuffBase::ApplyDisplay() {
 }
 
 void GameAttributeBuff::MergeData(const Data& otherData) {
-    if (!Owner() || otherData.Field != _buffData.Field) return;
-    ChangeSum(Detail::MergeStacking(_buffData, otherData, _superpositionCount));
+    if (!Owner() || !Owner()->GameBuffSet() || otherData.Field != _buffData.Field) return;
+    if (const auto gain = Detail::MergeStacking(_buffData, otherData, _superpositionCount)) ChangeSum(*gain);
 }
 
 void GameAttributeBuff::ChangeSum(float amount) const {

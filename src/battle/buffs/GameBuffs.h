@@ -23,7 +23,13 @@ enum class GameBuffAttributeField {
     EnemyHpReduceRatio = 1002,
 };
 
-using GameBuffDisplayData = BuffDisplayData;
+/// Copied wherever it is passed.
+struct GameBuffDisplayData {
+    /// Shown while the buff lasts; may be empty.
+    Ref<AssetRef> EffectPrefab;
+    /// Only carried along.
+    Color TintColor;
+};
 
 class GameBuffBase : public BuffBase {
 public:
@@ -34,6 +40,7 @@ public:
     void SetBuffType(GameBuffType type) { _buffType = type; }
     /// Empty while pooled.
     Ref<Game> Owner() const { return _owner.Lock(); }
+    const GameBuffDisplayData& DisplayData() const { return _displayData; }
 
     void InitBasic(const GameBuffDisplayData& displayData, const Ref<IGameBuffProvider>& caster, int distinctID);
     void ApplyOn(const Ref<Game>& game);
@@ -45,6 +52,7 @@ protected:
 
 private:
     Weak<IGameBuffProvider> _caster;
+    GameBuffDisplayData _displayData;
     GameBuffType _buffType = GameBuffType::None;
     Weak<Game> _owner;
 };
@@ -85,6 +93,7 @@ public:
     void MergeData(const Data& otherData) override;
 
 protected:
+    void OnEnable() override { _superpositionCount = 0; }
     void OnAdded() override { ChangeSum(_buffData.Value); }
     void OnRemoved() override { ChangeSum(-_buffData.Value); }
 

@@ -11,6 +11,7 @@
 #include "battle/units/enemies/EnemyEvents.h"
 #include "config/ConfigManager.h"
 #include "config/tables/EnemyTables.h"
+#include "config/tables/HeroTables.h"
 
 namespace App::GamePlay::Rules {
 
@@ -49,8 +50,11 @@ void CreateEnemyAttackModifyRule::Process(const EnemyCreatedEvent& evt) {
     enemy->SetAttack(Math::CeilToInt((1 + _changeRate) * static_cast<float>(enemy->InitialAttack())));
 }
 
+EnemySpeedModifierByAppearRule::EnemySpeedModifierByAppearRule(int typeParam, float value)
+    : _typeParam(typeParam), _changeRate(value), _heroConfigTable(ConfigManager::GetConfig<HeroConfigTable>()) {}
+
 void EnemySpeedModifierByAppearRule::Process(const EnemyCreatedEvent& evt) {
-    AddSpeed(*evt.Enemy(), _changeRate * static_cast<float>(CountBattleHeroes(_typeParam)));
+    AddSpeed(*evt.Enemy(), _changeRate * static_cast<float>(CountBattleHeroes(*_heroConfigTable, _typeParam)));
 }
 
 void TargetGameEnemySpeedModifierByAppearRule::Process(const EnemyCreatedEvent& evt) {

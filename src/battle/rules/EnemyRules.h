@@ -42,13 +42,14 @@ private:
 /// `value` counts once for each of the battle's heroes of the attack attribute `typeParam`.
 class EnemySpeedModifierByAppearRule : public EnemyCreatedProcessRule {
 public:
-    EnemySpeedModifierByAppearRule(int typeParam, float value) : _typeParam(typeParam), _changeRate(value) {}
+    EnemySpeedModifierByAppearRule(int typeParam, float value);
 
     void Process(const EnemyCreatedEvent& evt) override;
 
 private:
     int _typeParam;
     float _changeRate;
+    Ref<HeroConfigTable> _heroConfigTable;
 };
 
 /// `typeParam` names the board on which it holds.

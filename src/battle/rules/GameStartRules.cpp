@@ -29,13 +29,14 @@ Vector2Int FreeBoxPosition(const Game& game) {
 }  // namespace
 
 void GameStartCreateBoxRule::OnGameWillStart() {
+    _game = Game();
     for (int i = 0; i < _count; ++i) {
-        Game()->RegisterPostLevelLoadBeforeBoardFillingAsyncJob(Bind(this, &GameStartCreateBoxRule::AddBox));
+        _game->RegisterPostLevelLoadBeforeBoardFillingAsyncJob(Bind(this, &GameStartCreateBoxRule::AddBox));
     }
 }
 
 Task<> GameStartCreateBoxRule::AddBox(CancellationToken token) {
-    const auto game = Game();
+    const Ref<GamePlay::Game> game = _game.Lock();
     const Vector2Int position = FreeBoxPosition(*game);
     if (!game->Board()->Item(position)->Vacant()) return {};
     const int id = _ids.IsEmpty() ? Tiles::Module::TileItemBox::DrawnOnOpening : Random::Pick(_ids);
@@ -51,7 +52,8 @@ void GameStartCancelGold::Init() {
 }
 
 void GameStartCancelGold::OnGameWillStart() {
-    Game()->RegisterPostLevelLoadBeforeBoardFillingAsyncJob(Bind(this, &GameStartCancelGold::CancelGold));
+    _game = Game();
+    _game->RegisterPostLevelLoadBeforeBoardFillingAsyncJob(Bind(this, &GameStartCancelGold::CancelGold));
 }
 
 void GameStartCancelGold::OnGameRestoreStart() {
@@ -59,15 +61,16 @@ void GameStartCancelGold::OnGameRestoreStart() {
 }
 
 Task<> GameStartCancelGold::CancelGold(CancellationToken token) {
-    return Game()->Filler()->TileItemCreator()->CancelCreateGoldItem(token);
+    return _game->Filler()->TileItemCreator()->CancelCreateGoldItem(token);
 }
 
 void ChangeLowestHeroToCoinRule::OnGameWillStart() {
-    Game()->RegisterPostLevelLoadAfterBoardFillingAsyncJob(Bind(this, &ChangeLowestHeroToCoinRule::HeroChangeToCoin));
+    _game = Game();
+    _game->RegisterPostLevelLoadAfterBoardFillingAsyncJob(Bind(this, &ChangeLowestHeroToCoinRule::HeroChangeToCoin));
 }
 
 Task<> ChangeLowestHeroToCoinRule::HeroChangeToCoin(CancellationToken token) {
-    const auto game = Game();
+    const Ref<GamePlay::Game> game = _game.Lock();
     auto heroes = BoardHeroes(game, _heroAttackAttributeFilter);
     if (heroes.IsEmpty()) return {};
     int lowest = Math::IntMax;

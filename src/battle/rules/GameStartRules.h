@@ -19,13 +19,15 @@ private:
     int _grade;
     int _count;
     List<int> _ids;
+    /// Kept when the battle loads, for the job.
+    Weak<GamePlay::Game> _game;
 };
 
 /// No coins enter the board. The record does not hold that, so it acts on a restored battle too.
 class GameStartCancelGold : public GameStartRule {
 public:
-    /// The row's parameter and count change nothing.
-    GameStartCancelGold([[maybe_unused]] int typeParam, [[maybe_unused]] int count) {}
+    /// The row's parameter and count are kept, and change nothing.
+    GameStartCancelGold(int typeParam, int count) : _typeParam(typeParam), _count(count) {}
 
     void Init() override;
     void OnGameWillStart() override;
@@ -33,6 +35,11 @@ public:
 private:
     void OnGameRestoreStart();
     Task<> CancelGold(CancellationToken token);
+
+    int _typeParam;
+    int _count;
+    /// Kept when the battle loads, for the job.
+    Weak<GamePlay::Game> _game;
 };
 
 /// Takes only heroes of the single lowest grade.
@@ -47,6 +54,8 @@ private:
 
     int _heroAttackAttributeFilter;
     int _count;
+    /// Kept when the battle loads, for the job.
+    Weak<GamePlay::Game> _game;
 };
 
 class GameStepAddedRule : public GameStartRule {

@@ -8,6 +8,7 @@
 #include "battle/units/heroes/Hero.h"
 #include "config/ConfigManager.h"
 #include "config/indexes/HeroRefs.h"
+#include "config/tables/HeroTables.h"
 #include "startup/assets/AssetRef.h"
 
 namespace App::GamePlay::Rules {
@@ -36,26 +37,40 @@ void HeroAttributeModifyRule::OnHeroCreated(const HeroCreatedEvent& evt) {
     Modify(*evt.Hero(), 1);
 }
 
+HeroAttributeModifyByAppearRule::HeroAttributeModifyByAppearRule(int typeParam, float value,
+                                                                 Buff::HeroAttributeField attributeField)
+    : HeroAttributeModifyRule(typeParam, value, attributeField),
+      _heroConfigTable(ConfigManager::GetConfig<HeroConfigTable>()) {}
+
 void HeroAttributeModifyByAppearRule::OnHeroCreated(const HeroCreatedEvent& evt) {
-    Modify(*evt.Hero(), CountBattleHeroes(_heroAttackAttributeFilter));
+    Modify(*evt.Hero(), CountBattleHeroes(*_heroConfigTable, _heroAttackAttributeFilter));
 }
 
 void TopGradeHeroAttributeModifyRule::OnHeroCreated(const HeroCreatedEvent& evt) {
     const auto hero = evt.Hero();
-    if (hero->Grade() >= ConfigManager::Instance()->HeroGradeRef()->GetMaxGrade(hero->ID())) Modify(*hero, 1);
+    if (!Matches(_heroAttackAttributeFilter, hero->HeroConfig()->AttackAttribute)) return;
+    if (hero->Grade() >= ConfigManager::Instance()->HeroGradeRef()->GetMaxGrade(hero->ID()))
+        hero->BuffSet()->ChangeAttribute(_field, _value);
 }
 
 void HeroAttributeModifyOnTransferEndRule::Init() {
-    Listen<GameSceneTransferEndEvent>(Bind(this, &HeroAttributeModifyOnTransferEndRule::OnGameSceneTransferEndEvent));
-    HeroAttributeModifyRule::Init();
+    using Self = HeroAttributeModifyOnTransferEndRule;
+    Listen<GameSceneTransferEndEvent>(Bind(this, &Self::OnGameSceneTransferEndEvent));
+    Listen<HeroCreatedEvent>(Bind(this, &Self::OnHeroCreatedEvent));
 }
 
-void HeroAttributeModifyOnTransferEndRule::OnHeroCreated(const HeroCreatedEvent& evt) {
-    Modify(*evt.Hero(), _transferCount);
+void HeroAttributeModifyOnTransferEndRule::OnHeroCreatedEvent(const HeroCreatedEvent& evt) {
+    const auto hero = evt.Hero();
+    if (Matches(_heroAttackAttributeFilter, hero->HeroConfig()->AttackAttribute))
+        hero->BuffSet()->ChangeAttribute(_field, _value * static_cast<float>(_transferCount));
 }
 
 void HeroAttributeModifyByHeroIDRule::OnHeroCreated(const HeroCreatedEvent& evt) {
     if (_heroIDs.Contains(evt.Hero()->ID())) evt.Hero()->BuffSet()->ChangeAttribute(_field, _value);
+}
+
+void HeroAttributeModifyByHeroCountRule::Init() {
+    Listen<HeroCreatedEvent>(Bind(this, &HeroAttributeModifyByHeroCountRule::OnHeroCreated));
 }
 
 void HeroAttributeModifyByHeroCountRule::OnHeroCreated(const HeroCreatedEvent& evt) {
@@ -64,10 +79,23 @@ void HeroAttributeModifyByHeroCountRule::OnHeroCreated(const HeroCreatedEvent& e
     evt.Hero()->BuffSet()->ChangeAttribute(_attributeField, Math::Min(_value * static_cast<float>(count), _limitValue));
 }
 
+HeroAddTransferBuffRule::HeroAddTransferBuffRule(int /*typeParam*/, int value, const List<float>& extraValues)
+    : _distinctID(value),
+      _field1(static_cast<Buff::HeroAttributeField>(Math::ToInt(extraValues[0]))),
+      _buffDuration1(extraValues[1]),
+      _buffValue1(extraValues[2]),
+      _field2(static_cast<Buff::HeroAttributeField>(Math::ToInt(extraValues[3]))),
+      _buffDuration2(extraValues[4]),
+      _buffValue2(extraValues[5]) {}
+
 void HeroAddTransferBuffRule::OnHeroCreated(const HeroCreatedEvent& evt) {
     const Buff::HeroTransferBuffData data{_buffDuration1, _field1,     _buffValue1, _buffDuration2,
                                           _field2,        _buffValue2, "",          Color(0, 0, 0, 0)};
     AddOwnBuff<Buff::HeroTransferBuff>(evt.Hero(), data, _distinctID, HeroBuffType::AttackGain);
+}
+
+void TowerHpConditionAttributeRule::Init() {
+    Listen<HeroCreatedEvent>(Bind(this, &TowerHpConditionAttributeRule::OnHeroCreated));
 }
 
 void TowerHpConditionAttributeRule::OnHeroCreated(const HeroCreatedEvent& evt) {
@@ -77,11 +105,15 @@ void TowerHpConditionAttributeRule::OnHeroCreated(const HeroCreatedEvent& evt) {
         evt.Hero(), {ConditionDuration, _field, _attributeValue, _conditionValue}, static_cast<int>(Type), Type);
 }
 
+void EnemyHpConditionAttributeRule::Init() {
+    Listen<HeroCreatedEvent>(Bind(this, &EnemyHpConditionAttributeRule::OnHeroCreated));
+}
+
 void EnemyHpConditionAttributeRule::OnHeroCreated(const HeroCreatedEvent& evt) {
     if (!Matches(_heroAttackAttributeFilter, evt.Hero()->HeroConfig()->AttackAttribute)) return;
     constexpr auto Type = HeroBuffType::EnemyHpCondition;
     AddOwnBuff<Buff::HeroEnemyHpConditionAttributeBuff>(
-        evt.Hero(), {ConditionDuration, _field, _attributeValue, _conditionPercent, _isGreaterThan},
+        evt.Hero(), {ConditionDuration, _field, _attributeValue, _conditionPercent, _isGreaterThan == 1},
         static_cast<int>(Type), Type);
 }
 

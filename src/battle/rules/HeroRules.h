@@ -4,6 +4,8 @@
 #include "battle/buffs/HeroBuffType.h"
 #include "battle/rules/RuleBase.h"
 
+class HeroConfigTable;
+
 namespace App::GamePlay::Rules {
 
 /// Unless a rule says otherwise, its `typeParam` filters by attack attribute.
@@ -26,41 +28,52 @@ protected:
 /// Counts once for each of the battle's heroes that passes the filter.
 class HeroAttributeModifyByAppearRule : public HeroAttributeModifyRule {
 public:
-    HeroAttributeModifyByAppearRule(int typeParam, float value, Buff::HeroAttributeField attributeField)
-        : HeroAttributeModifyRule(typeParam, value, attributeField) {}
+    HeroAttributeModifyByAppearRule(int typeParam, float value, Buff::HeroAttributeField attributeField);
 
-    void OnHeroCreated(const Tiles::Module::HeroCreatedEvent& evt) override;
-};
-
-/// For heroes at their highest grade.
-class TopGradeHeroAttributeModifyRule : public HeroAttributeModifyRule {
-public:
-    TopGradeHeroAttributeModifyRule(int typeParam, float value, Buff::HeroAttributeField attributeField)
-        : HeroAttributeModifyRule(typeParam, value, attributeField) {}
-
-    void OnHeroCreated(const Tiles::Module::HeroCreatedEvent& evt) override;
-};
-
-/// Counts once for each change of scene so far.
-class HeroAttributeModifyOnTransferEndRule : public HeroAttributeModifyRule {
-public:
-    HeroAttributeModifyOnTransferEndRule(int typeParam, float value, Buff::HeroAttributeField attributeField)
-        : HeroAttributeModifyRule(typeParam, value, attributeField) {}
-
-    void Init() override;
     void OnHeroCreated(const Tiles::Module::HeroCreatedEvent& evt) override;
 
 private:
-    void OnGameSceneTransferEndEvent() { ++_transferCount; }
+    Ref<HeroConfigTable> _heroConfigTable;
+};
 
+/// For heroes at their highest grade.
+class TopGradeHeroAttributeModifyRule : public HeroCreatedRule {
+public:
+    TopGradeHeroAttributeModifyRule(int typeParam, float value, Buff::HeroAttributeField attributeField)
+        : _heroAttackAttributeFilter(typeParam), _value(value), _field(attributeField) {}
+
+    void OnHeroCreated(const Tiles::Module::HeroCreatedEvent& evt) override;
+
+private:
+    int _heroAttackAttributeFilter;
+    float _value;
+    Buff::HeroAttributeField _field;
+};
+
+/// Counts once for each change of scene so far.
+class HeroAttributeModifyOnTransferEndRule : public RuleBase {
+public:
+    HeroAttributeModifyOnTransferEndRule(int typeParam, float value, Buff::HeroAttributeField attributeField)
+        : _heroAttackAttributeFilter(typeParam), _value(value), _field(attributeField) {}
+
+    void Init() override;
+
+private:
+    void OnGameSceneTransferEndEvent() { ++_transferCount; }
+    void OnHeroCreatedEvent(const Tiles::Module::HeroCreatedEvent& evt);
+
+    int _heroAttackAttributeFilter;
+    float _value;
+    Buff::HeroAttributeField _field;
     int _transferCount = 0;
 };
 
 class HeroAttributeModifyByHeroIDRule : public HeroCreatedRule {
 public:
-    // Copied, not moved: a script that patches the constructor is handed the same arguments.
-    HeroAttributeModifyByHeroIDRule(Buff::HeroAttributeField field, float value, List<int> heroIDs)
-        : _field(field), _value(value), _heroIDs(heroIDs) {}
+    /// `typeParam` names the field. Copied, not moved: a script that patches the constructor is handed the same
+    /// arguments.
+    HeroAttributeModifyByHeroIDRule(int typeParam, float value, List<int> heroIDs)
+        : _field(static_cast<Buff::HeroAttributeField>(typeParam)), _value(value), _heroIDs(heroIDs) {}
 
     void OnHeroCreated(const Tiles::Module::HeroCreatedEvent& evt) override;
 
@@ -71,15 +84,17 @@ private:
 };
 
 /// For every hero. `value` counts once for each fighter on the board that passes the filter.
-class HeroAttributeModifyByHeroCountRule : public HeroCreatedRule {
+class HeroAttributeModifyByHeroCountRule : public RuleBase {
 public:
     HeroAttributeModifyByHeroCountRule(int typeParam, float value, float limitValue,
                                        Buff::HeroAttributeField attributeField)
         : _typeParam(typeParam), _value(value), _limitValue(limitValue), _attributeField(attributeField) {}
 
-    void OnHeroCreated(const Tiles::Module::HeroCreatedEvent& evt) override;
+    void Init() override;
 
 private:
+    void OnHeroCreated(const Tiles::Module::HeroCreatedEvent& evt);
+
     int _typeParam;
     float _value;
     float _limitValue;
@@ -89,15 +104,8 @@ private:
 /// Every hero begins with one buff, which a second follows.
 class HeroAddTransferBuffRule : public HeroCreatedRule {
 public:
-    HeroAddTransferBuffRule(int distinctID, Buff::HeroAttributeField field1, float buffDuration1, float buffValue1,
-                            Buff::HeroAttributeField field2, float buffDuration2, float buffValue2)
-        : _distinctID(distinctID),
-          _field1(field1),
-          _buffDuration1(buffDuration1),
-          _buffValue1(buffValue1),
-          _field2(field2),
-          _buffDuration2(buffDuration2),
-          _buffValue2(buffValue2) {}
+    /// `typeParam` has no effect; `extraValues` holds the two buffs' field, duration and value, in that order.
+    HeroAddTransferBuffRule(int typeParam, int value, const List<float>& extraValues);
 
     void OnHeroCreated(const Tiles::Module::HeroCreatedEvent& evt) override;
 
@@ -111,7 +119,7 @@ private:
     float _buffValue2;
 };
 
-class TowerHpConditionAttributeRule : public HeroCreatedRule {
+class TowerHpConditionAttributeRule : public RuleBase {
 public:
     TowerHpConditionAttributeRule(int typeParam, float attributeValue, Buff::HeroAttributeField attributeField,
                                   float conditionPercent)
@@ -120,33 +128,38 @@ public:
           _field(attributeField),
           _conditionValue(conditionPercent) {}
 
-    void OnHeroCreated(const Tiles::Module::HeroCreatedEvent& evt) override;
+    void Init() override;
 
 private:
+    void OnHeroCreated(const Tiles::Module::HeroCreatedEvent& evt);
+
     int _heroAttackAttributeFilter;
     float _attributeValue;
     Buff::HeroAttributeField _field;
     float _conditionValue;
 };
 
-class EnemyHpConditionAttributeRule : public HeroCreatedRule {
+class EnemyHpConditionAttributeRule : public RuleBase {
 public:
+    /// The buff compares greater only for an `isGreaterThan` of 1.
     EnemyHpConditionAttributeRule(int typeParam, float attributeValue, Buff::HeroAttributeField attributeField,
-                                  float conditionPercent, bool isGreaterThan)
+                                  float conditionPercent, int isGreaterThan)
         : _heroAttackAttributeFilter(typeParam),
           _attributeValue(attributeValue),
           _field(attributeField),
           _conditionPercent(conditionPercent),
           _isGreaterThan(isGreaterThan) {}
 
-    void OnHeroCreated(const Tiles::Module::HeroCreatedEvent& evt) override;
+    void Init() override;
 
 private:
+    void OnHeroCreated(const Tiles::Module::HeroCreatedEvent& evt);
+
     int _heroAttackAttributeFilter;
     float _attributeValue;
     Buff::HeroAttributeField _field;
     float _conditionPercent;
-    bool _isGreaterThan;
+    int _isGreaterThan;
 };
 
 }  // namespace App::GamePlay::Rules

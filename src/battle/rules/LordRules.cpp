@@ -30,6 +30,10 @@ void GameStartLordEnergyAddRule::OnGameWillStart() {
     Game()->LordItem()->RestoreEnergy(static_cast<float>(_value));
 }
 
+void LordEnergyModifier::OnGameWillStart() {
+    Game()->LordItem()->RestoreEnergy(static_cast<float>(_value));
+}
+
 void LordAttributeModifyRule::OnGameWillStart() {
     Game()->LordItem()->AddAttribute(_attributeField, _value);
 }

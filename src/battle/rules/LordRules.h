@@ -18,9 +18,14 @@ private:
 };
 
 /// For scripts; no rule type makes it.
-class LordEnergyModifier : public GameStartLordEnergyAddRule {
+class LordEnergyModifier : public GameStartRule {
 public:
-    explicit LordEnergyModifier(int value) : GameStartLordEnergyAddRule(value) {}
+    explicit LordEnergyModifier(int value) : _value(value) {}
+
+    void OnGameWillStart() override;
+
+private:
+    int _value;
 };
 
 class LordAttributeModifyRule : public GameStartRule {

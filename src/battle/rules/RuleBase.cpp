@@ -60,10 +60,9 @@ void RuleBase::AddShield(const Ref<Hero>& hero, int count, float duration, int d
         Buff::HeroBuffType::Shield);
 }
 
-int RuleBase::CountBattleHeroes(int attributeFilter) const {
-    const auto table = ConfigManager::GetConfig<HeroConfigTable>();
+int RuleBase::CountBattleHeroes(const HeroConfigTable& heroConfigTable, int attributeFilter) const {
     return Game()->AppearHeroes().Keys().CountIf(
-        [&](int id) { return Matches(attributeFilter, table->GetRowData(id)->AttackAttribute); });
+        [&](int id) { return Matches(attributeFilter, heroConfigTable.GetRowData(id)->AttackAttribute); });
 }
 
 void EnemyCreatedProcessRule::Init() {

@@ -4,6 +4,8 @@
 #include "battle/GameEvents.h"
 #include "battle/rules/RuleCenter.h"
 
+class HeroConfigTable;
+
 namespace App::GamePlay {
 class EnemyCreatedEvent;
 class EnemyDamageEvent;
@@ -57,8 +59,8 @@ protected:
     static List<Ref<Hero>> Fighters(const Ref<GamePlay::Game>& game, int attributeFilter = AllTargetType);
     /// A shield that stops `count` hits.
     static void AddShield(const Ref<Hero>& hero, int count, float duration, int distinctID);
-    /// Of the heroes that take part in the battle, on the board or not.
-    int CountBattleHeroes(int attributeFilter) const;
+    /// Of the heroes that take part in the battle, on the board or not, by their rows in `heroConfigTable`.
+    int CountBattleHeroes(const HeroConfigTable& heroConfigTable, int attributeFilter) const;
 
 private:
     Ref<IEventSender> Sender() const;

@@ -21,9 +21,13 @@ void RuleCenter::AddRule(int type, int typeParam, float value, const List<float>
 }
 
 void RuleCenter::AddRuleOfRow(int id) {
-    if (const auto row = ConfigManager::GetConfig<RuleConfigTable>()->GetRowData(id)) {
-        AddRule(row->Type, row->TypeParam, row->Value, row->ExtraValues);
-    }
+    const auto row = ConfigManager::GetConfig<RuleConfigTable>()->GetRowData(id);
+    if (!row) return;
+    const auto rule = RuleFactory::CreateRule(row->Type, row->TypeParam, row->Value, row->ExtraValues);
+    if (!rule) return;
+    rule->SetRuleCenter(this);
+    rule->SetRuleType(static_cast<RuleType>(row->Type));
+    _rules.Add(rule);
 }
 
 void RuleCenter::Restore() {

@@ -61,18 +61,18 @@ Ref<RuleBase> CreateHeroRule(RuleType type, Row& row) {
         case RuleType::HeroCriticalDamageModifierByAppear:
             return New<HeroAttributeModifyByAppearRule>(row.Param, row.Value, Field::CriticalDamageAddedRatio);
         case RuleType::HeroAttackDamageModifierByHeroID:
-            return New<HeroAttributeModifyByHeroIDRule>(static_cast<Field>(row.Param), row.Value,
-                                                        row.ExtraValues.Select(Math::RoundToInt));
+            return New<HeroAttributeModifyByHeroIDRule>(row.Param, row.Value, row.ExtraValues.Select(Math::RoundToInt));
         case RuleType::TopGradeHeroAttributeModifier:
             return New<TopGradeHeroAttributeModifyRule>(row.Param, row.Value, row.As<Field>(0));
         case RuleType::BuffTowerHpCondition:
             return New<TowerHpConditionAttributeRule>(row.Param, row.Value, row.As<Field>(0), row.Extra(1));
         case RuleType::BuffEnemyHpCondition:
             return New<EnemyHpConditionAttributeRule>(row.Param, row.Value, row.As<Field>(0), row.Extra(1),
-                                                      row.Whole(2) == 1);
+                                                      row.Whole(2));
         case RuleType::HeroAddTransferBuff:
-            return New<HeroAddTransferBuffRule>(row.Count(), row.As<Field>(0), row.Extra(1), row.Extra(2),
-                                                row.As<Field>(3), row.Extra(4), row.Extra(5));
+            // The rule reads its six entries itself; a shorter row is refused here like any other.
+            row.Extra(5);
+            return row.IsShort ? nullptr : New<HeroAddTransferBuffRule>(row.Param, row.Count(), row.ExtraValues);
         case RuleType::HeroAttackDamageModifierOnTransferEnd:
             return New<HeroAttributeModifyOnTransferEndRule>(row.Param, row.Value, Field::AttackDamageAddedRatio);
         case RuleType::HeroAttributeModifyByHeroCountOnBeforeFightStart:

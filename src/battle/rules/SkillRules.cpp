@@ -37,23 +37,25 @@ void LearnGroups(SkillSet& skills, Test test) {
 }  // namespace
 
 void GameStartExtraSkillRule::OnGameWillStart() {
-    Game()->RegisterPostLevelLoadAfterBoardFillingAsyncJob(Bind(this, &GameStartExtraSkillRule::LearnSkill));
+    _game = Game();
+    _game->RegisterPostLevelLoadAfterBoardFillingAsyncJob(Bind(this, &GameStartExtraSkillRule::LearnSkill));
 }
 
 Task<> GameStartExtraSkillRule::LearnSkill(CancellationToken token) {
     const auto row = ConfigManager::GetConfig<SkillValueConfigTable>()->GetRowData(_skillID);
-    return Game()->SkillSet()->AddSkill(row, _value, token);
+    return _game->SkillSet()->AddSkill(row, _value, token);
 }
 
 void GameStartHeroTurning::OnGameWillStart() {
     const GamePlay::Game::PostLoadJob job = Bind(this, &GameStartHeroTurning::LearnTransferSkill);
     const auto field = static_cast<SkillField>(_typeParam);
-    if (field == SkillField::InSceneHeroUpgrade) Game()->RegisterPostLevelLoadAfterBoardFillingAsyncJob(job);
-    if (field == SkillField::AllHeroUpgrade) Game()->RegisterPostLevelLoadBeforeBoardFillingAsyncJob(job);
+    _game = Game();
+    if (field == SkillField::InSceneHeroUpgrade) _game->RegisterPostLevelLoadAfterBoardFillingAsyncJob(job);
+    if (field == SkillField::AllHeroUpgrade) _game->RegisterPostLevelLoadBeforeBoardFillingAsyncJob(job);
 }
 
 Task<> GameStartHeroTurning::LearnTransferSkill(CancellationToken token) {
-    const auto game = Game();
+    const Ref<GamePlay::Game> game = _game.Lock();
     for (const int id : GetTransferHeroSkillIDList()) {
         const auto row = ConfigManager::GetConfig<SkillValueConfigTable>()->GetRowData(id);
         // A hero without a skill of the wanted field names a value row that does not exist: reading it would throw
@@ -63,7 +65,7 @@ Task<> GameStartHeroTurning::LearnTransferSkill(CancellationToken token) {
 }
 
 List<int> GameStartHeroTurning::GetTransferHeroSkillIDList() const {
-    List<int> heroes = Game()->AppearHeroes().Keys();
+    List<int> heroes = _game->AppearHeroes().Keys();
     List<int> ids;
     while (ids.Count() < _count && !heroes.IsEmpty()) {
         std::swap(heroes[Random::Range(0, heroes.Count())], heroes.Last());

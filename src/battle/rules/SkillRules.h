@@ -17,6 +17,8 @@ private:
 
     int _skillID;
     float _value;
+    /// Kept when the battle loads, for the job.
+    Weak<GamePlay::Game> _game;
 };
 
 /// `count` random heroes learn their skill of the field `typeParam`, one of the two that upgrade heroes.
@@ -34,6 +36,8 @@ private:
 
     int _typeParam;
     int _count;
+    /// Kept when the battle loads, for the job.
+    Weak<GamePlay::Game> _game;
 };
 
 class GameStartGlobalSkillFieldRule : public GameStartRule {

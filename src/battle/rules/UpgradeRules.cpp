@@ -17,11 +17,9 @@ namespace {
 
 using UpgradeType = UpgradeHeroesAsync::UpgradeType;
 
-void UpgradeUnawaited(const Ref<Game>& game, int heroCount, int attributeFilter, int gradeIncrease) {
-    const auto job = New<UpgradeHeroesAsync>(game);
-    job->AddTargetAttributeHeroes(heroCount, attributeFilter, UpgradeType::Upgrade);
-    // The battle's token stops the replacements from playing on a battle that has been left in the meantime.
-    if (job->DoUpgrade(gradeIncrease)) job->ExecuteAsync(game->CancellationToken()).Forget();
+/// Started without a token, and not awaited.
+void ExecuteUnawaited(const Ref<UpgradeHeroesAsync>& job) {
+    job->ExecuteAsync(CancellationToken()).Forget();
 }
 
 UpgradeType CandidatesFor(int gradeIncrease) {
@@ -29,23 +27,23 @@ UpgradeType CandidatesFor(int gradeIncrease) {
     return gradeIncrease > 0 ? UpgradeType::Upgrade : UpgradeType::Downgrade;
 }
 
-}  // namespace
-
-void RandomUpgradeHeroOnBeforeFightStartRule::Process(const GameFightStartedEvent& /*evt*/) {
-    const auto game = TargetGame(_camp);
+/// Queues the replacements of the day-1 fight start; `toOtherHero` gives each picked hero another hero's place.
+void UpgradeBeforeFirstFight(const Ref<Game>& game, int randomCount, int gradeIncrease, bool toOtherHero) {
     if (!game || game->Day() > 1) return;
     const auto job = New<UpgradeHeroesAsync>(game);
-    job->AddRandom(_randomCount, CandidatesFor(_gradeIncrease));
-    if (!Replace(*job, _gradeIncrease)) return;
+    job->AddRandom(randomCount, CandidatesFor(gradeIncrease));
+    if (!(toOtherHero ? job->DoUpgradeToOtherHero(gradeIncrease) : job->DoUpgrade(gradeIncrease))) return;
     game->FightGround()->AddBeforeFightStartAsyncJobs(Bind(job, &UpgradeHeroesAsync::ExecuteAsync));
 }
 
-bool RandomUpgradeHeroOnBeforeFightStartRule::Replace(UpgradeHeroesAsync& job, int gradeIncrease) {
-    return job.DoUpgrade(gradeIncrease);
+}  // namespace
+
+void RandomUpgradeHeroOnBeforeFightStartRule::Process(const GameFightStartedEvent& /*evt*/) {
+    UpgradeBeforeFirstFight(TargetGame(_camp), _randomCount, _gradeIncrease, false);
 }
 
-bool RandomUpgradeToOtherHeroBeforeFightStartRule::Replace(UpgradeHeroesAsync& job, int gradeIncrease) {
-    return job.DoUpgradeToOtherHero(gradeIncrease);
+void RandomUpgradeToOtherHeroBeforeFightStartRule::Process(const GameFightStartedEvent& /*evt*/) {
+    UpgradeBeforeFirstFight(TargetGame(_camp), _randomCount, _gradeIncrease, true);
 }
 
 void RandomUpgradeHeroOnPassDayRule::Init() {
@@ -53,7 +51,10 @@ void RandomUpgradeHeroOnPassDayRule::Init() {
 }
 
 void RandomUpgradeHeroOnPassDayRule::OnGameDayPassed(const GameDayPassedEvent& evt) {
-    if (_dayCount != 0 && evt.CurrentDay() % _dayCount == 0) UpgradeUnawaited(evt.Game(), _heroCount, AllTargetType, 1);
+    if (_dayCount == 0 || evt.CurrentDay() % _dayCount != 0) return;
+    const auto job = New<UpgradeHeroesAsync>(evt.Game());
+    job->AddRandom(_heroCount, UpgradeType::Upgrade);
+    if (job->DoUpgrade(1)) ExecuteUnawaited(job);
 }
 
 void RandomUpgradeTargetAttributeHeroOnPassDayRule::Init() {
@@ -63,7 +64,9 @@ void RandomUpgradeTargetAttributeHeroOnPassDayRule::Init() {
 void RandomUpgradeTargetAttributeHeroOnPassDayRule::OnGameDayPassed(const GameDayPassedEvent& evt) {
     if (evt.CurrentDay() - _lastExecuteDay <= _dayCount) return;
     _lastExecuteDay = evt.CurrentDay();
-    UpgradeUnawaited(evt.Game(), _heroCount, _typeParam, 1);
+    const auto job = New<UpgradeHeroesAsync>(evt.Game());
+    job->AddTargetAttributeHeroes(_heroCount, _typeParam, UpgradeType::Upgrade);
+    if (job->DoUpgrade(1)) ExecuteUnawaited(job);
 }
 
 void RandomUpgradeHeroOnGameRevivedRule::Init() {
@@ -71,15 +74,18 @@ void RandomUpgradeHeroOnGameRevivedRule::Init() {
 }
 
 void RandomUpgradeHeroOnGameRevivedRule::OnGameRevived() {
-    UpgradeUnawaited(Game(), _randomCount, AllTargetType, _gradeIncrease);
+    const auto job = New<UpgradeHeroesAsync>(Game());
+    job->AddRandom(_randomCount, UpgradeType::Upgrade);
+    if (job->DoUpgrade(_gradeIncrease)) ExecuteUnawaited(job);
 }
 
 void TopGradeHeroesUpRule::OnGameWillStart() {
-    Game()->RegisterPostLevelLoadAfterBoardFillingAsyncJob(Bind(this, &TopGradeHeroesUpRule::Upgrade));
+    _game = Game();
+    _game->RegisterPostLevelLoadAfterBoardFillingAsyncJob(Bind(this, &TopGradeHeroesUpRule::Upgrade));
 }
 
 Task<> TopGradeHeroesUpRule::Upgrade(CancellationToken token) {
-    const auto game = Game();
+    const Ref<GamePlay::Game> game = _game.Lock();
     List<Item> items;
     for (const auto& hero : BoardHeroes(game)) {
         const auto row = hero->GradeConfig();

@@ -17,22 +17,24 @@ public:
 
     void Process(const GameFightStartedEvent& evt) override;
 
-protected:
-    virtual bool Replace(UpgradeHeroesAsync& job, int gradeIncrease);
-
 private:
     int _gradeIncrease;
     int _randomCount;
     Camp _camp;
 };
 
-class RandomUpgradeToOtherHeroBeforeFightStartRule : public RandomUpgradeHeroOnBeforeFightStartRule {
+/// As the rule above, but each hero becomes another of the battle's heroes.
+class RandomUpgradeToOtherHeroBeforeFightStartRule : public BeforeFightStartProcessRule {
 public:
     RandomUpgradeToOtherHeroBeforeFightStartRule(Camp camp, int randomCount, int gradeIncrease)
-        : RandomUpgradeHeroOnBeforeFightStartRule(camp, randomCount, gradeIncrease) {}
+        : _gradeIncrease(gradeIncrease), _randomCount(randomCount), _camp(camp) {}
 
-protected:
-    bool Replace(UpgradeHeroesAsync& job, int gradeIncrease) override;
+    void Process(const GameFightStartedEvent& evt) override;
+
+private:
+    int _gradeIncrease;
+    int _randomCount;
+    Camp _camp;
 };
 
 /// On the days that are multiples of `dayCount`.
@@ -99,6 +101,8 @@ private:
     int _topCount;
     int _randomCount;
     int _upgrade;
+    /// Kept when the battle loads, for the job.
+    Weak<GamePlay::Game> _game;
 };
 
 /// Asked by the merge of four heroes.

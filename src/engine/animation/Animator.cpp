@@ -22,7 +22,16 @@ struct EventCall {
     explicit EventCall(const std::string& text) : Name(text.substr(0, text.find('('))) {
         if (text.ends_with(')') && Name != text) Argument = text.substr(Name.size() + 1, text.size() - Name.size() - 2);
     }
-    const Method* FindIn(const Type& type) const { return type.FindMethod(Name, Argument ? 1 : 0); }
+    /// A method that takes the event itself serves as well as one of the written form.
+    const Method* FindIn(const Type& type) const {
+        if (const Method* method = type.FindMethod(Name, Argument ? 1 : 0)) return method;
+        return TakingEvent(type.FindMethod(Name, 1));
+    }
+    static const Method* TakingEvent(const Method* method) {
+        return method && method->ParameterCount() == 1 && &method->ParameterType(0) == &TypeOf<AnimationEvent>()
+                   ? method
+                   : nullptr;
+    }
 };
 
 /// Changes one channel of the colour of whatever `object` shows.
@@ -174,7 +183,7 @@ void Animator::LateUpdate() {
     Sample();
     if (_run != run) return;
     state.Clip.ForEachCrossing(from, _elapsed, state.Loop, [&](const TimedEvent* event) {
-        if (event) Guard([&] { Raise(event->Name); });
+        if (event) Guard([&] { Raise(*event); });
         if (!event && state.Next >= 0) Enter(state.Next);
         return _run == run;
     });
@@ -237,16 +246,21 @@ void Animator::Write(Node& node, int channel, float value) {
     }
 }
 
-void Animator::Raise(const std::string& text) {
-    const EventCall call(text);
+void Animator::Raise(const TimedEvent& event) {
+    const EventCall call(event.Name);
     for (Ref<Transform> node = GetTransform(); node; node = node->Parent()) {
         for (const Ref<Component>& component : node->GetComponents<Component>()) {
             const Method* method = call.FindIn(TypeOfObject(*component));
             if (!method) continue;
             Value argument;
-            if (call.Argument) (argument = Value(method->ParameterType(0))).SetFromText(*call.Argument);
+            const bool takesEvent = EventCall::TakingEvent(method) != nullptr;
+            if (takesEvent) {
+                argument = Value::From(AnimationEvent{call.Name, call.Argument.value_or(""), event.Time});
+            } else if (call.Argument) {
+                (argument = Value(method->ParameterType(0))).SetFromText(*call.Argument);
+            }
             const ValueRef arguments[] = {argument};
-            method->Invoke(ValueRef::OfObject(*component), std::span(arguments, call.Argument ? 1 : 0));
+            method->Invoke(ValueRef::OfObject(*component), std::span(arguments, takesEvent || call.Argument ? 1 : 0));
             return;
         }
     }

@@ -10,6 +10,15 @@ namespace Engine {
 
 class Transform;
 
+/// What a method that a clip calls may take instead of an argument: the event as the clip holds it.
+struct AnimationEvent {
+    std::string FunctionName;
+    /// The text between the brackets of "Method(text)"; empty without one.
+    std::string StringParameter;
+    /// Seconds into the clip.
+    float Time = 0;
+};
+
 /// The states of "Name.animator.yaml". It holds nothing that changes, so animators share it.
 class AnimatorController : public Asset {
 public:
@@ -69,7 +78,7 @@ private:
     void BindNodes();
     void Sample();
     static void Write(Node& node, int channel, float value);
-    void Raise(const std::string& call);
+    void Raise(const TimedEvent& event);
 
     Ref<AnimatorController> _controller;
     std::vector<Node> _nodes;

@@ -34,7 +34,8 @@ public:
 
 class DrawCardData : public Object {
 public:
-    List<Ref<DrawCardBox>> boxes;
+    /// Absent when the reply has none, or null: the ordinary boxes then come from the tables.
+    std::optional<List<Ref<DrawCardBox>>> boxes;
     List<Ref<DrawCardBox>> flashBoxes;
 };
 

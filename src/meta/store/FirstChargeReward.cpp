@@ -64,10 +64,11 @@ void FirstChargeRewardLayer::ClickReceive() {
         return Close();
     }
     const auto request = HttpManager::Instance()->Command("claimFirstRecharge")->SetMaskEnable(true);
-    request->OnSucceed = [popup = Weak<FirstChargeRewardLayer>(this), claimed = Callback](const Json& data) {
+    // Held so that the callback is read when the claim succeeds, as it is set then.
+    request->OnSucceed = [popup = Ref<FirstChargeRewardLayer>(this)](const Json& data) {
         DB::User->SetGotFirstRecharge(true);
         CommonResponseDataHandle::ReceiveAward(data);
-        claimed.InvokeSafe();
+        popup->Callback.InvokeSafe();
         GlobalEventSender().DispatchEvent<GetFirstRechargeEvent>();
         if (popup) popup->Close();
     };

@@ -97,7 +97,6 @@ void IAPManager::CheckLimitAndPay(const std::string& productId, bool doubled, in
     const auto product = GetStoreConfig(productId);
     const auto pay = [=, this](bool allowed) {
         if (!allowed) return callback.InvokeSafe(false);
-        LogEvent::I()->ShoppingCommodityClick(productId, doubled, giftId);
         if (vouchers.value_or(VoucherCount()) >= std::max(1, product->VoucherCoin))
             return DoVoucherPurchase(productId, doubled, giftId, callback);
         DoNormalPurchase(productId, doubled, giftId);
@@ -149,6 +148,8 @@ void IAPManager::DoNormalPurchase(const std::string& productId, bool doubled, in
         return OnPurchaseEnded(product, giftId, JsonObject{{"state", InappServerResultState::InappStateFailed}});
     const Json order =
         JsonObject{{"productId", productId}, {"inappId", product->Id}, {"giftId", giftId}, {"doubled", doubled}};
+    // The payment service shows its purchase dialog now.
+    LogEvent::I()->ShoppingCommodityClick(productId, doubled, giftId);
     service->Call("purchase", order,
                   Listener(Bind(this, [=, this](const Json& result) { OnPurchaseEnded(product, giftId, result); })));
 }

@@ -106,9 +106,11 @@ void StoreManager::GetDrawCardData(bool showMask, Action<> success) {
 }
 
 bool StoreManager::ShowDrawCardDetail(int storeId, const Action<>& onSuccess) {
-    // Mends a crash: before the first fetch there is no offer to search, and an item link then answers false.
-    if (!*Offer) return false;
-    const auto box = (*Offer)->boxes.Find([storeId](const Ref<DrawCardBox>& each) { return each->storeId == storeId; });
+    // Mends a crash: before the first fetch, or after a reply without boxes, there is no list to search, and an item
+    // link then answers false.
+    if (!*Offer || !(*Offer)->boxes) return false;
+    const auto box =
+        (*Offer)->boxes->Find([storeId](const Ref<DrawCardBox>& each) { return each->storeId == storeId; });
     return box &&
            ShowDrawCardDetail(box, ConfigManager::GetConfig<DrawCardsConfigTable>()->GetRowData(box->id), onSuccess);
 }
@@ -133,7 +135,7 @@ void StoreManager::DrawCard(bool free, const Ref<DrawCardBox>& drawCardBox, cons
     request->OnSucceed = Bind(this, [=, this](const Json& data) {
         ApplyDraw(data, free, storeId, drawCardsConfig);
         onSuccess.InvokeSafe();
-        DispatchEvent<StoreRefreshEvent>();
+        DispatchEvent<App::UI::StoreRefreshEvent>();
     });
     HttpHolderExtends::Send(request);
 }
@@ -167,7 +169,7 @@ void StoreManager::BoxLvUp(int preLv, int curLv) {
 void StoreManager::PurchaseCallBack(InappServerResultState state, const std::string& productId,
                                     const std::string& transactionID, const Ref<IAPResponseData>& data) {
     using enum InappServerResultState;
-    Ref<LayerContent> dialog;
+    Ref<RewardDialog> dialog;
     if (state == InappStateOK || state == InappStateRepeated) {
         dialog = GrantPurchase(productId, data);
     } else {
@@ -182,7 +184,7 @@ void StoreManager::PurchaseCallBack(InappServerResultState state, const std::str
     DispatchEvent<StorePurchaseEvent>(state, productId, data, dialog);
 }
 
-Ref<LayerContent> StoreManager::GrantPurchase(const std::string& productId, const Ref<IAPResponseData>& data) {
+Ref<RewardDialog> StoreManager::GrantPurchase(const std::string& productId, const Ref<IAPResponseData>& data) {
     data->UpdateData = CommonResponseDataHandle::UpdateDataResponse(data->FullData);
     const auto dialog = RewardDialog::TryCreate(data->UpdateData);
     if (const auto product = IAPManager::GetStoreConfig(productId))
@@ -198,7 +200,7 @@ Ref<LayerContent> StoreManager::GrantPurchase(const std::string& productId, cons
 void StoreManager::VoucherPurchaseCallBack(const std::string& productID, int giftID, int purchaseID,
                                            const Ref<RewardDialog>& dialog) {
     LuaDataPasser::LuaPurchaseProcessor.InvokeSafe(purchaseID, giftID, Json());
-    DispatchEvent<StoreVoucherPurchaseEvent>(productID, giftID, purchaseID, Ref<LayerContent>(dialog));
+    DispatchEvent<StoreVoucherPurchaseEvent>(productID, giftID, purchaseID, dialog);
 }
 
 Method StoreManager::GetGemExchangeGoldMethod(int id, int& adCount) const {
@@ -219,8 +221,7 @@ void StoreManager::MergeCounts(const Json& counts, Oxbow::DataCenter::DBDictiona
 
 void StoreManager::InternalPurchaseIncome(int64_t rmb) const {
     const Settings& settings = Settings::Current();
-    // The platform's host is a setting; a build that sets none has no platform to report to.
-    if (settings.IncomeReportUrl.empty()) return;
+    // Sent and forgotten: without a host setting the request fails unheard.
     const JsonObject fields = IncomeFields(rmb);
     const std::string host = settings.IncomeReportUrl + (settings.IncomeReportUrl.ends_with('/') ? "" : "/");
     const auto request = New<Engine::HttpRequest>(

@@ -58,7 +58,7 @@ public:
 
 private:
     void ApplyDraw(const Json& data, bool free, int storeId, const Ref<DrawCardsConfig>& config);
-    static Ref<LayerContent> GrantPurchase(const std::string& productId, const Ref<IAPResponseData>& data);
+    static Ref<UI::Common::RewardDialog> GrantPurchase(const std::string& productId, const Ref<IAPResponseData>& data);
 };
 
 }  // namespace App::Store

@@ -4,8 +4,11 @@
 #include "base/Json.h"
 #include "foundation/Prelude.h"
 #include "foundation/events/Event.h"
-#include "foundation/layers/LayerContent.h"
 #include "net/UpdateData.h"
+
+namespace App::UI::Common {
+class RewardDialog;
+}
 
 namespace App::Store {
 
@@ -28,14 +31,14 @@ public:
     Ref<UpdateDataResponseData> UpdateData;
 };
 
-class StorePurchaseEvent
-    : public EventBase<InappServerResultState, std::string, Ref<Store::IAPResponseData>, Ref<LayerContent>> {
+class StorePurchaseEvent : public EventBase<InappServerResultState, std::string, Ref<Store::IAPResponseData>,
+                                            Ref<UI::Common::RewardDialog>> {
 public:
     InappServerResultState ResultState() const { return Field1(); }
     const std::string& ProductId() const { return Field2(); }
     Ref<Store::IAPResponseData> IAPResponseData() const { return Field3(); }
     /// The reward dialog; may be absent.
-    Ref<LayerContent> Dialog() const { return Field4(); }
+    Ref<UI::Common::RewardDialog> Dialog() const { return Field4(); }
 
     bool Success() const {
         return Field1() == InappServerResultState::InappStateOK ||
@@ -43,14 +46,14 @@ public:
     }
 };
 
-class StoreVoucherPurchaseEvent : public EventBase<std::string, int, int, Ref<LayerContent>> {
+class StoreVoucherPurchaseEvent : public EventBase<std::string, int, int, Ref<UI::Common::RewardDialog>> {
 public:
     const std::string& ProductID() const { return Field1(); }
     int GiftID() const { return Field2(); }
     /// The id of the in-app row.
     int PurchaseID() const { return Field3(); }
     /// The reward dialog; may be absent.
-    Ref<LayerContent> Dialog() const { return Field4(); }
+    Ref<UI::Common::RewardDialog> Dialog() const { return Field4(); }
 };
 
 }  // namespace App::Store

@@ -5,7 +5,7 @@
 
 #include "foundation/Events.h"
 
-namespace App::Store {
+namespace App::UI::Home {
 
 enum class StorePageType { Normal, Gift };
 
@@ -16,4 +16,4 @@ public:
     std::string Target() const { return Field2(); }
 };
 
-}  // namespace App::Store
+}  // namespace App::UI::Home

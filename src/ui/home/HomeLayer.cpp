@@ -50,8 +50,8 @@ void HomeNavigator::Awake() {
     }
     if (_panelType == HomePanelType::Store) {
         _subscriber
-            .Subscribe<Store::StoreRefreshEvent>(
-                Bind(this, [this](const Store::StoreRefreshEvent& evt) { CheckStoreRefresh(&evt); }))
+            .Subscribe<App::UI::StoreRefreshEvent>(
+                Bind(this, [this](const App::UI::StoreRefreshEvent& evt) { CheckStoreRefresh(&evt); }))
             .Subscribe<Gifts::ShowGiftChangedEvent>(Bind(this, &HomeNavigator::OnGiftChanged));
     }
 }
@@ -87,7 +87,7 @@ void HomeNavigator::CheckHeroRefresh(const App::Bag::ItemUpdatedEvent* evt) {
     SetRedDot(_getNewHero);
 }
 
-void HomeNavigator::CheckStoreRefresh(const Store::StoreRefreshEvent*) {
+void HomeNavigator::CheckStoreRefresh(const App::UI::StoreRefreshEvent*) {
     if (_panelType != HomePanelType::Store) return;
     SetRedDot(DailySpecialManager::Instance()->HasAdCount());
 }

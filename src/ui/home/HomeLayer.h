@@ -11,7 +11,7 @@ class AssetRef;
 namespace Engine {
 class Toggle;
 }
-namespace App::Store {
+namespace App::UI {
 class StoreRefreshEvent;
 }
 namespace App::Authentication {
@@ -36,7 +36,7 @@ public:
     /// change of gold or of a hero-related item rechecks; without one (null), it always does.
     void CheckHeroRefresh(const App::Bag::ItemUpdatedEvent* evt = nullptr);
     /// On the store tab, lights the badge while a daily special can be had for an advert. The event may be null.
-    void CheckStoreRefresh(const Store::StoreRefreshEvent* evt = nullptr);
+    void CheckStoreRefresh(const App::UI::StoreRefreshEvent* evt = nullptr);
 
     void OnToggleChanged(bool on);
     void OnGiftChanged(const Gifts::ShowGiftChangedEvent& event);

@@ -32,6 +32,7 @@ void SetGreyAmount(const Ref<Oxbow::UI::Button>& button, const Ref<Utility::UIGr
 
 void ShowCountdown(const Ref<Text>& label, int64_t end, const Action<>& onComplete) {
     const auto left = static_cast<int>(end - TimeManager::ServerTimeUTC());
+    // Each refresh would add a counter, and counters with different ends would write the label in turn.
     Tweens::Kill(label);
     TweenShortcuts::Counter(label, left, 0, static_cast<float>(left),
                             TweenShortcuts::IntFormat(&TimeFormat::FormatSecToDay))

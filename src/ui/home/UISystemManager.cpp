@@ -69,12 +69,12 @@ int UISystemManager::GetSystemUnlockChapter(UISystemEnum system) const {
     }
 }
 
-void CommonUtility::TurnHomePanelPage(HomePanelType panelType, App::Store::StorePageType pageType,
+void CommonUtility::TurnHomePanelPage(HomePanelType panelType, App::UI::Home::StorePageType pageType,
                                       const std::string& targetName) {
     DispatchEvent<HomeNavigatorSwitchEvent>(panelType, 0);
     const std::string target = targetName.empty() ? "DrawCards" : targetName;
     TimeManager::SetupInvoke(StoreTargetDelay, [pageType, target] {
-        GlobalEventSender().DispatchEvent<App::Store::StoreSwitchTargetEvent>(pageType, target);
+        GlobalEventSender().DispatchEvent<App::UI::Home::StoreSwitchTargetEvent>(pageType, target);
     });
 }
 

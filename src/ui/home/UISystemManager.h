@@ -34,7 +34,7 @@ private:
 class CommonUtility : public Object, public GlobalEventSender {
 public:
     /// Selects the tab, and a moment later a section of the store: the card draws, unless one is named.
-    void TurnHomePanelPage(Home::HomePanelType panelType, App::Store::StorePageType pageType,
+    void TurnHomePanelPage(Home::HomePanelType panelType, App::UI::Home::StorePageType pageType,
                            const std::string& targetName);
 };
 

@@ -47,7 +47,7 @@ states:
     ease: Linear
     next: gone
     Lid: {y: [0, 2], alpha: [1, 0]}
-    events: {0: OnCue(1), 0.5: OnCue(2)}
+    events: {0: OnCue(1), 0.25: OnMoment, 0.3: OnMoment(lid), 0.5: OnCue(2)}
   gone: {duration: 0, Lid: {active: false}}
 )"},
     {"art/BoxView.yaml",
@@ -160,6 +160,8 @@ TEST_F(AnimationTest, AnAnimatorMovesNodesCallsMethodsAndGoesOn) {
     EXPECT_NEAR(lid->GetColor().a, 0.5f, 1e-3f);
     Step(60);
     EXPECT_EQ(box->GetComponent<AnimationListener>()->Heard, (List<int>{1, 2}));
+    EXPECT_EQ(box->GetComponent<AnimationListener>()->Given,
+              (List<std::string>{"OnMoment  0.250000", "OnMoment lid 0.300000"}));
     EXPECT_FALSE(lid->GetGameObject()->ActiveSelf());
 
     box->SetActive(false);

@@ -41,7 +41,7 @@ protected:
             [](const Ref<Cell>& cell) { return cell->GetTransform()->Parent()->Name() == "Packs"; });
     }
 
-    static void Refresh() { GlobalEventSender().DispatchEvent<Store::StoreRefreshEvent>(); }
+    static void Refresh() { GlobalEventSender().DispatchEvent<App::UI::StoreRefreshEvent>(); }
 
     Ref<GameObject> _panel;
     int _advertsShown = 0;
@@ -69,7 +69,8 @@ TEST_F(CurrencyOffersTest, AGoldCellIsNeverHiddenAndAnUnfilledGemCellCountsNothi
     const int lastRow = 8;
     const int before = DB::User->GemDoubleCountUsed.GetOrDefault(lastRow);
     GlobalEventSender().DispatchEvent<Store::StorePurchaseEvent>(Store::InappServerResultState::InappStateOK, lastPack,
-                                                                 Ref<Store::IAPResponseData>(), Ref<LayerContent>());
+                                                                 Ref<Store::IAPResponseData>(),
+                                                                 Ref<UI::Common::RewardDialog>());
     EXPECT_EQ(DB::User->GemDoubleCountUsed.GetOrDefault(lastRow), before + 1);
 }
 

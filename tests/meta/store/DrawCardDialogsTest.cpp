@@ -64,7 +64,7 @@ TEST_F(DrawCardsTest, TheComposeMarkIsForTheHeroWhoseIdTheCardBears) {
     const auto dialog = DrawCardDialog::CreateByBoxId(reply, 201);
     ASSERT_TRUE(dialog);
     Step(2);
-    dialog->ShowReward();
+    dialog->ShowReward({"ShowReward", "", 0.4f});
     EXPECT_TRUE(IsShown(dialog->GetGameObject(), "RootNode/ContentNode/ObjCompose"));
 }
 

@@ -103,7 +103,7 @@ protected:
         LogIn();
         _subscriber.Subscribe<DrawCardLvUp>(
             [this](const DrawCardLvUp& event) { Events += Format("level {0} to {1} ", event.PreLv(), event.CurLv()); });
-        _subscriber.Subscribe<StoreRefreshEvent>([this] { Events += "refresh "; });
+        _subscriber.Subscribe<App::UI::StoreRefreshEvent>([this] { Events += "refresh "; });
     }
     ~StoreServerTest() override { _subscriber.Dispose(); }
 
@@ -146,11 +146,12 @@ TEST_F(StoreServerTest, ALimitedBoxIsDrawnByItsOwnCommandAndEveryDrawIsCounted) 
     AwaitReplies();
     const auto offer = StoreManager::DrawCardData();
     ASSERT_TRUE(offer);
-    ASSERT_FALSE(offer->boxes.IsEmpty());
+    ASSERT_TRUE(offer->boxes.has_value());
+    ASSERT_FALSE(offer->boxes->IsEmpty());
     ASSERT_FALSE(offer->flashBoxes.IsEmpty());
 
     int draws = DB::User->DrawCardCount();
-    for (const auto& box : {offer->boxes.First(), offer->flashBoxes.First()}) {
+    for (const auto& box : {offer->boxes->First(), offer->flashBoxes.First()}) {
         const std::string command = box->expireAt > 0 ? "drawFlashCard" : "drawCardV2";
         const int sent = Requests(command).Count(), before = DB::User->DrawCardTimes.GetOrDefault(box->storeId);
         Events.clear();

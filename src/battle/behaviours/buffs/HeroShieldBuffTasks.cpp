@@ -38,8 +38,8 @@ void AddHeroAttributeShieldHpBuff::AddBuff(const Ref<GamePlay::Hero>& hero) {
 }
 
 void AddDiffusibleHeroShieldBuff::AddBuff(const Ref<GamePlay::Hero>& hero) {
-    Map<HeroAttributeField, float> attributes;
-    for (const ExtraAttribute& attribute : AttributeValue) attributes.Add(attribute.Field, attribute.Value);
+    const auto attributes = NewMap<HeroAttributeField, float>();
+    for (const ExtraAttribute& attribute : AttributeValue) attributes->Add(attribute.Field, attribute.Value);
     Give<DiffusibleHeroShieldBuff>(hero, HeroBuffType::Shield, {Duration, Count, DiffusibleCount, attributes});
 }
 

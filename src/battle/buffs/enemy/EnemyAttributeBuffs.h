@@ -20,6 +20,7 @@ public:
     void MergeData(const Data& otherData) override;
 
 protected:
+    void OnEnable() override { _superpositionCount = 0; }
     void OnAdded() override { ChangeAttribute(_buffData.Field, _buffData.Value); }
     void OnRemoved() override { ChangeAttribute(_buffData.Field, -_buffData.Value); }
 };
@@ -39,7 +40,8 @@ public:
     }
 };
 
-/// A marker whose value stacks, or else gives way to a stronger one. Its stacks do not show in `SuperPositionCount`.
+/// A marker whose value stacks, or else gives way to a stronger one. It keeps its own stack count, so the base's, which
+/// `SuperPositionCount` shows, stays 0.
 template <class T>
 class EnemyMarkerBuffOf : public EnemyBuffBaseOf<T> {
 public:
@@ -47,18 +49,18 @@ public:
         T& data = this->_buffData;
         if (otherData.MaxSuperpositionCount < 1) {
             if (otherData.Value > data.Value) data = otherData;
-        } else if (_stacks < otherData.MaxSuperpositionCount) {
-            ++_stacks;
+        } else if (_superpositionCount < otherData.MaxSuperpositionCount) {
+            ++_superpositionCount;
             data.Duration = otherData.Duration;
             data.Value += otherData.SuperpositionValue;
         }
     }
 
 protected:
-    void OnEnable() override { _stacks = 0; }
+    void OnEnable() override { _superpositionCount = 0; }
 
 private:
-    int _stacks = 0;
+    int _superpositionCount = 0;
 };
 
 struct SingleHeroAttributeBuffData {
@@ -116,6 +118,9 @@ struct EnemyBlindBuffData {
 class EnemyBlindBuff : public EnemyBuffBaseOf<EnemyBlindBuffData> {
 public:
     void MergeData(const Data& otherData) override;
+
+protected:
+    void OnEnable() override { _superpositionCount = 0; }
 };
 
 struct EnemyMarkBuffData {
@@ -127,6 +132,9 @@ struct EnemyMarkBuffData {
 class EnemyMarkBuff : public EnemyBuffBaseOf<EnemyMarkBuffData> {
 public:
     void MergeData(const Data& otherData) override;
+
+protected:
+    void OnEnable() override { _superpositionCount = 0; }
 };
 
 struct EnemyMaxHpChangeBuffData {
@@ -140,6 +148,7 @@ public:
     void MergeData(const Data& otherData) override {}
 
 protected:
+    void OnEnable() override { _superpositionCount = 0; }
     void OnAdded() override;
     void OnRemoved() override;
 

@@ -37,7 +37,6 @@ void EnemyBuffBase::SetEnded() {
 
 void EnemyBuffBase::OnActive() {
     _timer = 0;
-    _superpositionCount = 0;
     OnEnable();
 }
 

@@ -52,7 +52,7 @@ public:
 protected:
     virtual void Clear();
     virtual void ApplyDisplay() { CreateEffect.Invoke(_config); }
-    /// Before the data is known.
+    /// Before the data is known. A buff that keeps a count or a timer of its own starts it afresh here.
     virtual void OnEnable() {}
     virtual void OnAdded() {}
     virtual void OnRemoved() {}

@@ -17,15 +17,14 @@ constexpr float NominalFrameTime = 1.0f / 60;
 /// Below this a return point counts as never set.
 constexpr float UnsetPointSqrMagnitude = 1e-10f;
 
-/// Takes the place, and the return point, of a detour of the same kind.
+/// Takes the return point of a detour of the same kind, destroys it and adds a new one, whose fields the caller sets.
 template <class Detour>
-void StartDetour(Enemy& enemy, const Ref<Detour>& detour) {
+Ref<Detour> StartDetour(Enemy& enemy, Vector2& fromPosition) {
     const Ref<Detour> previous = enemy.GetComponent<Detour>();
     const Vector2 taken = previous ? previous->FromPosition : Vector2::Zero;
-    detour->FromPosition =
-        taken.SqrMagnitude() < UnsetPointSqrMagnitude ? enemy.GetTransform()->Position().XY() : taken;
-    DestroyImmediate(previous);
-    enemy.GetGameObject()->Attach(detour);
+    if (previous) Destroy(previous);
+    fromPosition = taken.SqrMagnitude() < UnsetPointSqrMagnitude ? enemy.GetTransform()->Position().XY() : taken;
+    return enemy.GetGameObject()->AddComponent<Detour>();
 }
 
 }  // namespace
@@ -54,7 +53,7 @@ void EnemyChaosBuff::ExcuteChaos() {
     List<Vector3> points;
     for (int i = 0; i < count; ++i) points.Add(CalculatePosition(-i * _buffData.AngularSpeed));
 
-    // The battle pauses and resumes the tweens of its root.
+    // A path of its own would go on moving the enemy while the battle is paused; the battle pauses its root's tweens.
     const Ref<Game> game = Owner()->Game();
     _sequence = Tweens::Path(Owner()->GetTransform(), std::move(points), Duration())
                     ->SetEase(Ease::Linear)
@@ -76,11 +75,12 @@ void EnemyDreadBuff::OnEnable() {
 }
 
 void EnemyDreadBuff::OnAdded() {
-    const auto move = New<AI::EnemyRandomMove>();
+    Vector2 fromPosition;
+    const auto move = StartDetour<AI::EnemyRandomMove>(*Owner(), fromPosition);
     move->TurnIntervalMin = _buffData.TurnIntervalMin;
     move->TurnIntervalMax = _buffData.TurnIntervalMax;
     move->Speed = _buffData.Speed;
-    StartDetour(*Owner(), move);
+    move->FromPosition = fromPosition;
     _randomMove = move;
 }
 
@@ -94,13 +94,14 @@ void EnemyTauntBuff::OnEnable() {
 }
 
 void EnemyTauntBuff::OnAdded() {
-    const auto move = New<AI::EnemyTauntMove>();
+    Vector2 fromPosition;
+    const auto move = StartDetour<AI::EnemyTauntMove>(*Owner(), fromPosition);
     move->Speed = _buffData.Speed;
     move->BackSpeed = _buffData.BackSpeed;
     move->FarFromCenter = _buffData.FarFromCenter;
     // A taunt without its object would throw here, after the buff joined the set but before its move began.
     if (_buffData.TauntGameObject) move->Target = _buffData.TauntGameObject->GetTransform();
-    StartDetour(*Owner(), move);
+    move->FromPosition = fromPosition;
     _tauntMove = move;
 }
 

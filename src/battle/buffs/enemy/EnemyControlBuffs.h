@@ -27,6 +27,7 @@ public:
     void MergeData(const Data& otherData) override;
 
 protected:
+    void OnEnable() override {}
     void OnAdded() override;
     void OnRemoved() override;
 
@@ -99,7 +100,6 @@ public:
     void MergeData(const Data& otherData) override {}
 
 protected:
-    void OnEnable() override { _curTime = 0; }
     void OnUpdate(float deltaTime) override;
     void OnRemoved() override;
 

@@ -143,6 +143,7 @@ Ref<Enemy> DiffusibleExplosiveCurseBuff::RandomEnemy() const {
 void DiffusibleExplosiveCurseBuff::PlayEffect() {
     const Ref<AssetRef> path = AssetRef::Parse(_buffData.ExploreEffectPath);
     const Ref<GameObject> original = path ? path->Load<GameObject>() : nullptr;
+    // A missing template would be handed to the pool and throw in the middle of the host's death.
     if (!original) return;
 
     const Ref<GameObject> effect = UnitEffects::Take(UnitEffects::ForSkinOf(Attacker().Root(), original));

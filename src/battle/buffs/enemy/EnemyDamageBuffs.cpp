@@ -44,6 +44,7 @@ int EnemyDotBuffData::GetDPS() const {
 
 void EnemyDotBuff::OnEnable() {
     _damageTimer = _damageRatio = _durationRatio = 0;
+    _superpositionCount = 0;
 }
 
 void EnemyDotBuff::OnAdded() {

@@ -17,8 +17,6 @@ constexpr int LowestPromotedGrade = 2;
 
 void AddFollowUp(const HeroBuffBase& source, const HeroAttributeBuff::Data& data, const HeroBuffDisplayData& display,
                  int keyVariant = 0) {
-    // Without a caster the follow-up could not be keyed, and the add would throw out of the buff's removal.
-    if (!source.Owner() || !source.Caster()) return;
     const int distinctID = source.DistinctID() >= 1 ? source.DistinctID() : static_cast<int>(source.BuffType());
     source.Owner()->BuffSet()->AddBuff<HeroAttributeBuff>(data, display, source.Caster(), distinctID, source.BuffType(),
                                                           keyVariant);
@@ -26,9 +24,23 @@ void AddFollowUp(const HeroBuffBase& source, const HeroAttributeBuff::Data& data
 
 }  // namespace
 
+bool Detail::HasBuffSet(const Hero& hero) {
+    return static_cast<bool>(hero.BuffSet());
+}
+
+void HeroAttributeBuff::OnAdded() {
+    if (Owner()) ChangeAttribute(_buffData.Field, _buffData.Value);
+}
+
+void HeroAttributeBuff::OnRemoved() {
+    if (Owner()) ChangeAttribute(_buffData.Field, -_buffData.Value);
+}
+
 void HeroAttributeBuff::MergeData(const Data& otherData) {
-    if (!Owner() || otherData.Field != _buffData.Field) return;
-    ChangeAttribute(otherData.Field, Detail::MergeStacking(_buffData, otherData, _superpositionCount));
+    const Ref<Hero> owner = Owner();
+    if (!owner || !Detail::HasBuffSet(*owner) || otherData.Field != _buffData.Field) return;
+    if (const auto gain = Detail::MergeStacking(_buffData, otherData, _superpositionCount))
+        ChangeAttribute(otherData.Field, *gain);
 }
 
 void HeroTowerHpConditionAttributeBuff::OnAdded() {
@@ -87,14 +99,14 @@ void HeroGradeChangeBuff::OnAdded() {
 }
 
 void HeroGradeChangeBuff::OnRemoved() {
-    if (const Ref<Hero> hero = Owner()) hero->ChangeGrade(_oriGrade);
+    Owner()->ChangeGrade(_oriGrade);
+    _oriGrade = 0;
 }
 
 void HeroPromotionBuff::Execute() {
     const Ref<Hero> hero = Owner();
-    if (!hero) return;
+    if (!hero || hero->Dead()) return;
     _grade = hero->Grade();
-    if (hero->Dead()) return;
     const int maxGrade = ConfigManager::Instance()->HeroGradeRef()->GetMaxGrade(hero->ID());
     hero->ChangeGradeOnFight(Math::Max(Math::Min(maxGrade, _grade + _buffData.AddGrade), LowestPromotedGrade), false);
 }
@@ -104,9 +116,12 @@ void HeroPromotionBuff::OnRemoved() {
     if (hero && !hero->Dead()) hero->ChangeGradeOnFight(_grade, true);
 }
 
-void HeroStepBuff::OnAdded() {
+void HeroStepBuff::OnEnable() {
     _superpositionCount = 0;
     _stepTimer = 0;
+}
+
+void HeroStepBuff::OnAdded() {
     _baseValue1 = _buffData.Value1;
     _baseValue2 = _buffData.Value2;
     ApplyStep();
@@ -139,20 +154,23 @@ void HeroStepBuff::OnRemoved() {
 
 void HeroStepBuff::TransferBuff() {
     const Data& data = _buffData;
+    _effectAsset = data.EffectPath.empty() ? nullptr : AssetRef::Parse(data.EffectPath);
     AddFollowUp(*this, {data.DurationTransfer, data.FieldTransfer1, data.ValueTransfer1},
-                {AssetRef::Parse(data.EffectPath), data.EffectColor});
+                {_effectAsset, data.EffectColor});
     AddFollowUp(*this, {data.DurationTransfer, data.FieldTransfer2, data.ValueTransfer2}, {nullptr, data.EffectColor},
                 data.FieldTransfer2 == data.FieldTransfer1 ? 0 : HeroBuffSet::SecondKeyVariant);
 }
 
 void HeroTransferBuff::OnAdded() {
-    _age = 0;
+    _baseValue1 = _buffData.Value1;
     ChangeAttribute(_buffData.Field1, _buffData.Value1);
 }
 
 void HeroTransferBuff::OnUpdate(float deltaTime) {
     _age += deltaTime;
-    if (_age >= Duration()) SetEnded();
+    if (Duration() > _age) return;
+    _age = 0;
+    SetEnded();
 }
 
 void HeroTransferBuff::OnRemoved() {
@@ -161,26 +179,37 @@ void HeroTransferBuff::OnRemoved() {
 }
 
 void HeroTransferBuff::TransferBuff() {
+    _effectAsset = _buffData.EffectPath.empty() ? nullptr : AssetRef::Parse(_buffData.EffectPath);
     AddFollowUp(*this, {_buffData.DurationTransfer, _buffData.FieldTransfer1, _buffData.ValueTransfer1},
-                {AssetRef::Parse(_buffData.EffectPath), _buffData.EffectColor});
+                {_effectAsset, _buffData.EffectColor});
+}
+
+void HeroMadnessMarkBuff::OnEnable() {
+    _superpositionCount = 0;
+    _mentalBreakdownTriggered = false;
 }
 
 void HeroMadnessMarkBuff::MergeData(const Data& otherData) {
+    if (!Owner()) return;
     _buffData.Duration = otherData.Duration;
     if (_superpositionCount >= _buffData.MaxSuperpositionCount) return;
-    if (++_superpositionCount == _buffData.MaxSuperpositionCount) ApplyMentalBreakdown();
+    if (++_superpositionCount == _buffData.MaxSuperpositionCount && !_mentalBreakdownTriggered) {
+        _mentalBreakdownTriggered = true;
+        ApplyMentalBreakdown();
+    }
 }
 
 void HeroMadnessMarkBuff::ApplyMentalBreakdown() {
-    _mentalBreakdownTriggered = true;
     ChangeAttribute(HeroAttributeField::DamageDefenseRatio, -_buffData.MentalBreakdownBonus);
-    ChangeAttribute(HeroAttributeField::AttackDamageReducedRatio, Math::Max(_buffData.AttackReduceRatio, 0.0f));
+    if (_buffData.AttackReduceRatio > 0)
+        ChangeAttribute(HeroAttributeField::AttackDamageReducedRatio, _buffData.AttackReduceRatio);
 }
 
 void HeroMadnessMarkBuff::RemoveMentalBreakdown() {
     if (!std::exchange(_mentalBreakdownTriggered, false)) return;
     ChangeAttribute(HeroAttributeField::DamageDefenseRatio, _buffData.MentalBreakdownBonus);
-    ChangeAttribute(HeroAttributeField::AttackDamageReducedRatio, -Math::Max(_buffData.AttackReduceRatio, 0.0f));
+    if (_buffData.AttackReduceRatio > 0)
+        ChangeAttribute(HeroAttributeField::AttackDamageReducedRatio, -_buffData.AttackReduceRatio);
 }
 
 }  // namespace App::GamePlay::Buff

@@ -26,17 +26,28 @@ public:
     void MergeData(const Data& otherData) override;
 
 protected:
-    void OnAdded() override { ChangeAttribute(_buffData.Field, _buffData.Value); }
-    void OnRemoved() override { ChangeAttribute(_buffData.Field, -_buffData.Value); }
+    void OnEnable() override { _superpositionCount = 0; }
+    void OnAdded() override;
+    void OnRemoved() override;
 };
+
+namespace Detail {
+/// Whether the hero has a set of buffs at all.
+bool HasBuffSet(const GamePlay::Hero& hero);
+}  // namespace Detail
 
 /// A marker whose `Value` adds to a damage coefficient. It stacks like an attribute buff.
 template <class T>
 class HeroMarkerBuffOf : public HeroBuffBaseOf<T> {
 public:
     void MergeData(const T& otherData) override {
+        const Ref<GamePlay::Hero> owner = this->Owner();
+        if (!owner || !Detail::HasBuffSet(*owner)) return;
         Detail::MergeStacking(this->_buffData, otherData, this->_superpositionCount);
     }
+
+protected:
+    void OnEnable() override { this->_superpositionCount = 0; }
 };
 
 struct HeroAttributeVulnerableBuffData {
@@ -197,6 +208,7 @@ public:
     void MergeData(const Data& otherData) override {}
 
 protected:
+    void OnEnable() override;
     void OnAdded() override;
     void OnUpdate(float deltaTime) override;
     void OnRemoved() override;
@@ -209,6 +221,8 @@ private:
     float _stepTimer = 0;
     float _baseValue1 = 0;
     float _baseValue2 = 0;
+    /// The follow-up's effect, once it is made; empty without one.
+    Ref<AssetRef> _effectAsset;
 };
 
 struct HeroTransferBuffData {
@@ -229,6 +243,7 @@ public:
     void MergeData(const Data& otherData) override {}
 
 protected:
+    void OnEnable() override { _age = 0; }
     void OnAdded() override;
     void OnUpdate(float deltaTime) override;
     void OnRemoved() override;
@@ -236,7 +251,11 @@ protected:
 private:
     void TransferBuff();
 
+    /// Since the add.
     float _age = 0;
+    float _baseValue1 = 0;
+    /// The follow-up's effect, once it is made; empty without one.
+    Ref<AssetRef> _effectAsset;
 };
 
 struct HeroRenderBuffData {
@@ -268,6 +287,7 @@ public:
     void MergeData(const Data& otherData) override;
 
 protected:
+    void OnEnable() override;
     void OnAdded() override { _superpositionCount = 1; }
     void OnRemoved() override { RemoveMentalBreakdown(); }
 

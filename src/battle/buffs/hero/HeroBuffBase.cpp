@@ -4,8 +4,9 @@
 #include "base/Random.h"
 #include "battle/Game.h"
 #include "battle/board/Board.h"
+#include "battle/board/TileSlot.h"
+#include "battle/board/items/TileItemHero.h"
 #include "battle/buffs/hero/HeroBuffSet.h"
-#include "battle/units/heroes/BoardHeroes.h"
 #include "battle/units/heroes/Hero.h"
 #include "battle/units/heroes/HeroBehaviorSkill.h"
 #include "engine/render/SpriteRenderer.h"
@@ -15,9 +16,9 @@ namespace App::GamePlay::Buff {
 void HeroBuffBase::InitBasic(const HeroBuffDisplayData& displayData, const Ref<IHeroBuffProvider>& caster,
                              int distinctID) {
     _caster = caster;
-    _canPurify = true;
     _hasPausedSkills = false;
-    SetOrigin(displayData, As<FightElement>(caster), caster->GetHeroBuffCasterID(), distinctID);
+    _displayData = displayData;
+    SetOrigin(As<FightElement>(caster), caster->GetHeroBuffCasterID(), distinctID);
 }
 
 void HeroBuffBase::ApplyOn(const Ref<Hero>& hero) {
@@ -37,7 +38,7 @@ void HeroBuffBase::SetEffect(const Ref<AssetRef>& asset) {
 }
 
 void HeroBuffBase::ChangeAttribute(HeroAttributeField field, float value) const {
-    if (const Ref<Hero> owner = Owner()) owner->BuffSet()->ChangeAttribute(field, value);
+    Owner()->BuffSet()->ChangeAttribute(field, value);
 }
 
 void HeroBuffBase::KeepLongerDuration(float otherDuration) {
@@ -60,9 +61,14 @@ void HeroBuffBase::SetTileVisible(bool visible) const {
 
 Ref<Hero> HeroBuffBase::RandomHero() const {
     const Ref<Hero> owner = Owner();
-    const List<Ref<Hero>> candidates = HeroesOnBoard(*owner->Game()->Board()).Where([&](const Ref<Hero>& hero) {
-        return hero != owner && !hero->Dead() && !hero->BuffSet()->HasBuffTypeByDistinctID(_buffType, DistinctID());
-    });
+    const Vector2Int ownCell = owner->TileIndex();
+    List<Ref<Hero>> candidates;
+    for (const Ref<Tiles::TileSlot>& slot : *owner->Game()->Board()) {
+        if (slot->Vacant() || slot->Index() == ownCell) continue;
+        const auto tile = slot->GetComponent<Tiles::Module::TileItemHero>();
+        const Ref<Hero> hero = tile ? tile->Hero() : nullptr;
+        if (hero && !hero->Dead() && !hero->BuffSet()->GetBuff(_buffType, DistinctID())) candidates.Add(hero);
+    }
     return candidates.IsEmpty() ? nullptr : Random::Pick(candidates);
 }
 

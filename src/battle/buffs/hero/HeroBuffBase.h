@@ -13,7 +13,13 @@ class Hero;
 
 namespace App::GamePlay::Buff {
 
-using HeroBuffDisplayData = BuffDisplayData;
+/// Copied wherever it is passed.
+struct HeroBuffDisplayData {
+    /// Shown while the buff lasts; may be empty.
+    Ref<AssetRef> EffectPrefab;
+    /// Only carried along.
+    Color TintColor;
+};
 
 class IControlShieldBuff {
 public:
@@ -41,13 +47,15 @@ public:
 
 class HeroBuffBase : public BuffBase {
 public:
-    Ref<IHeroBuffProvider> Caster() const { return _caster.Lock(); }
+    /// Held, so that a caster destroyed meanwhile can still key the buffs that this one passes on; it tests false.
+    const Ref<IHeroBuffProvider>& Caster() const { return _caster; }
     HeroBuffType BuffType() const { return _buffType; }
     void SetBuffType(HeroBuffType type) { _buffType = type; }
     bool CanPurify() const { return _canPurify; }
     void SetCanPurify(bool value) { _canPurify = value; }
     /// Empty while pooled.
     Ref<GamePlay::Hero> Owner() const { return _owner.Lock(); }
+    const HeroBuffDisplayData& DisplayData() const { return _displayData; }
 
     void InitBasic(const HeroBuffDisplayData& displayData, const Ref<IHeroBuffProvider>& caster, int distinctID);
     void ApplyOn(const Ref<GamePlay::Hero>& hero);
@@ -57,18 +65,19 @@ protected:
     void ApplyDisplay() override { SetEffect(DisplayData().EffectPrefab); }
 
     void SetEffect(const Ref<AssetRef>& asset);
-    /// Does nothing without an owner.
+    /// On the owner's set.
     void ChangeAttribute(HeroAttributeField field, float value) const;
     void KeepLongerDuration(float otherDuration);
     /// Holds the owner's skill trees at most once, and lifts only a hold of its own.
     void SetSkillsPaused(bool paused);
     bool HasPausedSkills() const { return _hasPausedSkills; }
     void SetTileVisible(bool visible) const;
-    /// Another living hero of the board that has no buff of this type and distinct id; may be empty.
+    /// A living hero on another cell than the owner's that has no buff of this type and distinct id; may be empty.
     Ref<GamePlay::Hero> RandomHero() const;
 
 private:
-    Weak<IHeroBuffProvider> _caster;
+    Ref<IHeroBuffProvider> _caster;
+    HeroBuffDisplayData _displayData;
     HeroBuffType _buffType = HeroBuffType::None;
     bool _canPurify = true;
     bool _hasPausedSkills = false;

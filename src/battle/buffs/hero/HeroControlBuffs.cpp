@@ -50,7 +50,8 @@ void HeroStunBuff::Tint(Color color) const {
 }
 
 void DiffusibleHeroRenderCurseBuff::OnAdded() {
-    _curState = State::None;
+    _timer = 0;
+    SetCurrentState(State::None);
 }
 
 void DiffusibleHeroRenderCurseBuff::OnUpdate(float deltaTime) {
@@ -69,7 +70,10 @@ void DiffusibleHeroRenderCurseBuff::OnRemoved() {
 }
 
 void DiffusibleHeroRenderCurseBuff::SetCurrentState(State state) {
-    if (std::exchange(_curState, state) != state) OnStateChanged();
+    _curState = state;
+    if (state == _preState) return;
+    _preState = state;
+    OnStateChanged();
 }
 
 void DiffusibleHeroRenderCurseBuff::OnStateChanged() {
@@ -91,6 +95,8 @@ void DiffusibleHeroRenderCurseBuff::OnStateChanged() {
 }
 
 void DiffusibleHeroRenderCurseBuff::ExecuteStun() {
+    // A curse renewed while it holds goes back through its delay and would pause twice but resume once, stopping
+    // the host's skills for the rest of the fight: it pauses at most once.
     SetSkillsPaused(true);
     SetTileVisible(false);
 }
@@ -107,8 +113,6 @@ bool DiffusibleHeroRenderCurseBuff::IsFighting() const {
 }
 
 void DiffusibleHeroRenderCurseBuff::LeaveEndBuff() const {
-    // Without a caster the end buff could not be keyed: the add would throw in the middle of the curse's tick.
-    if (!Caster()) return;
     Owner()->BuffSet()->AddBuff<HeroAttributeBuff>(
         {_buffData.EndBuffDuration, _buffData.EndBuffAttribute, _buffData.EndBuffValue},
         {_buffData.EndBuffEffect, Color::White}, Caster(), _buffData.EndBuffDistinctID, BuffType());
@@ -116,8 +120,7 @@ void DiffusibleHeroRenderCurseBuff::LeaveEndBuff() const {
 
 void DiffusibleHeroRenderCurseBuff::Jump() const {
     const Ref<Hero> host = RandomHero();
-    // Without a caster the copy could not be keyed: the add would throw in the middle of the host's death.
-    if (!host || !Caster()) return;
+    if (!host) return;
     // The end step has zeroed the record's duration: the copy ends at its first update and leaves the end buff.
     host->BuffSet()->AddBuff<DiffusibleHeroRenderCurseBuff>(_buffData, DisplayData(), Caster(), DistinctID(),
                                                             BuffType());

@@ -75,6 +75,7 @@ public:
     enum class State { None, Delay, Active, Ended };
 
     State CurrentState() const { return _curState; }
+    /// Runs `OnStateChanged` when `state` differs from the state last changed to.
     void SetCurrentState(State state);
     void MergeData(const Data& otherData) override {}
 
@@ -92,6 +93,7 @@ private:
     void LeaveEndBuff() const;
     void Jump() const;
 
+    State _preState = State::None;
     State _curState = State::None;
 };
 

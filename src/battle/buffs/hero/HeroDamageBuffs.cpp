@@ -14,9 +14,9 @@ namespace {
 constexpr float MillisecondsPerSecond = 1000;
 
 Color DamageColorOf(AttackAttributeType type) {
-    const auto row = ConfigManager::GetConfig<AttackAttributeConfigTable>()->GetRowData(static_cast<int>(type));
-    // Mends an attribute without a colour row failing the tick, which would then be lost.
-    return row ? row->DamageColor.Value : Color::White;
+    return ConfigManager::GetConfig<AttackAttributeConfigTable>()
+        ->GetRowData(static_cast<int>(type))
+        ->DamageColor.Value;
 }
 
 }  // namespace

@@ -24,7 +24,10 @@ public:
     void ChangeTotalDamage(int damage) { _buffData.TotalDamage += damage; }
 
 protected:
-    void OnAdded() override { _damageTimer = 0; }
+    void OnEnable() override {
+        _damageTimer = 0;
+        _superpositionCount = 0;
+    }
     void OnUpdate(float deltaTime) override;
 
 private:

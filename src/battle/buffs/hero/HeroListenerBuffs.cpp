@@ -54,13 +54,11 @@ void HeroTriggerBuff::OnAdded() {
 }
 
 void HeroTriggerBuff::OnRemoved() {
-    const Ref<Enemy> enemy = std::exchange(_buffData.Caster, nullptr);
+    const Ref<Enemy>& enemy = _buffData.Caster;
     // A caster that died and came back from its pool as another enemy must not hear a call meant for the first.
     if (!enemy || enemy->Dead() || enemy->Life() != _casterLife || _mTimer < _oriTime) return;
-    for (const auto& skill : enemy->GetGameObject()->GetComponents<AI::EnemyBehaviorSkill>()) {
-        // A skill without a tree would throw here, in the middle of the buff's removal.
-        if (const auto& tree = skill->Behavior()) tree->SendEvent(_buffData.Key, Owner());
-    }
+    for (const auto& skill : enemy->GetGameObject()->GetComponents<AI::EnemyBehaviorSkill>())
+        skill->Behavior()->SendEvent(_buffData.Key, Owner());
 }
 
 }  // namespace App::GamePlay::Buff

@@ -31,12 +31,6 @@ void HeroAttributeShieldHpBuff::OnAdded() {
     ChangeAttribute(_buffData.Field, _buffData.AttributeValue);
 }
 
-bool HeroCountShieldBase::Action() {
-    if (_buffData.Count < 1) return false;
-    if (--_buffData.Count < 1) SetEnded();
-    return true;
-}
-
 int HeroShieldBuff::Damage(int value) {
     if (_buffData.Count < 1) return value;
     --_buffData.Count;
@@ -60,11 +54,11 @@ bool HeroProbabilityShieldBuff::Action() {
 }
 
 void DiffusibleHeroShieldBuff::OnAdded() {
-    for (const auto& [field, amount] : _buffData.AttributeValue) ChangeAttribute(field, amount);
+    for (const auto& [field, amount] : *_buffData.AttributeValue) ChangeAttribute(field, amount);
 }
 
 void DiffusibleHeroShieldBuff::OnRemoved() {
-    for (const auto& [field, amount] : _buffData.AttributeValue) ChangeAttribute(field, -amount);
+    for (const auto& [field, amount] : *_buffData.AttributeValue) ChangeAttribute(field, -amount);
 }
 
 bool DiffusibleHeroShieldBuff::Action() {
@@ -73,8 +67,7 @@ bool DiffusibleHeroShieldBuff::Action() {
     if (_buffData.DiffusibleCount > 0) {
         --_buffData.DiffusibleCount;
         const Ref<Hero> heir = RandomHero();
-        // Without a caster the copy could not be keyed: the add would throw and leave this shield unended at no count.
-        if (heir && Caster()) {
+        if (heir) {
             heir->BuffSet()->AddBuff<DiffusibleHeroShieldBuff>(_buffData, DisplayData(), Caster(), DistinctID(),
                                                                BuffType());
         }

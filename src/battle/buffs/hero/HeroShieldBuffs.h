@@ -71,29 +71,43 @@ protected:
     void OnRemoved() override { ChangeAttribute(_buffData.Field, -_buffData.AttributeValue); }
 };
 
-struct HeroCountShieldData {
+/// Absorbs a number of control effects, and changes an attribute while it holds. `T` has a `Count`, `Field` and
+/// `Value`.
+template <class T>
+class HeroCountShieldOf : public HeroBuffBaseOf<T>, public IControlShieldBuff {
+public:
+    bool Action() override {
+        if (this->_buffData.Count < 1) return false;
+        if (--this->_buffData.Count < 1) this->SetEnded();
+        return true;
+    }
+    void MergeData(const T& otherData) override { this->KeepLongerDuration(otherData.Duration); }
+
+protected:
+    void OnAdded() override { this->ChangeAttribute(this->_buffData.Field, this->_buffData.Value); }
+    void OnRemoved() override { this->ChangeAttribute(this->_buffData.Field, -this->_buffData.Value); }
+};
+
+struct HeroShieldControlBuffData {
     float Duration = 0;
-    /// The uses that are left.
+    /// The control effects that are left.
     int Count = 0;
     HeroAttributeField Field{};
     float Value = 0;
 };
 
-/// Absorbs a number of control effects, and changes an attribute while it holds.
-class HeroCountShieldBase : public HeroBuffBaseOf<HeroCountShieldData>, public IControlShieldBuff {
-public:
-    bool Action() override;
-    void MergeData(const Data& otherData) override { KeepLongerDuration(otherData.Duration); }
+class HeroShieldControlBuff : public HeroCountShieldOf<HeroShieldControlBuffData> {};
 
-protected:
-    void OnAdded() override { ChangeAttribute(_buffData.Field, _buffData.Value); }
-    void OnRemoved() override { ChangeAttribute(_buffData.Field, -_buffData.Value); }
+struct HeroShieldBuffData {
+    float Duration = 0;
+    /// The hits or control effects that are left.
+    int Count = 0;
+    HeroAttributeField Field{};
+    float Value = 0;
 };
 
-class HeroShieldControlBuff : public HeroCountShieldBase {};
-
 /// Also takes hits whole. When hits have spent it, it stays for its duration.
-class HeroShieldBuff : public HeroCountShieldBase, public IHpShieldBuff {
+class HeroShieldBuff : public HeroCountShieldOf<HeroShieldBuffData>, public IHpShieldBuff {
 public:
     int Value() const override { return _buffData.Count; }
     int Damage(int value) override;
@@ -129,7 +143,8 @@ struct DiffusibleHeroShieldBuffData {
     int Count = 0;
     /// The passes that are left.
     int DiffusibleCount = 0;
-    Map<HeroAttributeField, float> AttributeValue;
+    /// Shared by every copy that is passed on.
+    MapRef<HeroAttributeField, float> AttributeValue = NewMap<HeroAttributeField, float>();
 };
 
 /// A control shield that passes a copy of itself to another hero at each use.

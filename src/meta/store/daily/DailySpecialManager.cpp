@@ -40,7 +40,7 @@ void DailySpecialManager::GetData(bool force, bool isSelfRefresh, const Action<R
         _data = FromJson<Ref<DailySpecialData>>(isSelfRefresh ? data["Expand"] : data);
         if (isSelfRefresh) CommonResponseDataHandle::UpdateDataResponse(data);
         DispatchEvent<DailySpecialDataFetchedEvent>(_data);
-        DispatchEvent<Store::StoreRefreshEvent>();
+        DispatchEvent<App::UI::StoreRefreshEvent>();
         success.InvokeSafe(_data);
     });
     request->OnFailure = [command, failCall](int code) {
@@ -63,7 +63,7 @@ void DailySpecialManager::Buy(int index, const Action<Ref<DailySpecialDataItem>>
             ReplaceItem(bought[0]);
             success.InvokeSafe(bought[0]);
         }
-        DispatchEvent<Store::StoreRefreshEvent>();
+        DispatchEvent<App::UI::StoreRefreshEvent>();
     });
     HttpHolderExtends::Send(request);
 }
@@ -77,7 +77,7 @@ void DailySpecialManager::ReplaceItem(const Ref<DailySpecialDataItem>& newItem) 
 }
 
 int DailySpecialManager::GetRefreshCost(int& adCount) const {
-    adCount = Config()->DailySpecialRefreshAd - (_data ? _data->refreshTimes : 0);
+    adCount = Config()->DailySpecialRefreshAd - _data->refreshTimes;
     const List<int>& prices = Config()->DailySpecialRefreshCurrency;
     return adCount > 0 ? 0 : prices[std::min(-adCount, prices.Count() - 1)];
 }

@@ -4,6 +4,7 @@
 #include "config/sheets/ModeConsts.h"
 #include "config/sheets/ServiceConsts.h"
 #include "config/tables/HeroTables.h"
+#include "config/tables/ItemTables.h"
 #include "data/DB.h"
 #include "data/HeroUpdateEvent.h"
 #include "engine/host/Preferences.h"
@@ -78,7 +79,7 @@ void DailySpecialItem::Awake() {
     _buyButton->AddClick(BindWeak(this, &DailySpecialItem::BuyPre));
     _subscriber.Subscribe<UserData::HeroUpdateEvent>(Bind(this, &DailySpecialItem::Refresh))
         .Subscribe<DailySpecialItemReplacedEvent>(Bind(this, [this](const DailySpecialItemReplacedEvent& event) {
-            if (_offer && event.ReplacedItemIndex() == _offer->index) Refresh();
+            if (event.ReplacedItemIndex() == _offer->index) Refresh();
         }));
 }
 
@@ -90,21 +91,28 @@ void DailySpecialItem::Init(const Ref<DailySpecialDataItem>& offer) {
 
 void DailySpecialItem::Refresh() {
     using Type = DailySpecialBuyType;
-    if (!_offer) return;
     ShowCard();
     ShowInEveryLanguage(_nameText, _hero ? _hero->Name : Format("consunableName_{0}", _offer->itemId));
 
-    const bool onSale = !_offer->IsSoldOut();
-    const bool priced = _offer->Payment() == Type::Gold || _offer->Payment() == Type::Gem;
-    _soldOutState->SetActive(!onSale);
-    _buyButton->SetInteractable(onSale);
-    _buyState->SetActive(onSale && priced);
-    _freeState->SetActive(onSale && _offer->Payment() == Type::Free);
-    _adState->SetActive(onSale && !priced && _offer->Payment() != Type::Free);
-    _redDot->SetActive(onSale && !priced);
-    if (!priced) return;
-    _priceText->SetText(ToText(_offer->price));
-    ShowItemIcon(_priceIcon, CostItem());
+    for (const auto& state : {_redDot, _adState, _freeState, _buyState, _soldOutState}) state->SetActive(false);
+    if (_offer->IsSoldOut()) {
+        _soldOutState->SetActive(true);
+        _buyButton->SetInteractable(false);
+        return;
+    }
+    _buyButton->SetInteractable(true);
+    _buyType = _offer->Payment();
+    if (_buyType != Type::Gold && _buyType != Type::Gem) {
+        (_buyType == Type::Free ? _freeState : _adState)->SetActive(true);
+        _redDot->SetActive(true);
+        return;
+    }
+    _buyState->SetActive(true);
+    _costItem = CostItemOf(*_offer);
+    _price = _offer->price;
+    _costItemConfig = BagManager::Instance()->GetItemInfo(_costItem);
+    _priceText->SetText(ToText(_price));
+    if (_costItemConfig) SetPicture(_priceIcon, _costItemConfig->Icon);
 }
 
 void DailySpecialItem::ShowCard() {
@@ -120,13 +128,13 @@ int DailySpecialItem::CostItemOf(const DailySpecialDataItem& offer) {
 
 void DailySpecialItem::BuyPre() {
     const std::string label = _offer->itemId == Gold ? "Coins" : "Gems";
-    if (_offer->Payment() == DailySpecialBuyType::Free) return Buy(label);
+    if (_buyType == DailySpecialBuyType::Free) return Buy(label);
     // Held, not bound, and with the offer tapped: a fetch may rebuild the cells before the answer, which still buys.
-    if (_offer->Payment() != DailySpecialBuyType::Ad) {
-        ConfirmLayer::ShowConfirmLayer(_offer->itemId, _offer->count, CostItem(), _offer->price,
-                                       [cell = Ref<DailySpecialItem>(this), offer = _offer](std::string answer) {
-                                           cell->OnConfirmed(offer, std::move(answer));
-                                       });
+    if (_buyType != DailySpecialBuyType::Ad) {
+        ConfirmLayer::ShowConfirmLayer(
+            _offer->itemId, _offer->count, _costItem, _price,
+            [cell = Ref<DailySpecialItem>(this), offer = _offer, costItem = _costItem,
+             price = _price](std::string answer) { cell->OnConfirmed(offer, costItem, price, std::move(answer)); });
         return;
     }
     const Action<> watched = [cell = Ref<DailySpecialItem>(this), offer = _offer, cooldown = _adCooldown, label] {
@@ -136,10 +144,10 @@ void DailySpecialItem::BuyPre() {
     AdManager::Instance()->ShowRewardedVideo(watched, REWARD_PLACE::ADDailySpecial);
 }
 
-void DailySpecialItem::OnConfirmed(const Ref<DailySpecialDataItem>& offer, std::string answer) {
+void DailySpecialItem::OnConfirmed(const Ref<DailySpecialDataItem>& offer, int costItem, int price,
+                                   std::string answer) {
     if (answer != "ok") return;
-    const int costItem = CostItemOf(*offer);
-    if (BagManager::Instance()->CheckItemEnough(costItem, offer->price)) return Buy(offer, "Card");
+    if (BagManager::Instance()->CheckItemEnough(costItem, price)) return Buy(offer, "Card");
     if (costItem == Gold) GlobalEventSender().DispatchEvent<Hero::HeroLevelUpLackEvent>(GoldLackGroup);
     if (GiftManager::Instance()->CheckGetItemTriggerGift(costItem)) return;
     MessageTip::Create(costItem == Gems ? "tipText_05" : "tipText_04");

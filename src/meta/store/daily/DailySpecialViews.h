@@ -48,10 +48,9 @@ protected:
 
 private:
     void ShowCard();
-    int CostItem() const { return CostItemOf(*_offer); }
     static int CostItemOf(const DailySpecialDataItem& offer);
     // These take the offer that was tapped: the section may be rebuilt meanwhile, and this cell then holds none.
-    void OnConfirmed(const Ref<DailySpecialDataItem>& offer, std::string answer);
+    void OnConfirmed(const Ref<DailySpecialDataItem>& offer, int costItem, int price, std::string answer);
     void Buy(const Ref<DailySpecialDataItem>& offer, const std::string& label);
 
     Ref<Text> _nameText;
@@ -69,6 +68,12 @@ private:
     Ref<DailySpecialDataItem> _offer;
     /// Empty unless the goods are a hero's cards.
     Ref<HeroConfig> _hero;
+    // Kept by the last refresh that found the offer on sale; the cost is kept only for gold and gems.
+    DailySpecialBuyType _buyType = DailySpecialBuyType::Free;
+    int _costItem = 0;
+    int _price = 0;
+    /// May be empty.
+    Ref<ItemConfig> _costItemConfig;
     Ref<DrawCardItem> _card;
     EventSubscriber _subscriber;
 };

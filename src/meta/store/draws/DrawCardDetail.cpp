@@ -95,12 +95,11 @@ void RandomCardDetail::Initialize(const Ref<ItemConfig>& item) {
     auto heroes = ConfigManager::GetConfig<HeroConfigTable>()->Rows().Values().Where(
         [&](const Ref<HeroConfig>& hero) { return hero->Quality == item->RandomCardQuality; });
     heroes.SortBy(&UnlockChapterOf);
-    int open = 0;
-    for (const auto& hero : heroes) {
-        const auto cell = AddShown(heroItem, rewardNode);
-        cell->FreshHero(hero);
-        if (cell->GetGameObject()->ActiveSelf()) ++open;
-    }
+    for (const auto& hero : heroes) AddShown(heroItem, rewardNode)->FreshHero(hero);
+    // Every active hero cell under the node counts, also those of an earlier call.
+    const int open = rewardNode->Children().CountIf([](const Ref<Transform>& child) {
+        return child->GetGameObject()->ActiveSelf() && child->GetComponent<Common::RandomCardItemHero>();
+    });
     SetTextKey(_textTitle, item->Name);
     SetPicture(_imageIcon, item->Icon);
 

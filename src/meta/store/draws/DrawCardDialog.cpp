@@ -129,9 +129,9 @@ void DrawCardDialog::CardSLightEffect() {
     AudioManager::Instance()->PlaySound("UI_Box_Open_4");
 }
 
-void DrawCardDialog::ShowReward() {
+void DrawCardDialog::ShowReward(const Engine::AnimationEvent& animationEvent) {
     if (!_rewardItems) throw NullReferenceError("the dialog holds no cards");
-    const ItemModel card = (*_rewardItems)[_haveShowCount++];
+    const ItemModel card = (*_rewardItems)[_haveShowCount];
     SetShown(_contentNode, true);
     SetShown(_drawCardItem, true);
     SetShown(_objContinue, true);
@@ -143,6 +143,7 @@ void DrawCardDialog::ShowReward() {
     Tweens::LocalMove(place, _drawCardPos, SlideSeconds)->SetDelay(SlideDelay);
     StartRoutine(ShowProgressAfterDraw());
     ShowMarks(card);
+    ++_haveShowCount;
     ShowCardsLeft();
 }
 

@@ -1,6 +1,7 @@
 // Opening a card box: one card after another, then all of them.
 #pragma once
 
+#include "engine/animation/Animator.h"
 #include "foundation/layers/LayerContent.h"
 #include "foundation/widgets/Button.h"
 #include "meta/store/draws/DrawCardItem.h"
@@ -23,7 +24,7 @@ public:
     // The events of the opening animation. Without `ShowReward` the dialog never goes on.
     void CardLightEffect();
     void CardSLightEffect();
-    void ShowReward();
+    void ShowReward(const Engine::AnimationEvent& animationEvent);
 
 protected:
     void Awake() override;

@@ -106,6 +106,7 @@ void DrawCardLvDetail::OnEnable() {
 }
 
 void DrawCardLvDetail::UpdateDialog(int lv) {
+    // Wrong language: the level line is a text key too, so that an English screen does not show Chinese.
     LanguageExtendRichText::SetLang(_txtLv, "{0}等级{1}</color>",
                                     lv == DB::User->DrawCardLv() ? "<color=#E5CB1F>" : "<color=#FFFFFF>", _curLv);
     for (const auto& board : _boxBoards) board->ShowDifference(lv);
@@ -129,11 +130,12 @@ void DrawCardLvUpDialog::Awake() {
 void DrawCardLvUpDialog::OnEnable() {
     ShowOwnLevel(_boxBoards);
     LanguageExtendRichText::SetLang(_txtLv, LevelText, DB::User->DrawCardLv());
+    for (const auto& board : _boxBoards) board->ShowDifference(DB::User->DrawCardLv());
 }
 
 void DrawCardsHeadle::Awake() {
     _btnDetail->AddClick(BindWeak(this, &DrawCardsHeadle::OnDetailButtonClicked));
-    _subscriber.Subscribe<Store::StoreRefreshEvent>(Bind(this, &DrawCardsHeadle::FreshUI));
+    _subscriber.Subscribe<App::UI::StoreRefreshEvent>(Bind(this, &DrawCardsHeadle::FreshUI));
 }
 
 void DrawCardsHeadle::FreshUI() {

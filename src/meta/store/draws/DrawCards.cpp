@@ -158,7 +158,7 @@ void DrawCell::ClickShowDrawCardDetail() {
 
 void DrawCards::Awake() {
     _subscriber.Subscribe<Store::DrawCardLvUp>(Bind(this, &DrawCards::FreshUI))
-        .Subscribe<Store::StoreRefreshEvent>(Bind(this, &DrawCards::FreshUI));
+        .Subscribe<App::UI::StoreRefreshEvent>(Bind(this, &DrawCards::FreshUI));
 }
 
 void DrawCards::OnEnable() {
@@ -169,10 +169,12 @@ void DrawCards::OnEnable() {
 void DrawCards::FreshUI() {
     const auto table = ConfigManager::GetConfig<StoreDrawCardsConfigTable>();
     const auto offer = StoreManager::DrawCardData();
-    const List<Ref<DrawCardBox>> boxes = offer ? offer->boxes : table->Rows().Values().Select(&BoxFromTable);
+    const List<Ref<DrawCardBox>> boxes =
+        offer && offer->boxes ? *offer->boxes : table->Rows().Values().Select(&BoxFromTable);
     FreshDrawCardBox(boxes);
     for (const auto& cell : _drawCells) {
         const auto row = table->GetRowData(cell->Box()->storeId);
+        // A server box of an unknown store id would throw here and leave the later cells untested.
         if (row && DB::User->MaxChapter() < row->UnlockChapter) SetShown(cell, false);
     }
 }

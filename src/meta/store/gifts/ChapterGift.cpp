@@ -77,7 +77,7 @@ void ChapterGift::RemoveItemIndex(int index) {
 
 void ChapterGift::ShowModels() {
     const bool hasPacks = !_chapterGiftModels.IsEmpty();
-    DispatchEvent<HasChapterEvent>(hasPacks);
+    DispatchEvent<App::UI::HasChapterEvent>(hasPacks);
     GetGameObject()->SetActive(hasPacks);
     if (!hasPacks) return;
 

@@ -22,6 +22,7 @@ List<GiftExtendData> OffersAtHome() {
     List<GiftExtendData> offers;
     for (const auto& [giftId, offer] : DB::User->GiftShowTime.Get()) {
         const auto gift = RowOf<GiftConfigTable>(giftId);
+        // An offer kept for a gift that the tables no longer hold would throw and leave the home column empty.
         if (gift && gift->ShowInHome > 0 && gift->Entrance) offers.Add({giftId, offer, gift});
     }
     offers.SortByDescending([](const GiftExtendData& offer) { return offer.GiftConfig->ShowInHome; });

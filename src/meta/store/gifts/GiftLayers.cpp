@@ -139,13 +139,12 @@ void GiftCommonLayer::ClickBuy() {
 }
 
 void GiftCommonLayer::OnPurchase(const Store::StorePurchaseEvent& event) {
-    if (!_inAppConfig || !event.Success() || event.ProductId() != IAPManager::GetProductIdById(_inAppConfig)) return;
-    if (const auto response = event.IAPResponseData(); response && response->GiftId == _giftId)
-        UpdateUI(event.Dialog());
+    if (!event.Success() || event.ProductId() != IAPManager::GetProductIdById(_inAppConfig)) return;
+    if (event.IAPResponseData()->GiftId == _giftId) UpdateUI(event.Dialog());
 }
 
 void GiftCommonLayer::OnVoucherPurchase(const Store::StoreVoucherPurchaseEvent& event) {
-    if (_giftConfig && event.GiftID() == _giftId) UpdateUI(event.Dialog());
+    if (event.GiftID() == _giftId) UpdateUI(event.Dialog());
 }
 
 void GiftCommonLayer::UpdateUI(const Ref<LayerContent>& dialog) {
@@ -183,7 +182,7 @@ void GiftReviveLayer::ClickCloseButton() {
 
 void GiftReviveLayer::BecomeBanner() {
     const Action<> onClosed = CloseCallback;
-    if (const auto screen = GameResurrectionLayer()) screen->CreateGiftBanner(_giftId, _giftTime, _type);
+    GameResurrectionLayer()->CreateGiftBanner(_giftId, _giftTime, _type);
     Close();
     onClosed.InvokeSafe();
 }

@@ -35,9 +35,14 @@ void CancelTimer(Map<int, int>& timers, int key) {
     timers.Remove(key);
 }
 
+/// Replaces a remembered call in the map without cancelling it.
+void RememberTimer(Map<int, int>& timers, int key, int64_t endTime, const Action<>& onEnd) {
+    timers.Set(key, TimeManager::SetupInvoke(static_cast<float>(endTime - GiftManager::Now()), onEnd));
+}
+
 void SetTimer(Map<int, int>& timers, int key, int64_t endTime, const Action<>& onEnd) {
     CancelTimer(timers, key);
-    timers.Set(key, TimeManager::SetupInvoke(static_cast<float>(endTime - GiftManager::Now()), onEnd));
+    RememberTimer(timers, key, endTime, onEnd);
 }
 
 /// None once the chain reaches a gift that the store lists for good.
@@ -73,15 +78,11 @@ void GiftManager::InitData() {
 }
 
 void GiftManager::CheckTimer() {
-    // Mends lost offers: after a logout the timers of the player before would end this player's offers and cool-downs.
-    for (const int giftId : _giftTimers.Keys()) CancelTimer(_giftTimers, giftId);
-    for (const int groupId : _giftGroupTimers.Keys()) CancelTimer(_giftGroupTimers, groupId);
-
     const int64_t now = Now();
     auto& offers = DB::User->GiftShowTime;
     for (const int giftId : offers.Keys()) {
         if (const int64_t end = offers.Item(giftId).endTime; now < end) {
-            SetTimer(_giftTimers, giftId, end, BindWeak(this, [=, this] { ExpireStoredGift(giftId); }));
+            RememberTimer(_giftTimers, giftId, end, BindWeak(this, [=, this] { ExpireStoredGift(giftId); }));
         } else if (CheckGift(giftId) != 0) {
             offers.AsDict().Remove(giftId);
         }
@@ -91,7 +92,7 @@ void GiftManager::CheckTimer() {
     auto& coolDowns = DB::User->GiftGroupCd;
     for (const int groupId : coolDowns.Keys()) {
         if (const int64_t end = coolDowns.Item(groupId).endTime; now < end) {
-            SetTimer(_giftGroupTimers, groupId, end, BindWeak(this, [=, this] { EndGroupCd(groupId); }));
+            RememberTimer(_giftGroupTimers, groupId, end, BindWeak(this, [=, this] { EndGroupCd(groupId); }));
         } else {
             coolDowns.AsDict().Remove(groupId);
         }
@@ -176,7 +177,7 @@ void GiftManager::AddNewShowGiftLayer(const Ref<GiftConfig>& giftConfig, int typ
     if (type != StarGiftType)
         SetTimer(_giftTimers, giftId, endTime, BindWeak(this, [=, this] { RemoveShowGift(giftId); }));
     if (show && giftConfig->AutoShow > 0 && giftConfig->Prefab) {
-        if (giftTriggerConfig && giftTriggerConfig->TriggerType == static_cast<int>(GiftTriggerType::Revive)) {
+        if (type == static_cast<int>(GiftTriggerType::Revive)) {
             GiftCommonLayer::Create(giftConfig, static_cast<int>(endTime - Now()), type, giftTriggerConfig->Id);
         } else {
             OpenEntryScreen(giftId);

@@ -91,7 +91,8 @@ void NovicePackEntrance::Initialize() {
 
     CountDown(_textRemainingTime, static_cast<int>(seconds),
               BindWeak(this, [this] { GetGameObject()->SetActive(false); }));
-    SetShown(_root, !ModuleUnlockManager::Instance()->Unlock(ModuleUnlockEnum::NovicePack));
+    SetShown(_root, true);
+    if (ModuleUnlockManager::Instance()->Unlock(ModuleUnlockEnum::NovicePack)) SetShown(_root, false);
 }
 
 void NovicePackEntrance::OnClick() {

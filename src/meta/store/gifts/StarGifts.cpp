@@ -13,10 +13,12 @@ using namespace Detail;
 namespace {
 
 int StarGroupOf(const GiftTriggerConfig& trigger) {
+    // A trigger row without a group would throw inside the loading sequence; it belongs to no slot.
     return trigger.Group.IsEmpty() ? 0 : trigger.Group[0];
 }
 
 Ref<GiftTriggerConfig> HeldTrigger(int triggerId) {
+    // A slot whose trigger has no row would throw in the loading sequence's gift check; it counts as empty.
     return triggerId > 0 ? RowOf<GiftTriggerConfigTable>(triggerId) : nullptr;
 }
 
@@ -31,7 +33,7 @@ void GiftManager::InitStarGiftGroup() {
             _starGiftSlotGroup.Add(group);
     }
 
-    // A slot for which the table has no group stays shut.
+    // A slot for which the table has no group would throw at every star check; it stays shut.
     _starGiftSlotUnlockChapter = Constants()->PeriodGiftGroupLimit;
     while (_starGiftSlotUnlockChapter.Count() > _starGiftSlotGroup.Count()) _starGiftSlotUnlockChapter.TakeLast();
     for (int i = 0; i < _starGiftSlotUnlockChapter.Count(); ++i)
@@ -80,7 +82,7 @@ void GiftManager::AddNextGift(int giftID, int triggerID) {
     const auto next = gift ? GetNextGiftConfig(gift) : nullptr;
     RemoveShowGift(giftID);
     if (!next) return CheckStarTriggerGift();
-    if (const auto trigger = HeldTrigger(triggerID)) OfferByTrigger(next, trigger);
+    if (const auto trigger = RowOf<GiftTriggerConfigTable>(triggerID)) OfferByTrigger(next, trigger);
 }
 
 void GiftManager::StarGiftEnd(int giftID, int triggerID) {
@@ -91,6 +93,7 @@ void GiftManager::StarGiftEnd(int giftID, int triggerID) {
     PrintLog("DeleteSlot", Format("{0}|{1}", triggerID, slot));
     if (slot > 0) {
         slots.Set(slot, 0);
+        // A stored slot beyond the table's groups would throw in the middle of ending the gift.
         if (_starGiftSlotGroup.HasIndex(slot - 1))
             CheckTriggerStarGift(slot - 1, GetTriggerPool(_starGiftSlotGroup[slot - 1], triggerID));
     }
@@ -126,6 +129,7 @@ int GiftManager::GetRandomStarGiftTriggerID(const Triggers& triggers) {
 int GiftManager::GetTriggerFirstGift(const Ref<GiftTriggerConfig>& triggerConfig) {
     for (const int giftId : triggerConfig->GiftChain) {
         if (!DB::User->GiftPurchaseCount.ContainsKey(giftId)) return giftId;
+        // A chain gift without a row would throw before the slot's offer is made; it is passed over.
         if (const auto gift = RowOf<GiftConfigTable>(giftId); gift && CanBuy(*gift)) return giftId;
     }
     return triggerConfig->GiftChain[0];

@@ -1,5 +1,6 @@
 #include "meta/store/panel/CurrencyOffers.h"
 
+#include "base/Parse.h"
 #include "config/ConfigManager.h"
 #include "config/sheets/ConstConfig.h"
 #include "config/tables/StoreTables.h"
@@ -128,7 +129,7 @@ void ProductFree::HttpPostFreeProduct(bool isFree) {
         if (const Json* count = user.Find("gemFreeCount")) DB::User->SetGemFreeCount(count->AsInt());
         if (user.IsNull() && isFree) DB::User->SetGemFreeCount(DB::User->GemFreeCount() + 1);
         part->FreshUI();
-        GlobalEventSender().DispatchEvent<Store::StoreRefreshEvent>();
+        GlobalEventSender().DispatchEvent<App::UI::StoreRefreshEvent>();
     };
     HttpHolderExtends::Send(request);
 }
@@ -187,7 +188,7 @@ void StoreGemCell::CountPurchase() {
 }
 
 void StorePurchaseGem::Start() {
-    _subscriber.Subscribe<Store::StoreRefreshEvent>(Bind(this, &StorePurchaseGem::UpdateContent));
+    _subscriber.Subscribe<App::UI::StoreRefreshEvent>(Bind(this, &StorePurchaseGem::UpdateContent));
     UpdateContent();
 }
 
@@ -260,16 +261,19 @@ void StoreExchangeMoneyCell::ExchangeMoney(const Ref<StoreExchangeConfig>& row, 
     request->OnSucceed = [cell = Ref<StoreExchangeMoneyCell>(this), id, isFree](const Json& data) {
         CommonResponseDataHandle::ReceiveAward(data);
         auto& claims = DB::User->ExchangeMoneyAdCount;
-        StoreManager::MergeCounts(data["User"]["exchangeMoneyAdCount"], claims);
+        if (const Json& counts = data["User"]["exchangeMoneyAdCount"]; !counts.IsNull()) {
+            for (const auto& [key, count] : counts.AsObject()) claims.AsDict().Set(ParseInt(key), count.AsInt());
+            claims.Save();
+        }
         if (data["User"].IsNull() && isFree) claims.Set(id, claims.GetOrDefault(id) + 1);
         cell->FreshAdCellUI();
-        GlobalEventSender().DispatchEvent<Store::StoreRefreshEvent>();
+        GlobalEventSender().DispatchEvent<App::UI::StoreRefreshEvent>();
     };
     HttpHolderExtends::Send(request);
 }
 
 void StoreExchangeMoney::Start() {
-    _subscriber.Subscribe<Store::StoreRefreshEvent>(Bind(this, &StoreExchangeMoney::UpdateContent));
+    _subscriber.Subscribe<App::UI::StoreRefreshEvent>(Bind(this, &StoreExchangeMoney::UpdateContent));
     UpdateContent();
 }
 

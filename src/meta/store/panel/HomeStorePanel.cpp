@@ -29,13 +29,13 @@ void StorePageToggle::OnValueChanged(bool on) {
 
 void StorePageToggleGroup::Start() {
     for (const auto& page : GetComponentsInChildren<StorePageToggle>()) {
-        const bool on = page->StorePageType() == Store::StorePageType::Normal;
+        const bool on = page->StorePageType() == App::UI::Home::StorePageType::Normal;
         page->Toggle()->SetIsOn(on);
         page->Toggle()->OnValueChanged.Invoke(on);
     }
 }
 
-void StorePageToggleGroup::SwitchToggle(Store::StorePageType type) {
+void StorePageToggleGroup::SwitchToggle(App::UI::Home::StorePageType type) {
     const auto page = GetComponentsInChildren<StorePageToggle>().Find(
         [type](const Ref<StorePageToggle>& each) { return each->StorePageType() == type; });
     if (page) page->Toggle()->SetIsOn(true);
@@ -66,7 +66,7 @@ Map<int, Gifts::GiftSaveData> ShowGiftsPage::CollectGifts() {
 
 void ShowGiftsPage::FreshPageUI() {
     const auto gifts = CollectGifts();
-    DispatchEvent<Store::HasGiftEvent>(!gifts.IsEmpty());
+    DispatchEvent<App::UI::HasGiftEvent>(!gifts.IsEmpty());
     while (_giftItems.Count() < gifts.Count()) _giftItems.Add(Instantiate(_giftItem, _scrollView->Content()));
     int shown = 0;
     for (const auto& [id, offer] : gifts) {
@@ -83,12 +83,12 @@ void StoreSpecialContent::Awake() {
                     GetComponent<ScrollView>()->Content());
     }
     _subscriber
-        .Subscribe<Store::HasGiftEvent>(Bind(this,
-                                             [this](const Store::HasGiftEvent& event) {
-                                                 _hasGift = event.HasGift();
-                                                 SetNoGiftState();
-                                             }))
-        .Subscribe<Store::HasChapterEvent>(Bind(this, [this](const Store::HasChapterEvent& event) {
+        .Subscribe<App::UI::HasGiftEvent>(Bind(this,
+                                               [this](const App::UI::HasGiftEvent& event) {
+                                                   _hasGift = event.HasGift();
+                                                   SetNoGiftState();
+                                               }))
+        .Subscribe<App::UI::HasChapterEvent>(Bind(this, [this](const App::UI::HasChapterEvent& event) {
             _hasChapter = event.HasChapter();
             SetNoGiftState();
         }));
@@ -117,7 +117,7 @@ Ref<HomeStorePanel> HomeStorePanel::Instance() {
 void HomeStorePanel::Awake() {
     *Woken = Weak<HomeStorePanel>(this);
     _canvasGroup->SetAlpha(0);
-    _subscriber.Subscribe<Store::StoreSwitchTargetEvent>(Bind(this, &HomeStorePanel::OnSwitchTarget));
+    _subscriber.Subscribe<App::UI::Home::StoreSwitchTargetEvent>(Bind(this, &HomeStorePanel::OnSwitchTarget));
 }
 
 void HomeStorePanel::OnEnable() {
@@ -137,7 +137,7 @@ void HomeStorePanel::FreshLayout() {
     LayoutRebuilder::ForceRebuildLayoutImmediate(_scrollView->Content());
 }
 
-void HomeStorePanel::OnSwitchTarget(const Store::StoreSwitchTargetEvent& event) {
+void HomeStorePanel::OnSwitchTarget(const App::UI::Home::StoreSwitchTargetEvent& event) {
     _toggleGroup->SwitchToggle(event.PageType());
     Tweens::Kill(_scrollView->Content());
     TweenShortcuts::DelayCall(_scrollView->Content(), ScrollDelay,

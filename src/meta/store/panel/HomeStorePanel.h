@@ -14,7 +14,7 @@ namespace App::UI {
 class StorePageToggle : public Component {
 public:
     const Ref<Engine::Toggle>& Toggle() const { return _toggle; }
-    Store::StorePageType StorePageType() const { return _storePageType; }
+    App::UI::Home::StorePageType StorePageType() const { return _storePageType; }
 
 protected:
     void Awake() override;
@@ -23,7 +23,7 @@ private:
     void OnValueChanged(bool on);
 
     Ref<Engine::Toggle> _toggle;
-    Store::StorePageType _storePageType = Store::StorePageType::Normal;
+    App::UI::Home::StorePageType _storePageType = App::UI::Home::StorePageType::Normal;
     Ref<GameObject> _page;
     Ref<GameObject> _offNode;
     Ref<GameObject> _onNode;
@@ -31,7 +31,7 @@ private:
 
 class StorePageToggleGroup : public ToggleGroup {
 public:
-    void SwitchToggle(Store::StorePageType type);
+    void SwitchToggle(App::UI::Home::StorePageType type);
 
 protected:
     void Start() override;
@@ -91,7 +91,7 @@ protected:
 
 private:
     Routine Show();
-    void OnSwitchTarget(const Store::StoreSwitchTargetEvent& event);
+    void OnSwitchTarget(const App::UI::Home::StoreSwitchTargetEvent& event);
     Ref<Component> FindSection(const std::string& target) const;
     void ScrollTo(const std::string& target);
 

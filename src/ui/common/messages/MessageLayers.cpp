@@ -70,7 +70,8 @@ void MessageLackLayer::ClickConfirm() {
     GlobalEventSender().DispatchEvent<Home::HomeNavigatorSwitchEvent>(Home::HomePanelType::Store, 0);
     const std::string page = Type == IdOf(Item::Money) ? "StoreExchangeMoney" : "StorePurchaseGem";
     TimeManager::SetupInvoke(StoreSwitchDelay, [page] {
-        GlobalEventSender().DispatchEvent<Store::StoreSwitchTargetEvent>(Store::StorePageType::Normal, page);
+        GlobalEventSender().DispatchEvent<App::UI::Home::StoreSwitchTargetEvent>(App::UI::Home::StorePageType::Normal,
+                                                                                 page);
     });
     Close();
 }

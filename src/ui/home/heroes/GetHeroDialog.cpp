@@ -46,7 +46,8 @@ void GetHeroDialog::OnDestroy() {
 
 void GetHeroDialog::Initialize(const Ref<HeroConfig>& config) {
     const bool shines = config->Quality == HighestQuality;
-    const int before = config->UnlockCount + CardsOf(*config);
+    const int count = CardsOf(*config);
+    const int before = config->UnlockCount + count;
     SetTextKey(_textName, config->Name);
     SetTextKey(_textDes, config->Name + "Description");
     _imageProgress->SetFillAmount(CardShare(before, config->UnlockCount));
@@ -55,25 +56,23 @@ void GetHeroDialog::Initialize(const Ref<HeroConfig>& config) {
     SetShown(_nodeUpgradeProgressArrow, false);
     SetShown(_nodeFragment, true);
     _heroItem->RefreshUI(config->Id, 0, false);
-    if (const auto effect = shines ? _itemParticle3 : _itemParticle) effect->Play();
+    (shines ? _itemParticle3 : _itemParticle)->Play();
 
     Tweens::Sequence()
         ->SetTarget(GetTransform())
         ->Insert(SpendAt, Tweens::Fill(_imageProgress, 0, SpendSeconds))
         ->InsertCallback(SummonAt, BindWeak(this,
                                             [=, this] {
-                                                if (const auto effect = shines ? _itemParticle4 : _itemParticle2)
-                                                    effect->Play();
-                                                ShowSummoned(*config);
+                                                (shines ? _itemParticle4 : _itemParticle2)->Play();
+                                                ShowSummoned(*config, count);
                                             }))
         ->InsertCallback(DescriptionAt, BindWeak(this, &GetHeroDialog::ShowDescription));
 }
 
-void GetHeroDialog::ShowSummoned(const HeroConfig& hero) {
+void GetHeroDialog::ShowSummoned(const HeroConfig& hero, int cards) {
     _heroItem->RefreshUI(hero.Id, hero.StartLevel, false);
     const auto next = LevelRow(hero.Id, hero.StartLevel);
     if (!next) return SetShown(_nodeUpgradeProgress, true);
-    const int cards = CardsOf(hero);
     const int needed = next->Costs.GetOrDefault(hero.LevelUpItemId);
     SetText(_textGradeProgress, Format("{0}/{1}", cards, needed));
     if (cards < needed) Tweens::Fill(_imageProgress, CardShare(cards, needed), RefillSeconds)->SetDelay(RefillSeconds);

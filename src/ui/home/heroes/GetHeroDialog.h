@@ -23,7 +23,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ShowSummoned(const HeroConfig& hero);
+    /// `cards` is the count that `Initialize` took.
+    void ShowSummoned(const HeroConfig& hero, int cards);
     void ShowDescription();
     void ClickClose();
 

@@ -137,7 +137,7 @@ TEST_F(HeroBuffTest, DecayTakesAWholePointOrMoreEachUpdate) {
 }
 
 TEST_F(HeroBuffTest, DiffusibleShieldPassesItselfOnOnce) {
-    Add<DiffusibleHeroShieldBuff>({9, 2, 1, {{FieldA, 3}}}, HeroBuffType::Shield);
+    Add<DiffusibleHeroShieldBuff>({9, 2, 1, NewMap<HeroAttributeField, float>({{FieldA, 3}})}, HeroBuffType::Shield);
     EXPECT_TRUE(first->BuffSet()->DoShield());
     EXPECT_TRUE(first->BuffSet()->DoShield());
     EXPECT_FALSE(first->BuffSet()->DoShield());
