@@ -35,7 +35,7 @@ public:
 
     static Sources Units() {
         Sources units = IdleFighters();
-        units.emplace("battle/enemies/slime.yaml", "App::GamePlay::Enemy: {}");
+        units.emplace("battle/enemies/slime.yaml", "{CircleCollider2D: {radius: 0.3}, App::GamePlay::Enemy: {}}");
         return units;
     }
 
