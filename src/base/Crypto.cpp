@@ -167,8 +167,7 @@ std::string ToBase64(std::string_view bytes) {
 }
 
 std::string FromBase64(std::string_view text) {
-    std::string letters(text);
-    std::erase_if(letters, [](char letter) { return letter == ' ' || (letter >= '\t' && letter <= '\r'); });
+    const std::string letters(text);
     const std::size_t end = letters.find_last_not_of('=') + 1;
     if (letters.size() % 4 != 0 || letters.size() - end > 2 || letters.find_first_not_of(Base64Letters) < end)
         throw FormatError("the text is not Base64");

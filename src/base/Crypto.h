@@ -18,7 +18,7 @@ std::string Sha256Hex(std::string_view bytes);
 std::uint32_t Crc32(std::string_view bytes);
 
 std::string ToBase64(std::string_view bytes);
-/// Skips white space; throws `FormatError` for anything else that is out of place.
+/// Standard Base64 only: throws `FormatError` for anything out of place, white space included.
 std::string FromBase64(std::string_view text);
 
 /// Cipher-block chaining with PKCS#7 padding. The key has 16, 24 or 32 bytes and the vector 16, else `ArgumentError`.

@@ -89,15 +89,17 @@ void MergeUser(const Json& user, List<ItemModel>& bag) {
     if (const Json& time = user["createAt"]; !time.IsNull()) DB::User->SetCreateAt(time.AsInt64());
     MergeChapters(user["chapters"]);
     MergeCounts(DB::User->ChapterBoxes, user["chapterBoxes"]);
-    MergeCounts(DB::User->GiftPurchaseCount, user["giftPurchaseCount"]);
+    if (const Json& counts = user["giftPurchaseCount"]; !counts.IsNull()) {
+        for (const auto& [id, count] : FromJson<Map<int, int>>(counts)) DB::User->GiftPurchaseCount.Set(id, count);
+    }
     if (const Json& level = user["playerLv"]; !level.IsNull()) MergePlayerLevel(level.AsInt(), bag);
 }
 
 void NoteNewEquips(LordsModel& lords) {
-    lords.newEquips.Clear();
+    lords.newEquips.emplace();
     for (const auto& [guid, equip] : lords.equips) {
         const auto stored = DB::Lords->GetEquipByGuid(guid);
-        if (!stored || stored->ConfigId() != equip.confId) lords.newEquips.Add(equip.confId);
+        if (!stored || stored->ConfigId() != equip.confId) lords.newEquips->Add(equip.confId);
     }
 }
 
@@ -143,10 +145,10 @@ void MergeDailyCounters(const DailyResetModel& daily) {
 }
 
 void MergeSkins(SkinModel& skins) {
-    skins.newSkinList.Clear();
+    skins.newSkinList.emplace();
     for (const int id : skins.bought) {
         if (DB::Skin->HeroSkinBought(id)) continue;
-        skins.newSkinList.Add(id);
+        skins.newSkinList->Add(id);
         DB::Skin->Bought.Add(id);
     }
     for (const auto& [heroId, skinId] : skins.used) DB::Skin->Used.Set(heroId, skinId);
@@ -166,7 +168,7 @@ Ref<UpdateDataResponseData> CommonResponseDataHandle::UpdateDataResponse(const J
     if (auto& lords = record->lords) NoteNewEquips(*lords);
     if (const Json& lords = update["Lords"]; !lords.IsNull()) DB::Lords->UpdateInfo(lords);
     if (auto& boxes = record->bonusBox) MergeBonusBoxes(*boxes);
-    BagManager::Instance()->NotifyConsumableChanged(record->bag);
+    if (!record->bag.IsEmpty()) BagManager::Instance()->NotifyConsumableChanged(record->bag);
     if (const Json& power = update["Power"]; !power.IsNull()) BattlePowerManager::Instance()->UpdateData(power);
     if (auto& profile = record->UserInfo) MergeProfile(*profile);
     if (auto& counters = record->dailyReset) MergeDailyCounters(*counters);
@@ -194,7 +196,8 @@ bool CommonResponseDataHandle::CheckHasReward(const Ref<UpdateDataResponseData>&
     if (!record) return false;
     const auto& profile = record->UserInfo;
     return (profile && (profile->avatars || profile->frames || profile->bubbles)) || !record->bag.IsEmpty() ||
-           record->skin || record->lords || !App::Bag::RewardUtility::GetNewHeroItems(record).IsEmpty();
+           (record->skin && record->skin->newSkinList) || (record->lords && record->lords->newEquips) ||
+           record->hero.Any([](const HeroModel& hero) { return hero.isNew; });
 }
 
 List<ItemModel> CommonResponseDataHandle::GetRewards(const Ref<UpdateDataResponseData>& record) {

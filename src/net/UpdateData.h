@@ -48,8 +48,8 @@ struct DailyResetModel {
 struct SkinModel {
     Map<int, int> used;
     List<int> bought;
-    /// Bought for the first time; filled by the merge.
-    List<int> newSkinList;
+    /// Bought for the first time; filled by the merge, absent before it.
+    std::optional<List<int>> newSkinList;
 };
 
 struct LordEquipModel {
@@ -60,8 +60,8 @@ struct LordEquipModel {
 struct LordsModel {
     /// By the unique id of the piece.
     Map<int, LordEquipModel> equips;
-    /// The row ids of the pieces that are new; filled by the merge.
-    List<int> newEquips;
+    /// The row ids of the pieces that are new; filled by the merge, absent before it.
+    std::optional<List<int>> newEquips;
 };
 
 struct BonusBoxModel {

@@ -55,7 +55,7 @@ Routine LuaAssetOperator::InstantiatePrefabAsync(std::string bundle, std::string
     CountBundle(bundle);
     const auto operation = New<Oxbow::AssetBundles::LoadAssetOperation<GameObject>>(bundle, prefab, false);
     co_yield AssetBundleManager::Instance()->LoadAssetAsync(operation);
-    onInstantiateComplete.Invoke(Place(As<GameObject>(operation->asset), parent, instantiateInWorldSpace));
+    onInstantiateComplete.Invoke(Place(operation->GetAsset(), parent, instantiateInWorldSpace));
 }
 
 Ref<Object> LuaAssetOperator::LoadAsset(const std::string& bundle, const std::string& asset, const Type& type) {

@@ -36,9 +36,7 @@ constexpr int FirstChapter = 1;
 Ref<GameObject> LoadLayerContent(std::string path, Ref<LayerManager::ContentLayer> layer) {
     std::string bundle, asset;
     Oxbow::AssetBundles::AssetBundleUtils::ResolveAssetPath(path, bundle, asset);
-    const auto original = AssetBundleManager::Instance()->LoadAsset<GameObject>(bundle, asset);
-    // A copy of no template would throw; the layer manager takes no object for a content that could not be loaded.
-    return original ? Instantiate(original, layer->Root) : nullptr;
+    return Instantiate(AssetBundleManager::Instance()->LoadAsset<GameObject>(bundle, asset), layer->Root);
 }
 
 }  // namespace
@@ -48,8 +46,7 @@ void ApplicationInitializer::Start() {
     Application::KeepScreenAwake = true;
     Random::Seed(static_cast<int>(TimeUtil::TotalSeconds(DateTime::Now())));
     Log::SetEnabled(false);
-    AssetBundleManager::Instance()->Init(AssetBundleUpdateProcessor::VersionFileRelativePath,
-                                         Settings::Current().BundleKey);
+    AssetBundleManager::Instance()->Init(AssetBundleUpdateProcessor::VersionFileRelativePath, _assetBundleCode);
 
     const Ref<LayerManager> layers = LayerManager::Instance();
     layers->CreateLayer(LayerId::Loading, New<Oxbow::UI::Layer::DefaultLayerController>());
@@ -80,8 +77,8 @@ void ApplicationInitializer::FinishLoading() {
 }
 
 bool ApplicationInitializer::IsNewPlayer() {
-    if (TutorialsManager::HasTutorial("Chapter1")) return false;
-    return DB::User->MaxChapter() == FirstChapter && DB::User->Chapters.GetOrDefault(FirstChapter) == 0;
+    if (DB::User->MaxChapter() != FirstChapter) return false;
+    return DB::User->Chapters.GetOrDefault(FirstChapter) == 0 && !TutorialsManager::HasTutorial("Chapter1");
 }
 
 void ApplicationInitializer::StartFirstChapter() {

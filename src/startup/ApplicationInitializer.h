@@ -1,6 +1,8 @@
 // The first thing that runs, and the way out of start-up.
 #pragma once
 
+#include "base/Marks.h"
+#include "engine/host/Settings.h"
 #include "foundation/Prelude.h"
 
 namespace App::Loading {
@@ -22,6 +24,8 @@ private:
     static void StartFirstChapter();
 
     std::string _jumpSceneName;
+    /// The key of enciphered bundles. A secret: the scene leaves it to the settings.
+    NO_SCRIPT std::string _assetBundleCode = Engine::Settings::Current().BundleKey;
 };
 
 }  // namespace App::Loading

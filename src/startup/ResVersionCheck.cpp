@@ -59,8 +59,10 @@ void ResVersionCheckNode::Start() {
 }
 
 void ResVersionCheckNode::OnApplicationPause(bool paused) {
-    const bool isChecking = _check && !_check->IsDone();
-    if (!paused && !isChecking && IsCheckAllowed()) _check = StartRoutine(ResVersionCheckUtil::CheckResVersion());
+    if (paused || _check || !IsCheckAllowed()) return;
+    _check = StartRoutine(ResVersionCheckUtil::CheckResVersion(BindWeak(this, [this] { _check = nullptr; })));
+    // A check that ended while it started, as without a network, would be kept as running, and none would follow.
+    if (_check->IsDone()) _check = nullptr;
 }
 
 void ResVersionCheckNode::OnDestroy() {

@@ -27,6 +27,7 @@ protected:
 private:
     void OnUpdateAvailable();
 
+    /// Absent when none runs.
     Ref<RunningRoutine> _check;
 };
 

@@ -27,6 +27,8 @@ constexpr int SwapBottle = 1, SpeedBottle = 2, CountBottle = 4, RaiseBottle = 6;
 class NumberGateTest : public GameTest {
 public:
     NumberGateTest() {
+        // The game runs under the arcade manager, whose pool gives the views.
+        ArcadeManager::Instance();
         game->GameId = 2;
         const Task<> load = game->LoadGameAsync({});
         if (!StepUntil([&] { return load.IsCompleted(); })) throw Error("the mission did not load");

@@ -18,7 +18,8 @@ TEST(Crypto, DigestsAndBase64MatchTheStandards) {
         EXPECT_EQ(ToBase64(plain), text);
         EXPECT_EQ(FromBase64(text), plain);
     }
-    for (const char* bad : {"Zg=", "Z===", "Z=g=", "Zm9!"}) EXPECT_THROW(FromBase64(bad), FormatError) << bad;
+    for (const char* bad : {"Zg=", "Z===", "Z=g=", "Zm9!", "Zm9v YmFy", "Zm9v\nYmFy", " Zg=="})
+        EXPECT_THROW(FromBase64(bad), FormatError) << bad;
 }
 
 TEST(Crypto, CiphersGoBothWaysAndNoticeAWrongKey) {

@@ -154,46 +154,44 @@ class UnmadeWave : public TestWave {
 public:
     explicit UnmadeWave(const TestWave& day) : TestWave(day) {}
     float EnemyHpRatio() const override {
-        if (++_made > 2) throw InvalidOperationError("the wave has no strength");
+        if (++Made == 3) throw InvalidOperationError("the wave has no strength");
         return 1;
     }
 
-private:
-    mutable int _made = 0;
+    mutable int Made = 0;
 };
 
 class UnmadeWaveChapter : public TestChapter {
 public:
     Ref<ChapterSource::IChapterWave> GetChapterWave(int day) override {
-        const auto wave = New<UnmadeWave>(Wave);
-        wave->Number = day;
-        return wave;
+        LastWave = New<UnmadeWave>(Wave);
+        LastWave->Number = day;
+        return LastWave;
     }
+
+    Ref<UnmadeWave> LastWave;
 };
 
-TEST_F(BattleCore, AWaveThatFailsToComeEndsTheFightAndTheDayGoesOn) {
-    chapter = New<UnmadeWaveChapter>();
+TEST_F(BattleCore, AnEnemyThatCannotBeMadeIsLoggedAndTheRestOfTheWaveStillComes) {
+    const auto unmade = New<UnmadeWaveChapter>();
+    chapter = unmade;
     chapter->Wave.Groups = {
         {.ID = Goblin, .Count = 2}, {.ID = Goblin, .Delay = 2, .Count = 1}, {.ID = Goblin, .Delay = 20, .Count = 1}};
     StartBattle();
     NoteTheDayCycle();
     DB::User->SetBattleSpeedGear(9);
     StartFight();
-    ASSERT_TRUE(StepUntil([this] { return game->EnemyRefresher()->AliveEnemyList().Count() == 2; }, 3));
-    const auto came = game->EnemyRefresher()->AliveEnemyList();
+    ASSERT_TRUE(StepUntil([&] { return unmade->LastWave && unmade->LastWave->Made == 3; }, 10));
+    EXPECT_TRUE(game->FightGround()->Fighting());
 
-    // The rest of the wave would come 20 s later; the battle is back in its merge phase long before.
+    // The batch 20 s later still comes, and the fight ends only after it.
+    ASSERT_TRUE(StepUntil([&] { return unmade->LastWave->Made == 4; }, 30));
+    EXPECT_TRUE(game->FightGround()->Fighting());
     Settle();
     EXPECT_EQ(heard, "started real end finished day ");
     EXPECT_EQ(game->Day(), 2);
-    EXPECT_GT(game->Step(), 0);
     EXPECT_FALSE(game->FightGround()->Fighting());
     EXPECT_EQ(chapter->PostFightCount, 1);
-    EXPECT_EQ(Time::TimeScale(), 1);
-    Step(30);
-    for (const auto& enemy : came) EXPECT_FALSE(enemy->GetGameObject()->ActiveSelf());
-    EXPECT_TRUE(game->EnemyRefresher()->AliveEnemyList().IsEmpty());
-    EXPECT_FALSE(game->GameOver);
     const auto errors = TakeErrors();
     EXPECT_TRUE(errors.Any(
         [](const std::string& error) { return error.find("the wave has no strength") != std::string::npos; }));

@@ -23,10 +23,10 @@ public:
     /// The first scene is left empty: start-up is not under test.
     LoginTest() : ServerTest({{"builtin/Intro.scene.yaml", "/Restarted: {}"}}) {}
 
-    void StartLogin(bool masked) {
+    void StartLogin(bool masked, const std::string& tag = "test") {
         LoginManager::Instance()->Login([this] { Outcomes += "in "; }, [this] { Outcomes += "closed "; },
                                         [this](int code) { Outcomes += Format("failed:{0} ", code); }, masked, masked,
-                                        10, "test");
+                                        10, tag);
         AwaitReplies();
     }
 
@@ -59,27 +59,35 @@ TEST_F(LoginTest, TheServersPlayerReplacesTheModelsButNotWhatOnlyTheDeviceKnows)
     EXPECT_EQ(DB::Track->PlayDays(), 4);
 }
 
-TEST_F(LoginTest, EveryWayToFailAnswersTheCallerAndAllowsAnotherLogin) {
-    const std::pair<const char*, const char*> cases[] = {
-        {R"({"only": "login", "status": 500})", "failed:0 "},
-        {R"({"only": "login", "body": "{\"code\": 0, \"data\": {\"age\": []}}"})", "closed "},
-        {R"({"only": "appGetUserData", "code": 2022020})", "closed "},
-        {R"({"only": "appGetUserData", "body": "{\"code\": 0, \"data\": {\"Bag\": {\"contents\": 5}}}"})", "closed "},
+TEST_F(LoginTest, EveryWayToFailEndsTheLoginAndAllowsAnother) {
+    constexpr const char* unreadableLogin = R"({"only": "login", "body": "{\"code\": 0, \"data\": {\"age\": []}}"})";
+    constexpr const char* failedData = R"({"only": "appGetUserData", "code": 2022020})";
+    constexpr const char* unreadableData =
+        R"({"only": "appGetUserData", "body": "{\"code\": 0, \"data\": {\"Bag\": {\"contents\": 5}}}"})";
+    // Only the token login's own failures reach the caller; a lost fetch answers only the start-up, which would
+    // otherwise never show its login screen.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {R"({"only": "login", "status": 500})", "test", "failed:0 "},
+        {unreadableLogin, "test", "failed:0 "},
+        {failedData, "test", ""},
+        {unreadableData, "test", ""},
+        {failedData, LoginManager::StartUpTag, "closed "},
+        {unreadableData, LoginManager::StartUpTag, "closed "},
     };
-    for (const auto& [fault, outcome] : cases) {
+    for (const auto& [fault, tag, outcome] : cases) {
         Fault(fault);
-        StartLogin(false);
-        EXPECT_EQ(std::exchange(Outcomes, ""), outcome) << fault;
+        StartLogin(false, tag);
+        EXPECT_EQ(std::exchange(Outcomes, ""), outcome) << fault << " " << tag;
         Mend();
     }
-    EXPECT_EQ(TakeErrors().Count(), 2) << "the two replies that cannot be read";
+    EXPECT_EQ(TakeErrors().Count(), 3) << "the replies that cannot be read";
 
     Fault(R"({"only": "appGetUserData", "status": 500, "times": 1})");
     StartLogin(true);
     Screens::Tap("CloseBtn");
     EXPECT_NE(LoginManager::Instance()->Token(), "");
     StartLogin(true);
-    EXPECT_EQ(Outcomes, "closed in ");
+    EXPECT_EQ(Outcomes, "in ");
 }
 
 TEST_F(LoginTest, WhileAFailedLoginIsRetriedAnotherMayBeginAndBothCallersAreAnswered) {
@@ -139,7 +147,7 @@ TEST_F(LoginTest, TheTokenOfALoginReplyIsKeptThoughALaterKeyCannotBeRead) {
     Fault(R"({"only": "login", "times": 1,
               "body": "{\"code\": 0, \"data\": {\"token\": \"fresh\", \"uid\": \"u9\", \"age\": [], \"isAuditing\": true}}"})");
     StartLogin(false);
-    EXPECT_EQ(Outcomes, "closed ");
+    EXPECT_EQ(Outcomes, "failed:0 ");
     EXPECT_EQ(LoginManager::Instance()->Token(), "fresh");
     EXPECT_EQ(NetConfigs::Token, "fresh");
     EXPECT_EQ(DB::User->Id(), "u9");
@@ -184,7 +192,7 @@ TEST_F(LoginTest, AModelThatCannotBeReadEndsTheReplyAndTheModelsBeforeItStay) {
     Fault(
         R"({"only": "appGetUserData", "body": "{\"code\": 0, \"data\": {\"Bag\": {\"contents\": {\"1\": 33}}, \"Hero\": {\"contents\": 5}, \"User\": {\"createAt\": 12345}}}", "times": 1})");
     StartLogin(false);
-    EXPECT_EQ(Outcomes, "closed ");
+    EXPECT_EQ(Outcomes, "") << "the login's own callbacks do not run";
     EXPECT_EQ(DB::Bag->Contents[1], 33);
     EXPECT_NE(DB::User->CreateAt(), 12345) << "nor the models after it";
     TakeErrors();

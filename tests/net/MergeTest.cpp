@@ -58,9 +58,9 @@ TEST_F(UpdateMergeTest, EveryPartIsMergedInOrderAndAllButBonusAndPowerAreSaved) 
     const auto boxes = record->bonusBox;
     const auto skins = record->skin;
     if (!lords || !boxes || !skins) FAIL() << "the record lacks a part";
-    EXPECT_EQ(lords->newEquips, List<int>{70});
+    EXPECT_EQ(lords->newEquips, std::optional(List<int>{70}));
     EXPECT_EQ(boxes->newBonus[4], 5);
-    EXPECT_EQ(skins->newSkinList, List<int>{10102});
+    EXPECT_EQ(skins->newSkinList, std::optional(List<int>{10102}));
     EXPECT_EQ(DB::BonusBox->Bonus[4], 5);
     EXPECT_EQ(DB::Power->Rune(), 6);
     EXPECT_EQ(Engine::Preferences::GetString("UserInfo.frames"), R"({"3":9})") << "the whole map is saved too";

@@ -256,4 +256,14 @@ TEST_F(RequestsTest, ARefusedLoginAnswersWithTheCallbacksOfTheSendAndDropsTheReq
     EXPECT_EQ(Requests("revivePlayer").Count(), 0);
 }
 
+TEST_F(RequestsTest, TheSignatureTakesItsKeysInTheCulturesOrderAndLeavesNoSecretBehind) {
+    const auto request = HttpManager::Instance()->Post("brannock/api/v1/anything")->SetCollectSignDataEnable(true);
+    request->AddParameter(JsonObject{{"b", "b"}, {"B", "B"}, {"a", "a"}, {"1", "1"}, {"_", "_"}, {"solt", "no"}});
+    request->AddSign("secret");
+    const std::string signed_ = "secret|" + NetConfigs::Solt + "|_|1|a|b|B";
+    EXPECT_EQ(request->Http()->Request()->Headers()["sign"], HttpLibrary::HttpUtils::SHA256EncryptString(signed_));
+    EXPECT_EQ(HttpLibrary::HttpUtils::stringBuilder, "") << "scripts can read the shared builder";
+    HttpManager::Instance()->Remove(request->Id());
+}
+
 }  // namespace

@@ -116,7 +116,7 @@ TEST_F(BundleUpdateTest, ABadVersionFileFailsTheCheckBeforeAnyDownload) {
             folder, name, md5);
     };
     for (const std::string& text : {std::string("<html>"), listing("a", "../b", digest), listing("a", "/b", digest),
-                                    listing("..", "b", digest), listing("a", "b", "x/" + digest.substr(2))}) {
+                                    listing("..", "b", digest), listing("a", "b", "../" + digest)}) {
         Hosted["vc.bytes"] = text;
         EXPECT_NE(Patch(), 7) << text;
         EXPECT_EQ(Downloads, 0) << text;

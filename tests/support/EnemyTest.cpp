@@ -23,7 +23,6 @@ const Sample Samples[] = {
     {EnemyTest::Endless, "", "Type=2 Hp=100|200 ExtraType=1"},
     {EnemyTest::Walker, "EnemyAutoMove: {pushResistance: 0.3}"},
     {EnemyTest::Curved, "EnemyMoveCurved: {}"},
-    {EnemyTest::Path, "EnemyMovePath: {}"},
     {EnemyTest::SideWay, "EnemyMoveSideWay: {}"},
     {EnemyTest::Surround, "EnemyMoveSurround: {}"},
     {EnemyTest::Diagonal, "EnemyMoveDiagonally: {}"},

@@ -25,7 +25,6 @@ public:
         Endless,
         Walker,
         Curved,
-        Path,
         SideWay,
         Surround,
         Diagonal,

@@ -3,6 +3,7 @@
 #include "config/ConfigManager.h"
 #include "data/DB.h"
 #include "engine/host/Preferences.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/layers/LayerManager.h"
 #include "platform/analytics/AppsflyerSDK.h"
@@ -19,7 +20,12 @@ Json DataOf(const PlatformValue& object) {
 
 void SetUpLayers() {
     const auto root = GameObject::CreateUi("LayerManager");
-    root->AddComponent<Canvas>();
+    // As the game's screen root: the canvas is drawn by a camera of its own.
+    const auto camera = GameObject::Create("UICamera", root->GetTransform())->AddComponent<Camera>();
+    camera->GetTransform()->SetLocalPosition({0, 0, -100});
+    camera->Depth = 10;
+    camera->CullingMask = 32;
+    root->AddComponent<Canvas>()->WorldCamera = camera;
     root->AddComponent<CanvasScaler>();
     root->AddComponent<HitTester>();
     root->AddComponent<LayerManager>();

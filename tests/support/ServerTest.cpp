@@ -5,7 +5,7 @@
 #include "base/Files.h"
 #include "base/Text.h"
 #include "engine/host/Settings.h"
-#include "net/http/NetConfigs.h"
+#include "net/http/HttpManager.h"
 #include "net/login/LoginManager.h"
 #include "standins/device/Device.h"
 #include "standins/server/SlowReplies.h"
@@ -34,9 +34,9 @@ struct ServerTest::Parts {
 ServerTest::ServerTest(const Sources& extraContent) : GameTest(extraContent), _parts(std::make_shared<Parts>()) {
     Http::SetResponder([this](Ref<HttpRequest> request) { return _parts->Answer(*request); });
     Http::SetHold(&Server::IsStillOnItsWay);
-    NetConfigs::SetServerUrl(Settings::Current().ServerUrl);
-    NetConfigs::SetClientId(ServerConfig::ClientId);
-    NetConfigs::SetSolt(Settings::Current().SignatureSalt);
+    HttpManager::SetServerUrl(Settings::Current().ServerUrl);
+    HttpManager::SetClientId(ServerConfig::ClientId);
+    HttpManager::SetSolt(Settings::Current().SignatureSalt);
     Device::InstallActivity();
 }
 

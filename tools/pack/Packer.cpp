@@ -208,7 +208,7 @@ void Packer::Write(const std::string& folder, const std::string& bundleKey) cons
         const auto info = New<Oxbow::AssetBundles::BundleInfo>();
         info->Name = name;
         info->CRC = Crypto::Crc32(bytes);
-        info->Dependency.AddRange(dependencies.at(name));
+        info->Dependency->AddRange(dependencies.at(name));
         info->Encrypted = std::ranges::find(enciphered, name) != enciphered.end();
         if (info->Encrypted) bytes = Crypto::XxteaEncrypt(bytes, bundleKey);
         info->MD5 = Crypto::Md5Hex(bytes);

@@ -27,39 +27,39 @@ List<Vector2Int> BoardMatcher::Match::IterateIndicesWithPriority() const {
     return cells;
 }
 
-BoardMatcher::BoardMatcher()
-    : _matchedMark(Board::Width * Board::Height), _matchEffect(Detail::LoadTemplate(MatchEffPath)) {}
+BoardMatcher::BoardMatcher(Board& board)
+    : _board(&board), _matchedMark(Board::Width * Board::Height), _matchEffect(Detail::LoadTemplate(MatchEffPath)) {}
 
 int& BoardMatcher::MarkOf(Vector2Int cell) {
     return _matchedMark[cell.x * Board::Height + cell.y];
 }
 
-void BoardMatcher::CheckMatches(Board& board) {
+void BoardMatcher::CheckMatches() {
     std::ranges::fill(_matchedMark, 0);
-    FindLinearMatches(board, ShortestLine + 1, LongestLine);
-    FindLinearMatches(board, ShortestLine, ShortestLine);
+    FindLinearMatches(ShortestLine + 1, LongestLine);
+    FindLinearMatches(ShortestLine, ShortestLine);
     if (_matches.IsEmpty()) return;
 
     _matches.SortBy([](const Match& match) { return -match.Size(); });
     List<Vector2Int> globalOccupied;
     List<Vector2Int> consumedIndices;
-    for (const Match& match : std::exchange(_matches, {})) ProcessMatch(board, match, globalOccupied, consumedIndices);
+    for (const Match& match : std::exchange(_matches, {})) ProcessMatch(match, globalOccupied, consumedIndices);
     _priorityCenter.reset();
 }
 
-void BoardMatcher::FindLinearMatches(const Board& board, int minLength, int maxLength) {
+void BoardMatcher::FindLinearMatches(int minLength, int maxLength) {
     for (int y = 0; y < Board::Height; ++y) {
         for (int x = 0; x <= Board::Width - minLength; ++x)
-            FindMatchFrom(board, {x, y}, MatchType::Horizontal, minLength, maxLength);
+            FindMatchFrom({x, y}, MatchType::Horizontal, minLength, maxLength);
     }
     for (int x = 0; x < Board::Width; ++x) {
         for (int y = 0; y <= Board::Height - minLength; ++y)
-            FindMatchFrom(board, {x, y}, MatchType::Vertical, minLength, maxLength);
+            FindMatchFrom({x, y}, MatchType::Vertical, minLength, maxLength);
     }
 }
 
-void BoardMatcher::FindMatchFrom(const Board& board, Vector2Int start, MatchType direction, int minLength,
-                                 int maxLength) {
+void BoardMatcher::FindMatchFrom(Vector2Int start, MatchType direction, int minLength, int maxLength) {
+    const Board& board = *_board;
     const int flag = static_cast<int>(direction);
     const Vector2Int step = direction == MatchType::Horizontal ? Vector2Int{1, 0} : Vector2Int{0, 1};
     const auto first = board.GetTile(start.x, start.y);
@@ -82,8 +82,9 @@ void BoardMatcher::FindMatchFrom(const Board& board, Vector2Int start, MatchType
     _matches.Add(std::move(match));
 }
 
-void BoardMatcher::ProcessMatch(Board& board, const Match& match, List<Vector2Int>& globalOccupied,
+void BoardMatcher::ProcessMatch(const Match& match, List<Vector2Int>& globalOccupied,
                                 List<Vector2Int>& consumedIndices) const {
+    const Board& board = *_board;
     const auto isLeft = [&](Vector2Int cell) {
         return board.GetTile(cell.x, cell.y) && !consumedIndices.Contains(cell);
     };
@@ -96,21 +97,22 @@ void BoardMatcher::ProcessMatch(Board& board, const Match& match, List<Vector2In
         const auto tile = board.GetTile(cell.x, cell.y);
         tile->UpgradeAnimated();
         globalOccupied.Add(cell);
-        PlayMatchEffect(board, *tile);
+        PlayMatchEffect(*tile);
         ++upgraded;
     }
     for (const Vector2Int cell : match.Indices) {
         if (globalOccupied.Contains(cell) || !isLeft(cell)) continue;
         const auto tile = board.GetTile(cell.x, cell.y);
-        PlayMatchEffect(board, *tile);
+        PlayMatchEffect(*tile);
         tile->DestroyAnimated();
         consumedIndices.Add(cell);
     }
     Detail::PlaySound(Format("Eliminate_{0}", std::clamp(match.Size(), ShortestLine, LongestLine)));
 }
 
-void BoardMatcher::PlayMatchEffect(const Board& board, const TileHero& tile) const {
-    Detail::PlayEffect(_matchEffect, board.BoardRoot(), tile.View()->Position(), EffectSeconds);
+void BoardMatcher::PlayMatchEffect(const TileHero& tile) const {
+    if (!_matchEffect) return;
+    Detail::PlayEffect(_matchEffect, _board->BoardRoot(), tile.View()->Position(), EffectSeconds);
 }
 
 }  // namespace App::Arcade::NumberGate

@@ -22,20 +22,22 @@ public:
 
     static constexpr const char* MatchEffPath = "bneffect/prefabs/sg_ng_combo_eff*";
 
-    BoardMatcher();
+    explicit BoardMatcher(Board& board);
     /// The cell that the player moved a tile to. It holds until a line is found.
     void SetPriorityCenter(Vector2Int cell) { _priorityCenter = cell; }
-    void Update(Board& board) { CheckMatches(board); }
-    void CheckMatches(Board& board);
+    /// The same as a match check.
+    void Update(float dt) { CheckMatches(); }
+    void CheckMatches();
 
 private:
-    void FindLinearMatches(const Board& board, int minLength, int maxLength);
-    void FindMatchFrom(const Board& board, Vector2Int start, MatchType direction, int minLength, int maxLength);
+    void FindLinearMatches(int minLength, int maxLength);
+    void FindMatchFrom(Vector2Int start, MatchType direction, int minLength, int maxLength);
     int& MarkOf(Vector2Int cell);
-    void ProcessMatch(Board& board, const Match& match, List<Vector2Int>& globalOccupied,
-                      List<Vector2Int>& consumedIndices) const;
-    void PlayMatchEffect(const Board& board, const TileHero& tile) const;
+    void ProcessMatch(const Match& match, List<Vector2Int>& globalOccupied, List<Vector2Int>& consumedIndices) const;
+    void PlayMatchEffect(const TileHero& tile) const;
 
+    /// The owner.
+    Weak<Board> _board;
     /// For each cell, the directions of the lines that it is in.
     List<int> _matchedMark;
     List<Match> _matches;

@@ -102,7 +102,9 @@ void Enemy::SummonLowEnemies() const {
 
 Bottle::Bottle(const Ref<NumberGateGame>& game, int id, int hp, Vector2 startPosition) : Entity(game, id, hp) {
     const auto original = Detail::LoadTemplate("res/arcade/entity/bottle*");
-    _view = Detail::Take(original, game->Board()->BottleRoot(), startPosition)->GetComponent<BottleView>();
+    const auto object = Detail::Take(original, game->Board()->BottleRoot());
+    object->GetTransform()->SetPosition(startPosition);
+    _view = object->GetComponent<BottleView>();
     _view->SetHp(HP(), false);
     const auto row = Detail::RowOf<NumberGateBoxConfigTable>(id);
     if (row->BuffType > 0) _view->SetInfo(row->BuffIcon->Load<GameObject>(), row->BoxImg->Load<Sprite>());

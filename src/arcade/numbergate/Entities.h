@@ -2,6 +2,7 @@
 #pragma once
 
 #include "arcade/numbergate/NumberGateFwd.h"
+#include "base/Marks.h"
 #include "engine/physics/Collider2D.h"
 
 namespace App::Arcade::NumberGate {
@@ -21,10 +22,13 @@ public:
     virtual Ref<Collider2D> Collider() const = 0;
     virtual void Update(float dt) {}
     void Hit(int damage, Vector2 position);
-    /// Gives the view back to the pool, when it still has one.
-    virtual void ReleaseView() = 0;
 
 protected:
+    friend class EntityManager;
+
+    /// Gives the view back to the pool, when it still has one. For the manager, whose removal of an entity made without
+    /// hit points would otherwise leave its view in the field.
+    NO_SCRIPT virtual void ReleaseView() = 0;
     virtual void OnHit(Vector2 position) {}
     virtual void OnDeath() = 0;
 
@@ -56,9 +60,9 @@ public:
     void Update(float dt) override;
     /// Replaces the push that it has.
     void AddPushForce(Vector2 force) { _pushForce = force; }
-    void ReleaseView() override;
 
 protected:
+    NO_SCRIPT void ReleaseView() override;
     void OnHit(Vector2 position) override;
     void OnDeath() override;
 
@@ -78,9 +82,9 @@ public:
 
     Bottle(const Ref<NumberGateGame>& game, int id, int hp, Vector2 startPosition);
     Ref<Collider2D> Collider() const override;
-    void ReleaseView() override;
 
 protected:
+    NO_SCRIPT void ReleaseView() override;
     void OnHit(Vector2 position) override;
     void OnDeath() override;
 

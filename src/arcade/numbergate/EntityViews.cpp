@@ -25,22 +25,18 @@ void ShakeUnlessShaking(TweenRef& tween, const Ref<Transform>& target, float str
     if (!tween || !tween->IsPlaying()) tween = Tweens::ShakeScale(target, HitSeconds, {strength, strength, 0});
 }
 
+/// Counts the label from what it shows to `hp`.
+void CountHp(TweenRef& tween, int from, int hp, Action<int> show) {
+    Stop(tween);
+    tween = Tweens::Int(from, hp, HitSeconds, std::move(show))->SetEase(Ease::Linear);
+}
+
+void ShowOn(const Ref<WorldText>& label, int& shown, int hp) {
+    shown = hp;
+    if (label) label->SetText(ToText(hp));
+}
+
 }  // namespace
-
-void HpCountingView::SetHp(int hp, bool doAnimation) {
-    if (!doAnimation) return ShowHp(hp);
-    Stop(_hpTween);
-    _hpTween = Tweens::Int(_prevHp, hp, HitSeconds, BindWeak(this, &HpCountingView::ShowHp))->SetEase(Ease::Linear);
-}
-
-void HpCountingView::ShowHp(int hp) {
-    _prevHp = hp;
-    if (_hpText) _hpText->SetText(ToText(hp));
-}
-
-void HpCountingView::OnDisable() {
-    Stop(_hpTween);
-}
 
 void EnemyView::LoadView(const Ref<Transform>& parent, Vector2 position, int hp, float scale) {
     GetTransform()->SetParent(parent, false);
@@ -50,7 +46,11 @@ void EnemyView::LoadView(const Ref<Transform>& parent, Vector2 position, int hp,
     Lighten(Color::Clear);
     if (!_hitEffect) _hitEffect = Detail::LoadTemplate(HitEffPath);
     if (_hpText) _hpText->GetTransform()->SetLocalScale(Vector3::One);
-    SetHp(hp, false);
+    ShowHp(hp);
+}
+
+void EnemyView::ShowHp(int hp) {
+    ShowOn(_hpText, _prevHp, hp);
 }
 
 void EnemyView::Hit(Vector2 hitPos, int hp) {
@@ -58,7 +58,7 @@ void EnemyView::Hit(Vector2 hitPos, int hp) {
         _hpText->SetText(ToText(hp));
         ShakeUnlessShaking(_tween, _hpText->GetTransform(), 0.2f);
     }
-    SetHp(hp, true);
+    CountHp(_tweenHp, _prevHp, hp, BindWeak(this, &EnemyView::ShowHp));
     ShakeUnlessShaking(_tweenScale, GetTransform(), 0.3f);
     Detail::PlayEffect(_hitEffect, GetTransform()->Parent(), hitPos, 1);
     Flash(_tweenFade, 0.7f, BindWeak(this, [this](float light) { Lighten({light, light, light, 1}); }));
@@ -70,8 +70,16 @@ void EnemyView::Lighten(Color color) const {
 }
 
 void EnemyView::OnDisable() {
-    HpCountingView::OnDisable();
-    for (TweenRef* tween : {&_tween, &_tweenScale, &_tweenFade}) Stop(*tween);
+    for (TweenRef* tween : {&_tween, &_tweenHp, &_tweenScale, &_tweenFade}) Stop(*tween);
+}
+
+void BottleView::SetHp(int hp, bool doAnimation) {
+    if (!doAnimation) return ShowHp(hp);
+    CountHp(_hpTween, _prevHp, hp, BindWeak(this, &BottleView::ShowHp));
+}
+
+void BottleView::ShowHp(int hp) {
+    ShowOn(_hpText, _prevHp, hp);
 }
 
 void BottleView::SetInfo(const Ref<GameObject>& buffEffect, const Ref<Sprite>& sprite) {
@@ -86,14 +94,14 @@ void BottleView::OnHit() {
 }
 
 void BottleView::Whiten(float amount) const {
-    if (_bottleRenderer) _bottleRenderer->GetMaterial()->SetColor(FlashProperty, {1, 1, 1, amount});
+    _bottleRenderer->GetMaterial()->SetColor(FlashProperty, {1, 1, 1, amount});
 }
 
 void BottleView::OnDisable() {
-    HpCountingView::OnDisable();
     Whiten(0);
-    Stop(_fadeTween);
+    Stop(_hpTween);
     Detail::GiveBack(std::exchange(_buffEffect, nullptr));
+    Stop(_fadeTween);
 }
 
 }  // namespace App::Arcade::NumberGate

@@ -9,24 +9,7 @@
 
 namespace App::Arcade::NumberGate {
 
-/// A label of hit points that counts from what it shows to the newest value.
-class HpCountingView : public Component {
-public:
-    void SetHp(int hp, bool doAnimation);
-
-protected:
-    void OnDisable() override;
-
-    Ref<WorldText> _hpText;
-
-private:
-    void ShowHp(int hp);
-
-    int _prevHp = 0;
-    TweenRef _hpTween;
-};
-
-class EnemyView : public HpCountingView {
+class EnemyView : public Component {
 public:
     static constexpr const char* HitEffPath = "bneffect/prefabs/sg_ng_enemies_hit_eff*";
 
@@ -39,22 +22,29 @@ protected:
     void OnDisable() override;
 
 private:
+    void ShowHp(int hp);
     void Lighten(Color color) const;
 
+    Ref<WorldText> _hpText;
     Ref<Collider2D> _collider2D;
     Ref<Renderer> _skeleton;
 
     Ref<GameObject> _hitEffect;
     /// Shakes the label.
     TweenRef _tween;
+    /// Counts the label.
+    TweenRef _tweenHp;
     TweenRef _tweenScale;
     TweenRef _tweenFade;
+    /// What the label shows; a pooled view keeps it.
+    int _prevHp = 0;
 };
 
-class BottleView : public HpCountingView {
+class BottleView : public Component {
 public:
     const Ref<Collider2D>& Collider() const { return _collider; }
     const Ref<Rigidbody2D>& Rigidbody() const { return _rigidbody; }
+    void SetHp(int hp, bool doAnimation);
     void SetInfo(const Ref<GameObject>& buffEffect, const Ref<Sprite>& sprite);
     void OnHit();
 
@@ -62,15 +52,20 @@ protected:
     void OnDisable() override;
 
 private:
+    void ShowHp(int hp);
     void Whiten(float amount) const;
 
     Ref<SpriteRenderer> _bottleRenderer;
+    Ref<WorldText> _hpText;
     Ref<Transform> _buffNode;
     Ref<Collider2D> _collider;
     Ref<Rigidbody2D> _rigidbody;
 
     Ref<GameObject> _buffEffect;
+    TweenRef _hpTween;
     TweenRef _fadeTween;
+    /// What the label shows; a pooled view keeps it.
+    int _prevHp = 0;
 };
 
 }  // namespace App::Arcade::NumberGate

@@ -64,7 +64,7 @@ void GameSettleLayer::Init(const Ref<NumberGateGame>& game) {
 }
 
 void GameSettleLayer::ShowRewards() const {
-    UI::SetShown(_rewardNode, true);
+    _rewardNode->GetGameObject()->SetActive(true);
     for (const auto& reward : _game->Mission()->Rewards) {
         // A reward of an unknown kind is read as none, which `FreshRewardUI` cannot show: it would fail the handler.
         if (reward) Instantiate(_commonItem, _rewardNode)->FreshRewardUI(reward);

@@ -10,10 +10,11 @@ Ref<GameObject> LoadTemplate(const std::string& path) {
     return AssetRef::Parse(path)->Load<GameObject>();
 }
 
-Ref<GameObject> Take(const Ref<GameObject>& original, const Ref<Transform>& parent, Vector2 localPosition) {
+Ref<GameObject> Take(const Ref<GameObject>& original, const Ref<Transform>& parent,
+                     std::optional<Vector2> localPosition) {
     const auto object = ArcadeManager::Instance()->GameObjectPool->Get(original);
     object->GetTransform()->SetParent(parent, false);
-    object->GetTransform()->SetLocalPosition(localPosition);
+    if (localPosition) object->GetTransform()->SetLocalPosition(*localPosition);
     object->SetActive(true);
     return object;
 }
@@ -25,7 +26,6 @@ void GiveBack(const Ref<GameObject>& object) {
 }
 
 void PlayEffect(const Ref<GameObject>& original, const Ref<Transform>& parent, Vector2 worldPosition, float seconds) {
-    if (!original) return;
     const auto pooled =
         Take(original, parent, parent->InverseTransformPoint(worldPosition))->GetComponent<Pool::PooledObject>();
     pooled->Method = Pool::RecycleMethod::Time;

@@ -18,11 +18,12 @@ auto RowOf(int id) {
 }
 
 Ref<GameObject> LoadTemplate(const std::string& path);
-/// An active copy from the arcade's pool.
-Ref<GameObject> Take(const Ref<GameObject>& original, const Ref<Transform>& parent, Vector2 localPosition = {});
+/// An active copy from the arcade's pool, at `localPosition` under `parent`; without one, at its own local values.
+Ref<GameObject> Take(const Ref<GameObject>& original, const Ref<Transform>& parent,
+                     std::optional<Vector2> localPosition = Vector2{});
 /// Destroys what no pool has made. Takes an empty handle too.
 void GiveBack(const Ref<GameObject>& object);
-/// The copy goes back by itself. An empty template shows nothing.
+/// The copy goes back by itself.
 void PlayEffect(const Ref<GameObject>& original, const Ref<Transform>& parent, Vector2 worldPosition, float seconds);
 void PlaySound(const std::string& key);
 

@@ -16,20 +16,20 @@ namespace {
 
 constexpr int FirstMission = 1;
 
-Ref<Sprite> GroundAt(int x, int y) {
-    const auto sheet = Detail::Constants();
-    const bool even = (x + Board::Width * y) % 2 == 0;
-    if (y < Board::Height) return (even ? sheet->SceneSprite1 : sheet->SceneSprite2)->Load<Sprite>();
-    return (even ? sheet->SceneSprite3 : sheet->SceneSprite4)->Load<Sprite>();
-}
-
 }  // namespace
 
 Board::Board(const Ref<NumberGateGame>& gamePlay, List<int> heroIDs)
     : _gamePlay(gamePlay),
+      _numberGateConst(Detail::Constants()),
       _heroIDs(std::move(heroIDs)),
-      _boardFiller(New<BoardFiller>(*gamePlay)),
-      _boardMatcher(New<BoardMatcher>()) {}
+      _boardFiller(New<BoardFiller>(gamePlay, *this)),
+      _boardMatcher(New<BoardMatcher>(*this)) {}
+
+Ref<Sprite> Board::GroundAt(int x, int y) const {
+    const bool even = (x + Width * y) % 2 == 0;
+    if (y < Height) return (even ? _numberGateConst->SceneSprite1 : _numberGateConst->SceneSprite2)->Load<Sprite>();
+    return (even ? _numberGateConst->SceneSprite3 : _numberGateConst->SceneSprite4)->Load<Sprite>();
+}
 
 Ref<NumberGateGame> Board::GamePlay() const {
     return _gamePlay;
@@ -56,8 +56,8 @@ Task<> Board::LoadAsync(Ref<Transform> boardRoot, CancellationToken token) {
 }
 
 void Board::Update(float deltaTime) {
-    _boardFiller->Update(*this);
-    _boardMatcher->Update(*this);
+    _boardFiller->Update();
+    _boardMatcher->Update(deltaTime);
     // By value: a tile's laser can break a bottle that replaces that very tile.
     for (int i = 0; i < _tiles.Count(); ++i) {
         if (const Ref<TileHero> tile = _tiles[i]) tile->Update(deltaTime);
@@ -99,7 +99,7 @@ void Board::AttemptSwap(Vector2Int from, Vector2Int to) {
         if (Cell(x, y)) Cell(x, y)->SetIndex(x, y, false);
     }
     _boardMatcher->SetPriorityCenter(to);
-    _boardMatcher->CheckMatches(*this);
+    _boardMatcher->CheckMatches();
 }
 
 Ref<TileHero> Board::SpawnHero(int x, int y) {
@@ -125,8 +125,8 @@ List<Ref<TileHero>> Board::ChangeHero(int curHeroId, int newHeroId) {
     return changed;
 }
 
-BoardFiller::BoardFiller(const NumberGateGame& game) {
-    if (game.GameId != FirstMission) return;
+BoardFiller::BoardFiller(const Ref<NumberGateGame>& game, Board& board) : _game(game), _board(&board) {
+    if (game->GameId != FirstMission) return;
     for (const auto& entry : Detail::Constants()->FirstLevel) {
         const auto fields = Strings::Split(entry, ':');
         if (fields.Count() != 2) continue;
@@ -136,38 +136,38 @@ BoardFiller::BoardFiller(const NumberGateGame& game) {
     }
 }
 
-void BoardFiller::Update(Board& board) {
+void BoardFiller::Update() {
     bool hasGap = false;
     for (int x = 0; x < Board::Width; ++x) {
         for (int y = 0; y < Board::Height; ++y) {
-            const auto tile = board.GetTile(x, y);
+            const auto tile = _board->GetTile(x, y);
             if (tile && tile->IsMoving()) return;
             hasGap |= !tile;
         }
     }
     if (!hasGap) return;
-    Rise(board);
-    Spawn(board);
+    Rise();
+    Spawn();
 }
 
-void BoardFiller::Rise(Board& board) {
+void BoardFiller::Rise() {
     for (int x = 0; x < Board::Width; ++x) {
         for (int y = Board::Height - 1; y >= 1; --y) {
-            const auto below = board.GetTile(x, y - 1);
-            if (below && !board.GetTile(x, y) && !below->IsDragging()) board.MoveTile(x, y - 1, x, y);
+            const auto below = _board->GetTile(x, y - 1);
+            if (below && !_board->GetTile(x, y) && !below->IsDragging()) _board->MoveTile(x, y - 1, x, y);
         }
     }
 }
 
-void BoardFiller::Spawn(Board& board) {
+void BoardFiller::Spawn() {
     for (int x = 0; x < Board::Width; ++x) {
-        if (board.GetTile(x, 0)) continue;
+        if (_board->GetTile(x, 0)) continue;
         Ref<TileHero> tile;
         if (_fixedTiles.IsEmpty()) {
-            tile = board.SpawnHero(x, 0);
+            tile = _board->SpawnHero(x, 0);
         } else {
             const auto [index, grade] = _fixedTiles.TakeFirst();
-            tile = board.SpawnHero(x, 0, index, grade);
+            tile = _board->SpawnHero(x, 0, index, grade);
         }
         tile->PlaceAt(Board::Index2Position(Vector2(x, -1)));
     }

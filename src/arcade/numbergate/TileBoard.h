@@ -2,6 +2,7 @@
 #pragma once
 
 #include "arcade/numbergate/NumberGateFwd.h"
+#include "engine/render/Sprite.h"
 
 namespace App::Arcade::NumberGate {
 
@@ -53,8 +54,10 @@ public:
 
 private:
     Ref<TileHero>& Cell(int x, int y) { return _tiles[x * Height + y]; }
+    Ref<Sprite> GroundAt(int x, int y) const;
 
     Weak<NumberGateGame> _gamePlay;
+    Ref<NumberGateConst> _numberGateConst;
     List<int> _heroIDs;
     List<Ref<TileHero>> _tiles = List<Ref<TileHero>>(Width * Height);
     Ref<BoardFiller> _boardFiller;
@@ -71,13 +74,15 @@ private:
 class BoardFiller : public Object {
 public:
     /// The first mission begins with the fixed tiles of the constants.
-    explicit BoardFiller(const NumberGateGame& game);
-    void Update(Board& board);
+    BoardFiller(const Ref<NumberGateGame>& game, Board& board);
+    void Update();
 
 private:
-    static void Rise(Board& board);
-    void Spawn(Board& board);
+    void Rise();
+    void Spawn();
 
+    Weak<NumberGateGame> _game;
+    Weak<Board> _board;
     /// Hero index and grade.
     List<std::pair<int, int>> _fixedTiles;
 };

@@ -1,5 +1,6 @@
 #include "arcade/numbergate/TileHero.h"
 
+#include "arcade/ArcadeManager.h"
 #include "arcade/numbergate/NumberGateGame.h"
 #include "arcade/numbergate/Screens.h"
 #include "arcade/numbergate/Support.h"
@@ -24,11 +25,14 @@ constexpr float FanRadius = 0.68f;
 }  // namespace
 
 TileHero::TileHero(int heroIndex, int grade, const Ref<GameObject>& tileTemplate, const Ref<NumberGateGame>& game)
-    : _game(game),
+    : _constConfig(Detail::Constants()),
+      _game(game),
+      _board(game->Board()),
       _heroIndex(heroIndex),
       _grade(grade),
-      _heroConfig(Detail::RowOf<NumberGateHeroConfigTable>(game->Board()->GetHeroID(heroIndex))),
-      _view(Detail::Take(tileTemplate, game->Board()->HeroRoot())->GetTransform()) {
+      _heroConfig(Detail::RowOf<NumberGateHeroConfigTable>(game->Board()->GetHeroID(heroIndex))) {
+    if (!tileTemplate || !ArcadeManager::HasInstance()) return;
+    _view = Detail::Take(tileTemplate, _board->HeroRoot(), std::nullopt)->GetTransform();
     _view->SetLocalScale(Vector3::One);
     ShowGrade();
 }
@@ -39,12 +43,11 @@ void TileHero::ShowGrade() {
     if (_grade == 0) return icon->SetSprite(_heroConfig->Icon->Load<Sprite>());
 
     if (!_skeleton)
-        _skeleton =
-            Detail::Take(_heroConfig->SkeletonAnim->Load<GameObject>(), _view)->GetComponent<SkeletonAnimation>();
-    const float scale = SkeletonScale * (_grade == LargerGrade ? Detail::Constants()->ThreeLevelScale : 1);
+        _skeleton = Detail::Take(_heroConfig->SkeletonAnim->Load<GameObject>(), _view, std::nullopt)
+                        ->GetComponent<SkeletonAnimation>();
+    const float scale = SkeletonScale * (_grade == LargerGrade ? _constConfig->ThreeLevelScale : 1);
     _skeleton->GetTransform()->SetLocalScale(Vector3::One * scale);
     _skeleton->GetSkeleton()->SetSkin(_heroConfig->Skin[_grade - 1]);
-    _bulletTemplate = Detail::LoadTemplate(Detail::Constants()->BulletFolder + _heroConfig->Bullet[_grade - 1] + "*");
 }
 
 Vector2 TileHero::TargetPosition() const {
@@ -95,13 +98,18 @@ void TileHero::TickShooting(float deltaTime) {
 }
 
 void TileHero::ShootBullet() {
+    if (!_board || !_game) return;
     const int count =
-        1 + (_heroConfig->BulletType == FanningBullets ? _game->GetBoost(_heroIndex, BoostType::BulletLevel) : 0);
-    const Vector2 fanCentre = Vector2(_view->LocalPosition()) + Vector2{0, MuzzleHeight - FanRadius};
+        _heroConfig->BulletType == FanningBullets ? _game->GetBoost(_heroIndex, BoostType::BulletLevel) + 1 : 1;
+    const auto bullet = Detail::LoadTemplate(_constConfig->BulletFolder + _heroConfig->Bullet[_grade - 1] + "*");
+    const int damage = _heroConfig->Damage[_grade - 1];
+    const Vector3 local = _view->LocalPosition();
+    if (count == 1) return _game->SpawnBullet(_heroIndex, {local.x, local.y + MuzzleHeight}, damage, bullet);
     for (int i = 1; i <= count; ++i) {
         const float angle = Math::Pi * i / (count + 1);
-        const Vector2 position = fanCentre + Vector2{std::cos(angle), std::sin(angle)} * FanRadius;
-        _game->SpawnBullet(_heroIndex, position, _heroConfig->Damage[_grade - 1], _bulletTemplate);
+        const Vector2 position{local.x + FanRadius * std::cos(angle),
+                               local.y - FanRadius + MuzzleHeight + FanRadius * std::sin(angle)};
+        _game->SpawnBullet(_heroIndex, position, damage, bullet);
     }
 }
 
@@ -124,9 +132,8 @@ void TileHero::UpgradeAnimated() {
 void TileHero::DestroyAnimated() {
     _isMatching = true;
     Tweens::Scale(_view, 0, ZoomDuration)->SetEase(Ease::InBack)->OnComplete(Bind(this, [this] {
-        // Mends an error after a quick exit: a removal that ends once the game has dropped its board has no cell.
-        if (!_game->Board()) return;
-        _game->Board()->RemoveTile(_x, _y);
+        // A removal that ends after the game has exited would fail on the board, which is gone by then.
+        if (_board) _board->RemoveTile(_x, _y);
         const bool wasDragged = IsDragging();
         Dispose();
         if (wasDragged) _game->GamePlayLayer()->InputReader()->ClearSelection();

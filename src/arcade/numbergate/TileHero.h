@@ -2,6 +2,7 @@
 #pragma once
 
 #include "arcade/numbergate/NumberGateFwd.h"
+#include "base/Marks.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -21,7 +22,7 @@ public:
     int HeroIndex() const { return _heroIndex; }
     const Ref<NumberGateHeroConfig>& HeroConfig() const { return _heroConfig; }
     int Grade() const { return _grade; }
-    /// Empty once disposed.
+    /// Empty once disposed, and when there was no template or no arcade manager to make it.
     const Ref<Transform>& View() const { return _view; }
 
     bool IsDragging() const;
@@ -31,7 +32,7 @@ public:
     bool IsStable() const { return !_isMatching && !IsMoving(); }
     bool CanMatch() const;
     /// Upgrades begun whose grade has yet to be added.
-    int PendingUpgrades() const { return _pendingUpgrades; }
+    NO_SCRIPT int PendingUpgrades() const { return _pendingUpgrades; }
     float AttacksPerSec() const;
 
     /// Unless `instant`, the view walks there.
@@ -50,21 +51,22 @@ private:
     void TickShooting(float deltaTime);
     void ShootBullet();
 
+    Ref<NumberGateConst> _constConfig;
     Weak<NumberGateGame> _game;
+    Weak<Board> _board;
     int _heroIndex;
     int _grade;
     Ref<NumberGateHeroConfig> _heroConfig;
     int _x = 0;
     int _y = 0;
     bool _isMatching = false;
-    int _pendingUpgrades = 0;
+    NO_SCRIPT int _pendingUpgrades = 0;
     float _shootTimer = 0;
     /// The attack animation is playing.
     bool _animatedStatusCache = false;
 
     Ref<Transform> _view;
     Ref<SkeletonAnimation> _skeleton;
-    Ref<GameObject> _bulletTemplate;
 };
 
 }  // namespace App::Arcade::NumberGate

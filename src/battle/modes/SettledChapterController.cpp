@@ -41,7 +41,7 @@ SettledChapterController::SettledChapterController(int mode, int chapterID, Guar
     if (retainedSkill == RetainedSkill::Take) TakeRetainedSkill();
     DB::User->SetChapter(chapterID);
 
-    _rules.AddRange(DailyBlessingManager::Instance()->DailyBlessing());
+    _rules.AddRange(*DailyBlessingManager::Instance()->DailyBlessing());
     _rules.AddRange(DB::ElementTalent->GetActiveRuleIds());
     const auto [lord, lordRules] = App::Lord::LordUtility::GetLordData(DB::Lords->CurLord(), mode, false);
     _lord = lord;

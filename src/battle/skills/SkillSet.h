@@ -85,7 +85,7 @@ public:
 
     // Learning
 
-    /// Pauses the battle for the player's pick. Boxes that open meanwhile wait their turn.
+    /// Pauses the battle for the player's pick. Boxes that open meanwhile wait for that pick.
     Task<> AddSkill(int boxID, CancellationToken cancellationToken);
     // While one of these three runs, another call only joins it and learns nothing.
     Task<> AddSkill(Ref<SkillValueConfig> config, float value, CancellationToken cancellationToken);
@@ -120,7 +120,7 @@ private:
     Ref<SkillValueConfig> DrawRow(int grade, bool includeDownGrade);
     bool HasOffers(int skillBoxID);
 
-    Task<> PickFromBox(int boxID, Task<> previousTurn, CancellationToken token);
+    Task<Offer> PickFromBox(int boxID, Task<Offer> previousChoice, CancellationToken token);
     Task<> LearnWithOrder(Ref<SkillValueConfig> config, float value, CancellationToken token);
     Task<> WaitOrderSkills(Ref<SkillValueConfig> config, CancellationToken token);
     Task<> ExecuteAsyncJobs(CancellationToken token);
@@ -144,7 +144,7 @@ private:
     List<Offer> _retainSkills;
     Rows _safetySkills;
     /// Ends when the box that opened last has been picked from.
-    Task<> _lastBoxTurn;
+    Task<Offer> _lastBoxChoice;
 };
 
 }  // namespace App::GamePlay

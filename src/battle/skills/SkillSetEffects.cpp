@@ -42,7 +42,7 @@ Ref<TileItemHero> PickFightingHero(const Game& game) {
 
 // Mends a copy destroying whatever item now stands at the index of an old chest, or where no chest was at all.
 bool IsFreeForCopy(const Tiles::TileSlot& slot) {
-    if (slot.Vacant()) return slot.CanFill();
+    if (slot.Vacant()) return true;
     const auto box = slot.GetComponent<Tiles::Module::TileItemBox>();
     return box && box->Opened();
 }
@@ -178,9 +178,8 @@ void SkillSet::CopyRandomHero(float chance) {
 
     const auto copy =
         TileFactory::CreateHero(hero->HeroConfig()->Id, hero->GradeConfig()->Grade, hero->LevelConfig()->Level);
-    const auto chest = slot->Item();
+    if (const auto chest = slot->Item()) chest->Recycle();
     slot->Place(copy);
-    if (chest) chest->Recycle();
     game->CreateAsyncJob()->AddItem(copy);
     _asyncJobs.Add(ViewJob(game));
     _asyncJobs.Add(SolveJob(game));

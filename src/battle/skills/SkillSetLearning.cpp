@@ -56,17 +56,17 @@ Ref<TacticalOrderSkillConfig> FindOrderSkill(const TacticalOrderConfig& order, i
 Task<> SkillSet::AddSkill(int boxID, CancellationToken cancellationToken) {
     if (cancellationToken.IsCancellationRequested()) co_return;
     const auto game = Game();
-    // The board jobs are no part of the turn: they can open a chest, which needs a turn of its own.
-    const Task<> turn = PickFromBox(boxID, _lastBoxTurn, cancellationToken);
-    _lastBoxTurn = turn;
-    co_await turn;
-    co_await ExecuteAsyncJobs(cancellationToken);
+    const Task<Offer> choice = PickFromBox(boxID, _lastBoxChoice, cancellationToken);
+    _lastBoxChoice = choice;
+    const Offer chosen = co_await choice;
+    co_await AddSkillAsync(chosen.first, chosen.second, cancellationToken);
 }
 
-Task<> SkillSet::PickFromBox(int boxID, Task<> previousTurn, CancellationToken token) {
+Task<SkillSet::Offer> SkillSet::PickFromBox(int boxID, Task<Offer> previousChoice, CancellationToken token) {
     const auto game = Game();
     // Mends two boxes opened together showing two selection screens, the first answer unpausing under the second.
-    if (previousTurn.IsPending()) co_await WaitUntil([previousTurn] { return previousTurn.IsCompleted(); }, token);
+    if (previousChoice.IsPending())
+        co_await WaitUntil([previousChoice] { return previousChoice.IsCompleted(); }, token);
 
     game->SetPause(true);
     const auto manager = GameManager::Instance();
@@ -79,7 +79,7 @@ Task<> SkillSet::PickFromBox(int boxID, Task<> previousTurn, CancellationToken t
     }
     co_await WaitUntil(Bind(answer, &Answer::Finished), token);
     game->SetPause(false);
-    co_await LearnWithOrder(answer->Choice.first, answer->Choice.second, token);
+    co_return answer->Choice;
 }
 
 Task<> SkillSet::AddSkill(Ref<SkillValueConfig> config, float value, CancellationToken cancellationToken) {
@@ -87,7 +87,7 @@ Task<> SkillSet::AddSkill(Ref<SkillValueConfig> config, float value, Cancellatio
 }
 
 Task<> SkillSet::AddSingleSkill(Ref<SkillValueConfig> config, float value, CancellationToken cancellationToken) {
-    return AddSkill(std::move(config), value, cancellationToken);
+    return Run([&] { return AddSkillAsync(config, value, cancellationToken); });
 }
 
 Task<> SkillSet::AddMultiSkills(const Rows& configs, const List<float>& values, CancellationToken cancellationToken) {

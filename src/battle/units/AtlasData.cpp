@@ -19,10 +19,4 @@ Ref<AtlasData> AtlasDataAsset::GetData(const std::string& name) const {
     return Datas.Find([&](const Ref<AtlasData>& data) { return data->Name == name; });
 }
 
-void AtlasDataAsset::OnLoaded() {
-    for (const Ref<AtlasData>& data : Datas) {
-        if (data->Res) data->SetUnit();
-    }
-}
-
 }  // namespace App::GamePlay

@@ -31,9 +31,6 @@ public:
     /// The first entry of that name; empty when there is none.
     Ref<AtlasData> GetData(const std::string& name) const;
 
-    /// Content need not give the `UnitRect`s.
-    void OnLoaded() override;
-
     List<Ref<AtlasData>> Datas;
 };
 

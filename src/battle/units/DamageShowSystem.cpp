@@ -51,7 +51,6 @@ void DamageShowSystem::Initialize(int basicDamage, const Ref<Material>& material
     _renderer->SetMaterial(material);
 
     _atlas = AssetBundleManager::Instance()->LoadAsset<AtlasDataAsset>("res/damage_show", "AtlasAsset");
-    for (const Ref<AtlasData>& entry : _atlas->Datas) _entries.TryAdd(entry->Name, entry);
     ReadSettings();
     _isInitialized = true;
 }
@@ -81,7 +80,6 @@ void DamageShowSystem::ReadSettings() {
 
 void DamageShowSystem::CleanUp() {
     _damages.Clear();
-    _entries.Clear();
     if (_renderer) Destroy(_renderer->GetGameObject());
     _meshFilter = nullptr;
     _renderer = nullptr;
@@ -120,14 +118,13 @@ void DamageShowSystem::AddDamage(int value, Vector2 position, Color color, Damag
 }
 
 const AtlasData* DamageShowSystem::Glyph(char character, bool italics) const {
-    const Ref<AtlasData>* entry = _entries.Find(italics ? std::string{'i', character} : std::string{character});
-    return entry ? entry->Get() : nullptr;
+    return _atlas->GetData(italics ? std::string{'i', character} : std::string{character}).Get();
 }
 
 void DamageShowSystem::AddKillBoard(int length, Vector2 position) {
-    const AtlasData& board = *_entries["kill_board"];
-    const float digitWidth = _entries["i0"]->Rect.width;
-    const float iconWidth = _entries["kill_icon"]->Rect.width;
+    const AtlasData& board = *_atlas->GetData("kill_board");
+    const float digitWidth = _atlas->GetData("i0")->Rect.width;
+    const float iconWidth = _atlas->GetData("kill_icon")->Rect.width;
     const Vector2 anchor{position.x, position.y - KillBoardShift * KillScale * digitWidth};
     const Vector2 halfSize{KillScale * (iconWidth + digitWidth * length), KillScale * board.Rect.height};
     AddQuad(board, anchor, KillBoardShift * KillScale * iconWidth, halfSize, Color::White);
@@ -135,8 +132,8 @@ void DamageShowSystem::AddKillBoard(int length, Vector2 position) {
 
 void DamageShowSystem::AddDamageIcon(const std::string& iconPath, const std::string& font, Vector2 position,
                                      Color color, bool italics, float scale, float space) {
-    const AtlasData& icon = *_entries[iconPath];
-    const float digitWidth = _entries[italics ? "i0" : "0"]->Rect.width;
+    const AtlasData& icon = *_atlas->GetData(iconPath);
+    const float digitWidth = _atlas->GetData(italics ? "i0" : "0")->Rect.width;
     const float offsetX = -0.5f * digitWidth * (font.size() + 1) * scale - icon.Rect.width * scale - space;
     AddQuad(icon, position, offsetX, icon.Rect.Size() * scale, color);
 }

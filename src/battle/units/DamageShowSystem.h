@@ -89,7 +89,6 @@ private:
     Ref<MeshRenderer> _renderer;
     Ref<Mesh> _mesh;
     Ref<AtlasDataAsset> _atlas;
-    Map<std::string, Ref<AtlasData>> _entries;
     List<DamageOne> _damages;
     int _basicDamage = 0;
     bool _isInitialized = false;

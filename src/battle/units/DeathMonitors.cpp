@@ -69,10 +69,13 @@ void EnemyDeathMonitor::ListenToPlayersBattle() {
 }
 
 void EnemyDeathMonitor::OnEnemyDead(const EnemyDeadEvent& event) {
+    ReportEnemyDead(event, nullptr);
+}
+
+void EnemyDeathMonitor::ReportEnemyDead(const EnemyDeadEvent& event, const Ref<IAttacker>& attacker) {
     const Vector3 position = event.Enemy()->GetTransform()->Position();
     const TreeValue buffs = event.Enemy()->BuffSet()->Buffs().Values();
     EnemyDeadPositions->Add(position);
-    const Ref<IAttacker> attacker = Attacker();
     if (attacker && attacker == event.Killer()) {
         ++KillEnemyCount;
         SendBehaviorEvent("OnEnemyKilledBySelfHero", buffs, position);
@@ -90,9 +93,10 @@ void HeroEnemyDeadMonitor::InitBehaviorSkills() {
     _behaviorSkills = GetComponents<AI::HeroBehaviorSkill>();
 }
 
-Ref<IAttacker> HeroEnemyDeadMonitor::Attacker() const {
-    if (const Ref<Hero> hero = GetComponent<Hero>()) return As<IAttacker>(hero);
-    return As<IAttacker>(GetComponent<HeroGlobal>());
+void HeroEnemyDeadMonitor::OnEnemyDead(const EnemyDeadEvent& event) {
+    const Ref<Hero> hero = GetComponent<Hero>();
+    _attacker = hero ? As<IAttacker>(hero) : As<IAttacker>(GetComponent<HeroGlobal>());
+    ReportEnemyDead(event, _attacker);
 }
 
 void HeroEnemyDeadMonitor::SendBehaviorEvent(const std::string& name, const TreeValue& a1, const TreeValue& a2,
@@ -105,12 +109,9 @@ void ElementHeroDeadMonitor::Start() {
     Listen(_lord->Game());
 }
 
-Ref<IAttacker> ElementHeroDeadMonitor::Attacker() const {
-    return As<IAttacker>(_lord);
-}
-
 void ElementHeroDeadMonitor::OnEnemyDead(const EnemyDeadEvent& event) {
-    EnemyDeathMonitor::OnEnemyDead(event);
+    _attacker = As<IAttacker>(_lord);
+    ReportEnemyDead(event, _attacker);
     SendBehaviorEvent("OnEnemyDeadWithHeroInfo", event.Killer());
 }
 

@@ -49,9 +49,10 @@ protected:
     void Listen(const Ref<IEventSender>& battle);
     /// The player's battle, also for a unit of the rival's.
     void ListenToPlayersBattle();
+    /// Counts no kills: a projectile's kills are its caster's.
     virtual void OnEnemyDead(const EnemyDeadEvent& event);
-    /// Whose kills count; none on a projectile, whose kills are its caster's.
-    virtual Ref<IAttacker> Attacker() const { return nullptr; }
+    /// Counts the kill when `attacker` made it.
+    void ReportEnemyDead(const EnemyDeadEvent& event, const Ref<IAttacker>& attacker);
 };
 
 /// For a hero or a global hero; counts the kills of the very unit on its object.
@@ -63,10 +64,12 @@ public:
 
 protected:
     void Awake() override;
-    Ref<IAttacker> Attacker() const override;
+    void OnEnemyDead(const EnemyDeadEvent& event) override;
 
 private:
     List<Ref<AI::HeroBehaviorSkill>> _behaviorSkills;
+    /// The unit whose kills count: the object's hero, or else its global hero; taken at each death.
+    Ref<IAttacker> _attacker;
 };
 
 /// For the lord; also sends "OnEnemyDeadWithHeroInfo" with the killer.
@@ -79,10 +82,11 @@ protected:
     /// Listens to the lord's own battle.
     void Start() override;
     void OnEnemyDead(const EnemyDeadEvent& event) override;
-    Ref<IAttacker> Attacker() const override;
 
 private:
     Ref<Lord> _lord;
+    /// The lord, whose kills count; taken at each death.
+    Ref<IAttacker> _attacker;
 };
 
 /// Counts no kills.

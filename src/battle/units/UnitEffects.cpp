@@ -29,6 +29,7 @@ Ref<GameObject> UnitEffects::Play(const Ref<GameObject>& original, Vector3 posit
 }
 
 Ref<GameObject> UnitEffects::Show(const Ref<GameObject>& original, const Ref<Transform>& parent, Vector3 position) {
+    // Mends a path that loads no template failing a hero's fatal-hit callback after its hit points were restored.
     if (!original) return nullptr;
 
     const Ref<GameObject> effect = Take(original);
@@ -44,6 +45,7 @@ Ref<GameObject> UnitEffects::Show(const Ref<GameObject>& original, const Ref<Tra
 Ref<GameObject> UnitEffects::ShowFor(float seconds, const Ref<GameObject>& original, const Ref<Transform>& parent,
                                      Vector3 position) {
     const Ref<GameObject> effect = Show(original, parent, position);
+    // Mends the same missing template failing here, after `Show` showed nothing.
     if (effect) RecycleAfter(effect, seconds);
     return effect;
 }

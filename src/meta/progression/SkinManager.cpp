@@ -60,21 +60,24 @@ void SkinManager::InitSkinManager() {
 
 Task<> SkinManager::PreloadHeroSkinResource(Ref<GamePlay::Game> game, Ref<GamePlay::Game> rivalGame,
                                             CancellationToken) {
-    _skinResourceDic = LoadResources(game);
-    // Mends a wrong look: kept across rivals, a rival's effects would show the skins of the rival before.
-    if (rivalGame) _skinResourceDicRival = LoadResources(rivalGame);
+    _skinResourceDic.Clear();
+    LoadResources(game, _skinResourceDic);
+    if (rivalGame) {
+        // Mends a wrong look: kept across rivals, a rival's effects would show the skins of the rival before.
+        Resources rival;
+        LoadResources(rivalGame, rival);
+        _skinResourceDicRival = std::move(rival);
+    }
     co_return;
 }
 
-SkinManager::Resources SkinManager::LoadResources(const Ref<GamePlay::Game>& game) const {
-    Resources resources;
-    if (!game) return resources;
+void SkinManager::LoadResources(const Ref<GamePlay::Game>& game, Resources& resources) const {
+    if (!game) return;
     for (const int heroId : game->AppearHeroes().Keys()) {
         for (const auto& [name, asset] : GetSkinConfig(game->AppearHeroesSkin()[heroId])->SkinResource) {
             if (!resources.ContainsKey(name)) resources.Add(name, asset->Load<Object>());
         }
     }
-    return resources;
 }
 
 void SkinManager::UseSkin(int skinId) {
@@ -90,7 +93,11 @@ void SkinManager::SendSkinRequest(const std::string& command, int skinId, bool n
     const auto request = HttpManager::Instance()->Command(command, {{"skinId", skinId}})->SetMaskEnable(true);
     request->OnSucceed = Bind(this, [this, heroId, needsSkinPart](const Json& data) {
         const auto update = CommonResponseDataHandle::UpdateDataResponse(data);
-        if (!needsSkinPart || (update && update->skin)) DispatchEvent<HeroSkinUpdate>(heroId);
+        if (needsSkinPart) {
+            if (!update || !update->skin) return;
+            for (const auto& [hero, skin] : update->skin->used) DB::Skin->Used.Set(hero, skin);
+        }
+        DispatchEvent<HeroSkinUpdate>(heroId);
     });
     HttpHolderExtends::Send(request, false);
 }

@@ -47,7 +47,8 @@ private:
     using Resources = Map<std::string, Ref<Object>>;
 
     void SendSkinRequest(const std::string& command, int skinId, bool needsSkinPart);
-    Resources LoadResources(const Ref<GamePlay::Game>& game) const;
+    /// Adds what `game` needs and `resources` lacks; an error ends it partway.
+    void LoadResources(const Ref<GamePlay::Game>& game, Resources& resources) const;
 
     Resources _skinResourceDic;
     Resources _skinResourceDicRival;

@@ -97,9 +97,7 @@ void TutorialsManager::FuncSetCustomSkillSelectHandle() {
 }
 
 void TutorialsManager::FuncSetGuardianCustomSkillSelectHandle() {
-    List<int> skills = *FirstGuardian().SelectableSkills;
-    skills.Resize(1);
-    OfferSkills(skills, Setting("value"));
+    OfferSkills({FirstGuardian().SelectableSkills->First()}, Setting("value"));
     NextStep();
 }
 

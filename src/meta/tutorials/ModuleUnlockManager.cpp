@@ -6,6 +6,7 @@
 #include "data/DB.h"
 #include "engine/reflect/Enums.h"
 #include "foundation/extend/ListExtend.h"
+#include "foundation/language/LanguageExtend.h"
 #include "foundation/layers/LayerManager.h"
 #include "meta/tutorials/TutorialsManager.h"
 #include "startup/assets/AssetRef.h"
@@ -25,7 +26,7 @@ void Record(const std::string& id) {
 }  // namespace
 
 void ModuleUnlockedLayer::Initialize(const Ref<ModuleUnlockedConfig>& config) {
-    App::UI::SetTextKey(_textDesc, config->Desc);
+    LanguageExtendRichText::SetLang(_textDesc, config->Desc);
     Destroy(_unlockObj);
     _unlockObj = Instantiate(config->Asset->Load<GameObject>(), _content);
     Record(config->Id);
@@ -52,7 +53,7 @@ bool ModuleUnlockManager::Unlock(ModuleUnlockEnum key) {
     }
     if (_queue.Contains(row)) return true;
     _queue.Add(row);
-    if (!Pause) Play();
+    if (!Pause()) Play();
     return true;
 }
 
@@ -60,7 +61,7 @@ void ModuleUnlockManager::Play() {
     if (_playing) return;
     _passUnlock = false;
     NextUnlock();
-    Pause = false;
+    SetPause(false);
 }
 
 void ModuleUnlockManager::CleanAll() {
@@ -104,8 +105,10 @@ void ModuleUnlockManager::NextAction() {
 }
 
 void ModuleUnlockManager::Tutorial(const std::string& key) {
-    if (!TutorialsManager::Instance()->Load(key)->Play()) return NextAction();
-    TutorialsManager::Instance()->OnComplete = BindWeak(this, &ModuleUnlockManager::NextAction);
+    const auto tutorials = TutorialsManager::Instance();
+    tutorials->Load(key)->Play();
+    if (!tutorials->IsPlay()) return NextAction();
+    tutorials->OnComplete = BindWeak(this, &ModuleUnlockManager::NextAction);
 }
 
 void ModuleUnlockManager::UnlockLayer(const Ref<ModuleUnlockedConfig>& config) {

@@ -59,9 +59,11 @@ private:
 class ModuleUnlockManager : public MonoSingleton<ModuleUnlockManager>, public GlobalEventSender {
 public:
     /// `Unlock` then only queues, until the next `Play`.
-    bool Pause = false;
+    bool Pause() const { return _pause; }
+    void SetPause(bool pause) { _pause = pause; }
     /// Asks the home screen to offer no gift after this sequence.
-    bool SkipTriggerGift = false;
+    bool SkipTriggerGift() const { return _skipTriggerGift; }
+    void SetSkipTriggerGift(bool skip) { _skipTriggerGift = skip; }
     /// Runs when a sequence ends, with whether it presented anything.
     Action<bool> onFinish;
 
@@ -81,6 +83,9 @@ public:
 
 private:
     Routine BeginModule();
+
+    bool _pause = false;
+    bool _skipTriggerGift = false;
 
     /// The first is being presented.
     List<Ref<ModuleUnlockedConfig>> _queue;

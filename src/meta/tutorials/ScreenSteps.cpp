@@ -50,7 +50,9 @@ void TutorialsManager::FuncMask() {
     if (!Setting("alpha").IsNull()) SetMaskTransparency(Setting("alpha").AsBool());
     if (const Json hole = Setting("rect"); hole.IsArray())
         _view->maskImage->SetShowRect(hole[0].AsFloat(), hole[1].AsFloat(), hole[2].AsFloat(), hole[3].AsFloat());
-    if (const auto target = NodeOf("target")) {
+    if (!Setting("target").IsNull()) {
+        const auto target = NodeOf("target");
+        if (!target) return;
         const Rect hole = target->GetRectTransform()->GetRect();
         _view->maskImage->SetShowRect(hole.x, hole.y, hole.width, hole.height);
     }
@@ -77,7 +79,7 @@ void TutorialsManager::FuncStoreSwitchTargetEvent() {
 }
 
 void TutorialsManager::FuncSkipTriggerGift() {
-    ModuleUnlockManager::Instance()->SkipTriggerGift = true;
+    ModuleUnlockManager::Instance()->SetSkipTriggerGift(true);
     NextStep();
 }
 
@@ -143,7 +145,7 @@ void TutorialsManager::AwaitButton() {
 Routine TutorialsManager::AwaitButtonOnceShown(Ref<Transform> node) {
     const auto view = _view;
     const int step = _curStep;
-    const auto isWaiting = [this, view, step] { return view == _view && step == _curStep && IsPlay(); };
+    const auto isWaiting = [this, view, step] { return view == _view && step == _curStep && Running(); };
     while (isWaiting() && node && !node->GetGameObject()->ActiveSelf()) co_yield nullptr;
     if (isWaiting()) AwaitButton();
 }
@@ -230,6 +232,7 @@ void TutorialsManager::FuncCheckHomePanel() {
     const auto home = target->GetComponent<UI::Home::HomeLayer>();
     if (!home) return Close();
     const auto& tab = home->CurrentNavigator();
+    // Mends a home layer with no tab selected yet failing the step: it waits for the first selection.
     if (tab && EnumName(tab->PanelType()) == Setting("panel").AsString()) return ClickNextStep();
     WaitForPanel();
 }

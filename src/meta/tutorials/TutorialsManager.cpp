@@ -53,8 +53,6 @@ void TutorialsManager::SaveDone() const {
 
 Ref<TutorialsManager> TutorialsManager::Load(const std::string& key, bool save) {
     const auto row = ConfigManager::GetConfig<TutorialsConfigTable>()->Rows().GetOrDefault(key);
-    // Left playing: cleared, it would leave the running tutorial's overlay on screen with no step able to advance,
-    // skip or close it.
     _refused = HasTutorial(key) || !row;
     if (_refused) return this;
 
@@ -70,30 +68,26 @@ Ref<TutorialsManager> TutorialsManager::Load(const std::string& key, bool save) 
     return this;
 }
 
-bool TutorialsManager::Play(bool canSkip) {
-    // Nor is the running one begun again after a refused load.
-    if (!IsPlay() || _refused) return false;
+void TutorialsManager::Play(bool canSkip) {
+    if (!IsPlay()) return;
     if (_needSave) SaveDone();
     _curStep = -1;
     _view->Initialize(canSkip);
     NextStep();
-    return true;
 }
 
 void TutorialsManager::Skip() {
-    if (!IsPlay()) return;
+    if (!Running()) return;
     GotoStep(_config.Count());
     SaveDone();
 }
 
 void TutorialsManager::NextStep() {
     // Ignored while closing: it would start a second close, which would shut the tutorial that `OnComplete` began.
-    if (IsPlay() && !_closing) GotoStep(_curStep + 1);
+    if (Running() && !_closing) GotoStep(_curStep + 1);
 }
 
 void TutorialsManager::GotoStep(int step) {
-    // A script's call without a loaded tutorial would fail on the missing view.
-    if (!IsPlay()) return;
     _curStep = step;
     if (step >= _config.Count()) return Close();
     EndStep();
@@ -140,7 +134,7 @@ void TutorialsManager::CloseNow() {
 }
 
 Json TutorialsManager::GetCurrentStepConfig() const {
-    return _config.HasIndex(_curStep) ? _config[_curStep] : Json();
+    return _config[_curStep];
 }
 
 Json TutorialsManager::Setting(const std::string& key) const {

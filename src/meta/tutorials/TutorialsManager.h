@@ -25,15 +25,13 @@ public:
     static bool HasTutorial(const std::string& key);
     static void ClearData();
 
-    /// Refuses a tutorial that is done or unknown, and leaves a running one alone then. An accepted one replaces the
-    /// one that runs, and the earlier `OnComplete` waits for it to close. With `save`, it counts as done once it is
-    /// played.
+    /// Refuses a tutorial that is done or unknown, which clears `IsPlay`. An accepted one replaces the one that runs,
+    /// and the earlier `OnComplete` waits for it to close. With `save`, it counts as done once it is played.
     Ref<TutorialsManager> Load(const std::string& key, bool save = false);
-    /// Plays the loaded tutorial from its first step, also again, unless the last `Load` was refused; says whether it
-    /// did.
-    bool Play(bool canSkip = false);
+    /// Plays the loaded tutorial from its first step, also again; nothing while `IsPlay` is clear.
+    void Play(bool canSkip = false);
     // A view that a restart destroyed is no tutorial to play: held as playing, its steps would drive dead screens.
-    bool IsPlay() const { return _isPlay && _view; }
+    bool IsPlay() const { return Running() && !_refused; }
     /// Counts as done.
     void Skip();
 
@@ -97,6 +95,8 @@ public:
 private:
     static constexpr const char* __TutorialsKey = "Tutorials.";
 
+    // Mends a refused load stopping the tutorial that runs, whose overlay no step could then advance or close.
+    bool Running() const { return _isPlay && _view; }
     void SaveDone() const;
     void EndStep();
     void Close();

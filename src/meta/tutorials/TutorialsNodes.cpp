@@ -41,8 +41,8 @@ SaveTransform::SaveTransform(const Ref<Transform>& node, const Ref<Transform>& p
 void SaveTransform::Pop() {
     // A node destroyed while it was lifted would fail the move back.
     if (!_root) return;
-    // Put back under a closed screen's gone parent, the control would outlive its screen at the scene's root.
-    if (!_parent) return Destroy(_root->GetGameObject());
+    // Mends a control lifted from a screen closed since outliving that screen at the scene's root.
+    if (_parent.Get() && !_parent) return Destroy(_root->GetGameObject());
     _root->SetParent(_parent, true);
     _root->SetSiblingIndex(_sibling);
 }
@@ -58,7 +58,8 @@ void SaveSpriteRenderer::Pop() {
 }
 
 void SaveHandler::Dispose() {
-    for (const auto& handle : std::exchange(_handles, {})) handle->Pop();
+    for (const auto& handle : _handles) handle->Pop();
+    _handles.Clear();
 }
 
 }  // namespace GameModule::Tutorials

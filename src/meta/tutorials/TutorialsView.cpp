@@ -43,8 +43,7 @@ void HollowOutMask::Awake() {
 }
 
 void TutorialsView::Awake() {
-    if (const auto node = LayerManager::Instance()->GetTransform()->Find("UICamera"))
-        uiCamera = node->GetComponent<Camera>();
+    uiCamera = LayerManager::Instance()->GetTransform()->Find("UICamera")->GetComponent<Camera>();
     _skipButton->AddClick(BindWeak(this, &TutorialsView::OnSkipButtonClick));
 }
 
@@ -112,8 +111,7 @@ void TutorialsView::StopFinger() {
 
 Vector2 TutorialsView::WorldToLocalPoint(Vector3 worldPosition) const {
     const Vector2 onScreen = Camera::Main()->WorldToScreenPoint(worldPosition);
-    // A layer root without an interface camera would fail here on the empty camera.
-    return GetTransform()->InverseTransformPoint(uiCamera ? uiCamera->ScreenToWorldPoint(onScreen) : Vector3(onScreen));
+    return GetTransform()->InverseTransformPoint(uiCamera->ScreenToWorldPoint(onScreen));
 }
 
 void TutorialsView::SetRectHollowRegion(const Ref<RectTransform>& target) const {

@@ -101,11 +101,12 @@ const Base::Map<std::string, Base::List<CodeErrorEnum>> _codeMsg{
 
 }  // namespace
 
-std::string MessageKeyOf(int code) {
+Base::Map<CodeErrorEnum, std::string> MessageKeysByCode() {
+    Base::Map<CodeErrorEnum, std::string> keys;
     for (const auto& [key, codes] : _codeMsg) {
-        if (codes.Contains(static_cast<CodeErrorEnum>(code))) return key;
+        for (const CodeErrorEnum code : codes) keys.Add(code, key);
     }
-    return NetworkErrorKey;
+    return keys;
 }
 
 }  // namespace HttpLibrary

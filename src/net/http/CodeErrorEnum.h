@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "base/Map.h"
+
 namespace HttpLibrary {
 
 /// Two numbers are out of sequence; the server sends them so.
@@ -141,7 +143,7 @@ enum class CodeErrorEnum {
 /// Shown for a code without a text of its own, and for a failed connection.
 inline constexpr const char* NetworkErrorKey = "tipText_NetworkError";
 
-/// The key of the text that tells the player about an error code.
-std::string MessageKeyOf(int code);
+/// For each error code, the key of the text that tells the player about it.
+Base::Map<CodeErrorEnum, std::string> MessageKeysByCode();
 
 }  // namespace HttpLibrary

@@ -26,30 +26,10 @@ Ref<Texture> TryDecode(const std::string& bytes) {
     }
 }
 
-Task<Ref<Texture>> FetchPicture(std::string url) {
-    const auto request = co_await Fetch(url);
-    const Ref<Texture> texture = request->IsSuccess() ? TryDecode(request->Text()) : nullptr;
-    if (texture) co_return texture;
-    const std::string reason = request->IsSuccess() ? "the reply is no picture" : request->ErrorText();
-    Log::Warning("Failed to download image: " + reason);
-    throw Error("HTTP Request failed: " + reason);
-}
-
-Task<Ref<Texture>> TryFetchPicture(std::string url) {
-    try {
-        co_return co_await FetchPicture(url);
-    } catch (const Error& error) {
-        Log::Warning(std::string("Failed to download texture: ") + error.what());
-        co_return nullptr;
-    }
-}
-
 std::string CachePathOf(const std::string& url) {
     std::string name = Path::FileName(url);
     // An address ending in "..", "." or nothing would otherwise name a path outside the cache folder, or the folder.
-    if (name.empty() || name == "." || name == ".." || name.find('\\') != std::string::npos ||
-        name.find('\0') != std::string::npos)
-        name = Crypto::Sha256Hex(url);
+    if (name.empty() || name == "." || name == "..") name = Crypto::Sha256Hex(url);
     return Path::Combine(Path::Combine(Application::PersistentDataPath(), HttpGet::TextureDict), name);
 }
 
@@ -83,15 +63,15 @@ void HttpGet::GetSprite(const std::string& imageUrl, Action<Ref<Sprite>> callbac
         texture->LoadImage(*stored);
         return callback.InvokeSafe(Remember(imageUrl, texture));
     }
-    FetchSprite(imageUrl, std::move(callback)).Forget();
-}
-
-Task<> HttpGet::FetchSprite(std::string imageUrl, Action<Ref<Sprite>> callback) {
-    const Ref<Texture> texture = co_await TryFetchPicture(imageUrl);
-    // Stored as PNG whatever the server sent, so that the cache reads back one format.
-    // A cache file that cannot be written would otherwise keep the caller from the picture that did arrive.
-    if (texture) Guard([&] { Files::WriteAtomic(CachePathOf(imageUrl), texture->EncodeToPng()); });
-    callback.InvokeSafe(texture ? Remember(imageUrl, texture) : nullptr);
+    DownloadTexture2D(imageUrl, Bind(this, [this, imageUrl, callback](const Ref<Texture>& texture) {
+                          if (!texture) return callback.InvokeSafe(nullptr);
+                          const Ref<Sprite> picture = Remember(imageUrl, texture);
+                          // Stored as PNG whatever the server sent, so that the cache reads back one format.
+                          // A cache file that cannot be written would otherwise keep the caller from the picture that
+                          // did arrive.
+                          Guard([&] { Files::WriteAtomic(CachePathOf(imageUrl), texture->EncodeToPng()); });
+                          callback.InvokeSafe(picture);
+                      }));
 }
 
 Ref<Sprite> HttpGet::Remember(const std::string& imageUrl, const Ref<Texture>& texture) {
@@ -101,12 +81,25 @@ Ref<Sprite> HttpGet::Remember(const std::string& imageUrl, const Ref<Texture>& t
 }
 
 void HttpGet::DownloadTexture2D(const std::string& imageUrl, Action<Ref<Texture>> callback) {
-    const auto download = TryFetchPicture(imageUrl);
-    download.OnCompleted([download, callback] { callback.InvokeSafe(download.Result()); });
+    const auto download = DownloadTexture2DAsync(imageUrl);
+    download.OnCompleted([download, callback] {
+        Ref<Texture> texture;
+        try {
+            texture = download.Result();
+        } catch (const Error& error) {
+            Log::Warning(std::string("Failed to download texture: ") + error.what());
+        }
+        callback.InvokeSafe(texture);
+    });
 }
 
 Task<Ref<Texture>> HttpGet::DownloadTexture2DAsync(std::string imageUrl) {
-    co_return co_await FetchPicture(imageUrl);
+    const auto request = co_await Fetch(imageUrl);
+    const Ref<Texture> texture = request->IsSuccess() ? TryDecode(request->Text()) : nullptr;
+    if (texture) co_return texture;
+    const std::string reason = request->IsSuccess() ? "the reply is no picture" : request->ErrorText();
+    Log::Warning("Failed to download image: " + reason);
+    throw Error("HTTP Request failed: " + reason);
 }
 
 }  // namespace HttpLibrary

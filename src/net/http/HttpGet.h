@@ -22,7 +22,6 @@ public:
     Task<Ref<Texture>> DownloadTexture2DAsync(std::string imageUrl);
 
 private:
-    Task<> FetchSprite(std::string imageUrl, Action<Ref<Sprite>> callback);
     Ref<Sprite> Remember(const std::string& imageUrl, const Ref<Texture>& texture);
 
     Map<std::string, Ref<Sprite>> _textureCache;

@@ -76,8 +76,8 @@ public:
     static void OpenMask(const Ref<HttpHolder>& holder);
     /// The mask is shared by all requests. A reconnect panel stays.
     static void CloseMask(const Ref<HttpHolder>& holder);
-    /// False when the holder allows no reconnect panel.
-    static bool Reconnect(const Ref<HttpHolder>& holder, Action<> reconnectCallback);
+    /// Does nothing when the holder allows no reconnect panel.
+    static void Reconnect(const Ref<HttpHolder>& holder, Action<> reconnectCallback);
 };
 
 }  // namespace HttpLibrary

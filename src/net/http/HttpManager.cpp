@@ -88,6 +88,30 @@ bool HttpManager::Logined() const {
     return !NetConfigs::Token.empty();
 }
 
+void HttpManager::SetServerUrl(const std::string& url) {
+    NetConfigs::RootUrl = url;
+}
+
+void HttpManager::SetToken(const std::string& token) {
+    NetConfigs::Token = token;
+}
+
+void HttpManager::SetClientId(const std::string& clientId) {
+    NetConfigs::ClientId = clientId;
+}
+
+void HttpManager::SetSolt(const std::string& solt) {
+    NetConfigs::Solt = solt;
+}
+
+void HttpManager::SetSecret(const std::string& secret) {
+    NetConfigs::Secret = secret;
+}
+
+void HttpManager::SetPresetProperties(const std::string& text) {
+    if (!text.empty()) NetConfigs::PresetProperties = HttpLibrary::HttpUtils::ToBase64String(text);
+}
+
 void HttpManager::LateUpdate() {
     if (!Logined()) return;
     _pingTimer += Time::DeltaTime();
@@ -140,7 +164,8 @@ void HttpManager::OnTransportFailure(const Ref<HttpHolder>& holder, const Result
 }
 
 void HttpManager::CodeError(const Ref<HttpHolder>& holder, int code, const std::string& msg) {
-    MessageTip::Create(HttpLibrary::MessageKeyOf(code));
+    MessageTip::Create(
+        _codeMsg.GetOrDefault(static_cast<HttpLibrary::CodeErrorEnum>(code), HttpLibrary::NetworkErrorKey));
     const auto event = LogEvent::I()->Track("Server_Error")->Add("url", Path::FileName(holder->RawUrl()));
     event->Add("data", IsConfidential(*holder) ? "" : holder->Http()->Request()->Body);
     event->Add("code", code)->Add("msg", msg)->Send();

@@ -3,6 +3,7 @@
 
 #include "foundation/MonoSingleton.h"
 #include "foundation/Singleton.h"
+#include "net/http/CodeErrorEnum.h"
 #include "net/http/HttpHolder.h"
 #include "net/http/NetConfigs.h"
 
@@ -40,6 +41,16 @@ public:
     Ref<HttpHolder> Delete(const std::string& path);
 
     bool Logined() const;
+
+    // The request layer's texts in `NetConfigs`.
+    static void SetServerUrl(const std::string& url);
+    static void SetToken(const std::string& token);
+    static void SetClientId(const std::string& clientId);
+    static void SetSolt(const std::string& solt);
+    static void SetSecret(const std::string& secret);
+    /// Keeps the Base64 of the text; an empty text is ignored.
+    static void SetPresetProperties(const std::string& text);
+
     void Ping();
     /// Forgets a request, whose outcome is then ignored. False when it was not awaited.
     bool Remove(const std::string& id);
@@ -58,6 +69,8 @@ private:
 
     Map<std::string, Ref<HttpHolder>> _requests;
     float _pingTimer = 0;
+    /// The text shown for each error code; others show the network error.
+    Map<HttpLibrary::CodeErrorEnum, std::string> _codeMsg = HttpLibrary::MessageKeysByCode();
 };
 
 namespace HttpLibrary::Request {

@@ -8,13 +8,16 @@ namespace LuaScript {
 
 void HttpRequester::Post(const std::string& command, const std::string& param, bool block, Succeeded onSucceed,
                          Action<int> onFailed, Action<> onReconnectionCanceled) {
-    HttpHolderExtends::Send(
-        CommonPost(command, block, onSucceed, onFailed, onReconnectionCanceled)->AddParameter(param));
+    const auto holder = CommonPost(command, block, onSucceed, onFailed, onReconnectionCanceled);
+    if (!param.empty()) holder->AddParameter(param);
+    HttpHolderExtends::Send(holder);
 }
 
 void HttpRequester::Post(const std::string& command, const JsonObject& param, bool block, Succeeded onSucceed,
                          Action<int> onFailed, Action<> onReconnectionCanceled) {
-    Post(command, param.IsEmpty() ? "" : Json(param).Write(), block, onSucceed, onFailed, onReconnectionCanceled);
+    const auto holder = CommonPost(command, block, onSucceed, onFailed, onReconnectionCanceled);
+    if (!param.IsEmpty()) holder->AddParameter(param);
+    HttpHolderExtends::Send(holder);
 }
 
 void HttpRequester::ProcessRespondData(const Json& data) {
@@ -23,13 +26,16 @@ void HttpRequester::ProcessRespondData(const Json& data) {
 
 Ref<HttpHolder> HttpRequester::CommonPost(const std::string& command, bool block, Succeeded onSucceed,
                                           Action<int> onFailed, Action<> onReconnectionCanceled) {
-    const auto holder = HttpManager::Instance()->Command(command)->SetMaskEnable(block)->SetReconnectEnable(block);
+    const auto holder = HttpManager::Instance()
+                            ->Post(HttpLibrary::ServerConfig::UrlPrefix + command)
+                            ->SetMaskEnable(block)
+                            ->SetReconnectEnable(block);
     holder->OnSucceed = [onSucceed](const Json& data) {
         onSucceed.InvokeSafe(data, CommonResponseDataHandle::UpdateDataResponse(data));
     };
     holder->OnFailure = std::move(onFailed);
     holder->OnCloseReconnection = std::move(onReconnectionCanceled);
-    return holder;
+    return holder->AddRequestId()->AddToken();
 }
 
 }  // namespace LuaScript

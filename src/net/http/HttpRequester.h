@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Json.h"
+#include "base/Marks.h"
 #include "net/UpdateData.h"
 
 namespace HttpLibrary {
@@ -25,8 +26,9 @@ public:
     static void ProcessRespondData(const Json& data);
 
 private:
-    static Ref<HttpLibrary::HttpHolder> CommonPost(const std::string& command, bool block, Succeeded onSucceed,
-                                                   Action<int> onFailed, Action<> onReconnectionCanceled);
+    NO_SCRIPT static Ref<HttpLibrary::HttpHolder> CommonPost(const std::string& command, bool block,
+                                                             Succeeded onSucceed, Action<int> onFailed,
+                                                             Action<> onReconnectionCanceled);
 };
 
 }  // namespace LuaScript

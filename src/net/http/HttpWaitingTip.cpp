@@ -61,7 +61,6 @@ void HttpWaitingTip::Awake() {
     _fMaskAlpha = _maskImg->Alpha();
     _reconnectBtn->AddClick(BindWeak(this, &HttpWaitingTip::ClickReconnect));
     _closeBtn->AddClick(BindWeak(this, &HttpWaitingTip::ClickClose));
-    _reconnectObj->SetActive(false);
 }
 
 void HttpWaitingTip::Initialize(float showDelay, float destroyDelay) {
@@ -94,7 +93,6 @@ void HttpWaitingTip::InitReconnect() {
 
 void HttpWaitingTip::Hide() {
     StopAnimations();
-    _reconnectObj->SetActive(false);
     GetGameObject()->SetActive(false);
     _onReconnect = _onClose = nullptr;
 }

@@ -34,8 +34,8 @@ std::string ServerConfig::ActivityBannerUrl() {
     return Settings::Current().BannerUrl;
 }
 
-void NetConfigs::SetPresetProperties(const std::string& text) {
-    if (!text.empty()) PresetProperties = HttpUtils::ToBase64String(text);
+std::string ServerConfig::LoginSecret() {
+    return Settings::Current().LoginSecret;
 }
 
 std::string HttpUtils::GetTimeStamp10() {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "base/Marks.h"
+
 namespace HttpLibrary {
 
 class ServerConfig {
@@ -15,34 +17,29 @@ public:
     static std::string RootUrl();
     static void SetRootUrl(const std::string& url);
     static std::string ActivityBannerUrl();
+    /// Signs the login request. A secret: never log or show it.
+    NO_SCRIPT static std::string LoginSecret();
 };
 
+/// Scripts reach only the four numbers; the texts are set through `HttpManager`.
 class NetConfigs {
 public:
-    static inline std::string RootUrl;
+    NO_SCRIPT static inline std::string RootUrl;
     /// Empty while the player is not logged in.
-    static inline std::string Token;
-    static inline std::string ClientId;
+    NO_SCRIPT static inline std::string Token;
+    NO_SCRIPT static inline std::string ClientId;
     /// The signature's salt.
-    static inline std::string Solt;
+    NO_SCRIPT static inline std::string Solt;
     /// Signs a request that names no secret of its own.
-    static inline std::string Secret;
+    NO_SCRIPT static inline std::string Secret;
     /// In Base64.
-    static inline std::string PresetProperties;
+    NO_SCRIPT static inline std::string PresetProperties;
 
     // In seconds.
     static inline float Timeout = 10;
     static inline float ConnectTimeout = 10;
     static inline float MaskShowDelay = 3;
     static inline float PingTimer = 2;
-
-    static void SetServerUrl(const std::string& url) { RootUrl = url; }
-    static void SetToken(const std::string& token) { Token = token; }
-    static void SetClientId(const std::string& clientId) { ClientId = clientId; }
-    static void SetSolt(const std::string& solt) { Solt = solt; }
-    static void SetSecret(const std::string& secret) { Secret = secret; }
-    /// An empty text is ignored.
-    static void SetPresetProperties(const std::string& text);
 };
 
 /// Digests are in lower-case hexadecimal digits.
@@ -54,6 +51,9 @@ public:
     static std::string MD5CryptoServiceProvider(const std::string& text);
     static std::string ToBase64String(const std::string& text);
     static std::string FromBase64String(const std::string& text);
+
+    /// Shared by the joins of request ids, addresses and signatures, each of which clears it first.
+    static inline std::string stringBuilder;
 };
 
 /// For scripts.

@@ -68,9 +68,9 @@ void LoginHelper::LoginSuccess(const std::string& msg) {
     if (!body) return _callback.InvokeSafe(false, nullptr);
     LoginServer::GetServerLogin(
         Platform(), *body, "",
-        [platformName, callback = _callback](bool success, Ref<AuthenticationServerData> record) {
+        [platformName, self = Weak<LoginHelper>(this)](bool success, Ref<AuthenticationServerData> record) {
             LogEvent::I()->AccountLoginResult(platformName, success);
-            callback.InvokeSafe(success, record);
+            if (self) self->_callback.InvokeSafe(success, record);
         });
 }
 
@@ -112,14 +112,19 @@ void GoogleHelper::ClickLoginGoogle(LoginCallback callback) {
     StartOnOwnObject<GoogleHelper>("GoogleHelper", std::move(callback));
 }
 
+void GoogleHelper::ClickLogin() {
+    _callback = Bind(LoginManager::Instance(), &LoginManager::LoginResult);
+    Login();
+}
+
 void GoogleHelper::Login() {
     LoginHelper::Login();
-    if (const auto activity = GetActivityJavaObject()) activity->Call("GoogleLogin");
+    if (_jo) _jo->Call("GoogleLogin");
 }
 
 void GoogleHelper::Logout() {
     LoginManager::Instance()->Logout();
-    if (const auto activity = GetActivityJavaObject()) activity->Call("GoogleLogout");
+    if (_jo) _jo->Call("GoogleLogout");
 }
 
 void TencentHelper::ClickLoginTencent(LoginCallback callback) {

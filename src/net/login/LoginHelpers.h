@@ -34,8 +34,8 @@ protected:
     /// Empty on a device without the game's activity.
     Ref<PlatformObject> GetActivityJavaObject();
 
-private:
     LoginCallback _callback;
+    /// Read when the component is made; empty on a device without the game's activity.
     Ref<PlatformObject> _jo;
 };
 
@@ -59,6 +59,8 @@ class GoogleHelper : public LoginHelper {
 public:
     static void ClickLoginGoogle(LoginCallback callback);
     LoginPlatformType Platform() const override { return LoginPlatformType::Google; }
+    /// For a button in the running game, as the base's.
+    void ClickLogin();
     void Logout() override;
 
 protected:

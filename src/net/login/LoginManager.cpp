@@ -52,7 +52,7 @@ void LoginManager::SetLoginType(LoginPlatformType type) {
 }
 
 void LoginManager::SaveToken(const std::string& token) {
-    NetConfigs::SetToken(token);
+    HttpManager::SetToken(token);
     SetToken(token);
 }
 
@@ -64,8 +64,19 @@ void LoginManager::ResetLoginInfo() {
 void LoginManager::Login(Action<> onSucceed, Action<> onReconnectClose, Action<int> onFailed, bool maskEnable,
                          bool reconnectEnable, float timeout, const std::string& tag) {
     const auto fetch = Bind(this, [=, this] {
-        const auto request = SendUserData(onReconnectClose);
+        const auto request = GetUserData();
         request->SetMaskEnable(maskEnable)->SetReconnectEnable(reconnectEnable);
+        // Unanswered, the start-up would never reach its login screen when the player data cannot be had.
+        if (tag == StartUpTag) {
+            request->OnFailure = [failed = request->OnFailure, onReconnectClose](int code) {
+                failed.InvokeSafe(code);
+                onReconnectClose.InvokeSafe();
+            };
+            request->OnCloseReconnection = [closed = request->OnCloseReconnection, onReconnectClose] {
+                closed.InvokeSafe();
+                onReconnectClose.InvokeSafe();
+            };
+        }
         FinishWhenUnanswered(*request, maskEnable, reconnectEnable);
     });
     Login(tag, std::move(onSucceed), maskEnable, reconnectEnable, timeout, fetch, onReconnectClose,
@@ -86,18 +97,16 @@ void LoginManager::Login(const std::string& tag, Action<> onLoginCallback, bool 
         _loggingIn = false;
         return onFailed.InvokeSafe(static_cast<int>(HttpLibrary::CodeErrorEnum::TokenVerifyFailure));
     }
-    // Also for a reply that cannot be applied, which would otherwise leave the login in progress for the whole run.
-    const Action<> giveUp = Bind(this, [this, onReconnectClose] {
-        RemoveLoginActions();
-        onReconnectClose.InvokeSafe();
-    });
-    const auto request = HttpLoginInternal(std::move(onSucceed), maskEnable, reconnectEnable, timeout, giveUp);
+    const auto request = HttpLoginInternal(std::move(onSucceed), maskEnable, reconnectEnable, timeout);
     request->OnFailure = Bind(this, [this, onFailed](int code) {
         RemoveLoginActions();
         onFailed.InvokeSafe(code);
     });
     request->OnBeforeReconnection = Bind(this, &LoginManager::AllowAnotherLogin);
-    request->OnCloseReconnection = giveUp;
+    request->OnCloseReconnection = Bind(this, [this, onReconnectClose] {
+        RemoveLoginActions();
+        onReconnectClose.InvokeSafe();
+    });
     FinishWhenUnanswered(*request, maskEnable, reconnectEnable);
 }
 
@@ -118,7 +127,7 @@ void LoginManager::AllowAnotherLogin() {
 }
 
 Ref<HttpHolder> LoginManager::HttpLoginInternal(Action<> onSucceed, bool maskEnable, bool reconnectEnable,
-                                                float timeout, Action<> onUnreadable) {
+                                                float timeout) {
     const std::string now = HttpLibrary::HttpUtils::GetTimeStamp10();
     const auto request = HttpManager::Instance()->Post(std::string(ServerConfig::UrlPrefix) + LoginServer::LoginUrl);
     request->SetMaskEnable(maskEnable)
@@ -128,9 +137,11 @@ Ref<HttpHolder> LoginManager::HttpLoginInternal(Action<> onSucceed, bool maskEna
     request->AddClientId()->AddRequestId(now)->AddTimestamp(now)->AddSolt()->AddHeader("bid",
                                                                                        LoginServer::BundleDigest());
     request->AddParameter({{"deviceId", SystemInfo::DeviceUniqueIdentifier()}, {"loginType", LoginType()}});
-    request->AddSign(Settings::Current().LoginSecret)->AddToken(Token());
-    request->OnSucceed = Bind(this, [this, onSucceed, onUnreadable](const Json& data) {
-        Guard([&] { ApplyLoginReply(data); }) ? onSucceed.InvokeSafe() : onUnreadable.InvokeSafe();
+    request->AddSign(ServerConfig::LoginSecret())->AddToken(Token());
+    request->OnSucceed = Bind(this, [this, onSucceed, self = Weak<HttpHolder>(request)](const Json& data) {
+        if (Guard([&] { ApplyLoginReply(data); })) return onSucceed.InvokeSafe();
+        // Counted as failed: a reply that cannot be applied would leave the login in progress for the whole run.
+        if (const Ref<HttpHolder> request = self.Lock()) request->OnFailure.InvokeSafe(0);
     });
     HttpHolderExtends::Send(request, false);
     return request;
@@ -145,24 +156,19 @@ void LoginManager::ApplyLoginReply(const Json& data) {
 }
 
 Ref<HttpHolder> LoginManager::GetUserData() {
-    return SendUserData({});
-}
-
-Ref<HttpHolder> LoginManager::SendUserData(Action<> onGiveUp) {
     const auto request = HttpManager::Instance()->Command(UserDataCommand)->SetMaskEnable(true);
-    // The caller hears of it, or the start-up would never reach its login screen when the data cannot be had.
-    const Action<> giveUp = Bind(this, [this, onGiveUp] {
-        RemoveLoginActions();
-        onGiveUp.InvokeSafe();
-    });
-    request->OnSucceed = Bind(this, [this, giveUp](const Json& data) {
-        if (!Guard([&] { ApplyUserData(data); })) return giveUp.InvokeSafe();
+    request->OnSucceed = Bind(this, [this, self = Weak<HttpHolder>(request)](const Json& data) {
+        if (!Guard([&] { ApplyUserData(data); })) {
+            // Counted as failed: a reply that cannot be applied would leave the login in progress for the whole run.
+            if (const Ref<HttpHolder> request = self.Lock()) request->OnFailure.InvokeSafe(0);
+            return;
+        }
         ExecuteLoginActions();
         DispatchEvent<UpdateUserDataEvent>();
     });
-    request->OnFailure = [giveUp](int) { giveUp.InvokeSafe(); };
+    request->OnFailure = Bind(this, [this](int) { RemoveLoginActions(); });
     request->OnBeforeReconnection = Bind(this, &LoginManager::AllowAnotherLogin);
-    request->OnCloseReconnection = giveUp;
+    request->OnCloseReconnection = Bind(this, &LoginManager::RemoveLoginActions);
     HttpHolderExtends::Send(request, false);
     return request;
 }
@@ -190,9 +196,9 @@ void LoginManager::AssembleUserData(const std::string& name, const Ref<Object>& 
     assemble->WriteLocalData();
 }
 
-void LoginManager::LoadingLoginGetData(Action<> finish, Action<> onReconnectClose) {
+void LoginManager::LoadingLoginGetData(Action<> finish) {
     _onLoginActions.Set(StartUpTag, std::move(finish));
-    SendUserData(std::move(onReconnectClose));
+    GetUserData()->SetMaskEnable(true)->SetReconnectEnable(true);
 }
 
 // The callbacks are walked as a copy, so that one of them may start another login.
@@ -219,7 +225,7 @@ void LoginManager::LoginResult(bool result, Ref<AuthenticationServerData> authen
 void LoginManager::ReLoadDataStartGame(const Ref<AuthenticationServerData>& record) {
     // Only the token and the id go back; what the platform login's reply set stays.
     const auto goBack = [record] {
-        NetConfigs::SetToken(record->oldToken);
+        HttpManager::SetToken(record->oldToken);
         DB::User->SetId(record->oldUid);
     };
     // A failure that went unheard would keep the new account's token over the old account's data.
@@ -273,8 +279,8 @@ void LoginManager::Restart() {
     // A login whose requests were just dropped would otherwise stay in progress, and no login could be sent again.
     SetLoginFinish();
     using App::GamePlay::GameManager;
-    // A battle left running would outlive its scene and hold the next start's battle off.
-    if (GameManager::HasInstance() && GameManager::Instance()->SelfGame()) GameManager::Instance()->ExitGameBefore();
+    // A battle left in its slot would run on over the destroyed scene.
+    if (GameManager::HasInstance()) GameManager::Instance()->ClearGame();
     // The record has no owner, so the next account would be offered this one's battle.
     App::GamePlay::LevelCreator::ClearSavedGame();
     DB::Hero->InitialDataSetting();

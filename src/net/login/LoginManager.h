@@ -32,7 +32,8 @@ public:
     /// Logs in with the stored token, then fetches the player data. Joins a login that is running; a second caller
     /// with the same `tag` replaces the first. Only the caller that started the login hears of its end otherwise:
     /// `onFailed` means that the login itself failed, and then the requests that joined it are dropped unanswered.
-    /// `onReconnectClose` also runs when the reply or the data could not be had, as the token is still good then.
+    /// A reply that cannot be applied counts as a failure. For the start-up's own login, `onReconnectClose` also runs
+    /// when the player data could not be had.
     /// With a platform account whose token is gone, `onFailed(2022001)` runs at once and `onSucceed` waits for a
     /// later login.
     void Login(Action<> onSucceed, Action<> onReconnectClose, Action<int> onFailed, bool maskEnable,
@@ -43,7 +44,7 @@ public:
     /// Sends the request, with the waiting mask on, and applies its reply to every model.
     Ref<HttpHolder> GetUserData();
     /// After a platform login on the start-up screen.
-    void LoadingLoginGetData(Action<> finish, Action<> onReconnectClose = {});
+    void LoadingLoginGetData(Action<> finish);
     /// After a platform login in the running game: switches to that account and restarts.
     void LoginResult(bool result, Ref<AuthenticationServerData> authenticationData);
 
@@ -61,12 +62,8 @@ public:
 private:
     void Login(const std::string& tag, Action<> onLoginCallback, bool maskEnable, bool reconnectEnable, float timeout,
                Action<> onSucceed, Action<> onReconnectClose, Action<int> onFailed);
-    /// `onUnreadable` runs when the reply cannot be applied.
-    Ref<HttpHolder> HttpLoginInternal(Action<> onSucceed, bool maskEnable, bool reconnectEnable, float timeout,
-                                      Action<> onUnreadable);
+    Ref<HttpHolder> HttpLoginInternal(Action<> onSucceed, bool maskEnable, bool reconnectEnable, float timeout);
     void ApplyLoginReply(const Json& data);
-    /// `onGiveUp` runs when the data cannot be had.
-    Ref<HttpHolder> SendUserData(Action<> onGiveUp);
     static void ApplyUserData(const Json& data);
     /// Every model the reply names, read and not yet applied.
     static List<std::pair<std::string, Ref<Object>>> ReadUserData(const Json& data);

@@ -62,7 +62,7 @@ void LoginServer::ClickAccountRemove(LoginCallback callback) {
 }
 
 void LoginServer::ParseAuthenticationServerData(const Json& data, AuthenticationServerData& record) {
-    if (const Json* token = data.Find("token")) NetConfigs::SetToken(record.token = TextOf(*token));
+    if (const Json* token = data.Find("token")) HttpManager::SetToken(record.token = TextOf(*token));
     if (const Json* uid = data.Find("uid")) DB::User->SetId(record.uid = TextOf(*uid));
     if (const Json* now = data.Find("nowTime")) TimeManager::SetServerTime(record.nowTime = now->AsInt64());
     if (const Json* holiday = data.Find("isHoliday")) DB::User->SetIsHoliday(holiday->AsBool());

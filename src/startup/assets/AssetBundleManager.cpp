@@ -7,6 +7,12 @@
 #include "startup/assets/VersionConfig.h"
 
 namespace Oxbow::AssetBundles {
+namespace {
+
+/// The bundles whose synchronous load is following its dependencies.
+Set<std::string> dependenciesUnderWay;
+
+}  // namespace
 
 AssetBundleManager::AssetBundleCache::AssetBundleCache(std::string name, Ref<Engine::AssetBundle> bundle,
                                                        bool persistent)
@@ -61,11 +67,23 @@ Ref<AssetBundle> AssetBundleManager::LoadAssetBundle(const std::string& bundleNa
         return nullptr;
     }
 
-    List<Ref<AssetBundleCache>> dependencies;
-    for (const std::string& dependency : info->Dependency) {
-        LoadAssetBundle(dependency, persistent);
-        if (const Ref<AssetBundleCache> held = FindCached(dependency)) dependencies.Add(held);
+    // A cycle in a downloaded version file, which stays in force across starts, would overflow the stack at every
+    // start.
+    if (!dependenciesUnderWay.Add(name)) {
+        Log::Error("Asset bundle dependencies form a cycle at: " + name);
+        return nullptr;
     }
+    List<Ref<AssetBundleCache>> dependencies;
+    try {
+        for (const std::string& dependency : *info->Dependency) {
+            LoadAssetBundle(dependency, persistent);
+            if (const Ref<AssetBundleCache> held = FindCached(dependency)) dependencies.Add(held);
+        }
+    } catch (...) {
+        dependenciesUnderWay.Remove(name);
+        throw;
+    }
+    dependenciesUnderWay.Remove(name);
     if (info->Encrypted && !Files::Exists(GetUpdatedPath(*info))) {
         Log::Error("In package asset bundle cannot be loaded synchronously. Bundle name: " + name);
         return nullptr;
@@ -84,14 +102,6 @@ Ref<AssetBundle> AssetBundleManager::BundleOf(const AssetBundleCache& entry) {
     if (entry.AssetBundle) return entry.AssetBundle;
     if (entry.Request) entry.Request->Finish();
     return entry._requested;
-}
-
-Ref<AssetBundle> AssetBundleManager::OpenReferencedBundle(const std::string& bundleName, const std::string& user) {
-    const Ref<AssetBundleCache> entry = FindCached(bundleName);
-    const Ref<AssetBundleCache> userEntry = FindCached(user);
-    if (entry && userEntry && userEntry->_heldDependencies.Contains(entry)) return BundleOf(*entry);
-    // No dependency holds this bundle, as when two refer to each other, so nothing can tell when it may go.
-    return LoadAssetBundle(bundleName, true);
 }
 
 Ref<Object> AssetBundleManager::LoadAsset(const std::string& bundleName, const std::string& assetName,

@@ -56,6 +56,7 @@ public:
     std::string GetBundleName(const std::string& bundleName) const;
     List<std::string> GetAllBundleNames() const { return _bundleInfoDict.Keys(); }
     bool AssetBundleExists(const std::string& bundleName) const;
+    /// The version data's own list, not a copy; empty for an unknown bundle.
     ListRef<std::string> GetAssetBundleDependency(const std::string& bundleName) const;
     uint32_t GetAssetBundleSize(const std::string& bundleName) const;
     /// Empty when the bundle is neither loaded nor being loaded.
@@ -170,7 +171,6 @@ private:
     Ref<AssetBundle> ReadBundle(const BundleInfo& bundle) const;
     /// `path` names the bytes in the error.
     Ref<AssetBundle> OpenEnciphered(const std::string& bytes, const std::string& path) const;
-    Ref<AssetBundle> OpenReferencedBundle(const std::string& bundleName, const std::string& user);
     /// Completes a pending read.
     static Ref<AssetBundle> BundleOf(const AssetBundleCache& entry);
     Ref<AssetBundle> LoadBundleForSeveralAssets(const std::string& bundleName, bool persistent);

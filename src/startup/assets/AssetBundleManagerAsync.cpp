@@ -8,8 +8,8 @@ namespace Oxbow::AssetBundles {
 
 namespace {
 
-/// Ends a handle however its routine ends: with a result, without one, or by being stopped. A failed load whose
-/// handle never reported done would keep every routine that waits on it waiting for ever.
+/// Ends a handle however its routine ends: with a result, without one, or by being stopped.
+// A bundle handle that never reported done would hold start-up, which awaits each preloaded bundle, for ever.
 class EndOnExit {
 public:
     explicit EndOnExit(Ref<AssetBundleLoadOperation> operation) : _operation(std::move(operation)) {}
@@ -24,6 +24,18 @@ class PackagedBytes : public Object {
 public:
     std::string Bytes;
 };
+
+/// What the engine's asset request of a bundle found.
+class RequestedAssets : public Object {
+public:
+    Ref<Object> Asset;
+    List<Ref<Object>> Assets;
+};
+
+/// The engine reads assets at the start of the next frame, so that the decoding leaves this frame alone.
+Ref<AsyncOperation> RequestAssets(Action<> read) {
+    return AsyncOperation::Start(std::move(read));
+}
 
 void LogMissingAsset(const AssetLoadOperationBase& operation) {
     Log::Error("Asset loading failed bundle:" + operation.bundleName() + ", asset:" + operation.assetName());
@@ -88,7 +100,7 @@ Routine AssetBundleManager::CompleteLoad(Ref<AssetBundleCache> entry, Ref<Bundle
     };
     const SettleOnExit settle{*this, entry, operation};
 
-    for (const std::string& dependency : List(info->Dependency)) {
+    for (const std::string& dependency : List(*info->Dependency)) {
         if (const Ref<AssetBundleCache> cached = FindCached(dependency)) {
             cached->Retain();
             entry->_heldDependencies.Add(cached);
@@ -138,24 +150,35 @@ Routine AssetBundleManager::LoadAssetAsync(Ref<LoadObjectOperation> operation) {
     const EndOnExit end(operation);
     co_yield LoadBundleOf(operation);
     if (!operation->bundle) co_return;
-    operation->asset = operation->bundle->LoadAsset(operation->assetName(), operation->Query());
-    if (!operation->asset) LogMissingAsset(*operation);
+    const auto found = New<RequestedAssets>();
+    co_yield RequestAssets([found, bundle = operation->bundle, name = operation->assetName(),
+                            query = operation->Query()] { found->Asset = bundle->LoadAsset(name, query); });
+    if (!found->Asset) LogMissingAsset(*operation);
+    operation->SetAsset(found->Asset);
 }
 
 Routine AssetBundleManager::LoadAssetWithSubAssetsAsync(Ref<LoadObjectsOperation> operation) {
     const EndOnExit end(operation);
     co_yield LoadBundleOf(operation);
     if (!operation->bundle) co_return;
-    operation->assets = NewList(operation->bundle->LoadAssetWithSubAssets(operation->assetName(), operation->Query()));
-    if (operation->count() == 0) LogMissingAsset(*operation);
+    const auto found = New<RequestedAssets>();
+    co_yield RequestAssets(
+        [found, bundle = operation->bundle, name = operation->assetName(), query = operation->Query()] {
+            found->Assets = bundle->LoadAssetWithSubAssets(name, query);
+        });
+    if (found->Assets.IsEmpty()) LogMissingAsset(*operation);
+    operation->assets = NewList(std::move(found->Assets));
 }
 
 Routine AssetBundleManager::LoadAllAssetsAsync(Ref<LoadObjectsOperation> operation) {
     const EndOnExit end(operation);
     co_yield LoadBundleOf(operation);
     if (!operation->bundle) co_return;
-    List<Ref<Object>> assets = operation->bundle->LoadAllAssets(operation->Query());
-    if (!assets.IsEmpty()) operation->assets = NewList(std::move(assets));
+    const auto found = New<RequestedAssets>();
+    co_yield RequestAssets([found, bundle = operation->bundle, query = operation->Query()] {
+        found->Assets = bundle->LoadAllAssets(query);
+    });
+    if (!found->Assets.IsEmpty()) operation->assets = NewList(std::move(found->Assets));
 }
 
 Ref<LoadSceneOperation> AssetBundleManager::LoadSceneAsync(const std::string& bundleName, const std::string& levelName,
@@ -166,7 +189,6 @@ Ref<LoadSceneOperation> AssetBundleManager::LoadSceneAsync(const std::string& bu
 }
 
 Routine AssetBundleManager::LoadSceneRoutine(Ref<LoadSceneOperation> operation) {
-    const EndOnExit end(operation);
     co_yield LoadAssetBundleAsync(operation->bundleName);
     operation->sceneLoadOperation = SceneManager::LoadSceneAsync(operation->levelName, operation->additive);
     co_yield operation->sceneLoadOperation;

@@ -11,7 +11,6 @@ namespace Oxbow::AssetBundles {
 void AssetBundleManager::Init(const std::string& localVersionFilePath, const std::string& password) {
     _password = password;
     LoadLocalVersionFile(localVersionFilePath);
-    AssetBundle::SetOpener(BindWeak(this, &AssetBundleManager::OpenReferencedBundle));
 }
 
 void AssetBundleManager::LoadLocalVersionFile(const std::string& relativeFilePath) {
@@ -63,7 +62,7 @@ bool AssetBundleManager::AssetBundleExists(const std::string& bundleName) const 
 
 ListRef<std::string> AssetBundleManager::GetAssetBundleDependency(const std::string& bundleName) const {
     const Ref<BundleInfo> bundle = _bundleInfoDict.GetOrDefault(GetBundleName(bundleName));
-    return bundle ? NewList(bundle->Dependency) : nullptr;
+    return bundle ? bundle->Dependency : nullptr;
 }
 
 uint32_t AssetBundleManager::GetAssetBundleSize(const std::string& bundleName) const {

@@ -17,7 +17,7 @@ Routine BundleAssetLoader::AwaitAsset(Ref<LoadObjectOperation> operation, bool i
     co_yield operation;
     // An enciphered bundle of the package takes its reference only once its bytes have been read.
     if (!isRecorded && operation->bundle) _hold.Record(_bundleName);
-    if (operation->asset) OnLoaded(operation->asset);
+    OnLoaded(operation->LoadedAsset());
 }
 
 void BundleAssetLoader::OnDestroy() {
@@ -30,6 +30,7 @@ AssetQuery PrefabInstantiator::Wanted() const {
 }
 
 void PrefabInstantiator::OnLoaded(const Ref<Object>& asset) {
+    if (!asset) return;
     Instantiate(Cast<GameObject>(asset), _root ? _root : GetTransform()->Parent());
     _onFinish.Invoke();
 }
@@ -43,7 +44,7 @@ AssetQuery SpriteLoader::Wanted() const {
 }
 
 void SpriteLoader::OnLoaded(const Ref<Object>& asset) {
-    GetComponent<Image>()->SetSprite(Cast<Sprite>(asset));
+    GetComponent<Image>()->SetSprite(asset ? Cast<Sprite>(asset) : nullptr);
 }
 
 void AssetBundleRecorder::RecordAssetBundle(const std::string& assetBundleName) {

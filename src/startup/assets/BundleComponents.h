@@ -14,6 +14,7 @@ protected:
 
     virtual AssetQuery Wanted() const = 0;
     /// Not called when the load fails.
+    /// Gets nothing when the asset could not be loaded.
     virtual void OnLoaded(const Ref<Object>& asset) = 0;
 
 private:

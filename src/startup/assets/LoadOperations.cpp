@@ -16,7 +16,7 @@ void LoadObjectOperation::Setup(std::string bundleName, std::string assetName) {
     _bundleName = std::move(bundleName);
     _assetName = std::move(assetName);
     bundle = nullptr;
-    asset = nullptr;
+    SetAsset(nullptr);
     _forceDone = false;
 }
 

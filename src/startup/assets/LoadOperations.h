@@ -68,9 +68,13 @@ class LoadObjectOperation : public AssetLoadOperationBase {
 public:
     using AssetLoadOperationBase::AssetLoadOperationBase;
 
-    bool IsDone() const override { return asset || _forceDone; }
+    bool IsDone() const override { return LoadedAsset() || _forceDone; }
     /// Readies the handle for another load.
     void Setup(std::string bundleName, std::string assetName);
+
+    /// What the load found; empty until then, and when it found nothing.
+    virtual Ref<Object> LoadedAsset() const { return asset; }
+    virtual void SetAsset(const Ref<Object>& loaded) { asset = loaded; }
 
     Ref<Object> asset;
 };
@@ -81,7 +85,13 @@ public:
     explicit LoadAssetOperation(std::string bundleName = "", std::string assetName = "", bool persistent = false)
         : LoadObjectOperation(std::move(bundleName), std::move(assetName), persistent, AssetQuery::Of<T>()) {}
 
-    Ref<T> GetAsset() const { return As<T>(asset); }
+    Ref<T> GetAsset() const { return _asset; }
+    Ref<Object> LoadedAsset() const override { return _asset; }
+    /// Keeps nothing that is not a `T`.
+    void SetAsset(const Ref<Object>& loaded) override { _asset = As<T>(loaded); }
+
+private:
+    Ref<T> _asset;
 };
 
 /// `LoadMultiAssetsOperation` for a class that is known only at run time.
@@ -117,12 +127,13 @@ public:
     Ref<AsyncOperation> sceneLoadOperation;
 };
 
-/// Lets one of the engine's operations be waited on like a handle.
-class AsyncOperationEnumerator : public AssetBundleLoadOperation {
+/// Lets a routine wait on one of the engine's operations: it goes on while the operation runs, and yields nothing.
+class AsyncOperationEnumerator : public RoutineBody {
 public:
     explicit AsyncOperationEnumerator(Ref<AsyncOperation> operation) : _operation(std::move(operation)) {}
 
-    bool IsDone() const override { return _operation->IsDone(); }
+    bool MoveNext() override { return !_operation->IsDone(); }
+    void Reset() {}
 
 private:
     Ref<AsyncOperation> _operation;

@@ -24,11 +24,11 @@ Ref<VersionConfig> VersionConfig::Parse(const std::string& json) {
     if (!config->BundleRelativePath.empty() && !Path::IsSafeRelative(config->BundleRelativePath)) {
         throw FormatError("the version file names a bad folder: " + config->BundleRelativePath);
     }
-    Set<std::string> names;
     for (const Ref<BundleInfo>& bundle : config->Bundles) {
-        if (!bundle) throw FormatError("the version file has an empty entry");
+        // An empty entry would crash whoever reads the bundles.
+        if (!bundle || !bundle->Dependency) throw FormatError("the version file has an empty entry");
         const bool isSafe = Path::IsSafeRelative(bundle->Name) && Path::IsSafeRelative(bundle->GetUpdatedBundleName());
-        if (!isSafe || !names.Add(bundle->Name)) throw FormatError("the version file has a bad name: " + bundle->Name);
+        if (!isSafe) throw FormatError("the version file has a bad name: " + bundle->Name);
     }
     return config;
 }

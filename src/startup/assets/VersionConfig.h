@@ -15,7 +15,7 @@ public:
 
     /// Carried along, never tested.
     uint32_t CRC = 0;
-    List<std::string> Dependency;
+    ListRef<std::string> Dependency = NewList<std::string>();
     bool Encrypted = false;
     /// Of the file as it is stored.
     std::string MD5;

@@ -47,16 +47,16 @@ Task<> LoadResidentBundles(List<std::string> names) {
     }
 }
 
-void TakeServerAddress(const Engine::HttpRequest& request) {
+void TakeServerAddress(const Engine::HttpRequest& request, std::string& address) {
     if (!request.IsSuccess()) return Log::Warning("Fetch server address error: " + request.ErrorText());
-    const std::string address = request.Text();
-    if (address.empty() || address == ServerConfig::RootUrl()) return;
+    const std::string fetched = request.Text();
+    if (fetched.empty() || fetched == address) return;
     // Taken as it stands, a text that is no web address, an error page or an address with a line break, would be the
     // base of every request of the run, and every one would fail.
-    if (!StorageHost::IsWebAddress(address)) return Log::Warning("Fetch server address error: not a web address");
-    Preferences::SetString(ApplicationLoader::ServerRootKey, address);
+    if (!StorageHost::IsWebAddress(fetched)) return Log::Warning("Fetch server address error: not a web address");
+    Preferences::SetString(ApplicationLoader::ServerRootKey, fetched);
     Preferences::Save();
-    ServerConfig::SetRootUrl(address);
+    address = fetched;
 }
 
 }  // namespace
@@ -114,12 +114,13 @@ Routine ApplicationLoader::InitSDKs(Watch watch) {
 Routine ApplicationLoader::FetchServerAddress(Watch watch) {
     const auto timing = watch->NewStep("FetchServerAddress");
     const std::string stored = Preferences::GetString(ServerRootKey);
-    if (StorageHost::IsWebAddress(stored)) ServerConfig::SetRootUrl(stored);
+    std::string address = StorageHost::IsWebAddress(stored) ? stored : ServerConfig::RootUrl();
 
     const auto request =
         Engine::HttpRequest::Get(StorageHost::Url("release/server_address.txt"), StorageHost::TimeoutSeconds);
     for (RequestWait wait(request, StorageHost::TimeoutSeconds); wait.GoesOn();) co_yield 0.0f;
-    TakeServerAddress(*request);
+    TakeServerAddress(*request, address);
+    ServerConfig::SetRootUrl(address);
     co_yield 1.0f;
 }
 
@@ -150,10 +151,10 @@ List<std::string> ApplicationLoader::GetPreloadBundles() {
 
 Routine ApplicationLoader::InitDataCenter(Watch watch) {
     const auto timing = watch->NewStep("InitDataCenter");
-    NetConfigs::SetServerUrl(ServerConfig::RootUrl());
-    NetConfigs::SetClientId(ServerConfig::ClientId);
-    NetConfigs::SetSolt(Settings::Current().SignatureSalt);
-    NetConfigs::SetSecret(ServerConfig::ClientSecret);
+    HttpManager::SetServerUrl(ServerConfig::RootUrl());
+    HttpManager::SetClientId(ServerConfig::ClientId);
+    HttpManager::SetSolt(Settings::Current().SignatureSalt);
+    HttpManager::SetSecret(ServerConfig::ClientSecret);
     HttpManager::Instance()->Ping();
 
     SetInfo("数据初始化...");
@@ -226,7 +227,7 @@ Routine ApplicationLoader::LoadServerData(Watch watch) {
     NetConfigs::MaskShowDelay = limits->LoadingMaskDelay;
     NetConfigs::PingTimer = limits->PingTimer;
     Http::SetMaxConnectionIdleTime(2 * limits->PingTimer);
-    NetConfigs::SetPresetProperties(LogEvent::I()->GetPresetProperties());
+    HttpManager::SetPresetProperties(LogEvent::I()->GetPresetProperties());
     if (UserLabelGetters::HaveUpdateData()) LoadingManager::Instance()->CreateLoadingProcess(GetReloads(watch));
     co_yield 1.0f;
 }

@@ -18,6 +18,7 @@ bool LoadingManager::LoadingProcessor::MoveNext() {
         ++_index;
     }
     _currentProgress = 1.0f / static_cast<float>(count) * (current + static_cast<float>(_index));
+    RoutineBody::Current = _currentProgress;
     if (_index >= count) OnFinish.Invoke();
     return _index < count;
 }

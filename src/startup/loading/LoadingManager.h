@@ -21,13 +21,14 @@ public:
 /// from 0 to 1; one that throws is logged and skipped.
 class LoadingManager : public MonoSingleton<LoadingManager>, public GlobalEventSender {
 public:
-    /// Runs its steps in order, each with an equal share of the progress.
-    class LoadingProcessor : public Object {
+    /// Runs its steps in order, each with an equal share of the progress. Itself a routine that yields its progress,
+    /// so it can serve as a step of another process.
+    class LoadingProcessor : public RoutineBody {
     public:
         // Copied, not moved: a script that patches the constructor is handed the same arguments.
         explicit LoadingProcessor(List<Routine> loaders) : _loaders(loaders) {}
 
-        bool MoveNext();
+        bool MoveNext() override;
         float Current() const { return _currentProgress; }
         /// The steps themselves are not rewound.
         void Reset();

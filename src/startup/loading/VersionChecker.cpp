@@ -11,13 +11,18 @@ namespace App::Loading {
 
 Routine VersionChecker::LoadVersionInfo() {
     _request = HttpRequest::Get(StorageHost::Url("release/version/android/version.json"), StorageHost::TimeoutSeconds);
+    _requestAsync = WaitUntil([request = _request] { return request->IsDone(); });
     co_yield 1.0f;
 }
 
 Routine VersionChecker::CheckVersion(Ref<LoadStepWatch> watch) {
     const auto timing = watch->NewStep("CheckVersion");
-    for (RequestWait wait(_request, StorageHost::TimeoutSeconds); wait.GoesOn();) co_yield 0.0f;
-    if (!_request->IsSuccess()) {
+    for (float waited = 0; _requestAsync.IsPending();) {
+        waited += Time::DeltaTime();
+        if (waited >= StorageHost::TimeoutSeconds) break;
+        co_yield 0.0f;
+    }
+    if (_requestAsync.IsPending() || !_request->IsSuccess()) {
         co_yield 1.0f;
         co_return;
     }

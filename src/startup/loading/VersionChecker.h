@@ -18,6 +18,8 @@ public:
 
 private:
     Ref<Engine::HttpRequest> _request;
+    /// Ends when `_request` has.
+    Task<> _requestAsync;
 };
 
 }  // namespace App::Loading

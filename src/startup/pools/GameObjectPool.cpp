@@ -10,8 +10,6 @@ void PooledObject::Update() {
 }
 
 void PooledObject::Recycle() {
-    // A destroyed instance would throw midway.
-    if (IsDestroyed()) return;
     if (!Pool) return Destroy(GetGameObject());
     for (const Ref<IBeforeRecycle>& hook : GetComponents<IBeforeRecycle>()) hook->OnBeforeRecycle();
     GetGameObject()->SetActive(false);
@@ -22,8 +20,8 @@ void PooledObject::Recycle() {
     Pool->Recycle(this);
 }
 
-Ref<PooledObject> GameObjectPool::Queue::TakeOldest() {
-    Ref<PooledObject> oldest = std::move(Items[Taken++]);
+Ref<GameObject> GameObjectPool::Queue::TakeOldest() {
+    Ref<GameObject> oldest = std::move(Items[Taken++]);
     if (Taken >= Count()) Items.erase(Items.begin(), Items.begin() + std::exchange(Taken, 0));
     return oldest;
 }
@@ -44,10 +42,10 @@ Ref<GameObject> GameObjectPool::Get(const Ref<GameObject>& original) {
 Ref<GameObject> GameObjectPool::TakeQueued(int key) {
     Queue* queue = _pools.Find(key);
     while (queue && queue->Count() > 1) {
-        const Ref<PooledObject> oldest = queue->TakeOldest();
+        const Ref<GameObject> oldest = queue->TakeOldest();
         // A scene load destroys queued objects.
         if (!oldest) continue;
-        return oldest->GetGameObject();
+        return oldest;
     }
     return nullptr;
 }
@@ -55,16 +53,14 @@ Ref<GameObject> GameObjectPool::TakeQueued(int key) {
 void GameObjectPool::Recycle(const Ref<PooledObject>& pooledObject) {
     const Ref<PooledObject> pooled = pooledObject;
     pooled->GetGameObject()->SetActive(false);
-    _pools.GetOrAdd(pooled->Key).Items.push_back(pooled);
+    _pools.GetOrAdd(pooled->Key).Items.push_back(pooled->GetGameObject());
 }
 
 void GameObjectPool::Clear() {
-    for (const auto& [key, queue] : std::exchange(_pools, {})) {
-        for (const Ref<PooledObject>& pooled : queue.Items) {
-            // A scene load destroys queued objects, and a destroyed one has no object left to destroy.
-            if (pooled) Destroy(pooled->GetGameObject());
-        }
+    for (const auto& [key, queue] : _pools) {
+        for (auto item = queue.Items.begin() + queue.Taken; item != queue.Items.end(); ++item) Destroy(*item);
     }
+    _pools.Clear();
 }
 
 }  // namespace App::Pool

@@ -51,13 +51,13 @@ private:
 class GameObjectPool : public Object {
 public:
     /// First in, first out. Unlike a deque, it allocates nothing once it has been at its longest.
-    struct NOT_REFLECTED Queue {
-        std::size_t Count() const { return Items.size() - Taken; }
-        Ref<PooledObject> TakeOldest();
+    struct Queue {
+        int Count() const { return static_cast<int>(Items.size()) - Taken; }
+        Ref<GameObject> TakeOldest();
 
         /// The first `Taken` are empty.
-        std::vector<Ref<PooledObject>> Items;
-        std::size_t Taken = 0;
+        std::vector<Ref<GameObject>> Items;
+        int Taken = 0;
     };
 
     /// An inactive copy of `original`, for the caller to place and activate. The last queued copy is never reused.

@@ -19,7 +19,7 @@ void FightStoryLayer::Start() {
 }
 
 void FightStoryLayer::OnDestroy() {
-    if (_skeletonGraphic) _skeletonGraphic->State()->Complete -= Bind(this, &FightStoryLayer::OnAnimationComplete);
+    _skeletonGraphic->State()->Complete -= Bind(this, &FightStoryLayer::OnAnimationComplete);
 }
 
 void FightStoryLayer::OnAnimationComplete(Ref<TrackEntry>) {

@@ -112,7 +112,7 @@ void Home::ModuleUnlock() {
         return [key](const auto&) { ModuleUnlockManager::Instance()->Unlock(key); };
     };
     using enum ModuleUnlockEnum;
-    modules->Pause = true;
+    modules->SetPause(true);
     modules->Unlock(Tutorial_HeroLevelUp);
     if (DB::User->DrawCardCount() == 0 && max >= rules->DrawCardUnlockedCondition) modules->Unlock(Tutorial_DrawCard);
     if (max >= rules->BattlePowerGuideUnlockChapter) modules->Unlock(BattlePower);
@@ -128,7 +128,10 @@ void Home::ModuleUnlock() {
 }
 
 void Home::OnUnlocksFinished(bool) {
-    if (std::exchange(ModuleUnlockManager::Instance()->SkipTriggerGift, false)) return;
+    const auto modules = ModuleUnlockManager::Instance();
+    const bool skipGift = modules->SkipTriggerGift();
+    modules->SetSkipTriggerGift(false);
+    if (skipGift) return;
     GiftManager::Instance()->CheckHomeChapterTriggerGift();
     GiftManager::Instance()->ReCheckHeroesTriggerGift(GiftTriggerType::MainHeroCheck);
     LuaScript::LuaAfterModuleUnlocked::Actions();

@@ -39,8 +39,9 @@ protected:
         const auto level = New<HeroLevelConfig>();
         level->Hp = 1000;
 
-        // In the order of a tile: set up and started while still inactive.
-        const auto unit = Spawn("{active: false, Hero: {}, HeroBehaviorSkill: {externalBehaviorTree: test/Idle}}");
+        // In the order of a tile: made by the pool, which puts it away inactive, then set up and started so.
+        const auto unit = Spawn("{Hero: {}, HeroBehaviorSkill: {externalBehaviorTree: test/Idle}}");
+        unit->SetActive(false);
         _hero = unit->GetComponent<Hero>();
         _skill = unit->GetComponent<AI::HeroBehaviorSkill>();
         _hero->Init(tile->HeroConfig(), tile->GradeConfig(), level, slot->Item());

@@ -40,7 +40,8 @@ LordEnemyDeadMonitor: {enemyFilterIds: [1002]}
 LordHeroDamagedEventListener: {attackerType: Enemy}
 BehaviorTree: {})"}}) {
         InstallTable<LordConfigTable>(
-            {"Id=1 Quality=1 LordCamp=1 FightBehavior=test/Unit AiQueue=2:5:3|2:1|2:1:1|1:0:3"});
+            {"Id=1 Quality=1 LordCamp=1 InGameSkin=res/lords/aldric InGamePlatform=res/lords/platform "
+             "FightBehavior=test/Unit AiQueue=2:5:3|2:1|2:1:1|1:0:3"});
         InstallTable<LordSkillConfigTable>(
             {"Id=1 ActiveSkillSlot=1", "Id=2 ActiveSkillSlot=2", "Id=3 ActiveSkillSlot=3", "Id=4 ActiveSkillSlot=4"});
         InstallTable<LordSkillValueConfigTable>(

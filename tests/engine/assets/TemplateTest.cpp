@@ -167,9 +167,10 @@ TEST_F(TemplateTest, AssetsAndBundlesMayReferToEachOtherInACircle) {
     const auto a = Load("A")->GetComponent<SampleView>();
     EXPECT_TRUE(a->Prototype->Prototype == a);
 
+    // The manager holds no bundle on its own: "ui" goes with its last holder, and its assets with it.
     const Ref<SampleView> b = AssetBundleManager::Instance()->LoadAsset<SampleView>("zone", "B");
     AssetBundleManager::Instance()->UnloadAssetBundle("ui");
-    EXPECT_TRUE(b->Prototype);
+    EXPECT_FALSE(b->Prototype);
 }
 
 TEST_F(TemplateTest, BuildsAScreenOfTheGamesWidgetsFromTheSampleContent) {

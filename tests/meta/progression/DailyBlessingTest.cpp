@@ -32,7 +32,7 @@ TEST_F(DailyBlessingTest, TheDaySinceTheEpochPicksTheRowAndTheNextComesAtUtcMidn
     List<List<int>> announced;
     EventSubscriber subscriber;
     subscriber.Subscribe<DailyBlessingUpdatedEvent>(
-        [&](const DailyBlessingUpdatedEvent& event) { announced.Add(event.Rules()); });
+        [&](const DailyBlessingUpdatedEvent& event) { announced.Add(*event.Rules()); });
     TakeReports();
     TimeManager::SetServerTime(4 * Day - 2);
     Blessing()->SetBlessing();
@@ -50,9 +50,14 @@ TEST_F(DailyBlessingTest, TheDaySinceTheEpochPicksTheRowAndTheNextComesAtUtcMidn
 
 TEST_F(DailyBlessingTest, BattlesGetItOnlyOnceTheChapterIsReached) {
     Blessing()->SetRules(DailyBlessingManager::GetDateTimeSeconds(0));
-    EXPECT_TRUE(Blessing()->DailyBlessing().IsEmpty());
+    EXPECT_TRUE(Blessing()->DailyBlessing()->IsEmpty());
     DB::User->Chapters.Set(3, 0);
-    EXPECT_EQ(Blessing()->DailyBlessing(), (List<int>{12, 15}));
+    const ListRef<int> rules = Blessing()->DailyBlessing();
+    EXPECT_EQ(*rules, (List<int>{12, 15}));
+    // One list, which the next day's choice refills in the hands of whoever holds it.
+    Blessing()->SetRules(DailyBlessingManager::GetDateTimeSeconds(Day));
+    EXPECT_EQ(*rules, List<int>{3});
+    EXPECT_EQ(rules, Blessing()->DailyBlessing());
 }
 
 }  // namespace

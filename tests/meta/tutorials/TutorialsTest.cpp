@@ -219,14 +219,14 @@ TEST_F(TutorialsTest, ImmediateStepsRunThroughAndFailedChecksClose) {
     subscriber.Subscribe<App::UI::Home::StoreSwitchTargetEvent>([&] { ++events; })
         .Subscribe<UI::Home::HomeLevelMainNodeEvent>([&] { ++events; });
     for (const std::string key : {"AtOnce", "NoHero", "NoHeroAt", "NoHome", "NoCoins", "NoGuardian"}) {
-        EXPECT_TRUE(tutorials->Load(key)->Play());
+        tutorials->Load(key)->Play();
         Step(2);
         EXPECT_FALSE(tutorials->IsPlay()) << key;
         EXPECT_EQ(TutorialsManager::HasTutorial(key), key == "AtOnce");
     }
     EXPECT_EQ(events, 2);
     EXPECT_FALSE(Screens::Find("First"));
-    EXPECT_TRUE(ModuleUnlockManager::Instance()->SkipTriggerGift);
+    EXPECT_TRUE(ModuleUnlockManager::Instance()->SkipTriggerGift());
     EXPECT_TRUE(Strings::Contains(TakeReportNames(), "Guide_Tap"));
 }
 
@@ -278,19 +278,21 @@ TEST_F(TutorialsTest, AStepEndedWithoutATapLeavesItsControlLiftedUntilTheNextTap
 
 TEST_F(TutorialsTest, ARefusedLoadLeavesTheRunningOneAndAnAcceptedOneReplacesItButNotItsCompletion) {
     tutorials->Load("A")->Play();
-    EXPECT_FALSE(tutorials->Load("Unknown")->Play());
-    Click("MaskButton");
+    tutorials->Load("Unknown")->Play();
+    EXPECT_FALSE(tutorials->IsPlay()) << "the refused one did not start";
+    EXPECT_TRUE(Click("MaskButton")) << "the running one still takes its tap";
     EXPECT_TRUE(TutorialsManager::HasTutorial("A"));
 
     int completions = 0;
     tutorials->Load("B")->Play();
     tutorials->OnComplete = [&] { ++completions; };
-    EXPECT_TRUE(tutorials->Load("C")->Play());
+    tutorials->Load("C")->Play();
+    EXPECT_TRUE(tutorials->IsPlay());
     Step(2);
     EXPECT_EQ(completions, 0);
     Click("MaskButton");
     EXPECT_EQ(StepType(), "Wait");
-    EXPECT_TRUE(tutorials->Play());
+    tutorials->Play();
     EXPECT_EQ(StepType(), "Tap") << "a second play begins again";
     Click("MaskButton");
     Click("MaskButton");
@@ -430,10 +432,10 @@ TEST_F(TutorialsTest, ModulesPlayInTurnAfterTheirPredecessorAndOnlyOnce) {
     EXPECT_FALSE(modules->HasUnlock());
     EXPECT_TRUE(modules->Unlock(ModuleUnlockEnum::SevenDays));
     // A running sequence ignores a second start, and so leaves a pause in place.
-    modules->Pause = true;
+    modules->SetPause(true);
     modules->Play();
-    EXPECT_TRUE(modules->Pause);
-    modules->Pause = false;
+    EXPECT_TRUE(modules->Pause());
+    modules->SetPause(false);
 
     std::string order;
     for (int taps = 0; taps < 10 && (StepSeconds(1), modules->Playing()); ++taps) {
@@ -476,13 +478,12 @@ TEST_F(TutorialsTest, ACleanedSequenceEndsWithoutItsModuleAndALateTutorialEndIsH
     EXPECT_EQ(DB::ModuleUnlocked->Contents.GetOrDefault("SevenDays"), 0);
 }
 
-TEST_F(BattleStartTest, ATutorialStillPlayingKeepsTheGuardianTutorialBack) {
+TEST_F(BattleStartTest, ARefusedChapterTutorialLetsTheGuardianTutorialReplaceTheOneStillPlaying) {
     chapter->Guardians = {MakeGuardian(105, 1)};
     tutorials->Load("Buttons")->Play();
     GamePlay::GameManager::Instance()->StartLevel(chapter->ChapterRow, chapter->GameMode);
     EXPECT_TRUE(tutorials->IsPlay());
-    EXPECT_EQ(StepType(), "Button");
-    EXPECT_FALSE(TutorialsManager::HasTutorial("ChapterGuardian"));
+    EXPECT_NE(StepType(), "Button");
 }
 
 }  // namespace

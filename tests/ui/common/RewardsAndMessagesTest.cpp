@@ -153,8 +153,8 @@ TEST_F(Rewards, AListOfGainsShowsItsItemsAlone) {
     const auto gains = New<UpdateDataResponseData>();
     gains->bag = {{.id = 0, .count = 150, .oldCount = 100}, {.id = 1, .count = 5, .oldCount = 5}};
     gains->UserInfo = HttpLibrary::Response::UserInfoModel{.frames = Map<int, int64_t>{{1, 1}}};
-    gains->skin = HttpLibrary::Response::SkinModel{.newSkinList = {10102}};
-    gains->lords = HttpLibrary::Response::LordsModel{.newEquips = {1002}};
+    gains->skin = HttpLibrary::Response::SkinModel{.newSkinList = List<int>{10102}};
+    gains->lords = HttpLibrary::Response::LordsModel{.newEquips = List<int>{1002}};
     list->RefreshRewardData(gains);
     List<std::string> shownIcons;
     for (const auto& child : content->Children()) {

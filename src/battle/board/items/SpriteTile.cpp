@@ -40,7 +40,7 @@ bool FighterTile::CreateUnit(const Ref<FightGround>& ground, const Ref<AssetRef>
     if (!prefab) return false;
     const Ref<GameObject> unit = BoardSupport::TakePooled(prefab);
     unit->GetTransform()->SetParent(ground->GroundRoot(), false);
-    _hero = unit->GetOrAddComponent<GamePlay::Hero>();
+    _hero = unit->GetComponent<GamePlay::Hero>();
     unit->GetTransform()->SetPosition(Owner()->GetTransform()->Position());
     _hero->Init(heroConfig, gradeConfig, levelConfig, Owner());
     StartBehaviours();

@@ -41,17 +41,18 @@ int ScaleHp(int hp, float ratio) {
 
 }  // namespace
 
+void Enemy::Awake() {
+    ColliderRadius = GetComponent<CircleCollider2D>()->Radius();
+    _criticalDefaultDamageRate = ConfigManager::GetConfig<GameViewConst>()->CritDamage;
+}
+
 void Enemy::Init(const Ref<EnemyConfig>& config, const Ref<GamePlay::Game>& game) {
     SetGame(game);
     _config = config;
     _stage = 0;
     _lastStage = config->Hp.Count() - 1;
     _hasEndlessStages = config->ExtraType.Contains(EndlessStages);
-    _hasDied = false;
 
-    // A new object has not woken yet, and rules put buffs on it before it does.
-    if (const auto collider = GetComponent<CircleCollider2D>()) ColliderRadius = collider->Radius();
-    _criticalDefaultDamageRate = ConfigManager::GetConfig<GameViewConst>()->CritDamage;
     _speedSlowDownCoefficient = game->GetGamePlayConst()->SpeedSlowDownCoefficient;
     _arriveYPoint = game->Tower()->Y();
     _initialSpeed = Random::Range(config->Speed.Field1, config->Speed.Field2);
@@ -135,9 +136,6 @@ bool Enemy::CheckArrive() {
 }
 
 void Enemy::Die(bool forced, const Ref<IAttacker>& killer, bool playEffect) {
-    // Mends a second death in one life (a hit and the arrival in one frame) granting its experience and kill twice.
-    if (_hasDied) return;
-    _hasDied = !_hasEndlessStages;
     _hp = 0;
     _stage = _lastStage;
 
@@ -229,35 +227,28 @@ void Enemy::SetMaxHpAddRatio(float ratio) {
     SetMaxHp();
 }
 
-// Mends a dead enemy brought back to 1 hp and life: after its death none of these hp changes takes effect.
 void Enemy::AddMaxHp(int amount) {
-    if (_hasDied) return;
     _maxHp = Math::Max(1, _maxHp + amount);
     _hp = amount >= 0 ? _hp + amount : Math::Clamp(_hp, 1, _maxHp);
 }
 
 void Enemy::ChangeMaxHp(int amount) {
-    // Mends a dead enemy brought back to 1 hp and life.
-    if (_hasDied) return;
     _maxHp += amount;
     _hp = Math::Max(Math::Min(_hp, _maxHp), 1);
 }
 
 void Enemy::ChangeHp(int amount) {
-    // Mends a dead enemy brought back to 1 hp and life.
-    if (!_hasDied) _hp = Math::Max(Math::Min(_hp + amount, _maxHp), 1);
+    _hp = Math::Max(Math::Min(_hp + amount, _maxHp), 1);
 }
 
 void Enemy::SetHpRatio(float ratio) {
-    // Mends a dead enemy brought back to life by a share of its hp.
-    if (_hasDied || _maxHp < 1) return;
+    if (_maxHp < 1) return;
     _hp = Math::ToInt(_maxHp * ratio);
     RefreshHpProgress();
 }
 
 void Enemy::SetHpValue(int hp) {
-    // Mends a dead enemy brought back to life by an hp value.
-    if (_hasDied || hp < 1) return;
+    if (hp < 1) return;
     _hp = Math::Min(hp, _maxHp);
     RefreshHpProgress();
 }

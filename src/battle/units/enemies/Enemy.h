@@ -99,6 +99,7 @@ public:
     int GetEnemyBuffCasterID(const Ref<EnemyBuffConfig>& config) const override;
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:
@@ -139,7 +140,6 @@ private:
     int _totalGrade = 0;
     int _minGradeHeroCount = 0;
     bool _hasEndlessStages = false;
-    bool _hasDied = false;
 };
 
 }  // namespace App::GamePlay

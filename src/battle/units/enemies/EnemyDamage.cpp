@@ -69,6 +69,7 @@ DamageShowType Enemy::Damage(AttackContext context) {
     _hp -= damage;
     game->DispatchEvent<EnemyDamageEvent>(this, attacker, damage);
     RefreshHpProgress();
+    // Mends a hit without an attacker throwing after the damage was taken.
     if (attacker) attacker->OnCausedDamage(damage);
     ShowNumber(damage, context.DamageColor, flags);
 
@@ -108,10 +109,9 @@ int Enemy::Mitigate(int damage, const AttackContext& context, DamageShowType& fl
     const int resisted = _resistanceSet->AttackResistant(context.AttributeType, context.Attacker, damage);
     if (resisted != 0) flags |= resisted > 0 ? DamageShowType::Resistance : DamageShowType::Vulnerability;
 
-    // Mends a walk broken by buffs that a shield's dying caster adds here: the table is read by position.
-    for (const auto& entry : _buffSet->Buffs()) {
-        const auto shield = As<Buff::IHpShieldBuff>(entry.Value);
-        if (!shield || entry.Value->BuffFinished()) continue;
+    for (const auto& buff : _buffSet->Buffs().Values()) {
+        const auto shield = As<Buff::IHpShieldBuff>(buff);
+        if (!shield || buff->BuffFinished()) continue;
         damage = shield->Damage(damage);
         if (damage < 1) return 0;
     }
@@ -140,6 +140,7 @@ float Enemy::GetDamageCoefficient(float coefficient, const Ref<IAttacker>& attac
 void Enemy::AddVulnerabilities(float& coefficient, const Ref<IAttacker>& attacker) const {
     if (const auto buff = As<Buff::AssignHeroAttributeBuff>(_buffSet->GetBuff(EnemyBuffType::AssignHeroVulnerable))) {
         const auto& data = buff->BuffData();
+        // Mends a hit without an attacker throwing here; such a hit is in no list of heroes.
         if (data.Heros->IsEmpty() || (attacker && data.Heros->Contains(attacker->AttackerID())))
             coefficient += data.Value;
     }
@@ -149,10 +150,12 @@ void Enemy::AddVulnerabilities(float& coefficient, const Ref<IAttacker>& attacke
         const auto buff = As<Buff::SingleHeroAttributeBuff>(entry);
         if (!buff) continue;
         const int hashId = buff->BuffData().HeroHashID;
+        // Mends a hit without an attacker throwing here; such a hit matches no hero's hash id.
         if (hashId == 0 || (attacker && hashId == attacker->AttackerHashID())) coefficient += buff->BuffData().Value;
     }
 
     const auto buff = As<Buff::CombineHeroAttributeBuff>(_buffSet->GetBuff(EnemyBuffType::CombineHeroVulnerable));
+    // Mends a hit without an attacker throwing here; its hash id counts as different.
     if (!buff || (attacker && buff->BuffData().HashID == attacker->AttackerHashID())) return;
     coefficient += buff->BuffData().Value;
     const auto hero = As<GamePlay::Hero>(attacker);

@@ -45,7 +45,7 @@ List<int> AllColumns(const Board& board) {
 }  // namespace
 
 void AliveEnemyView::Iterator::SkipDead() {
-    while (*this != End() && (!(*_enemies)[_index] || (*_enemies)[_index]->Dead())) ++_index;
+    while (*this != End() && (*_enemies)[_index]->Dead()) ++_index;
 }
 
 int AliveEnemyView::Count() const {
@@ -139,39 +139,19 @@ Task<> EnemyRefresher::SummonEnemiesAsync(CancellationToken cancellation) {
     Map<float, List<WaveInfo>> batches;
     for (const WaveInfo& entry : _enemyCreateInfos) batches.GetOrAdd(entry.Delay).Add(entry);
 
-    // Mends a batch that cannot be made leaving the fight waiting for ever: the wave fails, and later batches stay.
-    const TaskSource<> summoned;
-    const auto guarded = [summoned](Action<> step) {
-        return [summoned, step = std::move(step)] {
-            if (summoned.GetTask().Status() == TaskState::Faulted) return;
-            try {
-                step();
-            } catch (...) {
-                summoned.SetError(std::current_exception());
-            }
-        };
-    };
-
     const float portalDuration = ViewConst().EnemyAppearEffectDuration;
     const SequenceRef timeline = Tweens::Sequence()->SetTarget(_game->Root())->AppendInterval(LeadInSeconds);
     float previous = 0;
     for (const auto& [delay, batch] : batches) {
         const float wait = delay - portalDuration - previous;
         if (wait > 0) timeline->AppendInterval(wait);
-        timeline->AppendCallback(guarded(BindWeak(this, [this, batch] { Spawn(batch); })))
+        timeline->AppendCallback(BindWeak(this, [this, batch] { Spawn(batch); }))
             ->AppendInterval(portalDuration)
-            ->AppendCallback(guarded(BindWeak(this, &EnemyRefresher::ActivateCreated)));
+            ->AppendCallback(BindWeak(this, &EnemyRefresher::ActivateCreated));
         previous = delay;
     }
     if (_game->Pause()) Tweens::Pause(_game->Root());
-    timeline->Wait(cancellation).OnCompleted([summoned, cancellation] {
-        if (cancellation.IsCancellationRequested()) {
-            summoned.SetCancelled();
-        } else {
-            summoned.SetResult();
-        }
-    });
-    return summoned.GetTask();
+    co_await timeline->Wait(cancellation);
 }
 
 void EnemyRefresher::Spawn(const List<WaveInfo>& batch) {
@@ -212,6 +192,7 @@ Ref<Enemy> EnemyRefresher::CreateEnemy(int id, const Ref<Enemy>& creator) {
 
 void EnemyRefresher::AnnounceNewKind(const Ref<Enemy>& enemy) {
     const auto animation = enemy->GetComponentInChildren<SkeletonAnimation>(true);
+    // Mends an enemy left listed and inactive, which the fight waited for, when its animation has no skeleton data.
     if (!animation || !animation->SkeletonDataAsset) return;
     if (_game->ShownEnemyHash().Add(StableHash(animation->SkeletonDataAsset->Name()))) {
         _game->DispatchEvent<NewEnemyAppearedEvent>(enemy, _chapterWave);
@@ -239,7 +220,7 @@ int EnemyRefresher::GetEnemyCount() const {
 }
 
 bool EnemyRefresher::BossAppear() const {
-    return _chapterWave && _chapterWave->AppearBoss();
+    return _chapterWave->AppearBoss();
 }
 
 void EnemyRefresher::ShowBossWarning() {
@@ -272,15 +253,13 @@ void EnemyRefresher::ShowWarningBand(int index, float column) {
 void EnemyRefresher::HideBossWarning() {
     _bossWarningShown = false;
     for (const Ref<SpriteRenderer>& band : _bossWarningCache) {
-        if (band) band->GetGameObject()->SetActive(false);
+        band->GetGameObject()->SetActive(false);
     }
 }
 
 void EnemyRefresher::RecycleDeadEnemies() {
     for (int i = _enemies.Count() - 1; i >= 0; --i) {
-        if (!_enemies[i]) {
-            _enemies.RemoveAt(i);
-        } else if (_enemies[i]->Dead()) {
+        if (_enemies[i]->Dead()) {
             _enemies.TakeAt(i)->Recycle();
         }
     }

@@ -13,15 +13,15 @@ class SpriteRenderer;
 
 namespace App::GamePlay {
 
-/// The enemies of a battle that are not dead, found while walking and without allocating. Enemies may die and be
-/// summoned during a walk; the summoned ones are left for the next.
-class NOT_REFLECTED AliveEnemyView {
+/// The enemies of a battle that are not dead, found afresh at each step of a walk and without allocating. Enemies may
+/// die and be summoned during a walk; the summoned ones are met later in the same walk.
+class AliveEnemyView {
 public:
     struct End {};
 
     class Iterator {
     public:
-        explicit Iterator(const List<Ref<Enemy>>& enemies) : _enemies(&enemies), _limit(enemies.Count()) { SkipDead(); }
+        explicit Iterator(const List<Ref<Enemy>>& enemies) : _enemies(&enemies) { SkipDead(); }
 
         Ref<Enemy> operator*() const { return (*_enemies)[_index]; }
         Iterator& operator++() {
@@ -29,13 +29,12 @@ public:
             SkipDead();
             return *this;
         }
-        bool operator==(End) const { return _index >= _limit || _index >= _enemies->Count(); }
+        bool operator==(End) const { return _index >= _enemies->Count(); }
 
     private:
         void SkipDead();
 
         const List<Ref<Enemy>>* _enemies;
-        int _limit;
         int _index = 0;
     };
 
@@ -77,15 +76,15 @@ public:
     void Init(const Ref<ChapterSource::IChapterWave>& chapterWave);
     /// Replaces the day's entries by texts of the form "id:column:delay".
     void CustomEnemies(const List<std::string>& texts);
-    /// Ends when the last batch is active, or when `KillAll` has stopped the summoning; fails with the first batch that
-    /// cannot be made.
+    /// Ends when the last batch is active, or when `KillAll` has stopped the summoning. A step that throws is logged,
+    /// and the later steps still come.
     Task<> SummonEnemiesAsync(CancellationToken cancellation);
     /// The caller places and activates the enemy. Empty for an unknown id.
     Ref<Enemy> CreateEnemy(int id, const Ref<Enemy>& creator = nullptr);
     void CreatePortalEffect(const Ref<Enemy>& enemy);
     Vector3 GetDefaultStartPosition(float column) const;
 
-    NOT_REFLECTED AliveEnemyView AliveEnemies() const { return AliveEnemyView(_enemies); }
+    AliveEnemyView AliveEnemies() const { return AliveEnemyView(_enemies); }
     /// A copy, for scripts.
     List<Ref<Enemy>> AliveEnemyList() const { return AliveEnemies().ToList(); }
     const List<WaveInfo>& EnemyCreateInfos() const { return _enemyCreateInfos; }

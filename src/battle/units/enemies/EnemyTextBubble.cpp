@@ -48,7 +48,6 @@ void EnemyTextBubble::Initialize(const Ref<Game>& game, const std::string& messa
     _showTime = showTime;
     GetTransform()->SetParent(game->Root(), false);
     _txtMessage->SetText(LanguageManager::Instance()->GetLanguage(message, message));
-    FitBox();
     GetGameObject()->SetActive(true);
 }
 

@@ -11,8 +11,7 @@ void EnemyTriggerEnter2D::OnEnable() {
 }
 
 void EnemyTriggerEnter2D::OnTriggerEnter2D(Ref<Collider2D> other) {
-    const Ref<Game> game = _gameProvider ? _gameProvider->Game() : nullptr;
-    if (!game || other->GetGameObject()->Layer() != game->EnemyLayer()) return;
+    if (other->GetGameObject()->Layer() != _gameProvider->Game()->EnemyLayer()) return;
     if (const auto enemy = other->GetComponent<Enemy>()) _enemies->Add(enemy);
 }
 

@@ -13,8 +13,7 @@ class IGameProvider;
 class EnemyTriggerEnter2D : public Component, public IContactListener {
 public:
     const ListRef<Ref<Enemy>>& Enemies() const { return _enemies; }
-    // Mends a script setting no list crashing the trigger at the next enemy that enters or leaves.
-    void SetEnemies(ListRef<Ref<Enemy>> enemies) { _enemies = enemies ? enemies : NewList<Ref<Enemy>>(); }
+    void SetEnemies(ListRef<Ref<Enemy>> enemies) { _enemies = std::move(enemies); }
 
     void OnTriggerEnter2D(Ref<Collider2D> other) override;
     void OnTriggerExit2D(Ref<Collider2D> other) override;

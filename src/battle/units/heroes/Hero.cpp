@@ -106,7 +106,7 @@ void Hero::ChangeTile(const Ref<Tiles::TileItem>& tileItem) {
 
 void Hero::Clear() {
     OnReceivedFatalAttack = nullptr;
-    if (_buffSet) _buffSet->Clear();
+    _buffSet->Clear();
 }
 
 Ref<SpriteRenderer> Hero::TileSprite() const {
@@ -281,7 +281,7 @@ void Hero::SendBehaviorEvent(BehaviorEvents behaviorEvent, const TreeValue& firs
 void Hero::SendBehaviorEvent(const std::string& behaviorEvent, const TreeValue& first, const TreeValue& second,
                              const TreeValue& third) {
     for (const Ref<AI::HeroBehaviorSkill>& skill : _behaviorSkills) {
-        if (const auto tree = skill->Behavior()) tree->SendEvent(behaviorEvent, first, second, third);
+        skill->Behavior()->SendEvent(behaviorEvent, first, second, third);
     }
 }
 

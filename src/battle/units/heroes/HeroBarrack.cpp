@@ -23,22 +23,26 @@ int Grown(int base, float limit, float steepness, float secondsPastMidpoint) {
     return Math::ToInt(base * (1 + limit / (1 + std::exp(-steepness * secondsPastMidpoint))));
 }
 
-}  // namespace
-
-HeroBarrack::SummonData::SummonData(const ChapterSource::HeroData& hero) : HeroData(hero) {
-    HeroConfig = ConfigManager::GetConfig<HeroConfigTable>()->GetRowData(hero.ID);
-    BarrackConfig = ConfigManager::GetConfig<BarrackHeroConfigTable>()->GetRowData(hero.ID);
-    SummonConfig = ConfigManager::GetConfig<EnemyConfigTable>()->GetRowData(BarrackConfig->EnemyId);
-    LevelConfig = ConfigManager::Instance()->HeroLevelRef()->GetHeroLevelConfig(hero.ID, hero.Level);
+/// A summon of the record's hero, with the growth constants of its quality.
+Ref<HeroBarrack::SummonData> MakeSummonData(const ChapterSource::HeroData& hero) {
+    const auto data = New<HeroBarrack::SummonData>();
+    data->HeroData = hero;
+    data->HeroConfig = ConfigManager::GetConfig<HeroConfigTable>()->GetRowData(hero.ID);
+    data->BarrackConfig = ConfigManager::GetConfig<BarrackHeroConfigTable>()->GetRowData(hero.ID);
+    data->SummonConfig = ConfigManager::GetConfig<EnemyConfigTable>()->GetRowData(data->BarrackConfig->EnemyId);
+    data->LevelConfig = ConfigManager::Instance()->HeroLevelRef()->GetHeroLevelConfig(hero.ID, hero.Level);
 
     const auto constants = ConfigManager::GetConfig<LegionWarGamePlayConst>();
-    const int quality = HeroConfig->Quality - 1;
-    HeroMonsterHpLimit = constants->HeroMonsterHPLimit[quality];
-    HeroMonsterHpFactor = constants->HeroMonsterHPFactor[quality];
-    HeroMonsterAttackLimit = constants->HeroMonsterATKLimit[quality];
-    HeroMonsterAttackFactor = constants->HeroMonsterATKFactor[quality];
-    HeroMonsterGrowthTime = static_cast<float>(constants->HeroMonsterGrowthTime[quality]);
+    const int quality = data->HeroConfig->Quality - 1;
+    data->HeroMonsterHpLimit = constants->HeroMonsterHPLimit[quality];
+    data->HeroMonsterHpFactor = constants->HeroMonsterHPFactor[quality];
+    data->HeroMonsterAttackLimit = constants->HeroMonsterATKLimit[quality];
+    data->HeroMonsterAttackFactor = constants->HeroMonsterATKFactor[quality];
+    data->HeroMonsterGrowthTime = static_cast<float>(constants->HeroMonsterGrowthTime[quality]);
+    return data;
 }
+
+}  // namespace
 
 void HeroBarrack::OnStartFight(const Ref<GamePlay::Game>& game) {
     EnemyAIBase::OnStartFight(game);
@@ -53,7 +57,7 @@ void HeroBarrack::OnStartFight(const Ref<GamePlay::Game>& game) {
     _attackCoolingTimeFactor = ConfigManager::GetConfig<LegionWarGamePlayConst>()->BarrackCoolingTimeFactor;
     for (const int key : _heroIndexes) {
         const ChapterSource::HeroData* hero = heroes.Find(key);
-        _summonData.Add(hero ? New<SummonData>(*hero) : nullptr);
+        _summonData.Add(hero ? MakeSummonData(*hero) : nullptr);
     }
     _timeInterval = _coolDownTime = _totalTime = 0;
     _summonCount = 0;
@@ -88,6 +92,7 @@ void HeroBarrack::CreateEnemy(const SummonData& data, int maxHp, int attack, int
     enemy->AddMaxHp(maxHp);
     enemy->InitMove(Game()->Board(), Random::Range(static_cast<float>(_startCul), static_cast<float>(_endCul)), 0);
     enemy->SetHeroAttack(attack);
+    // Mends a summon without a sprite renderer staying listed and inactive, so that the fight waited for it.
     if (const auto sprite = enemy->GetComponentInChildren<SpriteRenderer>(true)) {
         const auto& grades = ConfigManager::Instance()->HeroGradeRef();
         const int shownGrade = Math::Min(grades->GetMaxGrade(data.HeroData.ID), grade + 1);

@@ -14,10 +14,9 @@ namespace App::GamePlay::AI {
 /// Goes round its slots from a random one. The summons grow stronger along a logistic curve.
 class HeroBarrack : public EnemyAIBase {
 public:
+    /// Filled in at the fight start.
     class SummonData : public Object {
     public:
-        explicit SummonData(const ChapterSource::HeroData& hero);
-
         ChapterSource::HeroData HeroData;
         Ref<EnemyConfig> SummonConfig;
         Ref<BarrackHeroConfig> BarrackConfig;

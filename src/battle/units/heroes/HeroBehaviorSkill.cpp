@@ -6,29 +6,29 @@
 
 namespace App::GamePlay::AI {
 
-void HeroBehaviorSkill::CreateTree() {
+void HeroBehaviorSkill::Awake() {
     if (!_behavior) _behavior = GetGameObject()->AddComponent<Trees::BehaviorTree>();
     _behavior->StartWhenEnabled = false;
-    if (_externalBehaviorTree) _behavior->SetExternalBehavior(_externalBehaviorTree);
+    _behavior->SetExternalBehavior(_externalBehaviorTree);
 }
 
 void HeroBehaviorSkill::OnEnable() {
-    if (_startPending) Run();
+    if (!_startPending) return;
+    Run();
+    if (_pauseCounter > 0) _behavior->DisableBehavior(true);
 }
 
 void HeroBehaviorSkill::Run() {
     _startPending = !GetGameObject()->ActiveInHierarchy();
     _behavior->EnableBehavior();
-    if (_pauseCounter > 0) _behavior->DisableBehavior(true);
 }
 
 void HeroBehaviorSkill::StartFight(const Ref<Hero>& hero) {
-    CreateTree();
     _hero = hero;
-    _ended = false;
-    _pauseCounter = 0;
     _behavior->ResetValuesOnRestart = true;
     Run();
+    _ended = false;
+    _pauseCounter = 0;
 }
 
 void HeroBehaviorSkill::EndFight() {

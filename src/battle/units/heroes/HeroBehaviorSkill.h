@@ -41,14 +41,13 @@ public:
     void OnGamePause() override { PauseFight(); }
     void OnGameResume() override { ResumeFight(); }
 
-    /// Happens by itself on waking and at the start of a fight; safe to repeat.
-    void CreateTree();
     Ref<Trees::BehaviorTree> Behavior() const override { return _behavior; }
     /// The battle of the hero given to `StartFight`; throws before the first start.
     Ref<GamePlay::Game> Game() const override;
 
 protected:
-    void Awake() override { CreateTree(); }
+    /// Makes the tree once, when the object first wakes.
+    void Awake() override;
     void OnEnable() override;
 
 private:

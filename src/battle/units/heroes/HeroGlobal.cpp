@@ -27,19 +27,20 @@ void HeroGlobal::Initialize(const Ref<HeroConfig>& heroConfig, const Ref<GamePla
 
 void HeroGlobal::CreateBehaviour(const Ref<Trees::ExternalBehaviorTree>& externalTree) {
     const auto holder = GetGameObject()->AddComponent<AI::HeroBehaviorSkill>();
-    holder->CreateTree();
     _behaviorTree = holder->Behavior();
     _behaviorTree->SetExternalBehavior(externalTree);
 }
 
 void HeroGlobal::StartFight() {
     GetGameObject()->SetActive(true);
+    // Mends a throw at the fight start for a global hero that a script made without a tree.
     if (!_behaviorTree) return;
     _behaviorTree->ResetValuesOnRestart = true;
     _behaviorTree->EnableBehavior();
 }
 
 void HeroGlobal::EndFight() {
+    // Mends a throw at the fight end for a global hero that a script made without a tree.
     if (_behaviorTree) _behaviorTree->DisableBehavior();
     GetGameObject()->SetActive(false);
 }

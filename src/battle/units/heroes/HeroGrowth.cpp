@@ -23,9 +23,6 @@ constexpr float BonusTolerance = 0.0001f;
 
 void HeroPermaGrow::Start() {
     _hero = GetComponent<Hero>();
-    // Mends a throw at start when the object has no hero to take the id of.
-    if (!_hero) return;
-
     _heroId = _hero->ID();
     const auto receive = [this](const Buff::MadnessMarkEnemyDiedEvent& event) {
         OnMarkedEnemyDied(event.Attacker(), event.Enemy(), event.StackCount());

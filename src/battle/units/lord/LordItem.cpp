@@ -55,9 +55,10 @@ void LordItem::Init() {
 }
 
 void LordItem::Restore() {
-    if (_id > 0) _lordConfig = ConfigManager::GetConfig<LordConfigTable>()->GetRowData(_id);
-    // Mends a saved lord whose row is gone failing the restore; the lord stays not effective.
-    if (_lordConfig) InitMaxEnergy();
+    if (_id > 0) {
+        _lordConfig = ConfigManager::GetConfig<LordConfigTable>()->GetRowData(_id);
+        InitMaxEnergy();
+    }
     _preDay = _game->Day();
 }
 

@@ -27,8 +27,7 @@ constexpr int RivalFigureOrder = 11;
 Ref<SpriteRenderer> CreatePicture(const std::string& name, const Ref<GameObject>& parent, const Ref<AssetRef>& picture,
                                   int order) {
     const auto renderer = GameObject::Create(name, parent->GetTransform())->AddComponent<SpriteRenderer>();
-    // Mends a lord row without this picture failing the level's load.
-    if (picture) renderer->SetSprite(picture->Load<Sprite>());
+    renderer->SetSprite(picture->Load<Sprite>());
     renderer->SetSortingLayerName("Board");
     renderer->SetSortingOrder(order);
     return renderer;
@@ -74,9 +73,7 @@ void LordItem::CreateFigure() {
     _lordView = Instantiate(_lordConfig->InGamePrefab->Load<GameObject>(), _lordSlot->GetTransform());
     _lordView->SetName("View");
     const auto controller = _lordView->GetComponent<AI::LordSkeletonController>();
-    if (controller && controller->Animation()) {
-        controller->Animation()->SetSortingOrder(_game->IsRival() ? RivalFigureOrder : FigureOrder);
-    }
+    if (controller) controller->Animation()->SetSortingOrder(_game->IsRival() ? RivalFigureOrder : FigureOrder);
 }
 
 bool LordItem::CreateLord(const Ref<FightGround>& ground) {

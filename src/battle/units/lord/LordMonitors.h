@@ -35,7 +35,8 @@ protected:
     void Start() override;
 
 private:
-    Behaviors::GameFlag _gameFlag = Behaviors::GameFlag::Self;
+    /// None (0) and `Self` both name the lord's own battle.
+    Behaviors::GameFlag _gameFlag{};
     /// Empty lets every enemy pass.
     List<int> _enemyFilterIds;
 };

@@ -81,6 +81,7 @@ void FireOutLooks::OnEnable() {
 
 void FireOutLooks::HideAll() {
     for (const LooksData& look : ListLooks) {
+        // Mends a throw at an entry without a look, which left the later looks shown.
         if (look.ShowObject) look.ShowObject->SetActive(false);
     }
 }

@@ -16,12 +16,6 @@
 
 namespace App::GamePlay::AI {
 
-namespace {
-
-constexpr float SecondsOfEffectWithoutParticles = 1;
-
-}  // namespace
-
 Ref<FireOut> FireOutAILine::Owner() {
     if (!_owner) _owner = GetComponent<FireOut>();
     return _owner;
@@ -169,9 +163,10 @@ void FLDamageTileHero::PlayEffect(const Hero& hero) const {
     const Ref<Transform>& transform = effect->GetTransform();
     transform->SetLocalScale(Vector3::One * _vfxScale);
     transform->SetLocalRotation(Quaternion::Identity);
-    const auto particles = _vfxPrefab->GetComponentInChildren<ParticleSystem>(true);
-    // Mends an effect without particles crashing the hit for want of a duration: it is given back after a second.
-    UnitEffects::RecycleAfter(effect, particles ? particles->Duration : SecondsOfEffectWithoutParticles);
+    // Mends an effect without particles failing the hit for want of a duration: it goes back when the fight ends.
+    if (const auto particles = effect->GetComponentInChildren<ParticleSystem>(true)) {
+        UnitEffects::RecycleAfter(effect, particles->Duration);
+    }
     UnitEffects::RecycleWithFight(effect, Owner->Game());
     // Mends the pool's inactive copy never being seen nor given back, and a shown one standing where the pool left it.
     transform->SetPosition(hero.GetTransform()->Position());

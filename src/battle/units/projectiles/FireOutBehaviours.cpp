@@ -38,7 +38,7 @@ bool FireOutBehaviourBase::GamePaused() const {
 }
 
 void FireOutBehaviourBase::ReturnToPool() {
-    if (const auto pooled = GetComponent<Pool::PooledObject>()) pooled->Recycle();
+    GetComponent<Pool::PooledObject>()->Recycle();
 }
 
 void FireOutBehaviorSkill::Awake() {
@@ -61,7 +61,11 @@ void FireOutBehaviorSkill::OnEnable() {
 
     // The start resets the variables, so the parameters come after it.
     _behavior->EnableBehavior();
-    for (const auto& [name, value] : _paramCache) _behavior->SetVariableValue(name, value);
+    for (const BehaviorTreeParam& param : _treeParams) {
+        Trees::TreeValue& variable = _paramCache.GetOrAdd(param.Name);
+        variable = ValueOf(param);
+        _behavior->SetVariableValue(param.Name, variable);
+    }
 }
 
 void FireOutBehaviorSkill::OnDisable() {

@@ -53,6 +53,7 @@ void FireOutBezierPingPongMove::OnEnable() {
 }
 
 void FireOutBezierPingPongMove::InitBezier() {
+    // Mends a second start while a path runs driving the shot by two paths and returning it to the pool twice.
     Kill(_pathAnim);
     _startPoint = GetTransform()->Position();
     _endPoint = _startPoint + _velocity.Normalized() * _backDistance;
@@ -72,8 +73,7 @@ void FireOutBezierPingPongMove::AddCurve(Vector3 from, const List<Vector2>& cont
 }
 
 void FireOutBezierPingPongMove::OnReturned() {
-    _isBack = true;
-    if (const auto pooled = GetComponent<Pool::PooledObject>()) pooled->Recycle();
+    GetComponent<Pool::PooledObject>()->Recycle();
 }
 
 void FireOutBezierPingPongMove::OnDisable() {

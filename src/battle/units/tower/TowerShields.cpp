@@ -12,7 +12,9 @@
 #include "battle/units/heroes/Hero.h"
 #include "config/ConfigManager.h"
 #include "config/tables/AttributeTables.h"
+#include "config/tables/HeroTables.h"
 #include "engine/tween/Tweens.h"
+#include "meta/progression/SkinManager.h"
 
 namespace App::GamePlay {
 
@@ -103,7 +105,13 @@ TaraTowerExtraShield::TaraTowerExtraShield(Ref<Data> data, const Ref<Game>& game
 void TaraTowerExtraShield::ShowEffects() {
     Ref<GameObject> segment = UnitEffects::Load(_data->EffectPath);
     if (!segment) return;
-    if (const Ref<Hero> hero = As<Hero>(_data->Attacker)) segment = UnitEffects::ForSkinOf(hero, segment);
+    if (const Ref<Hero> hero = As<Hero>(_data->Attacker); hero && hero->ID() > 0) {
+        const auto skins = SkinManager::Instance();
+        const auto skin = skins->GetHeroSkinConfig(hero->ID(), _game);
+        if (skin && skin->SkinResource.ContainsKey(segment->Name())) {
+            segment = Cast<GameObject>(skins->GetSkinResrouce(segment->Name(), _game->IsRival()));
+        }
+    }
 
     constexpr float left = -(EffectShowCount - 1) * EffectShowInterval / 2;
     const float y = _game->Tower()->Y();
@@ -158,10 +166,10 @@ AttackContext TaraTowerExtraShield::MakeHit(float damage, float coefficient) con
 }
 
 void TaraTowerExtraShield::DamageEnemies() {
+    AttackContext hit = MakeHit(_data->EndDamage, _data->EndDamageCoefficient);
+    hit.CriticalChance = _data->Crit;
+    hit.CriticalExtraRate = _data->CritDamage;
     try {
-        AttackContext hit = MakeHit(_data->EndDamage, _data->EndDamageCoefficient);
-        hit.CriticalChance = _data->Crit;
-        hit.CriticalExtraRate = _data->CritDamage;
         for (const Ref<Enemy>& enemy : _game->EnemyRefresher()->AliveEnemyList()) {
             if (enemy && !enemy->Dead()) enemy->Damage(hit);
         }

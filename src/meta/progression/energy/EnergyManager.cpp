@@ -51,7 +51,7 @@ int EnergyManager::UpdateEnergy() {
         DB::User->SetLastEnergyRecoverTime(now);
         return count;
     }
-    const int points = ElapsedTime() / period;
+    const int points = static_cast<int>(now - DB::User->LastEnergyRecoverTime()) / period;
     if (points < 1) return count;
 
     DB::Bag->Contents.Set(EnergyItem, std::min(Constants().EnergyRecoverMax, count + points));

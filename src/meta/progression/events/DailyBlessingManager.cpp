@@ -25,11 +25,12 @@ void DailyBlessingManager::SetRules(DateTime date) {
     if (rows.IsEmpty()) return;
     const auto today = rows[(date - DateTime::UnixEpoch).Days() % rows.Count()];
     _dailyBlessingId = today->Id;
-    _currentRules = today->RuleId;
+    _currentRules->Clear();
+    _currentRules->AddRange(today->RuleId);
     DispatchEvent<DailyBlessingUpdatedEvent>(_currentRules);
 
     std::string ids;
-    for (const int id : _currentRules) ids += Format("{0}|", id);
+    for (const int id : *_currentRules) ids += Format("{0}|", id);
     LogEvent::I()->Track("Daily_Blessing_Get")->IsNew()->AddMaxChapter()->Add("RuleId", ids)->Send();
 }
 

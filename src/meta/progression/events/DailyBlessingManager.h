@@ -8,16 +8,17 @@
 
 namespace App::DailyBlessing {
 
-class DailyBlessingUpdatedEvent : public EventBase<List<int>> {
+class DailyBlessingUpdatedEvent : public EventBase<ListRef<int>> {
 public:
-    const List<int>& Rules() const { return Field1(); }
+    /// The manager's own list.
+    const ListRef<int>& Rules() const { return Field1(); }
 };
 
 class DailyBlessingManager : public Singleton<DailyBlessingManager>, public GlobalEventSender {
 public:
     static bool IsUnlock();
-    /// Rule ids; none while the blessing is locked.
-    List<int> DailyBlessing() const { return IsUnlock() ? _currentRules : List<int>(); }
+    /// Rule ids: the manager's own list, which each choice refills, or a new empty one while the blessing is locked.
+    ListRef<int> DailyBlessing() const { return IsUnlock() ? _currentRules : NewList<int>(); }
     int DailyBlessingId() const { return _dailyBlessingId; }
 
     /// Chooses today's rules, and again at each midnight.
@@ -30,7 +31,7 @@ public:
     static int GetNextRefreshTimestamp(DateTime date);
 
 private:
-    List<int> _currentRules;
+    ListRef<int> _currentRules = NewList<int>();
     int _dailyBlessingId = 0;
 };
 

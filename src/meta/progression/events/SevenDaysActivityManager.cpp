@@ -110,7 +110,7 @@ SevenDaysActivityManager::Request SevenDaysActivityManager::ClaimTaskReward(int 
     const auto record = [this, id] {
         _claimedTasks.Add(id);
         if (const auto task = TaskConfigTable()->GetRowData(id)) AddScore(task->Score);
-        DispatchEvent<SevenDaysTaskStateChangedEvent>(id, SevenDaysState::Claimed);
+        DispatchEvent<SevenDaysTaskStateChangedEvent>(id, GetTaskState(id));
     };
     return Claim(id, Task, BindWeak(this, record), std::move(onSucceed));
 }
@@ -118,7 +118,7 @@ SevenDaysActivityManager::Request SevenDaysActivityManager::ClaimTaskReward(int 
 SevenDaysActivityManager::Request SevenDaysActivityManager::ClaimChestReward(int id, Action<const Json&> onSucceed) {
     const auto record = [this, id] {
         _claimedChests.Add(id);
-        DispatchEvent<SevenDaysChestStateChangedEvent>(id, SevenDaysState::Claimed);
+        DispatchEvent<SevenDaysChestStateChangedEvent>(id, GetChestState(id));
     };
     return Claim(id, Chest, BindWeak(this, record), std::move(onSucceed));
 }

@@ -102,12 +102,18 @@ void AccumulativeRewardView::Initialize() {
 }
 
 int AccumulativeRewardView::ConversionScoreToSlider() const {
-    const auto& chests = Week()->ChestConfigTable()->Rows();
+    const auto chests = Week()->ChestConfigTable();
     const int score = Week()->CurrentScore();
-    int next = 1;
-    while (next < chests.Count() && chests[next]->Score < score) ++next;
-    const int from = next > 1 ? chests[next - 1]->Score : 0;
-    const int span = chests[next]->Score - from;
+    int next = chests->GetRowCount();
+    for (const auto& [id, chest] : chests->Rows()) {
+        if (chest->Score >= score) {
+            next = chest->Id;
+            break;
+        }
+    }
+    const auto before = chests->GetRowData(next - 1);
+    const int from = before ? before->Score : 0;
+    const int span = chests->GetRowData(next)->Score - from;
     return _cellWidth * (next - 1) + (span == 0 ? 0 : (score - from) * _cellWidth / span);
 }
 

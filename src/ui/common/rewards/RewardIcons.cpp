@@ -24,8 +24,8 @@ RewardIcons RewardIcons::Of(const Ref<UpdateDataResponseData>& updateData) {
         gains.Frames = IdsOf(profile->frames);
         gains.Bubbles = IdsOf(profile->bubbles);
     }
-    if (const auto& skins = updateData->skin) gains.Skins = skins->newSkinList;
-    if (const auto& lords = updateData->lords) gains.Equips = lords->newEquips;
+    if (const auto& skins = updateData->skin) gains.Skins = skins->newSkinList.value_or(List<int>{});
+    if (const auto& lords = updateData->lords) gains.Equips = lords->newEquips.value_or(List<int>{});
     if (const auto& boxes = updateData->bonusBox) gains.Bonus = boxes->newBonus;
     return gains;
 }

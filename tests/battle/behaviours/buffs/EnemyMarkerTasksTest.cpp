@@ -3,6 +3,7 @@
 #include "battle/buffs/enemy/EnemyBuffSet.h"
 #include "battle/units/enemies/Enemy.h"
 #include "config/tables/EnemyTables.h"
+#include "engine/physics/Collider2D.h"
 #include "tests/support/HeroFightTest.h"
 #include "tests/support/Tables.h"
 
@@ -26,7 +27,9 @@ TEST_F(EnemyMarkerTasksTest, AMarkNeedsADurationAndAHit) {
     InstallTable<EnemyBuffConfigTable>({"Id=5 Type=13"});
     const auto row = New<EnemyConfig>();
     row->Hp = {1000};
-    const auto enemy = GameObject::Create("enemy")->AddComponent<Enemy>();
+    const auto object = GameObject::Create("enemy");
+    object->AddComponent<CircleCollider2D>();
+    const auto enemy = object->AddComponent<Enemy>();
     enemy->Init(row, game);
     enemy->SetMaxHpBaseFormula(1);
 

@@ -9,6 +9,7 @@
 #include "battle/units/tower/Tower.h"
 #include "config/tables/EnemyTables.h"
 #include "config/tables/HeroTables.h"
+#include "engine/physics/Collider2D.h"
 #include "startup/assets/AssetRef.h"
 #include "tests/support/HeroFightTest.h"
 
@@ -307,7 +308,9 @@ TEST_F(HeroBuffTasksTest, AProjectileCastsABattleBuffForItsHero) {
 TEST_F(HeroBuffTasksTest, OnlyAnEnemyLaysATriggerAndInItsOwnName) {
     const auto row = New<EnemyConfig>();
     row->Hp = {1000};
-    const auto enemy = GameObject::Create("enemy")->AddComponent<Enemy>();
+    const auto object = GameObject::Create("enemy");
+    object->AddComponent<CircleCollider2D>();
+    const auto enemy = object->AddComponent<Enemy>();
     enemy->Init(row, game);
 
     Run("Trigger");

@@ -51,7 +51,9 @@ Repeat:
               {"test/Unit.yaml",
                "{Lord: {}, LordSkillBehavior: {skillSlotIndex: 1, effectPhase: InGame, externalBehaviorTree: Skill}}"},
           }) {
-        InstallTable<LordConfigTable>({"Id=1 Quality=1 LordCamp=1 FightBehavior=test/Unit"});
+        InstallTable<LordConfigTable>(
+            {"Id=1 Quality=1 LordCamp=1 InGameSkin=res/lords/aldric InGamePlatform=res/lords/platform "
+             "FightBehavior=test/Unit"});
         InstallTable<LordSkillConfigTable>({"Id=1 ActiveSkillSlot=1"});
         InstallTable<LordSkillValueConfigTable>({"Id=11 SkillId=1 SkillField=101 EnergyConsumption=20"});
         chapter->BattleLord = {.ID = 1, .Skills = {11}};

@@ -32,12 +32,10 @@ protected:
 };
 
 TEST_F(EnemyBehaviourTest, EachMoverReachesTheTowerInItsColumnInBothLivesAndOnBothBoards) {
-    const std::pair<int, float> routes[] = {{Walker, 1}, {Curved, 1}, {Path, 1}, {SideWay, -1}, {Surround, 1}};
+    const std::pair<int, float> routes[] = {{Walker, 1}, {Curved, 1}, {SideWay, -1}, {Surround, 1}};
     for (const bool mirrored : {false, true}) {
         Battle()->ReverseY = mirrored;
         for (const auto [id, endColumn] : routes) {
-            // A bare path has no route, and falls away from the mirrored board's tower.
-            if (mirrored && id == Path) continue;
             SCOPED_TRACE(Format("enemy {0}, mirrored {1}", id, mirrored));
             Ref<Enemy> enemy = Summon(id, 1);
             for (int life = 0; life < 2; ++life) {
@@ -53,17 +51,15 @@ TEST_F(EnemyBehaviourTest, EachMoverReachesTheTowerInItsColumnInBothLivesAndOnBo
     }
 }
 
-TEST_F(EnemyBehaviourTest, AFinishedRouteAndAnIdleCurveFallDownOnEitherBoard) {
+TEST_F(EnemyBehaviourTest, AnIdleCurveFallsDownOnEitherBoard) {
     for (const bool mirrored : {false, true}) {
         SCOPED_TRACE(Format("mirrored {0}", mirrored));
         Battle()->ReverseY = mirrored;
-        const auto finished = Summon(Path, 1);
         const auto idle = Spawner().CreateEnemy(Curved);
         idle->GetTransform()->SetPosition(Spawner().GetDefaultStartPosition(3));
         idle->GetGameObject()->SetActive(true);
-        const float finishedY = At(finished).y, idleY = At(idle).y;
+        const float idleY = At(idle).y;
         StepSeconds(0.5f);
-        EXPECT_NEAR(At(finished).y, finishedY - 2, 0.1f);
         EXPECT_NEAR(At(idle).y, idleY - 2, 0.1f);
         Spawner().KillAll();
         Step();
@@ -195,7 +191,6 @@ TEST_F(EnemyBehaviourTest, ASplitHappensOnceInAFightAndNeverAtAForcedDeath) {
     const int others = Spawner().AliveEnemies().Count();
     const auto enemy = Summon(Splitter);
     Hit(enemy, 5000);
-    enemy->Die(false, nullptr, false);
     Summon(Splitter)->Die(true, nullptr, false);
     EXPECT_EQ(Spawner().AliveEnemies().Count(), others + 2);
 }

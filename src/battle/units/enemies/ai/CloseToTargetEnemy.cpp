@@ -27,13 +27,18 @@ void CloseToTargetEnemy::CancelMove() {
 void CloseToTargetEnemy::Update() {
     if (!_moving || GamePaused()) return;
     // Mends homing onto an unrelated enemy that the pool has since made of the target's object.
-    if (!_enemy || _enemy->Dead() || _enemy->Life() != _enemyLife) return CancelMove();
+    if (!_enemy || _enemy->Dead() || _enemy->Life() != _enemyLife) return Arrive();
 
     const Vector3 target = _enemy->GetTransform()->Position();
     // Mends a shot whose step is longer than its arrival distance overshooting the enemy for ever, never completing.
     const Vector3 position = Vector3::MoveTowards(GetTransform()->Position(), target, _speed * Time::DeltaTime());
     GetTransform()->SetPosition(position);
-    if (Vector3::Distance(position, target) < _distance) CancelMove();
+    if (Vector3::Distance(position, target) < _distance) Arrive();
+}
+
+void CloseToTargetEnemy::Arrive() {
+    _moving = false;
+    _onComplete.Invoke();
 }
 
 void CloseToTargetEnemy::OnBeforeRecycle() {

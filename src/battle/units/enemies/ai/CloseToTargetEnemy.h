@@ -23,6 +23,9 @@ protected:
     void OnBeforeRecycle() override;
 
 private:
+    /// Ends the homing on its own: at the enemy, or once the enemy is gone.
+    void Arrive();
+
     bool _moving = false;
     Ref<Enemy> _enemy;
     int _enemyLife = 0;

@@ -5,13 +5,15 @@
 
 namespace App::GamePlay::AI {
 
+EnemyAIBase::~EnemyAIBase() = default;
+
 const Ref<Enemy>& EnemyAIBase::Owner() const {
     if (!_owner) _owner = GetComponent<Enemy>();
     return _owner;
 }
 
 Ref<GamePlay::Game> EnemyAIBase::Game() const {
-    return Owner() ? Owner()->Game() : nullptr;
+    return Owner()->Game();
 }
 
 void EnemyAIBase::OnStartFight(const Ref<GamePlay::Game>& game) {

@@ -9,8 +9,11 @@ class Enemy;
 
 namespace App::GamePlay::AI {
 
+/// Made only as one of its kinds.
 class EnemyAIBase : public Component, public IEnemyAI {
 public:
+    ~EnemyAIBase() override = 0;
+
     const Ref<Enemy>& Owner() const;
     virtual Ref<GamePlay::Game> Game() const;
 

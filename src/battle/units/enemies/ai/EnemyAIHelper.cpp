@@ -14,7 +14,7 @@ namespace App::GamePlay::AI {
 namespace {
 
 bool MaySummon(const Ref<Game>& game, int summonId, int summonCount) {
-    return summonId > 0 && summonCount > 0 && game && game->FightGround()->Fighting();
+    return summonId > 0 && summonCount > 0 && game->FightGround()->Fighting();
 }
 
 Ref<Enemy> Create(Game& game, const Ref<Enemy>& creator, int summonId, int extraHp) {

@@ -18,19 +18,18 @@ Trees::TreeValue ValueOf(const EnemyBehaviorSkill::BehaviorTreeParam& param) {
 
 }  // namespace
 
-const Ref<Trees::BehaviorTree>& EnemyBehaviorSkill::Behavior() {
+void EnemyBehaviorSkill::Awake() {
     if (!_behavior) _behavior = GetGameObject()->AddComponent<Trees::BehaviorTree>();
     _behavior->StartWhenEnabled = false;
-    if (!_behavior->ExternalBehavior()) _behavior->SetExternalBehavior(_externalBehaviorTree);
-    return _behavior;
+    _behavior->SetExternalBehavior(_externalBehaviorTree);
 }
 
 void EnemyBehaviorSkill::OnStartFight(const Ref<GamePlay::Game>& game) {
-    Behavior()->ResetValuesOnRestart = true;
-    // A parameter of an unknown type fails the start here, even though the tree itself may start later.
-    for (const BehaviorTreeParam& param : _treeParams) ValueOf(param);
+    _behavior->ResetValuesOnRestart = true;
     _startPending = true;
-    if (IsActiveAndEnabled()) StartTree();
+    if (IsActiveAndEnabled()) return StartTree();
+    // The tree of an inactive enemy starts when it appears, yet a parameter of an unknown type fails the start now.
+    for (const BehaviorTreeParam& param : _treeParams) ValueOf(param);
 }
 
 void EnemyBehaviorSkill::OnEnable() {
@@ -46,19 +45,19 @@ void EnemyBehaviorSkill::StartTree() {
 
 void EnemyBehaviorSkill::OnDied(bool forced) {
     _startPending = false;
-    Behavior()->DisableBehavior();
+    _behavior->DisableBehavior();
 }
 
 void EnemyBehaviorSkill::OnGamePause() {
-    if (Behavior()->IsRunning()) _behavior->DisableBehavior(true);
+    if (_behavior->IsRunning()) _behavior->DisableBehavior(true);
 }
 
 void EnemyBehaviorSkill::OnGameResume() {
-    Behavior()->EnableBehavior();
+    _behavior->EnableBehavior();
 }
 
 void EnemyBehaviorSkill::OnStageChanged(int stage) {
-    if (Behavior()->IsActiveAndEnabled()) _behavior->SendEvent("EnemyStageChanged", stage);
+    if (_behavior->IsActiveAndEnabled()) _behavior->SendEvent("EnemyStageChanged", stage);
 }
 
 }  // namespace App::GamePlay::AI

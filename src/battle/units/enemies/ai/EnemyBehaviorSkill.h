@@ -24,7 +24,7 @@ public:
         std::string StringValue;
     };
 
-    const Ref<Trees::BehaviorTree>& Behavior();
+    const Ref<Trees::BehaviorTree>& Behavior() const { return _behavior; }
 
     /// On an inactive enemy the tree starts once the enemy appears. Throws `ArgumentError` for a parameter whose
     /// type is none of the three.
@@ -37,6 +37,8 @@ public:
     void OnStageChanged(int stage) override;
 
 protected:
+    /// Makes the runner once, when the object first wakes.
+    void Awake() override;
     void OnEnable() override;
 
 private:

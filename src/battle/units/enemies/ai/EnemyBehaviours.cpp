@@ -66,6 +66,7 @@ void EnemyDisableHero::SetHeroBehaviorDisable(const Ref<GamePlay::Hero>& hero) {
 }
 
 void EnemyDisableHero::OnDied(bool forced) {
+    // Mends a second resume of the listed heroes when the enemy dies twice in one life, as endless stages allow.
     for (const auto& [hero, life] : std::exchange(_heroes, {})) {
         // Mends resuming a hero recycled since into a new life, whose pauses this enemy never made.
         if (hero && hero->Life() == life) hero->GetComponent<HeroBehaviorSkill>()->ResumeFight();
@@ -80,7 +81,6 @@ SkeletonAnimation& EnemySkeletonController::Animation() {
 
 void EnemySkeletonController::OnStartFight(const Ref<GamePlay::Game>& game) {
     EnemyAIBase::OnStartFight(game);
-    _isPaused = false;
     Animation().TimeScale = 1;
     if (game->Pause()) OnGamePause();
 }
@@ -95,12 +95,11 @@ void EnemySkeletonController::OnSpeedRateChanged(float rate) {
 }
 
 void EnemySkeletonController::OnGamePause() {
-    // Mends a second pause in a row keeping 0 as the scale to go back to, which froze the skeleton for good.
-    if (!std::exchange(_isPaused, true)) _timeScaleBeforePause = std::exchange(Animation().TimeScale, 0);
+    _timeScaleBeforePause = std::exchange(Animation().TimeScale, 0);
 }
 
 void EnemySkeletonController::OnGameResume() {
-    if (std::exchange(_isPaused, false)) Animation().TimeScale = _timeScaleBeforePause;
+    Animation().TimeScale = _timeScaleBeforePause;
 }
 
 void EnemySkeletonController::SetAnimationName(const std::string& animName, bool loop) {

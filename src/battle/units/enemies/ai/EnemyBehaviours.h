@@ -114,7 +114,6 @@ private:
 
     Ref<SkeletonAnimation> _animation;
     float _timeScaleBeforePause = 1;
-    bool _isPaused = false;
 };
 
 class EnemySuicideOnTime : public EnemyAIBase {

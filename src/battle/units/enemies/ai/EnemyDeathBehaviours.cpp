@@ -60,12 +60,11 @@ void EnemyExplosionBase::PlayVfx() {
 void EnemyExplode::Affect(const Ref<GamePlay::Hero>& hero) {
     const AttackAttributeType attribute = Owner()->AttackAttributeType();
     const auto row = ConfigManager::GetConfig<AttackAttributeConfigTable>()->GetRowData(static_cast<int>(attribute));
-    // Mends an attribute without a colour row failing the death of the exploding enemy.
     hero->Damage({.Damage = Owner()->HeroAttack(),
                   .Coefficient = _damageCoefficient,
                   .Attacker = Owner(),
                   .AttributeType = attribute,
-                  .DamageColor = row ? row->DamageColor.Value : Color::White,
+                  .DamageColor = row->DamageColor.Value,
                   .HitRate = 1});
 }
 

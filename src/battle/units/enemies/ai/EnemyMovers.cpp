@@ -161,10 +161,6 @@ void EnemyMoveLeftRight::OnMove(float deltaTime) {
     if (_moveLeft ? Position().x <= _minLeft : Position().x >= _maxRight) _moveLeft = !_moveLeft;
 }
 
-Vector2 EnemyMovePath::InitMove(const Ref<Board>& board, float targetColumn, float targetRow) {
-    return StartAt(board->Index2Position(targetColumn, EntryRow(*board, targetRow)));
-}
-
 void EnemyMovePath::OnStartFight(const Ref<GamePlay::Game>& game) {
     EnemyMoveBase::OnStartFight(game);
     // Mends an enemy killed behind its portal, never disabled, walking its last life's route in the next.

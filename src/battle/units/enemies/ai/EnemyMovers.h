@@ -123,10 +123,9 @@ private:
     float _speed = 0;
 };
 
-/// Through way points, then down in world terms. By itself it enters at the top of its column.
+/// Through way points, then down in world terms. Its kinds lay the way points out.
 class EnemyMovePath : public EnemyMoveBase {
 public:
-    Vector2 InitMove(const Ref<Board>& board, float targetColumn, float targetRow) override;
     void OnStartFight(const Ref<GamePlay::Game>& game) override;
     void AddWayPoint(Vector2 position) { _wayPoints.Add(position); }
 

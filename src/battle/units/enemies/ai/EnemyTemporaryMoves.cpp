@@ -34,7 +34,9 @@ void EnemyMovePosToPos::OnUpdate() {
     if (!_moving) return;
     // Mends an enemy whose step is longer than its arrival distance overshooting the end for ever, never completing.
     MoveTo(Vector2::MoveTowards(Position(), _endPosition, Owner()->Speed() * Time::DeltaTime()));
-    if (Vector2::Distance(Position(), _endPosition) < _distance) CancelMove(false, true);
+    if (Vector2::Distance(Position(), _endPosition) >= _distance) return;
+    _moving = false;
+    _onComplete.Invoke();
 }
 
 void EnemyMovePosToPos::OnBeforeRecycle() {
@@ -44,6 +46,8 @@ void EnemyMovePosToPos::OnBeforeRecycle() {
 }
 
 void EnemyDetourBase::OnEnable() {
+    _enemy = Owner();
+    _transform = GetTransform();
     _otherAIComponents = GetComponents<EnemyAIBase>();
     _otherAIComponents.Remove(this);
     for (const Ref<EnemyAIBase>& other : _otherAIComponents) ++other->Block;
@@ -56,8 +60,8 @@ void EnemyDetourBase::OnDisable() {
 }
 
 void EnemyDetourBase::OnUpdate() {
-    if (Owner()->Dead()) return Destroy(this);
-    const float step = Owner()->Speed() * Time::DeltaTime();
+    if (_enemy->Dead()) return Destroy(this);
+    const float step = _enemy->Speed() * Time::DeltaTime();
     if (!_goBack) return Stray(step * Speed);
 
     MoveTo(Vector2::MoveTowards(Position(), FromPosition, step * ReturnSpeed()));
@@ -91,8 +95,8 @@ void EnemyTauntMove::Stray(float step) {
     // Also towards an object that has gone back to its pool or been destroyed, by the whole step, so it may pass it.
     const Vector2 way = Target->Position() - Position();
     if (way.Magnitude() < FarFromCenter) return;
-    const Vector2 direction = way.Magnitude() < DirectionEpsilon ? Vector2::Zero : way.Normalized();
-    Translate(direction * step);
+    _direction = way.Magnitude() < DirectionEpsilon ? Vector2::Zero : way.Normalized();
+    Translate(_direction * step);
 }
 
 }  // namespace App::GamePlay::AI

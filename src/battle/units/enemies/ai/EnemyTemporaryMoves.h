@@ -29,7 +29,7 @@ private:
 class EnemyDetourBase : public EnemyAIBase {
 public:
     void End() { _goBack = true; }
-    void OnDied(bool forced) override { DestroyImmediate(this); }
+    void OnDied(bool forced) override { Destroy(this); }
 
     /// Multiplies the enemy's speed.
     float Speed = 1;
@@ -43,6 +43,10 @@ protected:
     /// `step` is how far the enemy would walk in this frame.
     virtual void Stray(float step) = 0;
     virtual float ReturnSpeed() const { return Speed; }
+
+    /// The enemy and its transform, found when the move is enabled.
+    Ref<Enemy> _enemy;
+    Ref<Transform> _transform;
 
 private:
     bool _goBack = false;
@@ -77,6 +81,10 @@ public:
 protected:
     void Stray(float step) override;
     float ReturnSpeed() const override { return BackSpeed; }
+
+private:
+    /// Towards the taunting object, of length 1; zero once the enemy is on it.
+    Vector2 _direction;
 };
 
 }  // namespace App::GamePlay::AI
