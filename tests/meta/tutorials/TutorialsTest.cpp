@@ -482,7 +482,7 @@ TEST_F(BattleStartTest, ARefusedChapterTutorialLetsTheGuardianTutorialReplaceThe
     tutorials->Load("Buttons")->Play();
     GamePlay::GameManager::Instance()->StartLevel(chapter->ChapterRow, chapter->GameMode);
     EXPECT_TRUE(tutorials->IsPlay());
-    EXPECT_NE(StepType(), "Button");
+    EXPECT_EQ(StepType(), "GameLoadedEvent") << "the guardian tutorial replaced the one still playing";
 }
 
 }  // namespace
