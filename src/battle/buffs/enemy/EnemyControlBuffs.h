@@ -100,6 +100,8 @@ public:
     void MergeData(const Data& otherData) override {}
 
 protected:
+    /// The periodic event counts afresh for every add, not from where the pooled buff's last add left it.
+    void OnEnable() override { _curTime = 0; }
     void OnUpdate(float deltaTime) override;
     void OnRemoved() override;
 
