@@ -249,7 +249,16 @@ TEST_F(RecyclingViews, APageViewReloadedAtAPageShowsThePagesAroundIt) {
     const auto pages =
         Show<UIPageView>("LuaPageViewController",
                          "ScrollView: {}\nUIPageView: {elementSize: [400, 300], elementSelectedSize: 0.5}", "{5}");
+    // A page's cell is still its page's while it is switched off.
+    struct SlotWatcher : Component {
+        void OnDisable() override { HeldWhenOff = View->GetElement(0) == GetRectTransform(); }
+        Ref<UIPageView> View;
+        bool HeldWhenOff = false;
+    };
+    const auto watcher = pages->GetElement(0)->GetGameObject()->AddComponent<SlotWatcher>();
+    watcher->View = pages;
     pages->ReloadContent(2);
+    EXPECT_TRUE(watcher->HeldWhenOff);
     EXPECT_EQ(pages->selectedIndex(), 2);
     EXPECT_NEAR(pages->GetElement(2)->LocalScale().x, 1.5f, 1e-3);
     EXPECT_TRUE(pages->GetElement(1) && pages->GetElement(3));

@@ -19,6 +19,12 @@ Routine AppendEmptyModels(Ref<Adapter> adapter, int count) {
     adapter->Data->InsertItemsAtEnd(models);
 }
 
+/// Holds the adapter weakly: it may be destroyed during the wait.
+Task<> FindCenterAfter(float seconds, Action<> findCenter, CancellationToken token) {
+    co_await Delay(seconds, token);
+    findCenter();
+}
+
 template <class Holder>
 Ref<CellHolder> MakeCell(const RecyclingList& list, int itemIndex) {
     const auto holder = New<Holder>();
@@ -72,12 +78,7 @@ void BasicListAdapter::EndDrag() {
     if (!endDragCallback) return;
     if (_pendingFindCenter) std::exchange(_pendingFindCenter, nullptr)->Cancel();
     _pendingFindCenter = New<CancellationTokenSource>();
-    FindCenterAfter(SettleSeconds, _pendingFindCenter->Token()).Forget();
-}
-
-Task<> BasicListAdapter::FindCenterAfter(float seconds, CancellationToken token) {
-    co_await Delay(seconds, token);
-    FindCenter();
+    FindCenterAfter(SettleSeconds, BindWeak(this, &BasicListAdapter::FindCenter), _pendingFindCenter->Token()).Forget();
 }
 
 void BasicListAdapter::FindCenter() {

@@ -66,8 +66,6 @@ protected:
     void UpdateViewsHolder(const Ref<CellHolder>& holder) override;
 
 private:
-    Task<> FindCenterAfter(float seconds, CancellationToken token);
-
     /// Cancels the `FindCenter` that a drag end arms.
     Ref<CancellationTokenSource> _pendingFindCenter;
 };

@@ -158,9 +158,11 @@ List<int> UIPageView::ShownPages() const {
 }
 
 void UIPageView::UnloadElement(int index) {
-    _cache.Add(_shownElements[index]);
+    const Ref<RectTransform> element = _shownElements.GetOrDefault(index);
+    if (!element) return;
+    element->GetGameObject()->SetActive(false);
+    _cache.Add(element);
     _shownElements.Remove(index);
-    _cache.Last()->GetGameObject()->SetActive(false);
 }
 
 void UIPageView::ScaleElements() const {
