@@ -130,6 +130,7 @@ Sequence: [{ShootBullet: {FireOutPrefab: test/arrow, Velocity: [0, 1], StoreFire
         {"Summon", TreeOfTasks("{CreateEnemyToTargetGameAction: {SummonId: 1001, SummonCount: 1, FirstEnemy: $out}}")},
         {"Flash", TreeOfTasks("{PlayVFX: {Prefab: test/fx, Duration: 2, ReturnInstantly: true, Output: $out}}")},
         {"Aura", TreeOfTasks("{PlayVFX: {Prefab: test/fx, Infinite: true, ReturnInstantly: true, Output: $out}}")},
+        {"Held", TreeOfTasks("{PlayVFX: {Prefab: test/fx, Duration: 2, Output: $out}}")},
         {"Blessing", TreeOfTasks("{SapphireLinkBlessingEffectAction: {LinkEffect: test/fx, HeroEffect: test/fx, "
                                  "StartHero: $other, EndHero: $other, FlyTime: 10, RecycleTime: 1}}")},
         {"Line", R"(
@@ -652,6 +653,21 @@ TEST_F(ActionTasksTest, EffectsEndWithTheirTimeOrWithTheFight) {
     enemy->Die(true, nullptr, false);
     Settle();
     EXPECT_FALSE(aura->ActiveSelf());
+}
+
+TEST_F(ActionTasksTest, AHeldEffectLetsGoOnlyOfAnInstanceBackInItsPool) {
+    const auto switchedOff = Output<Ref<GameObject>>("Held", first);
+    const auto recycled = Output<Ref<GameObject>>("Held", first);
+    switchedOff->SetActive(false);
+    recycled->GetComponent<App::Pool::PooledObject>()->Recycle();
+    StepSeconds(2.5f);
+    const auto timesQueued = [](const Ref<GameObject>& effect) {
+        const auto pooled = effect->GetComponent<App::Pool::PooledObject>();
+        const auto& queue = pooled->Pool->Pool()[pooled->Key];
+        return std::count(queue.Items.begin() + queue.Taken, queue.Items.end(), effect);
+    };
+    EXPECT_EQ(timesQueued(switchedOff), 1);
+    EXPECT_EQ(timesQueued(recycled), 1);
 }
 
 TEST_F(ActionTasksTest, SparksCutShortByTheEndOfTheFightLeaveTheirEffectsToOthers) {

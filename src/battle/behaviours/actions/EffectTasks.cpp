@@ -6,12 +6,22 @@
 #include "battle/units/enemies/Enemy.h"
 #include "battle/units/heroes/Hero.h"
 #include "engine/tween/Tweens.h"
+#include "startup/pools/GameObjectPool.h"
 
 namespace App::GamePlay::Behaviors {
 
 namespace {
 
 constexpr Vector3 SparkHeight{0, 0.5f, 0};
+
+/// Whether the effect waits in its pool's queue again, to be handed on.
+bool BackInItsPool(const Ref<GameObject>& effect) {
+    if (effect->ActiveSelf()) return false;
+    const Ref<Pool::PooledObject> pooled = effect->GetComponent<Pool::PooledObject>();
+    if (!pooled || !pooled->Pool) return false;
+    const Pool::GameObjectPool::Queue* queue = pooled->Pool->Pool().Find(pooled->Key);
+    return queue && std::find(queue->Items.begin() + queue->Taken, queue->Items.end(), effect) != queue->Items.end();
+}
 
 }  // namespace
 
@@ -36,7 +46,7 @@ void HeldEffectTask::OnStart() {
 
 TreeStatus HeldEffectTask::OnUpdate() {
     // An effect that the pool took back and handed on would be moved by two holders, and recycled twice.
-    if (_vfxTransform && !_vfxTransform->GetGameObject()->ActiveSelf()) _vfxTransform = nullptr;
+    if (_vfxTransform && BackInItsPool(_vfxTransform->GetGameObject())) _vfxTransform = nullptr;
     if (_vfxTransform) Track();
     if (Infinite) return TreeStatus::Running;
     _timer += Time::DeltaTime();
