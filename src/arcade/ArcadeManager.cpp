@@ -47,7 +47,7 @@ Task<> ArcadeManager::PlayGameAsync(CancellationToken token) {
 
 Task<> ArcadeManager::Play(CancellationToken token) {
     co_await TransitionLayer::Enter(token);
-    LayerManager::Instance()->CloseAll({LayerId::Screen, LayerId::Popup});
+    CloseLayerContents({LayerId::Screen, LayerId::Popup});
     UI::Home::Home::Instance()->ExitHome();
     co_await _arcade->LoadGameAsync(token);
     co_await TransitionLayer::Exit(token);
@@ -58,7 +58,7 @@ Task<> ArcadeManager::Play(CancellationToken token) {
 
 Task<> ArcadeManager::ReturnHome(CancellationToken token) {
     co_await TransitionLayer::Enter(token);
-    LayerManager::Instance()->CloseAll({LayerId::Hud, LayerId::Screen, LayerId::Popup});
+    CloseLayerContents({LayerId::Hud, LayerId::Screen, LayerId::Popup});
     const auto loading = SceneManager::LoadSceneAsync("Main");
     co_await WaitUntil([loading] { return loading->IsDone(); }, token);
     co_await loading->GetTask();

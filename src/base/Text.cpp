@@ -1,6 +1,9 @@
 // Operations on UTF-8 texts.
 #include "base/Text.h"
 
+#include <locale.h>
+#include <wctype.h>
+
 namespace Base::Strings {
 
 namespace {
@@ -113,6 +116,15 @@ std::string ToLower(std::string_view text) {
     std::string result(text);
     for (char& letter : result) letter = Lower(letter);
     return result;
+}
+
+std::string ToLowerInvariant(std::string_view text) {
+    // The culture-free mapping of the C library's UTF-8 locale; without that locale only A to Z change.
+    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    if (!utf8) return ToLower(text);
+    std::u32string letters = ToUtf32(text);
+    for (char32_t& letter : letters) letter = static_cast<char32_t>(towlower_l(static_cast<wint_t>(letter), utf8));
+    return FromUtf32(letters);
 }
 
 std::string ToUpper(std::string_view text) {

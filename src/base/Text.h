@@ -54,8 +54,11 @@ constexpr bool IsDigit(char32_t letter) {
 bool IsDigits(std::string_view text);
 bool IsWhiteSpace(char32_t letter);
 
+/// Only A to Z change.
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
+/// Every letter with a lower-case form, by the culture-free mapping of each character.
+std::string ToLowerInvariant(std::string_view text);
 bool Contains(std::string_view text, std::string_view part);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool ContainsIgnoreCase(std::string_view text, std::string_view part);

@@ -58,12 +58,6 @@ void GameManager::Init() {
     _damageShowSystem = New<GamePlay::DamageShowSystem>();
 }
 
-void GameManager::OnDestroy() {
-    // Still the instance here, since the battles reach their dispatchers through it while they unload.
-    ClearGame();
-    MonoSingleton::OnDestroy();
-}
-
 void GameManager::Update() {
     // Copies, because anything below may leave the battle.
     const Ref<Game> game = SelfGame();
@@ -216,7 +210,7 @@ Task<> GameManager::LoadGames(Ref<Game> game, Ref<Game> rival, bool& covered) {
         co_await rival->LoadLevel("RivalGame", GetRivalGamePosition(game->Mode()), rival->CancellationToken());
         rival->FixSkinData();
     }
-    LayerManager::Instance()->CloseAll({LayerId::Screen, LayerId::Popup});
+    CloseLayerContents({LayerId::Screen, LayerId::Popup});
     co_await SkinManager::Instance()->PreloadHeroSkinResource(game, rival, token);
     covered = false;
     co_await TransitionLayer::Exit(token);
@@ -275,8 +269,7 @@ void GameManager::ExitGameBefore() {
     _bossBattleTime = 0;
     BossBattleTimeFlag = false;
     // The transition too: a battle left while it loads or changes scene would never lift it.
-    LayerManager::Instance()->CloseAll(
-        {LayerId::Hud, LayerId::Screen, LayerId::Popup, LayerId::Dialog, LayerId::Transition});
+    CloseLayerContents({LayerId::Hud, LayerId::Screen, LayerId::Popup, LayerId::Dialog, LayerId::Transition});
 }
 
 void GameManager::ExitGame() {

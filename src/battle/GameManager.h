@@ -86,7 +86,6 @@ public:
 protected:
     void Init() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     static constexpr int SelfSlot = 0;

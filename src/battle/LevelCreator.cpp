@@ -105,7 +105,7 @@ ChapterSources LevelCreator::GetChapterSources(int mode, int chapterId, const Li
 }
 
 ChapterSources LevelCreator::GetChapterSourcesFromLua(int mode, int chapterId, const ListRef<int>& param) {
-    const LuaTable script = LuaManager::RunScript("level_creator.lua", "LevelCreator");
+    const LuaTable script = RunBundleScript("level_creator.lua", "LevelCreator");
     if (!script) return {};
     return {AskScript<IChapterController>(script, "ChapterControllerGetter", mode, chapterId, param),
             AskScript<IChapterDataSource>(script, "ChapterDataSourceGetter", mode, chapterId, param),

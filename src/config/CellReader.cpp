@@ -36,6 +36,7 @@ void Read(std::string_view text, float& value) { value = ParseFloat(text); }
 void Read(std::string_view text, bool& value) { value = Strings::EqualsIgnoreCase(text, "True"); }
 void Read(std::string_view text, std::string& value) { value = text; }
 void Read(std::string_view text, Ref<AssetRef>& value) { value = AssetRef::Parse(std::string(text)); }
+void Read(std::string_view text, IntPair& value) { value = IntPair::Parse(text, '_'); }
 template <class T> void Read(std::string_view text, T& value) { value = T::Parse(text); }
 template <class T> void Read(std::string_view text, Ref<T>& value) { value = T::Parse(text); }
 // clang-format on

@@ -61,11 +61,6 @@ void ConfigManager::BuildRefs() {
     _heroDemonKingRef = Build<Ref::HeroDemonKingRef, HeroDemonKingConfigTable>();
 }
 
-void ConfigManager::Destroy() {
-    if (_heroBondRef) _heroBondRef->Dispose();
-    Singleton::Destroy();
-}
-
 Base::Ref<ConfigManager::ConfigBase> ConfigManager::GetConfig(const Engine::Type& type) {
     for (const auto& [key, config] : Instance()->_configs) {
         if (config && TypeOfObject(*config) == type) return config;

@@ -35,14 +35,10 @@ class ConfigManager : public Singleton<ConfigManager> {
 public:
     using ConfigBase = Oxbow::CSVConfig::ConfigBase;
 
-    static constexpr const char* DefaultTableBundle = "config/table/";
-    static constexpr const char* DefaultConstBundle = "config/const/";
-
     /// Loads the start-up tables and sheets and builds the indexes. The first data error ends it.
     void LoadAllConfigs();
     /// Throws when a table that an index needs is missing.
     void BuildRefs();
-    void Destroy() override;
 
     /// Empty when `T` was never loaded or its file is missing.
     template <class T>
@@ -100,6 +96,9 @@ public:
     const Base::Ref<Ref::HeroDemonKingRef>& HeroDemonKingRef() const { return _heroDemonKingRef; }
 
 private:
+    static constexpr const char* DefaultTableBundle = "config/table/";
+    static constexpr const char* DefaultConstBundle = "config/const/";
+
     static ConfigBase* Registered(std::type_index type);
     static void Register(std::type_index type, ConfigBase* config);
     static bool Fill(ConfigBase& config, const std::string& path, bool mergeReplace);

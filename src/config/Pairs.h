@@ -8,7 +8,7 @@ struct IntPair {
     int Field2 = 0;
 
     /// Anything but two integers gives (0, 0).
-    static IntPair Parse(std::string_view content, char c = '_');
+    static IntPair Parse(std::string_view content, char c);
 
     bool operator==(const IntPair&) const = default;
 };

@@ -24,13 +24,21 @@ void AddContents(const DrawCardsConfig& box, bool includeFixed, List<Ref<RewardI
 
 }  // namespace
 
+Ref<RewardItem> NewRewardItem(RewardType type, int id, int count) {
+    const auto reward = New<RewardItem>();
+    reward->Type = type;
+    reward->Id = id;
+    reward->Count = count;
+    return reward;
+}
+
 Ref<RewardItem> RewardItem::Parse(std::string_view data) {
     const auto parts = Strings::Split(data, ':');
     const RewardType type = RewardName2Type(parts[0]);
     if (type == RewardType::None) return nullptr;
     if (parts.Count() < 3) throw FormatError(Format("the reward \"{0}\" lacks its id or count", data));
 
-    auto reward = New<RewardItem>(type, ParseInt(parts[1]), ParseInt(parts[2]));
+    auto reward = NewRewardItem(type, ParseInt(parts[1]), ParseInt(parts[2]));
     if (type == RewardType::Item && parts.Count() == 4) reward->RangeMax = ParseInt(parts[3]);
     return reward;
 }

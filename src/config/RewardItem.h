@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Marks.h"
 #include "foundation/Prelude.h"
 
 enum class RewardType { None, Item, Box, Frame, Skin, Equip, Bonus, Treasure, Avatar, Bubble };
@@ -12,7 +13,6 @@ enum class RewardType { None, Item, Box, Frame, Skin, Equip, Bonus, Treasure, Av
 class RewardItem : public Object {
 public:
     RewardItem() = default;
-    RewardItem(RewardType type, int id, int count) : Type(type), Id(id), Count(count) {}
 
     /// Empty when the text names no reward type. Throws when it does, but id or count cannot be read.
     static Ref<RewardItem> Parse(std::string_view data);
@@ -27,6 +27,9 @@ public:
     int Count = 0;
     int RangeMax = 0;  ///< The upper end of an item's count, where that is a range.
 };
+
+/// An empty reward with these values set, made through the one constructor that scripts know.
+NO_SCRIPT Ref<RewardItem> NewRewardItem(RewardType type, int id, int count);
 
 class RewardParse {
 public:

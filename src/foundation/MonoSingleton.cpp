@@ -13,13 +13,16 @@ std::string SimpleName(const std::type_info& type) {
 
 }  // namespace
 
+MonoSingletonBase::~MonoSingletonBase() = default;
+
 void MonoSingletonBase::Dispose() {
     Destroy(GetGameObject());
 }
 
 Ref<GameObject> MonoSingletonBase::MakeHost(const std::type_info& service) {
-    const Ref<GameObject> root = Root();
-    return GameObject::Create(SimpleName(service), root->GetTransform());
+    const Ref<GameObject> host = GameObject::Create(SimpleName(service));
+    host->GetTransform()->SetParent(Root()->GetTransform(), true);
+    return host;
 }
 
 void MonoSingletonBase::Claim(Slot& slot) {

@@ -16,10 +16,7 @@ void CountBundle(const std::string& bundle) {
 
 Ref<GameObject> Place(const Ref<GameObject>& original, const Ref<Transform>& parent, bool inWorldSpace) {
     if (!original) return nullptr;
-    if (!parent || !inWorldSpace) return Instantiate(original, parent);
-    Ref<GameObject> instance = Instantiate(original);
-    instance->GetTransform()->SetParent(parent, true);
-    return instance;
+    return Instantiate(original, parent, inWorldSpace);
 }
 
 }  // namespace

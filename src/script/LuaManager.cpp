@@ -24,20 +24,11 @@ LuaTable LuaManager::NewTable(const Ref<LuaEnv>& env) {
     return table;
 }
 
-LuaTable LuaManager::RunScript(const std::string& assetName, const std::string& chunkName) {
-    const Ref<TextAsset> script = LoadScriptAsset(assetName);
-    if (!script) return {};
-    const Ref<LuaEnv> env = GlobalEnv();
-    LuaTable table = NewTable(env);
-    env->DoString(script->Text(), chunkName, table);
-    return table;
-}
-
 void LuaManager::CreateEnv() {
     _env = New<LuaEnv>();
     _gcTimer = 0;
     _env->AddJsonModule("rapidjson");
-    _env->AddLoader(BindWeak(this, &LuaManager::LoadScriptFromAB));
+    _env->AddLoader(Bind(this, &LuaManager::LoadScriptFromAB));
 }
 
 void LuaManager::PatchHotfix() {
@@ -54,4 +45,13 @@ void LuaManager::Update() {
     if (_gcTimer < GC_INTERVAL) return;
     _gcTimer -= GC_INTERVAL;
     _env->Tick();
+}
+
+LuaTable RunBundleScript(const std::string& assetName, const std::string& chunkName) {
+    const Ref<TextAsset> script = LoadScriptAsset(assetName);
+    if (!script) return {};
+    const Ref<LuaEnv> env = LuaManager::GlobalEnv();
+    LuaTable table = LuaManager::NewTable(env);
+    env->DoString(script->Text(), chunkName, table);
+    return table;
 }

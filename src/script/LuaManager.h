@@ -24,9 +24,6 @@ public:
 
     /// A table that reads every global that it does not hold itself.
     static LuaTable NewTable(const Ref<LuaEnv>& env);
-    /// Runs a script of the script bundle, such as "env_init.lua", in a new table, and gives that table.
-    /// Empty when there is no such script.
-    static LuaTable RunScript(const std::string& assetName, const std::string& chunkName);
 
     /// Replaces the environment without closing the old one, whose patches stay in their slots.
     void CreateEnv();
@@ -43,3 +40,7 @@ private:
     float _gcTimer = 0;
     Ref<Oxbow::AssetBundles::AssetBundleRecorder> _assetBundleRecorder;
 };
+
+/// Loads a script of the script bundle, such as "env_init.lua", runs it in a new table of the global environment and
+/// gives that table. Empty when there is no such script.
+LuaTable RunBundleScript(const std::string& assetName, const std::string& chunkName);

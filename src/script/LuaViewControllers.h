@@ -14,7 +14,7 @@ class LuaComplexListViewController : public LuaBehaviour, public App::UI::Utilit
 public:
     Ref<GameObject> GetItemTemplate() override { return _prefabGetter(); }
     void OnItemShown(Ref<RectTransform> item, int index) override { _onItemShown(item, index + 1); }
-    float GetItemSize(Ref<RectTransform> item, int index, App::UI::Utility::Axis axis) override {
+    float GetItemSize(Ref<RectTransform> item, int index, App::UI::Utility::UIComplexListView::Axis axis) override {
         return _sizeGetter(item, index + 1, axis);
     }
     void OnItemsLoadComplete() override { _onItemsLoadComplete.Invoke(); }
@@ -30,7 +30,7 @@ protected:
 private:
     Callback<Ref<GameObject>()> _prefabGetter;
     Action<Ref<RectTransform>, int> _onItemShown;
-    Callback<float(Ref<RectTransform>, int, App::UI::Utility::Axis)> _sizeGetter;
+    Callback<float(Ref<RectTransform>, int, App::UI::Utility::UIComplexListView::Axis)> _sizeGetter;
     Action<> _onItemsLoadComplete;
     Action<> _onBeginDrag;
     Action<float> _onDrag;

@@ -160,7 +160,7 @@ struct Kind {
 class ReplayTest : public ServerTest, public testing::WithParamInterface<Kind> {
 public:
     ReplayTest() {
-        LuaManager::RunScript("env_init.lua", "ReplayTest");
+        RunBundleScript("env_init.lua", "ReplayTest");
         // Enough energy, gold and trial tickets for every attempt of the day.
         Arrange(R"({"chapter": 3, "items": {"1": 100000, "2": 1000, "7": 100}})");
         LogIn();

@@ -55,7 +55,7 @@ TEST_F(CellTypesTest, ExpandsEachBoxOnceSkippingWhatItShowsEmptyAndFailsOnAnEmpt
 TEST_F(CellTypesTest, BadPairsAreZeroAndAnUnreadableNumberIsToldOnStandardOutput) {
     EXPECT_EQ(FloatPair::Parse("0.5_1.5"), (FloatPair{0.5f, 1.5f}));
     testing::internal::CaptureStdout();
-    for (const char* bad : {"3_4_5", "3", "a_4", ""}) EXPECT_EQ(IntPair::Parse(bad), IntPair()) << bad;
+    for (const char* bad : {"3_4_5", "3", "a_4", ""}) EXPECT_EQ(IntPair::Parse(bad, '_'), IntPair()) << bad;
     EXPECT_EQ(FloatPair::Parse("0.5_x"), FloatPair());
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "\"a_4\" is not a pair of numbers\n\"0.5_x\" is not a pair of numbers\n");

@@ -101,7 +101,9 @@ TEST_F(ExtendTest, ForgivingReadsGiveDefaults) {
     EXPECT_TRUE(std::is_sorted(codes.begin(), codes.end()));
     EXPECT_EQ(EnumExtend::_types(HttpLibrary::CodeErrorEnum()).Count(), codes.Count());
     EXPECT_EQ(EnumExtend::_types(HttpLibrary::CodeErrorEnum())[0], static_cast<HttpLibrary::CodeErrorEnum>(codes[0]));
-    EXPECT_EQ(ColorExtend::ToColor("#12345z"), Color::White);
+    for (const char* text : {"#12345z", "#F00", "#F00F", "F00000"})
+        EXPECT_EQ(ColorExtend::ToColor(text), Color::White) << text;
+    EXPECT_EQ(ColorExtend::ToColor("#FF0000"), Color(1, 0, 0));
 
     const auto object = GameObject::Create("Gone");
     const Callback<int()> answer = Bind(object, [] { return 42; });
@@ -183,6 +185,19 @@ TEST_F(ExtendTest, CountersDeliverEachIntegerOnceAndDieWithTheirTarget) {
     StepSeconds(1);
     EXPECT_EQ(counted, (List{0, 1, 2, 3}));
     EXPECT_EQ(label->GetText(), "x9");
+}
+
+TEST_F(ExtendTest, ADelayIsAnEmptyTweenThatStartsLate) {
+    int started = 0;
+    int completed = 0;
+    const TweenRef delay = TweenShortcuts::DelayCall(0.5f, [&] { ++completed; });
+    delay->OnStart([&] { ++started; });
+    EXPECT_EQ(delay->Duration(), 0);
+    StepSeconds(0.3f);
+    EXPECT_EQ(started + completed, 0);
+    StepSeconds(0.3f);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(completed, 1);
 }
 
 TEST_F(ExtendTest, ScriptLoggingIgnoresTheSwitch) {

@@ -64,7 +64,7 @@ TEST_F(LanguageTest, CodeSetsLabelsFromKeysAndArguments) {
 
 TEST_F(LanguageTest, PicturesAndObjectsFollowTheLanguage) {
     const auto picture = Spawn("{rect: 9 9, Image: {}, LanguageImage: test_flag}")->GetRectTransform();
-    const auto holder = Spawn("LanguagePrefab: {key: test_flag}")->GetTransform();
+    const auto holder = Spawn("LanguagePrefab: {key: test_flag, targetTransform: Shown}\n/Shown: {}")->GetTransform();
     EXPECT_EQ(picture->Size().x, 10);
     Speak("ChineseSimplified");
     EXPECT_EQ(picture->Size().x, 30);

@@ -38,6 +38,7 @@ protected:
         layers = host->AddComponent<LayerManager>();
         stack = layers->CreateLayer(LayerId::Screen, New<StackLayerController>())->Controller;
         layers->ContentClosedEvent += [this](Ref<LayerControllerBase>) { story += "!"; };
+        Step();
     }
 
     Ref<Page> Open(const std::string& name, int layer = LayerId::Screen) {
@@ -130,7 +131,9 @@ TEST_F(LayersTest, TheFirstLoaderThatKnowsAPathWins) {
         return GameObject::CreateUi(path, layer->Root)->AddComponent<LayerContent>()->GetGameObject();
     });
     EXPECT_EQ(layers->LoadContent(LayerId::Hud, "screen")->Layer(), LayerId::Hud);
-    EXPECT_FALSE(layers->LoadContent(LayerId::Hud, "plain"));
+    // An object without a content is an error of its template, and stays in the layer uncontrolled.
+    EXPECT_THROW(layers->LoadContent(LayerId::Hud, "plain"), NullReferenceError);
+    EXPECT_TRUE(GameObject::Find("LayerManager/Layer:2(*)/plain"));
 }
 
 TEST_F(LayersTest, ClosingTheTopPopupReplaysTheOneBelow) {

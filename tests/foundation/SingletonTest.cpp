@@ -40,7 +40,7 @@ TEST_F(SingletonTest, DisposedComponentLastsTheFrameAndIsThenRebuilt) {
     first->Dispose();
     EXPECT_TRUE(Beacon::Instance() == first);
     Step();
-    EXPECT_FALSE(Beacon::HasInstance());
+    EXPECT_FALSE(IsServiceLive<Beacon>());
 
     const Ref<Beacon> second = Beacon::Instance();
     EXPECT_FALSE(second == first);

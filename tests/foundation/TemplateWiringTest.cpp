@@ -1,5 +1,6 @@
 // The foundation's components as templates set them up.
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/ui/Controls.h"
 #include "foundation/layers/LayerManager.h"
 #include "foundation/widgets/Button.h"
 #include "tests/support/Content.h"
@@ -15,11 +16,13 @@ rect: fill
 PopupLayerContent: {}
 /RootTrans:
   /Dim: {Button: {interactable: false, onUnClick: Dim.SetActive(false)}}
-  /Close: {Button: {}, ButtonClickPlayAudio: {}, ButtonClickBlendableScale: {}, LayerContentCloser: {}}
+  /Sound: {Button: {}, ButtonClickPlayAudio: {}, ButtonClickBlendableScale: {}}
+  /Close: {StandardButton: {}, LayerContentCloser: {}}
 )");
     LayerManager::Instance()->LoadContent(LayerId::Dialog, popup->GetComponent<LayerContent>());
     const auto buttons = popup->GetComponentsInChildren<Oxbow::UI::Button>();
     for (const auto& button : buttons) button->OnPointerClick({});
+    popup->GetComponentInChildren<StandardButton>()->OnPointerClick({});
     EXPECT_FALSE(buttons[0]->GetGameObject()->ActiveSelf());
     Step(3);
     EXPECT_TRUE(popup);

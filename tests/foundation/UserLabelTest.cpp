@@ -24,9 +24,20 @@ TEST_F(UserLabelTest, IntegerFiltersSeeOnly64BitLabels) {
         const char* Method;
         int64_t Label;
         bool Passes;
-    } cases[] = {{"Equal", 20, true},    {"Between", 11, true},  {"Between", 10, false},
-                 {"Between", 20, false}, {"between", 11, false}, {"2", 11, true},
-                 {"Less", 15, false},    {"Less", 9, true},      {"9", 10, false}};
+    } cases[] = {{"Equal", 20, true},
+                 {"Between", 11, true},
+                 {"Between", 10, false},
+                 {"Between", 20, false},
+                 {"between", 11, false},
+                 {"2", 11, true},
+                 {"Less", 15, false},
+                 {"Less", 9, true},
+                 {"9", 10, false},
+                 // Neither a padded name nor a number beyond the method's byte selects a method: both mean Equal.
+                 {" Between ", 11, false},
+                 {" Between ", 10, true},
+                 {"258", 15, false},
+                 {"258", 20, true}};
     for (const auto& [method, label, passes] : cases) {
         labels.SetValue("level", Value::From(label));
         EXPECT_EQ(IntegerLabelFilter("f", "level", {10, 20}, method).CheckPass(labels), passes) << method << label;
@@ -52,6 +63,8 @@ TEST_F(UserLabelTest, TextFiltersIgnoreCaseAndRefuseEmptyLabels) {
         labels.SetValue("campaign", Value::From(failing));
         EXPECT_FALSE(filter.CheckPass(labels)) << method;
     }
+    labels.SetValue("campaign", Value::From(std::string("Ärger")));
+    EXPECT_TRUE(StringLabelFilter("f", "campaign", {"äRGER"}, "Full").CheckPass(labels));
 }
 
 TEST_F(UserLabelTest, TheMatchingGroupWithTheHighestPriorityWins) {

@@ -22,7 +22,7 @@ TEST_F(WordFilterTest, MasksTheLongestWordAtEachPlace) {
         {"AB  xy", "AB  xy"},     {"no no", "***no"},           {"你是笨蛋吗", "你是**吗"},
         {"ab [1:2]", "ab [1:2]"}, {"ab [1\n:2]", "** [1\n:2]"}, {"", ""},
     };
-    for (const auto& [text, masked] : cases) EXPECT_EQ(filter->AlterWord(text, "*"), masked);
+    for (const auto& [text, masked] : cases) EXPECT_EQ(filter->AlterWord(text, u'*'), masked);
     EXPECT_TRUE(filter->CheckWord("ab [1:2]"));
     EXPECT_FALSE(TextFilterCenter::GetFilter("chat")->CheckWord("ab"));
 }
@@ -37,8 +37,8 @@ TEST_F(WordFilterTest, MasksEachSixteenBitUnitSoTheLengthStays) {
         {"x\U0001F601y", "x\U0001F601y"},
     };
     for (const auto& [text, masked] : cases) {
-        EXPECT_EQ(filter->AlterWord(text, "*"), masked) << text;
-        EXPECT_EQ(Strings::Utf16Length(filter->AlterWord(text, "*")), Strings::Utf16Length(text));
+        EXPECT_EQ(filter->AlterWord(text, u'*'), masked) << text;
+        EXPECT_EQ(Strings::Utf16Length(filter->AlterWord(text, u'*')), Strings::Utf16Length(text));
     }
 }
 

@@ -123,6 +123,7 @@ Drive.Launch(function()
     Drive.Tap("Hero" .. Morrow)
     Drive.Tap("BtnHeroCompose")
     Drive.WaitFor {contains = "Tap to continue"}
+    shot("new-hero")
     Drive.Tap {name = "ButtonClose", under = "GetHeroDialog"}
     Drive.WaitUntil(function() return isOffered(MorrowPack) end, 3, "the pack of the new hero")
     Drive.Tap {name = "CloseButton", under = "HeroDetailLayer"}

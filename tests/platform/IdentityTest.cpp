@@ -78,7 +78,7 @@ TEST_F(MinorTest, TheHourRunsOutAfterALogoutTooAndItsNoticeReturnsOnlyWhileLogge
     const auto notice = Screens::Find("GameTimeEndLayer");
     ASSERT_TRUE(notice);
 
-    LayerManager::Instance()->CloseAll({LayerId::Popup});
+    CloseLayerContents({LayerId::Popup});
     StepSeconds(1);
     EXPECT_FALSE(Screens::Find("GameTimeEndLayer")) << "once for a player who has left";
     HttpLibrary::NetConfigs::Token = "minor";

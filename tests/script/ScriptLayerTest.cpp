@@ -103,7 +103,7 @@ TEST_F(ScriptLayerTest, OnlySuccessfulPurchasesReachTheScript) {
     Spawn("LuaOnPurchase: {luaScript: common_language/test.lua}");
     Purchase(InappServerResultState::InappStateServerErr);
     Purchase(InappServerResultState::InappStateRepeated);
-    LuaManager::RunScript("env_init.lua", "ApplicationLoader");
+    RunBundleScript("env_init.lua", "ApplicationLoader");
     Run("RaiseEvent(Native.StoreVoucherPurchaseEvent, 'voucher', 8, 1, nil)");
     EXPECT_EQ(Notes(), "pack 7, voucher 8");
 }
@@ -197,11 +197,11 @@ TEST_F(ScriptLayerTest, TheHookCoversTheGameAroundTheBattleButNotTheBattleOrTheF
 
 TEST_F(ScriptLayerTest, StartUpScriptsDoTheirWork) {
     UseScript("");
-    LuaManager::RunScript("env_init.lua", "ApplicationLoader");
+    RunBundleScript("env_init.lua", "ApplicationLoader");
     EXPECT_EQ(Run("return Json.encode{1} .. Localize('no_such_key')").ToText(), "[1]no_such_key");
 
-    const auto check = LuaManager::RunScript("version_check.lua", "VersionChecker")
-                           .Get<Action<std::string, Action<bool>>>("CheckVersion");
+    const auto check =
+        RunBundleScript("version_check.lua", "VersionChecker").Get<Action<std::string, Action<bool>>>("CheckVersion");
     std::vector<bool> answers;
     for (const char* text : {R"({"minVersion":"0.10"})", R"({"minVersion":"10.0.0"})", "{}", "<html>"}) {
         check(text, [&](bool mayGoOn) { answers.push_back(mayGoOn); });

@@ -25,10 +25,12 @@ void SetUpLayers() {
     camera->GetTransform()->SetLocalPosition({0, 0, -100});
     camera->Depth = 10;
     camera->CullingMask = 32;
-    root->AddComponent<Canvas>()->WorldCamera = camera;
+    const auto canvas = root->AddComponent<Canvas>();
+    canvas->WorldCamera = camera;
     root->AddComponent<CanvasScaler>();
     root->AddComponent<HitTester>();
-    root->AddComponent<LayerManager>();
+    // The manager takes its canvas when it starts, as the first scene's has done before anything opens on it.
+    root->AddComponent<LayerManager>()->SetRootCanvas(canvas);
     App::Loading::ApplicationInitializer::AddLayerLoader();
     App::Loading::ApplicationLoader::InitLayers();
 }

@@ -83,7 +83,7 @@ void MakePreviewCamera() {
 void LoadPreviewScripts() {
     const auto load = AssetBundleManager::Instance()->LoadAssetBundleAsync(LuaManager::LUA_SCRIPT_AB, true);
     while (!load->IsDone()) World::Step(FrameSeconds);
-    if (!LuaManager::RunScript("env_init.lua", "Preview")) throw Error("there is no script env_init.lua");
+    if (!RunBundleScript("env_init.lua", "Preview")) throw Error("there is no script env_init.lua");
 }
 
 /// What a template takes for granted: the bundles and texts, the tables, the scripts' globals and a new player.

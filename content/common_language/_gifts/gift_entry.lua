@@ -74,7 +74,11 @@ function CSInitialize(_, _, giftId)
     selected = giftId
     -- The dialog that ran short of an item would cover the offer.
     if Native.DB.User.GiftShowTime:AsDict()[giftId].type == Native.GiftTriggerType.BuyItem then
-        Native.LayerManager.Instance():CloseAll {ScreenLayer, PopupLayer, DialogLayer}
+        local layers = Native.LayerManager.Instance()
+        for _, layer in ipairs {ScreenLayer, PopupLayer, DialogLayer} do
+            local controller = layers:GetLayerController(layer)
+            if controller then controller:CloseAll() end
+        end
     end
     refresh()
 end

@@ -31,7 +31,7 @@ TileHero::TileHero(int heroIndex, int grade, const Ref<GameObject>& tileTemplate
       _heroIndex(heroIndex),
       _grade(grade),
       _heroConfig(Detail::RowOf<NumberGateHeroConfigTable>(game->Board()->GetHeroID(heroIndex))) {
-    if (!tileTemplate || !ArcadeManager::HasInstance()) return;
+    if (!tileTemplate || !IsServiceLive<ArcadeManager>()) return;
     _view = Detail::Take(tileTemplate, _board->HeroRoot(), std::nullopt)->GetTransform();
     _view->SetLocalScale(Vector3::One);
     ShowGrade();

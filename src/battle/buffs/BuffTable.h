@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battle/buffs/BuffBase.h"
+#include "battle/buffs/BuffWalk.h"
 
 namespace App::GamePlay::Buff::Detail {
 

@@ -32,6 +32,13 @@ int GameBuffSet::GetBuffCount(GameBuffType buffType, int casterId) const {
         [&](const GameBuffBase& buff) { return buff.BuffType() == buffType && buff.CasterID() == casterId; });
 }
 
+BuffWalk<GameBuffBase> GameBuffSet::GetBuffsByType(GameBuffType buffType) const {
+    const auto ofType = [](const GameBuffBase& buff, int type, int) {
+        return static_cast<int>(buff.BuffType()) == type;
+    };
+    return {Buffs(), ofType, static_cast<int>(buffType)};
+}
+
 List<Ref<GameBuffBase>> GameBuffSet::GetBuff(GameBuffType buffType) const {
     return _table.Where([&](const GameBuffBase& buff) { return buff.BuffType() == buffType; });
 }

@@ -39,7 +39,8 @@ public:
     int GetBuffCount() const { return Buffs().Count(); }
     int GetBuffCount(GameBuffType buffType) const;
     int GetBuffCount(GameBuffType buffType, int casterId) const;
-    List<Ref<GameBuffBase>> GetBuffsByType(GameBuffType buffType) const { return GetBuff(buffType); }
+    /// Lazy: see `BuffWalk`.
+    BuffWalk<GameBuffBase> GetBuffsByType(GameBuffType buffType) const;
     List<Ref<GameBuffBase>> GetBuff(GameBuffType buffType) const;
     Ref<GameBuffBase> GetBuff(GameBuffType buffType, int distinctID) const;
 

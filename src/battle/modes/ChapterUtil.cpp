@@ -29,8 +29,8 @@ List<Ref<RewardItem>> AllRewards(const Ref<Table>& waves) {
     if (!waves) return {};
     const auto [cards, items] = Detail::SumWaveRewards(*waves, std::numeric_limits<int>::max());
     List<Ref<RewardItem>> rewards;
-    for (const auto& [id, count] : items) rewards.Add(New<RewardItem>(RewardType::Item, id, count));
-    rewards.Add(New<RewardItem>(RewardType::Item, Bag::IdOf(Bag::Item::UniversalCard), cards));
+    for (const auto& [id, count] : items) rewards.Add(NewRewardItem(RewardType::Item, id, count));
+    rewards.Add(NewRewardItem(RewardType::Item, Bag::IdOf(Bag::Item::UniversalCard), cards));
     return rewards;
 }
 

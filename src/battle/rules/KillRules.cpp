@@ -95,7 +95,7 @@ void EnemyDeadAddShieldBuffToHeroRule::Process(const EnemyDeadEvent& evt) {
     List<Ref<Hero>> candidates;
     for (const auto& tile : BoardHeroes(Game())) {
         const Ref<Hero> hero = tile->Hero();
-        if (hero && hero->Grade() > 1 && hero->BuffSet()->GetBuffsByType(Shield).IsEmpty()) candidates.Add(hero);
+        if (hero && hero->Grade() > 1 && !hero->BuffSet()->GetBuffsByType(Shield).MoveNext()) candidates.Add(hero);
     }
     if (candidates.IsEmpty() || !Roll(_random)) return;
     AddShield(Random::Pick(candidates), _count, _duration, static_cast<int>(Shield));

@@ -10,7 +10,8 @@ namespace App::Config::Ref {
 
 namespace {
 
-constexpr int LevelsPerPicture = 2;
+constexpr float GradesPerLevel = 0.5f;
+constexpr int FirstPictureGrade = 2;
 
 Base::Ref<Sprite> LoadPicture(const HeroSkinConfig& skin, int number) {
     return AssetRef::Parse(Format("{0}_{1}", skin.ResourceName, number))->Load<Sprite>();
@@ -32,16 +33,21 @@ int HeroGradeRef::GetMaxGrade(int heroID) const {
 }
 
 int HeroGradeRef::GetPictureNumber(int heroId, int level) const {
-    const int byLevel = (level + LevelsPerPicture - 1) / LevelsPerPicture;
-    return std::min(std::max(byLevel, 1), GetMaxGrade(heroId) - 1);
+    const int maxGrade = GetMaxGrade(heroId);
+    const int grade = Math::CeilToInt(static_cast<float>(level) * GradesPerLevel) + 1;
+    if (grade < FirstPictureGrade) return FirstPictureGrade - 1;
+    return (grade > maxGrade ? maxGrade : grade) - 1;
 }
 
+// The hero's rows are read before the skin's, so that a missing hero is the error told.
 Base::Ref<Sprite> HeroGradeRef::GetHeroSpriteByLevel(int heroId, int level) const {
-    return LoadPicture(*PlayerFacts::WornSkin(heroId), GetPictureNumber(heroId, level));
+    const int number = GetPictureNumber(heroId, level);
+    return LoadPicture(*PlayerFacts::WornSkin(heroId), number);
 }
 
 Base::Ref<Sprite> HeroGradeRef::GetHeroSprite(int heroId, int level, int skinID) const {
-    return LoadPicture(*PlayerFacts::SkinOf(skinID), GetPictureNumber(heroId, level));
+    const int number = GetPictureNumber(heroId, level);
+    return LoadPicture(*PlayerFacts::SkinOf(skinID), number);
 }
 
 Base::Ref<Sprite> HeroGradeRef::GetHeroSpriteByGrade(int /*heroId*/, int grade, int skinID) const {

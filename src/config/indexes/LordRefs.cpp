@@ -29,20 +29,20 @@ int LordStarLevelRef::GetMaxLevel(int quality) const {
     return CountOf(_levelRef, quality);
 }
 
-LordSkillRef::LordSkillRef(const LordSkillValueConfigTable& table)
-    : _levelRef(GroupByLevel(table.Rows(), &LordSkillValueConfig::SkillId, &LordSkillValueConfig::SkillLevel)) {
-    for (const int skillID : _levelRef.Keys()) {
-        if (skillID < 1) _levelRef.Remove(skillID);
+LordSkillRef::LordSkillRef(const LordSkillValueConfigTable& table) {
+    const auto lists = GroupByLevel(table.Rows(), &LordSkillValueConfig::SkillId, &LordSkillValueConfig::SkillLevel);
+    for (const auto& [skillID, rows] : lists) {
+        if (skillID >= 1) _levelRef.Add(skillID, Base::NewList(rows));
     }
-    for (const auto& [skillID, rows] : _levelRef) _skillLists.Add(skillID, Base::NewList(rows));
 }
 
 int LordSkillRef::GetMaxLevel(int skillID) const {
-    return CountOf(_levelRef, skillID);
+    const auto* rows = _levelRef.Find(skillID);
+    return rows ? (*rows)->Count() : 0;
 }
 
 Base::ListRef<Base::Ref<LordSkillValueConfig>> LordSkillRef::GetAllSkillValueConfig(int skillID) const {
-    return _skillLists.GetOrDefault(skillID);
+    return _levelRef.GetOrDefault(skillID);
 }
 
 Base::Ref<LordSkillValueConfig> LordSkillRef::GetCurrentSkillValueConfig(int lordID, int skillID) const {

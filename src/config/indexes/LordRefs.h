@@ -34,7 +34,7 @@ class LordSkillRef : public Object {
 public:
     explicit LordSkillRef(const LordSkillValueConfigTable& table);
 
-    Base::Ref<LordSkillValueConfig> Item(int skillID, int level) const { return _levelRef[skillID][level - 1]; }
+    Base::Ref<LordSkillValueConfig> Item(int skillID, int level) const { return (*_levelRef[skillID])[level - 1]; }
     Base::Ref<LordSkillValueConfig> GetSkillValueConfig(int skillID, int level) const { return Item(skillID, level); }
     int GetMaxLevel(int skillID) const;
     /// By skill level, the shared list itself: callers leave it as it is. None for a skill without rows.
@@ -46,8 +46,8 @@ public:
     Base::Ref<LordSkillValueConfig> GetCustomerCurrentSkillValueConfig(int skillID, int level, int star) const;
 
 private:
-    LevelLists<LordSkillValueConfig> _levelRef;
-    Map<int, Base::ListRef<Base::Ref<LordSkillValueConfig>>> _skillLists;
+    /// Shared lists, so that what `GetAllSkillValueConfig` hands out is what the look-ups read.
+    Map<int, Base::ListRef<Base::Ref<LordSkillValueConfig>>> _levelRef;
 };
 
 }  // namespace App::Config::Ref

@@ -21,9 +21,9 @@ List<int> DrawCardsConfig::GetDrawPools() const {
     return pools;
 }
 
-Map<int, int> DrawCardsConfig::FixedItems() const {
+Map<int, int> FixedItems(const DrawCardsConfig& box) {
     Map<int, int> items;
-    for (const std::string& piece : Strings::SplitNonEmpty(Items, "|")) {
+    for (const std::string& piece : Strings::SplitNonEmpty(box.Items, "|")) {
         const auto item = RewardItem::Parse("item:" + piece);
         items.Set(item->Id, items.GetOrDefault(item->Id) + item->Count);
     }

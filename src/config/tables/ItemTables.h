@@ -54,11 +54,12 @@ public:
 
     /// The pool ids of `DrawPool` in order; empty when any piece is malformed.
     List<int> GetDrawPools() const;
-    /// `Items` as item id to count.
-    Map<int, int> FixedItems() const;
 };
 
 class DrawCardsConfigTable : public ConfigTable<DrawCardsConfig> {};
+
+/// `Items` of a draw box as item id to count. Kept out of the row, which holds its columns only.
+NO_SCRIPT Map<int, int> FixedItems(const DrawCardsConfig& box);
 
 /// What a "bonus" reward names.
 class BonusBoxConfig : public Object {

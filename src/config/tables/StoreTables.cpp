@@ -1,10 +1,10 @@
-// What a store draw-box row derives from its columns.
+// What is derived from a store draw-box row's columns.
 #include "config/tables/StoreTables.h"
 
-int StoreDrawCardsConfig::BoxIdAt(int level) const {
+int DrawBoxIdAt(const StoreDrawCardsConfig& row, int level) {
     std::optional<int> best;
-    for (const int from : LvBox.Keys()) {
+    for (const int from : row.LvBox.Keys()) {
         if (from <= level && (!best || from > *best)) best = from;
     }
-    return best ? LvBox[*best] : 0;
+    return best ? row.LvBox[*best] : 0;
 }

@@ -93,10 +93,11 @@ public:
     Map<int, int> ChapterBox;
     int Exp = 0;
     Map<int, int> LvBox;  ///< Lowest draw level to `DrawCardsConfig` id.
-
-    /// The `DrawCardsConfig` id at a draw level; 0 below the first.
-    int BoxIdAt(int level) const;
 };
+
+/// The `DrawCardsConfig` id of a store draw box at a draw level: that of the highest `LvBox` level not above it; 0
+/// below the first. Kept out of the row, which holds its columns only.
+NO_SCRIPT int DrawBoxIdAt(const StoreDrawCardsConfig& row, int level);
 
 class StoreDrawCardsConfigTable : public PostProcessedConfigTable<StoreDrawCardsConfig> {};
 

@@ -4,6 +4,11 @@
 #include "battle/modes/IChapterWave.h"
 #include "config/ConfigTable.h"
 
+namespace Detail {
+/// The `Type` of a wave whose day brings the boss.
+constexpr int BossWaveType = 2;
+}  // namespace Detail
+
 /// The columns with which both kinds of wave file begin.
 class WaveRow : public Object, public App::GamePlay::ChapterSource::IChapterWave {
     int _day = 0;
@@ -19,16 +24,15 @@ public:
     float HpRatio = 0;
     float AttackRatio = 0;
 
-    static constexpr int BossType = 2;
-
     int Day() const override { return _day; }
+    void SetDay(int day) { _day = day; }
     int MinStep() const override { return StepRange[0]; }
     int MaxStep() const override { return StepRange[1]; }
     float EnemyHpRatio() const override { return HpRatio; }
     float EnemyAttackRatio() const override { return AttackRatio; }
     Map<int, float> EnemyResistanceRatio() const override { return ResistanceFactor; }
     Map<int, float> EnemyWeaknessRatio() const override { return WeaknessFactor; }
-    bool AppearBoss() const override { return Type == BossType; }
+    bool AppearBoss() const override { return Type == ::Detail::BossWaveType; }
     List<IntPair> WaveSkillBoxes() const override { return SkillBoxes; }
     List<App::GamePlay::EnemyGroupInfo> EnemyGroupInfos() const override { return EnemyGroup; }
     List<App::GamePlay::FixedEnemyInfo> FixedEnemyGroupInfos() const override { return FixedEnemyGroup; }
@@ -46,6 +50,7 @@ public:
     float EnemyAttackHeroRatio() const override { return 0; }
     float EnemyAttackIncreaseRatioPerStep() const override { return StepAttackRatioAdded; }
     int TotalExp() const override { return _totalExp; }
+    void SetTotalExp(int totalExp) { _totalExp = totalExp; }
 
     /// Touches this object only: every load of a wave file makes its own rows.
     void SetHpRatio(float ratio) { HpRatio = ratio; }
@@ -69,6 +74,7 @@ public:
     float EnemyAttackHeroRatio() const override { return AttackHeroRatio; }
     float EnemyAttackIncreaseRatioPerStep() const override { return StepAttackRatioAdded; }
     int TotalExp() const override { return _totalExp; }
+    void SetTotalExp(int totalExp) { _totalExp = totalExp; }
 
 private:
     int _totalExp = 0;

@@ -217,8 +217,12 @@ Ref<GameObject> CopyDormant(const Ref<GameObject>& original) {
 }
 
 Ref<GameObject> Instantiate(const Ref<GameObject>& original, const Ref<Transform>& parent) {
+    return Instantiate(original, parent, false);
+}
+
+Ref<GameObject> Instantiate(const Ref<GameObject>& original, const Ref<Transform>& parent, bool keepWorldPlacement) {
     Ref<GameObject> copy = CopyDormant(original);
-    copy->EnterScene(parent);
+    copy->EnterScene(parent, keepWorldPlacement);
     return copy;
 }
 

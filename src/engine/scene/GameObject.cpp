@@ -107,13 +107,13 @@ Ref<GameObject> GameObject::Find(std::string_view path) {
     return nullptr;
 }
 
-void GameObject::EnterScene(const Ref<Transform>& parent) {
+void GameObject::EnterScene(const Ref<Transform>& parent, bool keepWorldPlacement) {
     if (!_dormant) throw InvalidOperationError("'" + _name + "' is not a dormant root");
     const Ref<GameObject> keep = this;
     World::RemoveRoot(*this);
     _dormant = false;
     World::AddRoot(*this);
-    if (parent) _transform->SetParent(parent, false);
+    if (parent) _transform->SetParent(parent, keepWorldPlacement);
     RefreshActive();
 }
 

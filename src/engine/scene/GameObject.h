@@ -54,8 +54,9 @@ public:
     /// The first active object of that name; "a/b" goes on to its children.
     static Ref<GameObject> Find(std::string_view path);
 
-    /// Brings a dormant root into the scene, keeping its local placement, and wakes what is active in it.
-    void EnterScene(const Ref<Transform>& parent = nullptr);
+    /// Brings a dormant root into the scene, keeping its local placement (or its world placement), and wakes what is
+    /// active in it.
+    void EnterScene(const Ref<Transform>& parent = nullptr, bool keepWorldPlacement = false);
     bool IsDormant() const;
 
     const std::string& Name() const { return _name; }

@@ -10,6 +10,7 @@
 AudioInfo::AudioInfo(Ref<AudioConfig> config) : _config(std::move(config)) {}
 
 Ref<AudioClip> AudioInfo::GetClip() {
+    // Mends a row without an asset failing its load, and with it the loading of every later row.
     if (!_clip && _config->Asset) _clip = _config->Asset->Load<AudioClip>();
     return _clip;
 }
@@ -30,7 +31,7 @@ void AudioManager::Init() {
     GetGameObject()->AddComponent<AudioListener>();
     _asMusic = AddSource();
     for (int i = 0; i < nAudioPoolCount; ++i) _asSounds.Add(AddSource());
-    // Mends a crash for a dialog that sounds before the player models exist, such as a failed start-up fetch's.
+    // Mends a crash of the first sound when a sounding button is tapped during loading, before the player models exist.
     if (!DB::User) return;
     IsMusicOn = DB::User->SettingMusic();
     IsSoundOn = DB::User->SettingSound();

@@ -41,6 +41,7 @@ Ref<EventDispatcher> EventSubscriber::GetEventDispatcher(const Sender& eventSend
 
 EventSubscriber& EventSubscriber::Add(int type, Ref<EventHandler> handler, const Sender& eventSender) {
     const Ref<EventDispatcher> dispatcher = GetEventDispatcher(eventSender);
+    // Mends a record without a dispatcher, which would fail every later `Dispose` before it empties the list.
     dispatcher->Register(type, handler);
     _subscriptions.push_back({dispatcher, type, std::move(handler)});
     return *this;

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ void EngineExtend::SetColors(Node transform, Color color) {
     for (const Ref<Graphic>& graphic : OnActiveSubtree<Graphic>(*transform->GetGameObject())) graphic->SetColor(color);
 }
 
-void EngineExtend::SetShadowColors(Part text, Color color) {
+void EngineExtend::SetShadowColors(const Ref<Engine::Text>& text, Color color) {
     for (const Ref<Shadow>& shadow : OnActiveSubtree<Shadow>(*text->GetGameObject())) shadow->SetEffectColor(color);
 }
 
@@ -170,15 +171,15 @@ bool EngineExtend::IsActive(Part component) {
 }
 
 void EngineExtend::ShowSelf(Part component) {
-    SetActive(component, true);
+    component->GetGameObject()->SetActive(true);
 }
 
 void EngineExtend::HideSelf(Part component) {
-    SetActive(component, false);
+    component->GetGameObject()->SetActive(false);
 }
 
-void EngineExtend::SetActive(Part component, bool active) {
-    component->GetGameObject()->SetActive(active);
+void EngineExtend::SetActive(Node transform, bool active) {
+    transform->GetGameObject()->SetActive(active);
 }
 
 void EngineExtend::DestroySelf(Part component) {

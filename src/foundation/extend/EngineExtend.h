@@ -9,6 +9,7 @@ class Graphic;
 class Sprite;
 class SpriteAtlas;
 class SpriteRenderer;
+class Text;
 class Value;
 }  // namespace Engine
 
@@ -55,7 +56,7 @@ public:
     static void SetAlpha(const Ref<SpriteRenderer>& renderer, int alpha);
     // These reach the object and its active descendants.
     static void SetColors(Node transform, Color color);
-    static void SetShadowColors(Part text, Color color);
+    static void SetShadowColors(const Ref<Engine::Text>& text, Color color);
 
     /// Empty when the path finds nothing.
     static Ref<Transform> Find(Part component, const std::string& path);
@@ -89,7 +90,7 @@ public:
     static bool IsActive(Part component);
     static void ShowSelf(Part component);
     static void HideSelf(Part component);
-    static void SetActive(Part component, bool active);
+    static void SetActive(Node transform, bool active);
     /// Kills the component's tweens and destroys its object.
     static void DestroySelf(Part component);
     static void DestroysInChildren(Node transform);

@@ -46,7 +46,8 @@ TweenRef TweenShortcuts::DelayCall(Ref<Component> target, float delay, Action<> 
 }
 
 TweenRef TweenShortcuts::DelayCall(float delay, Action<> callback) {
-    return Tweens::Delay(delay, callback);
+    // A dummy counter from 0 to 0 over no time, so that only its start waits.
+    return Tweens::Int(0, 0, 0, {})->SetDelay(delay)->OnComplete(callback);
 }
 
 TweenRef TweenShortcuts::Delay(Ref<Component> target, float delay) {

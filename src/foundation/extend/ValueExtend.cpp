@@ -33,6 +33,8 @@ int StringExtend::ToInt(const std::optional<std::string>& text) {
 }
 
 Color ColorExtend::HtmlString2Color(const std::string& text) {
+    // Only digit pairs: a short form such as "#F00" cannot be read here.
+    if (text.starts_with('#') && text.size() != 7 && text.size() != 9) return Color::White;
     return Color::TryParseHtml(text).value_or(Color::White);
 }
 

@@ -10,14 +10,12 @@
 
 class ActionExtend {
 public:
-    /// Skips a callback that is empty or bound to a destroyed object, and then gives a default result.
+    /// Skips a callback that is empty or bound to a destroyed object, judged as a whole by its last function's
+    /// target, and then gives a default result.
     template <class R, class... Args>
     static R InvokeSafe(const Base::Callback<R(Args...)>& callback, std::type_identity_t<Args>... arguments) {
-        if constexpr (std::is_void_v<R>) {
-            callback.InvokeSafe(arguments...);
-        } else {
-            return callback && !callback.IsTargetGone() ? callback(arguments...) : R();
-        }
+        if (!callback || callback.IsTargetGone()) return R();
+        return callback(arguments...);
     }
 };
 

@@ -49,7 +49,7 @@ void UserLabelGetters::Fetch() {
 void UserLabelGetters::FetchLuaLabels() {
     if (!labelScript->LookedFor) {
         labelScript->LookedFor = true;
-        const LuaTable table = LuaManager::RunScript("label_registrar.lua", "LabelRegistrar");
+        const LuaTable table = RunBundleScript("label_registrar.lua", "LabelRegistrar");
         if (!table) return;
         labelScript->Env = LuaManager::GlobalEnv();
         labelScript->FetchGetter = table.Get<Action<>>("Fetch");

@@ -42,8 +42,8 @@ StringLabelFilter::StringLabelFilter(std::string name, std::string field, List<s
 bool StringLabelFilter::CheckPass(const IReadonlyUserLabels& labels) const {
     std::string value;
     if (!labels.TryGetLabel(Field(), value) || value.empty()) return false;
-    const std::string label = Strings::ToLower(value);
-    return Targets().Any([&](const std::string& target) { return Matches(label, Strings::ToLower(target)); });
+    const std::string label = Strings::ToLowerInvariant(value);
+    return Targets().Any([&](const std::string& target) { return Matches(label, Strings::ToLowerInvariant(target)); });
 }
 
 std::string StringLabelFilter::FilterMethod() const {

@@ -14,13 +14,12 @@ void LanguageBase::SetContents(const std::string& theLanguageContentKey) {
 void LanguageBase::SetEventFunc(LanguageManager::EventFunc func) {
     RemoveFunc();
     func_event = std::move(func);
-    // Bound to this component, the call ends with it even if it never woke and so gets no `OnDestroy`.
-    LanguageManager::Instance()->AddEventHandler(BindWeak(this, &LanguageBase::ExecuteEventFunc));
+    LanguageManager::Instance()->AddEventHandler(func_event);
 }
 
 void LanguageBase::RemoveFunc() {
     if (!func_event || !LanguageManager::HasInstance()) return;
-    LanguageManager::Instance()->RemoveEventHandler(BindWeak(this, &LanguageBase::ExecuteEventFunc));
+    LanguageManager::Instance()->RemoveEventHandler(func_event);
 }
 
 void LanguageBase::Awake() {
@@ -29,11 +28,13 @@ void LanguageBase::Awake() {
 }
 
 void LanguageText::OnSet() {
+    // Taken here rather than at wake-up: a fill of a label on an inactive object would fail on the missing label.
     if (!_text) _text = GetComponent<Text>();
     LanguageExtendText::SetLang(_text, key);
 }
 
 void LanguageRichText::OnSet() {
+    // Taken here rather than at wake-up: a fill of a label on an inactive object would fail on the missing label.
     if (!_text) _text = GetComponent<RichText>();
     ApplyFallbackFont();
     LanguageExtendRichText::SetLang(_text, key);
@@ -54,8 +55,9 @@ void LanguageImage::OnSet() {
 void LanguagePrefab::OnSet() {
     const Ref<GameObject> prefab = LanguageManager::Instance()->GetPrefab(key);
     if (!prefab) return;
-    const Ref<Transform> previous = std::exchange(targetTransform, Instantiate(prefab, GetTransform())->GetTransform());
-    if (previous) DestroyImmediate(previous->GetGameObject());
+    const Ref<Transform> instance = Instantiate(prefab, GetTransform())->GetTransform();
+    DestroyImmediate(targetTransform->GetGameObject());
+    targetTransform = instance;
 }
 
 }  // namespace Language

@@ -10,8 +10,8 @@ namespace Language {
 namespace {
 
 std::string TextOrKey(const std::string& key) {
-    std::string text;
-    if (LanguageManager::Instance()->TryGetLanguage(key, text)) return text;
+    std::optional<std::string> text;
+    if (LanguageManager::Instance()->GetLanguage(key, text)) return *text;
     Log::Warning("Text键值不存在:" + key);
     return key;
 }
@@ -51,12 +51,12 @@ void LanguageExtendLabel::ExecuteLangEvent(Label label) {
 void LanguageExtendText::SetLang(const Ref<Image>& image) {
     const auto language = image->GetComponent<LanguageBase>();
     if (!language) return;
-    std::string picture;
-    if (!LanguageManager::Instance()->TryGetLanguage(language->key, picture)) {
+    std::optional<std::string> picture;
+    if (!LanguageManager::Instance()->GetLanguage(language->key, picture)) {
         Log::Warning("Image键值不存在:" + language->key);
         return;
     }
-    image->SetSprite(Resources::Load<Sprite>("Language/Picture/" + picture));
+    image->SetSprite(Resources::Load<Sprite>("Language/Picture/" + *picture));
     image->SetNativeSize();
 }
 

@@ -27,8 +27,9 @@ std::string StemOf(const std::string& path) {
 }  // namespace
 
 LanguageManager::LanguageManager() {
-    for (const auto& entry : Oxbow::LoadJson<List<ConfigurationData>>("LanguageConfig")) _cfgs.Set(entry.name, entry);
-    SetLanguage(ChooseFirstLanguage());
+    const auto entries = Oxbow::LoadJson<List<ConfigurationData>>("LanguageConfig");
+    for (const auto& entry : entries) _cfgs.Set(entry.name, entry);
+    SetLanguage(ChooseFirstLanguage(entries));
 }
 
 Ref<LanguageManager> LanguageManager::Instance() {
@@ -55,14 +56,14 @@ void LanguageManager::SetLanguage(const std::string& name) {
 }
 
 std::string LanguageManager::GetLanguage(const std::string& key, const std::string& defaultValue) const {
-    std::string value;
-    return TryGetLanguage(key, value) ? value : defaultValue;
+    std::optional<std::string> value;
+    return GetLanguage(key, value) ? *value : defaultValue;
 }
 
-bool LanguageManager::TryGetLanguage(const std::string& key, std::string& value) const {
+bool LanguageManager::GetLanguage(const std::string& key, std::optional<std::string>& value) const {
     const std::string* text = languagesData.Find(key);
     if (!text) Log::Warning("键值不存在:" + key);
-    value = text ? *text : "";
+    value = text ? std::optional(*text) : std::nullopt;
     return text != nullptr;
 }
 
@@ -108,13 +109,13 @@ std::string LanguageManager::GetTransPath(const Ref<Transform>& transform) {
     return EngineExtend::GetFullName(transform);
 }
 
-std::string LanguageManager::ChooseFirstLanguage() const {
+std::string LanguageManager::ChooseFirstLanguage(const List<ConfigurationData>& entries) const {
     const std::string stored = Preferences::GetString(LanguageIdentify);
     if (!stored.empty()) return stored;
     const std::string system = Application::SystemLanguage();
     if (_cfgs.ContainsKey(system)) return system;
-    for (const auto& [name, entry] : _cfgs) {
-        if (entry.index == 0) return name;
+    for (const ConfigurationData& entry : entries) {
+        if (entry.index == 0) return entry.name;
     }
     Log::Error("语言种类配置文件中，没有Default标识!");
     return FallbackLanguage;

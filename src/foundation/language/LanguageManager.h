@@ -47,7 +47,8 @@ public:
 
     // Both log a warning for a missing key.
     std::string GetLanguage(const std::string& key, const std::string& defaultValue = "") const;
-    bool TryGetLanguage(const std::string& key, std::string& value) const;
+    /// None on a miss.
+    bool GetLanguage(const std::string& key, std::optional<std::string>& value) const;
 
     /// Run after every change of language.
     void AddEventHandler(const EventFunc& handler);
@@ -74,7 +75,8 @@ public:
     static std::string GetTransPath(const Ref<Transform>& transform);
 
 private:
-    std::string ChooseFirstLanguage() const;
+    /// The list as read, where a later entry of a name has not yet replaced an earlier one.
+    std::string ChooseFirstLanguage(const List<::Language::ConfigurationData>& entries) const;
     Ref<Engine::Font> LoadDeviceFont() const;
 
     std::string _curLanguage;

@@ -2,7 +2,6 @@
 
 #include "engine/ui/Controls.h"
 #include "foundation/layers/LayerContent.h"
-#include "foundation/widgets/Button.h"
 
 namespace Oxbow::UI::Layer {
 
@@ -14,15 +13,11 @@ void LayerContentCloser::OnClick() {
 
 void LayerContentCloser::Awake() {
     _button = GetComponent<StandardButton>();
-    if (_button) {
-        _button->OnClick.AddListener(BindWeak(this, &LayerContentCloser::OnClick));
-    } else {
-        GetComponent<Button>()->AddClick(BindWeak(this, &LayerContentCloser::OnClick));
-    }
+    _button->OnClick.AddListener(BindWeak(this, &LayerContentCloser::OnClick));
 }
 
 void LayerContentCloser::OnDestroy() {
-    if (_button) _button->OnClick.RemoveListener(BindWeak(this, &LayerContentCloser::OnClick));
+    _button->OnClick.RemoveListener(BindWeak(this, &LayerContentCloser::OnClick));
 }
 
 }  // namespace Oxbow::UI::Layer

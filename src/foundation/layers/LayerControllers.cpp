@@ -13,11 +13,11 @@ void LayerControllerBase::SetManager(const Ref<LayerManager>& manager) {
 }
 
 void LayerControllerBase::RaiseAdded(const Ref<LayerContent>& content) {
-    if (_manager) _manager->OnContentAdded(this, content);
+    _manager->OnContentAdded(this, content);
 }
 
 void LayerControllerBase::RaiseClosed() {
-    if (_manager) _manager->OnContentClosed(this);
+    _manager->OnContentClosed(this);
 }
 
 void DefaultLayerController::OnNewContent(Ref<LayerContent> content) {

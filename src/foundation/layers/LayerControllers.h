@@ -27,7 +27,7 @@ protected:
     void RaiseClosed();
 
 private:
-    Weak<LayerManager> _manager;
+    Ref<LayerManager> _manager;
     int _layer = 0;
 };
 

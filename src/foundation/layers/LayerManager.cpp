@@ -5,7 +5,7 @@
 
 namespace Oxbow::UI::Layer {
 
-void LayerManager::Init() {
+void LayerManager::Start() {
     GetTransform()->SetParent(nullptr);
     GetGameObject()->SetName("LayerManager");
     _rootCanvas = GetComponent<Canvas>();
@@ -26,8 +26,6 @@ Ref<LayerContent> LayerManager::LoadContent(int layer, const std::string& path) 
 
 Ref<LayerContent> LayerManager::LoadContent(int layer, Ref<LayerContent> content) {
     const Ref<ContentLayer> contentLayer = GetLayer(layer);
-    // Mends a crash: an object loaded without a `LayerContent` gives none instead of failing on the missing component.
-    if (!content) return nullptr;
     const Ref<Transform> transform = content->GetTransform();
     if (transform->Parent() != contentLayer->Root) transform->SetParent(contentLayer->Root, false);
     content->SetLayer(layer);
@@ -62,9 +60,9 @@ Ref<LayerControllerBase> LayerManager::GetLayerController(int layerIndex) const 
     return layer ? layer->Controller : nullptr;
 }
 
-void LayerManager::CloseAll(const List<int>& layers) {
+void CloseLayerContents(std::initializer_list<int> layers) {
     for (const int layer : layers) {
-        if (const auto controller = GetLayerController(layer)) controller->CloseAll();
+        if (const auto controller = LayerManager::Instance()->GetLayerController(layer)) controller->CloseAll();
     }
 }
 

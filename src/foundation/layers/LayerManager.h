@@ -38,7 +38,7 @@ public:
 
     void AddLayerLoader(LayerLoader loader);
 
-    /// Empty when no loader knows the path or its template has no `LayerContent`.
+    /// Empty when no loader knows the path; an object without a `LayerContent` is an error.
     Ref<LayerContent> LoadContent(int layer, const std::string& path);
     Ref<LayerContent> LoadContent(int layer, Ref<LayerContent> content);
     /// Also empty when the content is no `T`.
@@ -55,8 +55,6 @@ public:
     /// Empty when the layer is missing.
     Ref<LayerControllerBase> GetLayerController(int layerIndex) const;
 
-    /// Closes every content of these layers.
-    void CloseAll(const List<int>& layers);
     void SetLayerVisible(int layerIndex, bool on);
     /// The layer is active and holds a content.
     bool IsLayerVisible(int layerIndex) const;
@@ -70,10 +68,8 @@ public:
     Action<Ref<LayerControllerBase>, Ref<LayerContent>> ContentAddedEvent;
     Action<Ref<LayerControllerBase>> ContentClosedEvent;
 
-protected:
-    void Init() override;
-
 private:
+    void Start() override;
     Ref<GameObject> MakeLayerObject(int layer, const std::string& name);
     Routine SetLayerSoringOrder(Ref<Engine::Canvas> canvas, int order);
 
@@ -82,7 +78,11 @@ private:
     List<LayerLoader> _loaders;
 };
 
+/// Closes every content of those of these layers that exist.
+void CloseLayerContents(std::initializer_list<int> layers);
+
 }  // namespace Oxbow::UI::Layer
 
 namespace LayerId = Oxbow::UI::Layer::LayerId;
+using Oxbow::UI::Layer::CloseLayerContents;
 using Oxbow::UI::Layer::LayerManager;

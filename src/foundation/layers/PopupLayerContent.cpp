@@ -23,8 +23,6 @@ void PopupLayerContent::OnShown() {
     KillSequence();
     const SequenceRef opening = _sequence = Tweens::Sequence();
     GetGameObject()->SetActive(true);
-    // Mends a popup that closed itself as it woke being grown again by tweens on its killed opening sequence.
-    if (_sequence != opening) return;
 
     if (_imageMask) {
         if (!wasFading) _maskAlpha = _imageMask->GetColor().a;

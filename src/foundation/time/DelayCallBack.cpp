@@ -39,6 +39,7 @@ void DelayCallBack::AddNode(Node spare) {
 
 ActionEvent DelayCallBack::RemoveNode(Node node) {
     _pool->_nodes.splice(_pool->_nodes.begin(), _actions, node);
+    // Mends lost saves: a cancelled call kept alive in its pooled node would leave the data store's flush pending.
     return std::exchange(*node, {});
 }
 

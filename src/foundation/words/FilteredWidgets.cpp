@@ -43,4 +43,16 @@ void FilteredText::Awake() {
     _text = GetComponent<Engine::Text>();
 }
 
+std::string FilteredRichText::Text() const {
+    return _text->GetText();
+}
+
+void FilteredRichText::SetText(const std::string& text) {
+    _text->SetText(FilterContent(text));
+}
+
+void FilteredRichText::Awake() {
+    _text = GetComponent<Engine::RichText>();
+}
+
 }  // namespace Oxbow::WordBlocker

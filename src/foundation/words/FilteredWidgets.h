@@ -6,6 +6,7 @@
 namespace Engine {
 class InputField;
 class RichInputField;
+class RichText;
 class Text;
 }  // namespace Engine
 
@@ -65,7 +66,7 @@ public:
     std::string FilterContent(const std::string& content) const;
 
 private:
-    std::string _replaceChar = "*";
+    char16_t _replaceChar = u'*';
 };
 
 class FilteredText : public FilteredLabelBase {
@@ -80,7 +81,16 @@ private:
     Ref<Engine::Text> _text;
 };
 
-/// A rich text is a text, so only the name differs.
-class FilteredRichText : public FilteredText {};
+class FilteredRichText : public FilteredLabelBase {
+public:
+    std::string Text() const override;
+    void SetText(const std::string& text) override;
+
+protected:
+    void Awake() override;
+
+private:
+    Ref<Engine::RichText> _text;
+};
 
 }  // namespace Oxbow::WordBlocker

@@ -24,11 +24,10 @@ bool IsNameCharacter(char32_t character) {
 
 }  // namespace
 
-std::string TextFilter::AlterWord(const std::string& word, const std::string& replacement) {
+std::string TextFilter::AlterWord(const std::string& word, char16_t replacement) {
     if (IsComboCode(word) || !_matcher.MatchWord(word, _resultReceiver)) return word;
-    if (replacement.empty()) throw ArgumentError("a word cannot be masked with nothing");
 
-    const char16_t mask = Strings::ToUtf16(replacement).front();
+    const char16_t mask = replacement;
     const std::u16string text = Strings::ToUtf16(word);
     std::u16string masked = text;
     for (const DFAMatcher::Result& match : *_resultReceiver) {

@@ -12,10 +12,10 @@ public:
 
     /// True when the text contains a listed word.
     bool CheckWord(const std::string& word) { return _matcher.MatchWord(word); }
-    /// Puts the first 16-bit character of `replacement` in the place of each 16-bit character of a listed word, so
-    /// that the text keeps its length in 16-bit units.
+    /// Puts `replacement` in the place of each 16-bit character of a listed word, so that the text keeps its length
+    /// in 16-bit units.
     /// A text with a combo code is left as it is.
-    std::string AlterWord(const std::string& word, const std::string& replacement);
+    std::string AlterWord(const std::string& word, char16_t replacement);
 
     /// Whether a line of the text holds a chat code such as "[1:2]".
     static bool IsComboCode(const std::string& text);

@@ -280,7 +280,7 @@ void LoginManager::Restart() {
     SetLoginFinish();
     using App::GamePlay::GameManager;
     // A battle left in its slot would run on over the destroyed scene.
-    if (GameManager::HasInstance()) GameManager::Instance()->ClearGame();
+    if (IsServiceLive<GameManager>()) GameManager::Instance()->ClearGame();
     // The record has no owner, so the next account would be offered this one's battle.
     App::GamePlay::LevelCreator::ClearSavedGame();
     DB::Hero->InitialDataSetting();

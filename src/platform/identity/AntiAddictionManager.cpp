@@ -51,7 +51,7 @@ void GameTimeEndLayer::ClickBtnLogout() {
     if (_onLogout) {
         _onLogout();
     } else {
-        if (GamePlay::GameManager::HasInstance()) GamePlay::GameManager::Instance()->ExitGameBefore();
+        if (IsServiceLive<GamePlay::GameManager>()) GamePlay::GameManager::Instance()->ExitGameBefore();
         LoginManager::Instance()->Logout();
     }
     Close();

@@ -207,7 +207,7 @@ void BundleHold::GiveBackOne() {
 
 void BundleHold::GiveBack(int count) {
     // At the end of the run the manager may be gone: asking for it would bring it back during the teardown.
-    if (count == 0 || !_entry || !AssetBundleManager::HasInstance()) return;
+    if (count == 0 || !_entry || !IsServiceLive<AssetBundleManager>()) return;
     const Ref<AssetBundleManager> manager = AssetBundleManager::Instance();
     const std::string name = _entry->Name;
     if (_entry == manager->FindCached(name)) manager->UnloadAssetBundle(name, count);

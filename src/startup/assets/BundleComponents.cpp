@@ -58,7 +58,7 @@ void AssetBundleRecorder::RemoveAssetBundle(const std::string& assetBundleName) 
 void AssetBundleRecorder::UnloadAll() {
     for (const auto& [name, count] : std::exchange(_loadedAssetBundles, {})) {
         // At the end of the run the manager may be gone: asking for it would bring it back during the teardown.
-        if (count >= 1 && AssetBundleManager::HasInstance()) {
+        if (count >= 1 && IsServiceLive<AssetBundleManager>()) {
             AssetBundleManager::Instance()->UnloadAssetBundle(name, count);
         }
     }

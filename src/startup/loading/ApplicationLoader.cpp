@@ -214,7 +214,7 @@ Routine ApplicationLoader::InitManagers(Watch watch) {
 Routine ApplicationLoader::InitLuaEnv(Watch watch) {
     const auto timing = watch->NewStep("InitLuaEnv");
     LuaManager::Instance()->PatchHotfix();
-    if (!LuaManager::RunScript("env_init.lua", "ApplicationLoader")) throw Error("there is no script env_init.lua");
+    if (!RunBundleScript("env_init.lua", "ApplicationLoader")) throw Error("there is no script env_init.lua");
     co_yield 1.0f;
 }
 

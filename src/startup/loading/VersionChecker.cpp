@@ -28,7 +28,7 @@ Routine VersionChecker::CheckVersion(Ref<LoadStepWatch> watch) {
     }
     if (_request->Text().empty()) co_return;
 
-    LuaTable script = LuaManager::RunScript("version_check.lua", "VersionChecker");
+    LuaTable script = RunBundleScript("version_check.lua", "VersionChecker");
     if (!script) co_return;
     const auto check = script.Get<Action<std::string, Action<bool>>>("CheckVersion");
     if (!check) co_return;

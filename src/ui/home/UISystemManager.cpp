@@ -36,9 +36,7 @@ void UISystemManager::TurnToSystem(UISystemEnum system, const List<int>& param) 
 }
 
 void UISystemManager::EnterSystem(UISystemEnum system, const List<int>& param) {
-    for (const int layer : {LayerId::Screen, LayerId::Dialog}) {
-        if (const auto controller = LayerManager::Instance()->GetLayerController(layer)) controller->CloseAll();
-    }
+    CloseLayerContents({LayerId::Screen, LayerId::Dialog});
     const auto* destination = std::ranges::find(Destinations, system, &Destination::System);
     if (destination == std::end(Destinations)) return;
 

@@ -12,7 +12,7 @@ namespace {
 constexpr std::int64_t SecondsPerWeek = 7 * SecondsPerDay;
 
 const DrawCardsConfig& ContentsOf(const Player& player, const StoreDrawCardsConfig& box) {
-    return Row<DrawCardsConfigTable>(box.BoxIdAt(player.Int("User.drawCardLv")));
+    return Row<DrawCardsConfigTable>(DrawBoxIdAt(box, player.Int("User.drawCardLv")));
 }
 
 bool IsLimited(const Player& player, const StoreDrawCardsConfig& box) {
@@ -40,7 +40,7 @@ Json Describe(const Player& player, const StoreDrawCardsConfig& box) {
                       {"expireAt", IsLimited(player, box) ? weekEnd : 0},
                       {"consume", box.Cost},
                       {"preConsume", alternatives},
-                      {"award", JsonObject{{"fixedItems", contents.FixedItems()}, {"items", pools}}}};
+                      {"award", JsonObject{{"fixedItems", FixedItems(contents)}, {"items", pools}}}};
 }
 
 void GainExperience(Player& player, int amount) {

@@ -189,7 +189,7 @@ TEST_F(Terrains, FightersAreStrengthenedAndStunned) {
     StartFight();
     ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(HeroAt(1, 0)); }));
     const float start = Time::GameSeconds();
-    const auto stunned = [&] { return !HeroAt(1, 0)->BuffSet()->GetBuffsByType(Buff::HeroBuffType::Stun).IsEmpty(); };
+    const auto stunned = [&] { return HeroAt(1, 0)->BuffSet()->HasBuffType(Buff::HeroBuffType::Stun); };
     for (const float second : {3.0f, 8.0f}) {
         ASSERT_TRUE(StepUntil([&] { return !stunned(); }));
         ASSERT_TRUE(StepUntil(stunned));

@@ -334,7 +334,7 @@ TEST(RandomWaves, CountBossesAndRatiosFromTheFirstRandomDayAndTheRestFromTheFirs
 class LevelScriptTest : public GameTest {
 public:
     explicit LevelScriptTest(const Sources& extra = {}) : GameTest(extra) {
-        LuaManager::RunScript("env_init.lua", "LevelScriptTest");
+        RunBundleScript("env_init.lua", "LevelScriptTest");
     }
 
     static bool ScriptAnswers(int mode, int chapterId, const List<int>& param) {

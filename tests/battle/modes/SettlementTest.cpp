@@ -24,7 +24,7 @@ constexpr int Chapter = 2;
 class SettlementTest : public ServerTest {
 public:
     SettlementTest() {
-        LuaManager::RunScript("env_init.lua", "SettlementTest");
+        RunBundleScript("env_init.lua", "SettlementTest");
         Arrange(R"({"chapter": 2})");
         LogIn();
     }

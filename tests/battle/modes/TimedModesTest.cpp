@@ -136,7 +136,7 @@ void Settle(const Ref<App::GamePlay::Game>& game) {
 }
 
 TEST_F(TimedModesTest, AnUnfinishedChallengeOrTrialResumesAfterARestartAndOnlyTheChallengeLapsesWithItsWindow) {
-    LuaManager::RunScript("env_init.lua", "TimedModesTest");
+    RunBundleScript("env_init.lua", "TimedModesTest");
     const auto challenges = DailyChallengeChapterManager::Instance();
     const auto trials = ActivityChapterManager::Instance();
     struct Case {
@@ -199,7 +199,7 @@ TEST_F(TimedModesTest, AnUnfinishedChallengeOrTrialResumesAfterARestartAndOnlyTh
 }
 
 TEST_F(TimedModesTest, AWonChallengeOrTrialAnnouncesItsListsWithoutAdvertItems) {
-    LuaManager::RunScript("env_init.lua", "TimedModesTest");
+    RunBundleScript("env_init.lua", "TimedModesTest");
     const auto challenges = DailyChallengeChapterManager::Instance();
     const auto trials = ActivityChapterManager::Instance();
     List<std::pair<int, bool>> announced;

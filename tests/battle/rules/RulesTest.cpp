@@ -65,7 +65,7 @@ public:
         return game->Board()->Item(x, 0)->GetComponent<Tiles::Module::TileItemHero>()->Hero();
     }
     float Attribute(int x, Field field) const { return HeroAt(x)->BuffSet()->GetAttribute(field); }
-    int BuffCount(int x, Buff::HeroBuffType type) const { return HeroAt(x)->BuffSet()->GetBuffsByType(type).Count(); }
+    int BuffCount(int x, Buff::HeroBuffType type) const { return HeroAt(x)->BuffSet()->GetBuffCount(type); }
     Ref<Enemy> Summon() const { return game->EnemyRefresher()->CreateEnemy(Slime); }
 
     /// With one enemy buff row and one hit rule, a fight and a standing enemy of many hit points.

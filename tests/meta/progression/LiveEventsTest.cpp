@@ -109,7 +109,7 @@ TEST_F(LiveEvents, AScoreShortOfTheFirstChestFillsTheBarWithoutAReport) {
 
 TEST_F(LiveEvents, ALockedHeroChestShowsItsCardAndAnyOtherItsContents) {
     // The tips are a script, which uses the helpers of the script environment.
-    LuaManager::RunScript("env_init.lua", "LiveEvents");
+    RunBundleScript("env_init.lua", "LiveEvents");
     Arrange(0);
     const auto chests = Chest("Chest1")->GetTransform()->Parent();
     // The third chest's first reward is a hero card.

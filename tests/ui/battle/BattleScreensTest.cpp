@@ -63,7 +63,7 @@ constexpr int Gems = 1;
 
 struct BattleScreens : BattleTest {
     BattleScreens() {
-        LuaManager::RunScript("env_init.lua", "BattleScreens");
+        RunBundleScript("env_init.lua", "BattleScreens");
         const auto adverts = New<PlatformObject>("ads");
         adverts->Define("isReadyRewardAd", [](const PlatformArguments&) { return PlatformValue(true); });
         adverts->DefineAction("showRewardAds", [](const PlatformArguments&) {});

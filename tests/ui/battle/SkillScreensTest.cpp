@@ -83,7 +83,7 @@ std::string RedrawButtons() {
 }
 
 struct SkillScreens : BattleTest {
-    SkillScreens() : BattleTest(IdleFighters()) { LuaManager::RunScript("env_init.lua", "SkillScreens"); }
+    SkillScreens() : BattleTest(IdleFighters()) { RunBundleScript("env_init.lua", "SkillScreens"); }
 };
 
 TEST_F(SkillScreens, AReelComesToRestWithItsTargetInTheMiddle) {

@@ -69,7 +69,7 @@ TEST_F(RecyclingViews, AReleasedListReportsTheItemNearestTheMiddleOfTheView) {
         List<int> Centres;
         Ref<GameObject> GetItemTemplate() override { return Cell; }
         void OnItemShown(Ref<RectTransform>, int) override {}
-        float GetItemSize(Ref<RectTransform>, int, Axis) override { return 100; }
+        float GetItemSize(Ref<RectTransform>, int, UIComplexListView::Axis) override { return 100; }
         void OnItemsLoadComplete() override {}
         void OnBeginDrag() override {}
         void OnDrag(float) override {}

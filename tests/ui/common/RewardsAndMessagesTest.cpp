@@ -197,7 +197,7 @@ TEST_F(Rewards, AHeroCardShowsTheWayToItsNextLevelOrItsEnd) {
             DB::Hero->Contents.Set(101, c.level);
         else
             DB::Hero->Contents.Remove(101);
-        card->FreshRewardUI(New<RewardItem>(RewardType::Item, 101, 1));
+        card->FreshRewardUI(NewRewardItem(RewardType::Item, 101, 1));
         EXPECT_EQ(shown("ObjProgress"), c.progress);
         EXPECT_EQ(shown("MaxNode"), c.max);
         EXPECT_EQ(shown("ObjNew"), c.level == 0);

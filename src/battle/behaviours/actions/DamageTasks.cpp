@@ -46,6 +46,7 @@ HpConditionBonus BonusAgainst(const Enemy& enemy, const Buff::HeroBuffSet& buffs
 
 Color DamageColorOf(AttackAttributeType element) {
     const auto row = ConfigManager::GetConfig<AttackAttributeConfigTable>()->GetRowData(static_cast<int>(element));
+    // Mends an attribute without a colour row failing the hit, which would then be lost.
     if (!row) return Color::White;
     return row->DamageColor;
 }

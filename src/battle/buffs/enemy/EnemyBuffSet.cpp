@@ -126,8 +126,11 @@ EnemyBuffSet::BuffList EnemyBuffSet::GetBuffs(EnemyBuffType buffType, bool compr
     return AllOf(_buffs, compriseCooldown, OfType(buffType));
 }
 
-EnemyBuffSet::BuffList EnemyBuffSet::GetBuffs(int buffId, bool compriseCooldown) const {
-    return AllOf(_buffs, compriseCooldown, OfRow(buffId));
+BuffWalk<EnemyBuffBase> EnemyBuffSet::GetBuffs(int buffId, bool compriseCooldown) const {
+    const auto ofRow = [](const EnemyBuffBase& buff, int id, int withFinished) {
+        return buff.DistinctID() == id && (withFinished != 0 || !buff.BuffFinished());
+    };
+    return {_buffs, ofRow, buffId, compriseCooldown ? 1 : 0};
 }
 
 List<Ref<EnemyDotBuff>> EnemyBuffSet::GetDotBuffs(bool compriseCooldown) const {
@@ -195,11 +198,16 @@ void EnemyBuffSet::AdvanceBuffs(float deltaTime) {
     for (int i = 0; i < _tickingBuffs.Count(); ++i) {
         const Ref<EnemyBuffBase> buff = _tickingBuffs[i];
         buff->Update(deltaTime);
-        if (_tickingBuffs.IsEmpty()) return;
-        if (!buff->BuffFinished()) continue;
-        _endedBuffs.Add(buff);
-        const float cooldown = buff->Config()->BuffCooldown;
-        if (cooldown != 0) _buffCDs.TryAdd(GetBuffKey(buff->CasterID(), buff->DistinctID()), cooldown);
+        if (buff->BuffFinished()) {
+            _endedBuffs.Add(buff);
+            const float cooldown = buff->Config()->BuffCooldown;
+            if (cooldown != 0) _buffCDs.TryAdd(GetBuffKey(buff->CasterID(), buff->DistinctID()), cooldown);
+        }
+        // An enemy with endless stages runs its death without reporting dead; the walk would go on over recycled buffs.
+        if (_owner->Dead() || _tickingBuffs.IsEmpty()) {
+            _endedBuffs.Clear();
+            return;
+        }
     }
     _tickingBuffs.Clear();
 }

@@ -1,6 +1,7 @@
 // The buffs of one enemy, with their cooldowns, shared effects and attribute sums.
 #pragma once
 
+#include "battle/buffs/BuffWalk.h"
 #include "battle/buffs/enemy/EnemyBuffBase.h"
 #include "foundation/Static.h"
 
@@ -48,7 +49,8 @@ public:
     Ref<EnemyBuffBase> GetBuff(EnemyBuffType buffType, bool compriseCooldown = false) const;
     Ref<EnemyBuffBase> GetBuff(int buffId, bool compriseCooldown = false) const;
     BuffList GetBuffs(EnemyBuffType buffType, bool compriseCooldown = false) const;
-    BuffList GetBuffs(int buffId, bool compriseCooldown = false) const;
+    /// Lazy: see `BuffWalk`.
+    BuffWalk<EnemyBuffBase> GetBuffs(int buffId, bool compriseCooldown = false) const;
     /// Those that bleed, scorch or poison.
     List<Ref<EnemyDotBuff>> GetDotBuffs(bool compriseCooldown = false) const;
     /// The action may change the set, and kill its owner.

@@ -86,8 +86,8 @@ bool MadnessMarkBuff::HasEvilGodBlessing(const GamePlay::Hero& hero) const {
 void MadnessMarkBuff::AddDebuff(int buffId, float value, float duration) {
     const auto row = ConfigManager::GetConfig<EnemyBuffConfigTable>()->GetRowData(buffId);
     const auto caster = As<IEnemyBuffProvider>(Attacker());
-    // A row missing from the table, or a mark whose caster has gone, would make the add throw inside a hit.
-    if (!row || !caster) return;
+    // A row missing from the table would make the add throw inside a hit.
+    if (!row) return;
     Owner()->BuffSet()->AddBuff<EnemyAttributeBuff>(
         {.Duration = duration, .Field = static_cast<EnemyAttributeField>(row->AttributeField), .Value = value}, caster,
         row, static_cast<EnemyBuffType>(row->Type));
@@ -108,11 +108,8 @@ void DiffusibleExplosiveCurseBuff::Attack() {
     const Ref<Game> rival = GameManager::Instance()->GetRivalGame(Owner()->Game());
     if (!rival) return;
     AttackContext hit{.Damage = Math::ToInt(_buffData.BaseDamage), .Coefficient = _buffData.HeroDamageCoefficient};
-    // A curse whose caster has gone would throw here, inside its host's death; its hits then come from nobody.
-    if (Attacker()) {
-        hit.Attacker = Attacker();
-        hit.AttributeType = Attacker()->AttackAttributeType();
-    }
+    hit.Attacker = Attacker();
+    hit.AttributeType = Attacker()->AttackAttributeType();
 
     const Board& board = *rival->Board();
     for (int column = 0; column < board.ColumnCount(); ++column) {
@@ -126,8 +123,7 @@ void DiffusibleExplosiveCurseBuff::Attack() {
 
 void DiffusibleExplosiveCurseBuff::Diffusion() {
     const auto caster = As<IEnemyBuffProvider>(Attacker());
-    // Without a caster the passed curse could not be keyed, and the add would throw out of the host's death.
-    if (--_buffData.DiffusibleCount < 1 || !caster) return;
+    if (--_buffData.DiffusibleCount < 1) return;
     const Ref<Enemy> next = RandomEnemy();
     if (!next) return;
     Data passed = _buffData;

@@ -23,17 +23,21 @@ constexpr DotFields FieldsByType[] = {
     {EnemyBuffType::Putrid, SkillField::PutridBuffDamageRatio, SkillField::PutridBuffDurationRatio},
 };
 
-/// Marks the enemy that is taking a hit in another's place.
-class PassedHit {
+/// The shielded enemies whose shares of one hit are being passed on, while their casters take them.
+class PassingPath {
 public:
-    explicit PassedHit(const Enemy* receiver) : _outer(std::exchange(_receiver, receiver)) {}
-    ~PassedHit() { _receiver = _outer; }
+    explicit PassingPath(const Enemy* shielded) { _enemies.push_back(shielded); }
+    ~PassingPath() { _enemies.pop_back(); }
 
-    static bool IsLandingOn(const Enemy* enemy) { return _receiver == enemy; }
+    static bool Holds(const Enemy* enemy) { return std::ranges::find(_enemies, enemy) != _enemies.end(); }
 
 private:
-    static inline const Enemy* _receiver = nullptr;
-    const Enemy* _outer;
+    // Reserved up front, so that passing a hit in a battle allocates nothing.
+    static inline std::vector<const Enemy*> _enemies = [] {
+        std::vector<const Enemy*> reserved;
+        reserved.reserve(16);
+        return reserved;
+    }();
 };
 
 }  // namespace
@@ -125,11 +129,11 @@ int EnemyShieldByCasterHpBuff::Value() const {
 int EnemyShieldByCasterHpBuff::Damage(int value) {
     const Ref<Enemy> owner = Owner();
     const int absorbed = Math::Min(value, Value());
-    // Two enemies that shield each other would pass one hit back and forth until the stack overflows.
-    if (absorbed < 1 || PassedHit::IsLandingOn(owner.Get())) return value;
-
     const Ref<Enemy> caster = _enemy;
-    const PassedHit passed(caster.Get());
+    // Enemies that shield one another would pass one hit round their circle until the stack overflows.
+    if (absorbed < 1 || caster == owner || PassingPath::Holds(caster.Get())) return value;
+
+    const PassingPath passing(owner.Get());
     caster->Damage({.Damage = absorbed, .Coefficient = 1, .Attacker = owner, .HitRate = 1});
     return value - absorbed;
 }

@@ -65,6 +65,13 @@ int HeroBuffSet::GetBuffCount(HeroBuffType buffType, int casterId) const {
         [&](const HeroBuffBase& buff) { return buff.BuffType() == buffType && buff.CasterID() == casterId; });
 }
 
+BuffWalk<HeroBuffBase> HeroBuffSet::GetBuffsByType(HeroBuffType buffType) const {
+    const auto ofType = [](const HeroBuffBase& buff, int type, int) {
+        return static_cast<int>(buff.BuffType()) == type;
+    };
+    return {Buffs(), ofType, static_cast<int>(buffType)};
+}
+
 List<Ref<HeroBuffBase>> HeroBuffSet::GetBuff(HeroBuffType buffType) const {
     return _table.Where([&](const HeroBuffBase& buff) { return buff.BuffType() == buffType; });
 }

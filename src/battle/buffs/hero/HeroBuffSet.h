@@ -59,7 +59,8 @@ public:
     int GetBuffCount() const { return Buffs().Count(); }
     int GetBuffCount(HeroBuffType buffType) const;
     int GetBuffCount(HeroBuffType buffType, int casterId) const;
-    List<Ref<HeroBuffBase>> GetBuffsByType(HeroBuffType buffType) const { return GetBuff(buffType); }
+    /// Lazy: see `BuffWalk`.
+    BuffWalk<HeroBuffBase> GetBuffsByType(HeroBuffType buffType) const;
     List<Ref<HeroBuffBase>> GetBuff(HeroBuffType buffType) const;
     Ref<HeroBuffBase> GetBuff(HeroBuffType buffType, int distinctID) const;
 

@@ -130,7 +130,8 @@ int Hero::ApplyDefense(int damage) const {
 }
 
 int Hero::DelayDamage(int damage, const Ref<IAttacker>& attacker) {
-    for (const auto& buff : _buffSet->GetBuffsByType(HeroBuffType::DelayDamageBuff)) {
+    // In list order, from a new list: each delay adds a buff to the set.
+    for (const auto& buff : _buffSet->GetBuff(HeroBuffType::DelayDamageBuff)) {
         if (const auto delay = As<Buff::HeroDelayDamageBuff>(buff)) damage = delay->DoDelayDamage(damage, attacker);
     }
     return damage;

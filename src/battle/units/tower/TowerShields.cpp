@@ -157,11 +157,12 @@ void TaraTowerExtraShield::Break() {
 AttackContext TaraTowerExtraShield::MakeHit(float damage, float coefficient) const {
     const AttackAttributeType element = _data->Attacker->AttackAttributeType();
     const auto row = ConfigManager::GetConfig<AttackAttributeConfigTable>()->GetRowData(static_cast<int>(element));
+    // Mends an attribute without a colour row failing the shield's hit on the enemies, which would then be lost.
     return {.Damage = Math::ToInt(damage),
             .Coefficient = coefficient,
             .Attacker = _data->Attacker,
             .AttributeType = element,
-            .DamageColor = row->DamageColor,
+            .DamageColor = row ? row->DamageColor.Value : Color::White,
             .HitRate = 1};
 }
 

@@ -235,7 +235,7 @@ void FastPatrolLayer::ClickButtonAds() {
 void FastPatrolLayer::ClickButtonEnergy() {
     if (_buyId < 0 || BagManager::Instance()->CheckItemEnough(_buyId, _buyCount)) return Patrol(Paid);
     if (GiftManager::Instance()->CheckGetItemTriggerGift(IdOf(Bag::Item::Diamond))) return;
-    MessageLackLayer::Create(_buyId, [] { LayerManager::Instance()->CloseAll({LayerId::Screen}); });
+    MessageLackLayer::Create(_buyId, [] { CloseLayerContents({LayerId::Screen}); });
 }
 
 void FastPatrolLayer::Patrol(int type) {

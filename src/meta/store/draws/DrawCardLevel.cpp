@@ -75,7 +75,7 @@ void DrawCardLvDetailBoxBoard::ShowDifference(int lv) {
 }
 
 int DrawCardLvDetailBoxBoard::GetBoxId(int lv) const {
-    return _storeDrawCardsConfig ? _storeDrawCardsConfig->BoxIdAt(lv) : 0;
+    return _storeDrawCardsConfig ? DrawBoxIdAt(*_storeDrawCardsConfig, lv) : 0;
 }
 
 Map<int, int> DrawCardLvDetailBoxBoard::Calculate(int lv) const {
@@ -84,7 +84,7 @@ Map<int, int> DrawCardLvDetailBoxBoard::Calculate(int lv) const {
     const auto base = _drawCardsConfigTable->GetRowData(GetBoxId(1));
     const auto current = _drawCardsConfigTable->GetRowData(GetBoxId(lv));
     if (!current) return gains;
-    AddGains(gains, current->FixedItems(), base ? base->FixedItems() : Map<int, int>());
+    AddGains(gains, FixedItems(*current), base ? FixedItems(*base) : Map<int, int>());
     AddGains(gains, ShownItemsOf(current), base ? ShownItemsOf(base) : Map<int, int>());
     return gains;
 }

@@ -44,7 +44,7 @@ const char* RulesOf(int storeId) {
 
 Ref<DrawCardBox> BoxFromTable(const Ref<StoreDrawCardsConfig>& row) {
     const auto box = New<DrawCardBox>();
-    box->id = row->BoxIdAt(DB::User->DrawCardLv());
+    box->id = DrawBoxIdAt(*row, DB::User->DrawCardLv());
     box->storeId = row->Id;
     box->consume = row->Cost;
     box->preConsume = row->PreCost;
@@ -82,7 +82,7 @@ void DrawCell::FreshUI() {
     const int featured = _drawCardsConfig->OutshowItem;
     const bool showsHero = _drawCardBox->IsLimited() && Bag::IsHeroCard(featured);
     SetShown(_commonItemHero, showsHero);
-    if (showsHero) _commonItemHero->FreshRewardUI(New<RewardItem>(RewardType::Item, featured, 0));
+    if (showsHero) _commonItemHero->FreshRewardUI(NewRewardItem(RewardType::Item, featured, 0));
     if (!ShowTimeLeft()) return Expire();
 
     SetTextKey(_textTile, _drawCardsConfig->Name);

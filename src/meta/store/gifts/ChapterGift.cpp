@@ -13,9 +13,9 @@ void ChapterGiftCell::UpdateItem(const Ref<MyListItemModel>& model) {
     _chapterGiftModel = Cast<ChapterGiftModel>(model);
     const StoreChapterConfig& pack = *_chapterGiftModel->storeChapterConfig;
     SetText(_textChapterId, ToText(pack.ChapterId));
-    std::string title;
-    const bool isNamed = LanguageManager::Instance()->TryGetLanguage(pack.Name, title) && !title.empty();
-    SetText(_textTitle, isNamed ? title : Format("Chapter {0} Gift Pack", pack.ChapterId));
+    std::optional<std::string> title;
+    const bool isNamed = LanguageManager::Instance()->GetLanguage(pack.Name, title) && !title->empty();
+    SetText(_textTitle, isNamed ? *title : Format("Chapter {0} Gift Pack", pack.ChapterId));
     ShowProduct(RowOf<InappConfigTable>(pack.StoreId), pack.ChapterId);
     SetPicture(imageBg, pack.Res);
 }

@@ -67,8 +67,8 @@ void SkillItem::SetLocked(bool isLock) {
 void SkillItem::SetLockLevel(bool isLocked, int level) {
     _textCount->SetText(isLocked ? Format("<size=34>Lv.{0}</size>", level) : "");
     if (!isLocked) return _detailAddLockInfo.clear();
-    if (std::string hint; LanguageManager::Instance()->TryGetLanguage("Hero_Skill_Unlock_Level_1", hint))
-        _detailAddLockInfo = "<size=34><color=#ff0042>" + Format(hint, level) + "</color></size>\n\n";
+    if (std::optional<std::string> hint; LanguageManager::Instance()->GetLanguage("Hero_Skill_Unlock_Level_1", hint))
+        _detailAddLockInfo = "<size=34><color=#ff0042>" + Format(*hint, level) + "</color></size>\n\n";
 }
 
 void SkillItem::SetShowDetailListener(Action<Ref<SkillItem>> action) {

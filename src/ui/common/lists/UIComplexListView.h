@@ -5,24 +5,14 @@
 
 namespace App::UI::Utility {
 
-class UIComplexListViewController {
-public:
-    virtual ~UIComplexListViewController() = default;
-
-    /// Its pivot is its upper left corner.
-    virtual Ref<GameObject> GetItemTemplate() = 0;
-    virtual void OnItemShown(Ref<RectTransform> item, int index) = 0;
-    /// Asked after `OnItemShown`, with the cell laid out.
-    virtual float GetItemSize(Ref<RectTransform> item, int index, Axis axis) = 0;
-    virtual void OnItemsLoadComplete() = 0;
-    virtual void OnBeginDrag() = 0;
-    virtual void OnDrag(float offset) = 0;
-    virtual void OnEndDrag(float pressTime, int centerIndex) = 0;
-};
+class UIComplexListViewController;
 
 /// Grows only at its end. Only the items in the viewport have a cell.
 class UIComplexListView : public CellScrollView {
 public:
+    /// The axis along which the items follow one another, with the numbers of the scroll view's.
+    enum class Axis { Horizontal, Vertical };
+
     /// Where an item lies along the axis.
     struct PosInfo {
         float Size = 0;
@@ -53,7 +43,7 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
 
 protected:
-    void Awake() override { SetUp(_axis); }
+    void Awake() override { SetUp(static_cast<Utility::Axis>(_axis)); }
     void Update() override;
     void OnScrolled(Vector2 normalizedPosition) override;
 
@@ -90,6 +80,21 @@ private:
     float _scrollPosCache = 0;
     float _pressTimer = 0;
     bool _startPressTimer = false;
+};
+
+class UIComplexListViewController {
+public:
+    virtual ~UIComplexListViewController() = default;
+
+    /// Its pivot is its upper left corner.
+    virtual Ref<GameObject> GetItemTemplate() = 0;
+    virtual void OnItemShown(Ref<RectTransform> item, int index) = 0;
+    /// Asked after `OnItemShown`, with the cell laid out.
+    virtual float GetItemSize(Ref<RectTransform> item, int index, UIComplexListView::Axis axis) = 0;
+    virtual void OnItemsLoadComplete() = 0;
+    virtual void OnBeginDrag() = 0;
+    virtual void OnDrag(float offset) = 0;
+    virtual void OnEndDrag(float pressTime, int centerIndex) = 0;
 };
 
 }  // namespace App::UI::Utility

@@ -90,7 +90,7 @@ void CommonItem::FreshRewardUI(RewardType type, int id, int count, int rangeMax)
 }
 
 void CommonItem::Record(RewardType type, int id, int count, int rangeMax) {
-    RewardData = New<RewardItem>(type, id, count);
+    RewardData = NewRewardItem(type, id, count);
     RewardData->RangeMax = rangeMax;
 }
 

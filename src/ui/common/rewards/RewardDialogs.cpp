@@ -188,7 +188,7 @@ void UserLevelUpRewardDialog::OnClose() {
 
 void NewHeroUnlockItem::InitializeItem(int id) {
     const auto hero = ConfigManager::GetConfig<HeroConfigTable>()->GetRowData(id);
-    _hero->FreshRewardUI(New<RewardItem>(RewardType::None, id, 0));
+    _hero->FreshRewardUI(NewRewardItem(RewardType::None, id, 0));
     SetTextKey(_nameTxt, hero->Name);
     SetTextKey(_description, hero->Name + "Description");
 }

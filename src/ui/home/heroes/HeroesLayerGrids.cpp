@@ -185,7 +185,7 @@ void HeroesLayer::SetHeroLayout() {
     if (!_onNormalFormation) UpdateGuardianFormationState();
     // Runs on the layer manager, so that it still comes when this screen has been switched off meanwhile. While the
     // layers are taken down there is nothing to rebuild, and asking for the manager would make a new one.
-    if (LayerManager::HasInstance()) LayerManager::Instance()->StartRoutine(RebuildNextFrame(_scrollRect->Content()));
+    if (IsServiceLive<LayerManager>()) LayerManager::Instance()->StartRoutine(RebuildNextFrame(_scrollRect->Content()));
 }
 
 void HeroesLayer::RefreshGrids() {

@@ -56,7 +56,7 @@ void SettingConversionView::_ClickBtnVibrate() {
 
 void SettingConversionView::Store() {
     // Mends a crash at shutdown: the audio service or the player data may already be gone.
-    if (!AudioManager::HasInstance() || !DB::User) return;
+    if (!IsServiceLive<AudioManager>() || !DB::User) return;
     const auto audio = AudioManager::Instance();
     if (audio->IsMusicOn != DB::User->SettingMusic()) DB::User->SetSettingMusic(audio->IsMusicOn);
     if (audio->IsSoundOn != DB::User->SettingSound()) DB::User->SetSettingSound(audio->IsSoundOn);

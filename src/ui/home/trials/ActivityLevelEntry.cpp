@@ -131,7 +131,7 @@ void ActivityLevelEntry::ShowFirstClearRewards(const List<Ref<RewardItem>>& rewa
     const float factor = _config->Times.HasIndex(_currentIndex) ? _config->Times[_currentIndex] : 1;
     const auto extras = rewards.Select([factor](const Ref<RewardItem>& reward) {
         const auto extra =
-            New<RewardItem>(reward->Type, reward->Id, Math::FloorToInt(factor * static_cast<float>(reward->Count)));
+            NewRewardItem(reward->Type, reward->Id, Math::FloorToInt(factor * static_cast<float>(reward->Count)));
         extra->RangeMax = reward->RangeMax;
         return extra;
     });

@@ -40,6 +40,18 @@ TEST_F(HeroBuffTest, KeysOverlapWithin32Bits) {
     EXPECT_EQ(BuffKey(100001, 3, 9, game), -2036268468);
 }
 
+TEST_F(HeroBuffTest, AWalkByTypeSeesTheLiveTableOnceAndCannotBeginAgain) {
+    Add<HeroAttributeBuff>({1, FieldA, 0.1f}, HeroBuffType::Attribute, 1);
+    Add<HeroSilenceBuff>({1}, HeroBuffType::Silence, 2);
+    auto walk = first->BuffSet()->GetBuffsByType(HeroBuffType::Attribute);
+    Add<HeroAttributeBuff>({1, FieldA, 0.1f}, HeroBuffType::Attribute, 3);
+    List<int> seen;
+    for (const auto& buff : walk) seen.Add(buff->DistinctID());
+    EXPECT_EQ(seen, (List<int>{1, 3}));
+    EXPECT_THROW(walk.begin(), Buff::NotSupportedError);
+    EXPECT_THROW(walk.Reset(), Buff::NotSupportedError);
+}
+
 TEST_F(HeroBuffTest, StacksChangeRealDamageAndLeaveNothingBehind) {
     const auto field = HeroAttributeField::DamageDefenseRatio;
     const int children = first->GetTransform()->ChildCount();

@@ -22,7 +22,7 @@ namespace {
 class GiftPopupTest : public GameTest {
 protected:
     /// The pointer at a random reward is a script, which uses the helpers of the script environment.
-    GiftPopupTest() { LuaManager::RunScript("env_init.lua", "GiftPopupTest"); }
+    GiftPopupTest() { RunBundleScript("env_init.lua", "GiftPopupTest"); }
 };
 
 TEST_F(GiftPopupTest, EntriesWithoutARewardAreSkippedAndTheArrowFindsTheRandomReward) {
