@@ -1,4 +1,5 @@
 // What the week's popup shows of its chests, and how the event replies are read.
+#include "config/ConfigBase.h"
 #include "config/tables/GiftTables.h"
 #include "engine/host/Log.h"
 #include "foundation/time/TimeManager.h"
@@ -95,6 +96,15 @@ TEST_F(LiveEvents, AScoreThatReachesTheLastChestLightsItOnlyWhenThePopupOpensAga
     EXPECT_FALSE(IsLit(last));
 
     EXPECT_TRUE(IsLit(Chest("Last")));
+}
+
+TEST_F(LiveEvents, AScoreShortOfTheFirstChestFillsTheBarWithoutAReport) {
+    List<std::string> reports;
+    ConfigManager::ConfigBase::ErrorLogger = [&](std::string report) { reports.Add(std::move(report)); };
+    Arrange(20);
+    EXPECT_TRUE(Chest("Last"));
+    ConfigManager::ConfigBase::ErrorLogger = nullptr;
+    EXPECT_EQ(reports, List<std::string>{});
 }
 
 TEST_F(LiveEvents, ALockedHeroChestShowsItsCardAndAnyOtherItsContents) {

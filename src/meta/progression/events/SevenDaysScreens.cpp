@@ -111,7 +111,7 @@ int AccumulativeRewardView::ConversionScoreToSlider() const {
             break;
         }
     }
-    const auto before = chests->GetRowData(next - 1);
+    const auto before = chests->Rows().GetOrDefault(next - 1);
     const int from = before ? before->Score : 0;
     const int span = chests->GetRowData(next)->Score - from;
     return _cellWidth * (next - 1) + (span == 0 ? 0 : (score - from) * _cellWidth / span);
