@@ -1,9 +1,8 @@
 #include "base/Clock.h"
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
-#include <thread>
+#include <ctime>
 
 namespace Base {
 
@@ -11,22 +10,12 @@ namespace {
 
 const auto processStart = std::chrono::steady_clock::now();
 
-std::int64_t ElapsedMilliseconds() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - processStart)
-        .count();
-}
-
-/// The tick count, as a thread of its own renews it every millisecond: a read is one load, not a clock reading.
-std::atomic<std::int64_t> tick{0};
-
-void StartTicking() {
-    tick.store(ElapsedMilliseconds(), std::memory_order_relaxed);
-    std::thread([] {
-        for (;;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            tick.store(ElapsedMilliseconds(), std::memory_order_relaxed);
-        }
-    }).detach();
+/// Milliseconds since the device started, from the system's coarse monotonic clock: a read costs a few
+/// nanoseconds and moves in steps of a few milliseconds, as a platform tick count does.
+std::int64_t BootMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 bool manual = false;
@@ -40,11 +29,10 @@ double Clock::Seconds() {
     return advanced + std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count();
 }
 
-std::int64_t Clock::TickMilliseconds() {
+std::int32_t Clock::TickMilliseconds() {
     const auto shift = static_cast<std::int64_t>(advanced * 1000);
-    if (manual) return shift;
-    [[maybe_unused]] static const bool ticking = (StartTicking(), true);
-    return shift + tick.load(std::memory_order_relaxed);
+    const std::int64_t count = manual ? shift : shift + BootMilliseconds();
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(count));
 }
 
 std::int64_t Clock::UtcMilliseconds() {

@@ -9,9 +9,9 @@ class Clock {
 public:
     /// Seconds since the process started; never goes back.
     static double Seconds();
-    /// `Seconds` in whole milliseconds, as a tick count that moves each millisecond, also within a frame: cheaper
-    /// than `Seconds`, which reads the machine's clock at each call.
-    static std::int64_t TickMilliseconds();
+    /// Milliseconds since the device started, as a signed 32-bit count that wraps to negative after 2,147,483,647;
+    /// it moves in steps of a few milliseconds, also within a frame. Under the manual clock, the time advanced.
+    static std::int32_t TickMilliseconds();
     /// The device's clock, as milliseconds since the Unix epoch.
     static std::int64_t UtcMilliseconds();
 

@@ -169,6 +169,16 @@ TEST_F(EventsTest, OnTheMachinesClockTwoEventsOfOneFrameAFewMillisecondsApartHav
     EXPECT_LT(stamps[1] - stamps[0], 2000);
 }
 
+TEST_F(EventsTest, TheStampWrapsToNegativeAfterTheLargestMillisecondCount) {
+    List<int> stamps;
+    subscriber.Subscribe<CarryEvent>([&](const CarryEvent& event) { stamps.Add(event.Timestamp()); });
+    Clock::Advance(2147483.6475);
+    service->DispatchEvent<CarryEvent>(nullptr);
+    Clock::Advance(0.001);
+    service->DispatchEvent<CarryEvent>(nullptr);
+    EXPECT_EQ(stamps, (List{2147483647, -2147483647 - 1}));
+}
+
 TEST_F(EventsTest, ADispatchThatFindsNoHandlerListTakesAnEventAndDropsIt) {
     Oxbow::EventSystem::EventPool& pool = EventDispatcher::Pool();
     subscriber.Subscribe<PingEvent>([] {});

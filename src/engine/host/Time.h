@@ -28,7 +28,7 @@ public:
     static float RealSeconds() { return static_cast<float>(Clock::Seconds()); }
     static double RealSecondsAsDouble() { return Clock::Seconds(); }
     /// Milliseconds since the start, as a tick count that also moves within a frame; wraps.
-    static int TickCount() { return static_cast<int>(Clock::TickMilliseconds()); }
+    static int TickCount() { return Clock::TickMilliseconds(); }
     /// The same count, taken once at the start of the frame, and therefore cheap.
     static int FrameTickCount() { return static_cast<int>(static_cast<std::int64_t>(_unscaledSeconds * 1000)); }
 
