@@ -7,8 +7,9 @@ namespace App::UI::Home {
 
 HeroFilterLuaSetter::HeroFilterLuaSetter(Ref<IHeroItemList> heroItemList)
     : _heroItemList(std::move(heroItemList)), _sortTag(PlayerPrefsOperator::GetInt(SaveTag)), _preSortTag(_sortTag) {
-    _sortFuncs.Add(Bind(this, &HeroFilterLuaSetter::LevelPrioritySorting));
-    _sortFuncs.Add(Bind(this, &HeroFilterLuaSetter::QualityPrioritySorting));
+    // Mends a leak: a strong binding kept in the setter's own list holds the setter and its screen's panel forever.
+    _sortFuncs.Add(BindWeak(this, &HeroFilterLuaSetter::LevelPrioritySorting));
+    _sortFuncs.Add(BindWeak(this, &HeroFilterLuaSetter::QualityPrioritySorting));
     // Mends a crash: a stored index other than 0 or 1 (a script's own) would stop every filter dialog from opening.
     if (_heroItemList)
         _heroItemList->SetHeroSorting(_sortFuncs.HasIndex(_sortTag) ? _sortFuncs[_sortTag] : _sortFuncs[0]);
