@@ -21,7 +21,9 @@ public:
     bool AppearBoss() const override { return Boss; }
     int TotalExp() const override { return Experience; }
     List<IntPair> WaveSkillBoxes() const override { return SkillBoxes; }
-    List<App::GamePlay::EnemyGroupInfo> EnemyGroupInfos() const override { return Groups; }
+    LazySequence<App::GamePlay::EnemyGroupInfo> EnemyGroupInfos() const override {
+        return LazySequence<App::GamePlay::EnemyGroupInfo>::Of(Groups);
+    }
     List<App::GamePlay::FixedEnemyInfo> FixedEnemyGroupInfos() const override { return FixedEnemies; }
 
     int Number = 1;

@@ -1,4 +1,5 @@
 // The sources that scripts fill, and the controllers of matches on two boards.
+#include "base/Random.h"
 #include "battle/FightGround.h"
 #include "battle/GameData.h"
 #include "battle/GameResultEvents.h"
@@ -269,8 +270,9 @@ TEST_F(MatchTest, ArenaWavesGoOnAtRandomWithALoneBossEachPeriod) {
 
     const auto boss = waves->GetChapterWave(fixedDays + period);
     EXPECT_TRUE(boss->AppearBoss());
-    ASSERT_EQ(boss->EnemyGroupInfos().Count(), 1);
-    EXPECT_EQ(boss->EnemyGroupInfos()[0].Count, 1);
+    const List<EnemyGroupInfo> groups = boss->EnemyGroupInfos().ToList();
+    ASSERT_EQ(groups.Count(), 1);
+    EXPECT_EQ(groups[0].Count, 1);
 }
 
 TEST(RandomWaves, CountBossesAndRatiosFromTheFirstRandomDayAndTheRestFromTheFirstDay) {
@@ -303,7 +305,7 @@ TEST(RandomWaves, CountBossesAndRatiosFromTheFirstRandomDayAndTheRestFromTheFirs
         EXPECT_EQ(wave->MinStep(), 3);
         EXPECT_EQ(wave->MaxStep(), 6);
 
-        const List<EnemyGroupInfo> groups = wave->EnemyGroupInfos();
+        const List<EnemyGroupInfo> groups = wave->EnemyGroupInfos().ToList();
         if (day.Boss) {
             // The boss comes alone.
             EXPECT_EQ(groups, (List<EnemyGroupInfo>{{.ID = 2001, .Delay = 0, .Count = 1}}));
@@ -314,6 +316,22 @@ TEST(RandomWaves, CountBossesAndRatiosFromTheFirstRandomDayAndTheRestFromTheFirs
         EXPECT_EQ(groups[1].Delay, 2);
         EXPECT_TRUE(groups[1].Count >= 1 && groups[1].Count <= 3);
     }
+
+    // Nothing is drawn before the walk, and each walk draws anew, one group at each step.
+    recipe->EnemyCount = {{1, 1000}, {1, 1000}};
+    wave->SetDay(11);
+    const LazySequence<EnemyGroupInfo> sequence = wave->EnemyGroupInfos();
+    Random::Seed(7);
+    const List<EnemyGroupInfo> first = sequence.ToList();
+    Random::Seed(7);
+    auto step = sequence.begin();
+    const int firstCount = (*step).Count;
+    Random::Seed(7);
+    ++step;
+    EXPECT_EQ(firstCount, first[0].Count);
+    EXPECT_EQ((*step).Count, first[0].Count) << "the second group is drawn only when the walk reaches it";
+    const List<EnemyGroupInfo> second = sequence.ToList();
+    EXPECT_NE(second[0].Count * 1000 + second[1].Count, first[0].Count * 1000 + first[1].Count);
 
     // A recipe of the arena without hero attack ratios leaves the heroes alone.
     const auto arena = New<EliteChapterRandomWaveConfig>();
