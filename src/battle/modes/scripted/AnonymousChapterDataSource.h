@@ -49,7 +49,7 @@ public:
     void SetHero(int index, const HeroData& data);
     void ClearHeroes();
 
-    /// Absent until a guardian has been set, and stays there once it has.
+    /// Absent until the first guardian is set; clearing then resets its four entries.
     ListRef<GuardianHeroData> GuardianHeroes() const override { return _appearGuardianHeroes; }
     void SetGuardianHero(int index, const GuardianHeroData& data);
     void ClearGuardianHeroes();
