@@ -5,6 +5,7 @@
 #include "data/store/PlayerPrefsOperator.h"
 #include "data/store/ViewModels.h"
 #include "engine/host/Application.h"
+#include "engine/host/Log.h"
 #include "engine/host/Preferences.h"
 #include "engine/lua/LuaEnv.h"
 #include "engine/reflect/JsonMapping.h"
@@ -370,6 +371,30 @@ TEST_F(DataStore, SignedInSavesFormOneBatchThatIsRetried) {
     StepSeconds(2);
     EXPECT_EQ(posts.Count(), 2);
     EXPECT_EQ(Preferences::GetString("DispatchQueueStorage.u1.Bag"), "[]");
+}
+
+TEST_F(DataStore, SigningOutAbortsThePostInFlightAndNoRetryFollows) {
+    int posts = 0;
+    Http::SetResponder([&](Ref<HttpRequest>) {
+        ++posts;
+        return New<HttpResponse>(200, R"({"code":1})");
+    });
+    Http::SetHold([](const HttpResponse&) { return true; });
+    List<std::string> warnings;
+    const int listener = Log::AddListener([&](LogType type, const std::string& message) {
+        if (type == LogType::Warning) warnings.Add(message);
+    });
+    DataManager::I()->SetUrl("http://127.0.0.1/data");
+    DataManager::I()->SignIn("token", "u1");
+    DB::User->SetPayCount(2);
+    StepSeconds(1);
+    ASSERT_EQ(posts, 1);
+    DataManager::I()->SignOut();
+    Http::SetHold({});
+    StepSeconds(12);
+    Log::RemoveListener(listener);
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(warnings, List<std::string>{"Request Aborted!"});
 }
 
 TEST_F(DataStore, TheQueueBecomesOneMapBeforeItIsLaidOverTheServersCopy) {
