@@ -71,13 +71,10 @@ bool Match::LandingOrder::MoveNext() {
         return true;
     }
     _current = InvalidIndex;
-    if (_yielded || _ended) {
-        _ended = true;
-        return false;
-    }
-    // Every cell was taken: the walk says so once.
+    // With every cell taken, the walk gives `InvalidIndex` once.
+    const bool allTaken = !_yielded && !_ended;
     _ended = true;
-    return true;
+    return allTaken;
 }
 
 int Match::PrioritySorter(Vector2Int a, Vector2Int b) const {

@@ -68,7 +68,7 @@ public:
         }
         bool operator==(const Iterator& other) const { return Walk == other.Walk; }
     };
-    /// Starts the walk; it can be walked once.
+    /// Starts the walk; it can be walked once. Hold the walk in a variable: a temporary one is gone before the loop.
     Iterator begin() { return {MoveNext() ? this : nullptr}; }
     Iterator end() { return {nullptr}; }
 
