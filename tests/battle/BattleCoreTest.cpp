@@ -363,6 +363,7 @@ TEST_F(BattleCore, DiscardsARecordThatIsOldOrDamaged) {
                  {with("_board", nullptr), 0, false, 1},
                  {with("_board", Json::Parse(R"({"_terrainSystem":null})")), 0, false, 1},
                  {with("_board", Json::Parse(R"({"_slots":[[{}],[]]})")), 0, false, 1},
+                 {with("_board", Json::Parse(R"({"_slots":[[],[]]})")), 0, false, 1},
                  {with("_appearHeroes", JsonObject{{"5", 1}}), 0, false, 1},
                  {with("_day", -4), 0, true, 0},
                  {with("_playLevel", 0), 0, false, 1},
