@@ -5,6 +5,7 @@
 #include "data/store/PlayerPrefsOperator.h"
 #include "data/store/ViewModels.h"
 #include "engine/host/Application.h"
+#include "engine/host/Log.h"
 #include "engine/host/Preferences.h"
 #include "engine/lua/LuaEnv.h"
 #include "engine/reflect/JsonMapping.h"
@@ -372,6 +373,30 @@ TEST_F(DataStore, SignedInSavesFormOneBatchThatIsRetried) {
     EXPECT_EQ(Preferences::GetString("DispatchQueueStorage.u1.Bag"), "[]");
 }
 
+TEST_F(DataStore, SigningOutAbortsThePostInFlightAndNoRetryFollows) {
+    int posts = 0;
+    Http::SetResponder([&](Ref<HttpRequest>) {
+        ++posts;
+        return New<HttpResponse>(200, R"({"code":1})");
+    });
+    Http::SetHold([](const HttpResponse&) { return true; });
+    List<std::string> warnings;
+    const int listener = Log::AddListener([&](LogType type, const std::string& message) {
+        if (type == LogType::Warning) warnings.Add(message);
+    });
+    DataManager::I()->SetUrl("http://127.0.0.1/data");
+    DataManager::I()->SignIn("token", "u1");
+    DB::User->SetPayCount(2);
+    StepSeconds(1);
+    ASSERT_EQ(posts, 1);
+    DataManager::I()->SignOut();
+    Http::SetHold({});
+    StepSeconds(12);
+    Log::RemoveListener(listener);
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(warnings, List<std::string>{"Request Aborted!"});
+}
+
 TEST_F(DataStore, TheQueueBecomesOneMapBeforeItIsLaidOverTheServersCopy) {
     // The newest value of the entry keeps the place of its first change, before the whole field that replaced it.
     Preferences::SetString("DispatchQueueStorage.u2.Bag",
@@ -435,7 +460,9 @@ TEST_F(DataStore, ALordUpdateStopsAtAnIdThatIsNoWholeNumberAndHandsOutItsOwnRefi
 TEST_F(DataStore, PowerReportsWhetherAnythingChanged) {
     const char* reply = R"({"heroes":{"1":{"power":120,"support":30}},"rune":0})";
     EXPECT_TRUE(DB::Power->UpdateData(reply));
+    const auto record = DB::Power->Heroes.Item(1);
     EXPECT_FALSE(DB::Power->UpdateData(reply));
+    EXPECT_EQ(DB::Power->Heroes.Item(1), record) << "an equal entry is left as it is";
     EXPECT_EQ(DB::Power->GetHeroBattlePower(1), 150);
 
     // A null value has the wrong shape: the merge stops at its key, and what came before it stays.
@@ -480,6 +507,20 @@ TEST_F(DataStore, ScriptsReadAndSetAMapsEntriesWithoutSaving) {
     EXPECT_EQ(env->DoString("return Native.DB.Bag.Contents:Item(7) + Native.DB.Bag.Contents:Item(8)").ToText(), "9");
     EXPECT_THROW(env->DoString("return Native.DB.Bag.Contents:Item(9)"), Error);
     EXPECT_EQ(Preferences::GetString("Bag.contents"), R"({"7":5})");
+}
+
+TEST_F(DataStore, ScriptsChangeTheRecordsThatTheModelsHold) {
+    DB::Power->UpdateData(R"({"heroes":{"1":{"power":120,"support":30}}})");
+    const auto env = New<LuaEnv>();
+    env->DoString(R"(
+        Native.DB.Power.Heroes:Item(1).support = 5
+        local offer = Native.App.Gifts.GiftSaveData()
+        offer.type, offer.endTime = 3, 99
+        Native.DB.User.GiftShowTime:Set(7, offer)
+        Native.DB.User.GiftShowTime:Item(7).endTime = 100)");
+    EXPECT_EQ(DB::Power->GetHeroBattlePower(1), 125);
+    EXPECT_EQ(DB::User->GiftShowTime.Item(7)->endTime, 100);
+    EXPECT_EQ(Preferences::GetString("User.giftShowTime"), R"({"7":{"type":3,"endTime":99}})");
 }
 
 TEST_F(DataStore, ADBIntChangesItselfWithEveryOperator) {

@@ -172,6 +172,7 @@ Ref<HttpRequest> HttpManager::Get(const std::string& url, Completion callback) {
 }
 
 void HttpManager::Abort(const Ref<HttpRequest>& request) {
+    // Mends a double completion: a request that has ended already reported its end once.
     if (request->State() != HttpState::Processing) return;
     request->Abort();
     request->OnFinished.Invoke(request, nullptr);
