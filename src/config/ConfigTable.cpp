@@ -42,6 +42,7 @@ std::size_t DeclaredColumnCount(const Object& table, std::size_t readColumns) {
         throw InvalidOperationError(Demangle(typeid(table).name()) + " declares no column count");
     }
     const auto declared = static_cast<int>(count->Of().AsInteger());
+    // Mends reading past the end of a line: a count below the row's fields would leave columns without a cell.
     if (declared < static_cast<int>(readColumns)) {
         throw InvalidOperationError(
             Format("{0} declares {1} columns for a row of {2}", Demangle(typeid(table).name()), declared, readColumns));
