@@ -10,7 +10,9 @@
 #include "config/tables/EnemyTables.h"
 #include "config/tables/HeroTables.h"
 #include "config/tables/ItemTables.h"
+#include "config/tables/ModeTables.h"
 #include "config/tables/WaveTables.h"
+#include "engine/lua/LuaEnv.h"
 #include "engine/reflect/TypeOf.h"
 #include "startup/assets/AssetRef.h"
 #include "tests/support/EngineTest.h"
@@ -127,6 +129,8 @@ TEST_F(ConfigTableTest, EveryTableKeepsEveryColumnAndIsReachedByName) {
         for (const Field* column : columns) cells.Add(SampleCell(column->GetType(), cells.Count() + 1));
         if (name == "InternalWorldConfig") cells.Add("ignored");
         widths.Add(name, cells.Count());
+        EXPECT_EQ(type->FindField("__col_count")->Of().AsInteger(), cells.Count());
+        EXPECT_EQ(type->FindField("__config_file_name")->Of().AsString(), name);
 
         const auto table = Cast<ConfigTableBase>(type->NewObject());
         table->ParseConfigure(Strings::Join(",", cells));
@@ -148,6 +152,13 @@ TEST_F(ConfigTableTest, EveryTableKeepsEveryColumnAndIsReachedByName) {
                                       {"RuleConfig", 11},      {"LordSkillValueConfig", 16}, {"ChapterWave", 15},
                                       {"EliteChapterWave", 16}};
     for (const auto& [name, width] : known) EXPECT_EQ(widths[name], width) << name;
+}
+
+TEST_F(ConfigTableTest, ScriptsReadATablesFileNameAndColumnCount) {
+    const auto env = New<LuaEnv>();
+    EXPECT_EQ(env->DoString("local t = Native.InternalWorldConfigTable; return t.__config_file_name .. t.__col_count")
+                  .ToText(),
+              "InternalWorldConfig14");
 }
 
 TEST_F(ConfigTableTest, BothWaveRowsServeTheBattle) {

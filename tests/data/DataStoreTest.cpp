@@ -397,6 +397,25 @@ TEST_F(DataStore, SigningOutAbortsThePostInFlightAndNoRetryFollows) {
     EXPECT_EQ(warnings, List<std::string>{"Request Aborted!"});
 }
 
+TEST_F(DataStore, ARetryDroppedByARestartLeavesTheSenderFreeToStartAgain) {
+    List<std::string> posts;
+    Http::SetResponder([&](Ref<HttpRequest> request) {
+        posts.Add(request->Body);
+        return New<HttpResponse>(200, posts.Count() == 1 ? "nonsense" : R"({"code":1})");
+    });
+    DataManager::I()->SetUrl("http://127.0.0.1/data");
+    DataManager::I()->SignIn("token", "u1");
+    DB::Bag->Contents.Set(1001, 5);
+    StepSeconds(1);
+    ASSERT_EQ(posts.Count(), 1) << "failed, so a retry waits";
+
+    TimeManager::CancelInvokeAll();
+    DataManager::I()->SignIn("token", "u1");
+    DB::Bag->Contents.Set(1001, 6);
+    StepSeconds(1);
+    EXPECT_EQ(posts.Count(), 2) << "the sender starts again at once";
+}
+
 TEST_F(DataStore, TheQueueBecomesOneMapBeforeItIsLaidOverTheServersCopy) {
     // The newest value of the entry keeps the place of its first change, before the whole field that replaced it.
     Preferences::SetString("DispatchQueueStorage.u2.Bag",

@@ -31,7 +31,10 @@ public:
     int TotalExp = 0;  ///< Multiplied by the day.
 };
 
-class ChapterRandomWaveConfigTable : public ConfigTable<ChapterRandomWaveConfig> {};
+class ChapterRandomWaveConfigTable : public ConfigTable<ChapterRandomWaveConfig> {
+public:
+    static constexpr int __col_count = 20;
+};
 
 /// The same for an arena chapter, keyed by the chapter's id.
 class EliteChapterRandomWaveConfig : public Object {
@@ -59,7 +62,10 @@ public:
     int TotalExp = 0;
 };
 
-class EliteChapterRandomWaveConfigTable : public ConfigTable<EliteChapterRandomWaveConfig> {};
+class EliteChapterRandomWaveConfigTable : public ConfigTable<EliteChapterRandomWaveConfig> {
+public:
+    static constexpr int __col_count = 21;
+};
 
 /// Loaded by path, for scripts.
 class GuildWarChapterWaveConfig : public Object {
@@ -77,4 +83,7 @@ public:
     List<int> BattlepointChange;
 };
 
-class GuildWarChapterWaveConfigTable : public ConfigTable<GuildWarChapterWaveConfig> {};
+class GuildWarChapterWaveConfigTable : public ConfigTable<GuildWarChapterWaveConfig> {
+public:
+    static constexpr int __col_count = 11;
+};

@@ -61,7 +61,10 @@ private:
     int _totalExp = 0;
 };
 
-class ChapterWaveTable : public ConfigTable<ChapterWave> {};
+class ChapterWaveTable : public ConfigTable<ChapterWave> {
+public:
+    static constexpr int __col_count = 15;
+};
 
 /// A day of an elite, arena or legion-war chapter.
 class EliteChapterWave : public WaveRow {
@@ -82,4 +85,7 @@ private:
     int _totalExp = 0;
 };
 
-class EliteChapterWaveTable : public ConfigTable<EliteChapterWave> {};
+class EliteChapterWaveTable : public ConfigTable<EliteChapterWave> {
+public:
+    static constexpr int __col_count = 16;
+};
