@@ -277,7 +277,7 @@ TEST(RandomWaves, CountBossesAndRatiosFromTheFirstRandomDayAndTheRestFromTheFirs
     const auto recipe = New<ChapterRandomWaveConfig>();
     recipe->WaveBossAppear = 5;
     recipe->ShowSkillSelect = 3;
-    recipe->SkillBoxes = {{1, 1}};
+    *recipe->SkillBoxes = {{1, 1}};
     recipe->StepRange = {3, 6};
     recipe->HpRatio = {0.5f, 1, 2};
     recipe->AttackRatio = 0.1f;
@@ -297,7 +297,7 @@ TEST(RandomWaves, CountBossesAndRatiosFromTheFirstRandomDayAndTheRestFromTheFirs
         wave->SetDay(day.Day);
         EXPECT_EQ(wave->EnemyHpRatio(), day.HpRatio);
         EXPECT_EQ(wave->AppearBoss(), day.Boss);
-        EXPECT_EQ(wave->WaveSkillBoxes().IsEmpty(), !day.Skills);
+        EXPECT_EQ(wave->WaveSkillBoxes(), day.Skills ? recipe->SkillBoxes : nullptr) << "the recipe's list itself";
         EXPECT_FLOAT_EQ(wave->EnemyAttackRatio(), 0.1f * static_cast<float>(day.Day) + 1);
         EXPECT_EQ(wave->TotalExp(), 10 * day.Day);
         EXPECT_EQ(wave->MinStep(), 3);
