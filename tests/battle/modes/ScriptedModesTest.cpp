@@ -147,19 +147,25 @@ TEST_F(MatchTest, APlayersFightStartThatFailsInTheScriptStillCountsAsArrived) {
 
 TEST_F(MatchTest, TheArenasResultEventCarriesTheRecordsListsAndNoAdvertItems) {
     List<std::tuple<bool, bool, bool, int>> announced;
+    ListRef<HttpLibrary::Response::ItemModel> items;
+    ListRef<HttpLibrary::Response::HeroModel> heroes;
     EventSubscriber subscriber;
     subscriber.Subscribe<GamePlayResultReceivedEvent>([&](const GamePlayResultReceivedEvent& event) {
         EXPECT_TRUE(event.ResultSucceed());
+        items = event.UpdatedItems();
+        heroes = event.UpdatedHeroes();
         const int items = event.UpdatedItems() ? event.UpdatedItems()->Count() : -1;
         announced.Add({static_cast<bool>(event.UpdatedHeroes()), static_cast<bool>(event.AdItems()),
                        event.LevelMode() == LevelMode::PVP, items});
     });
     referee->SendGamePlayResultReceivedEvent(LevelMode::PVP, nullptr);
     const auto record = New<HttpLibrary::Response::UpdateDataResponseData>();
-    record->bag = {{.id = 3, .count = 5}};
+    *record->bag = {{.id = 3, .count = 5}};
     referee->SendGamePlayResultReceivedEvent(LevelMode::PVP, record);
     subscriber.Dispose();
     EXPECT_EQ(announced, (List<std::tuple<bool, bool, bool, int>>{{false, false, true, -1}, {true, false, true, 1}}));
+    EXPECT_EQ(items, record->bag) << "the record's own lists";
+    EXPECT_EQ(heroes, record->hero);
 }
 
 TEST_F(MatchTest, LegionWarDaysEndWithTheLaterFight) {
