@@ -398,6 +398,9 @@ TEST_F(DataStore, LordUpdatesAnnounceEachDifferenceInOrder) {
         {R"({"curLord":2,"lords":{"2":{"equips":[5,6],"star":2,"lv":2}}})",
          "LordStarUp LordLevelUp LordEquipStageChange "},
         {R"({"lords":{"2":{"equips":[6,5],"star":2,"lv":2}}})", ""},
+        {R"({"lords":{"2":{"equips":null,"star":2,"lv":2},"4":{"equips":null}}})",
+         "LordEquipStageChange ActivateNewLord "},
+        {R"({"lords":{"2":{"equips":[5,6],"star":2,"lv":2}}})", "LordEquipStageChange "},
         {R"({"equips":{"5":{"confId":2,"lv":1},"7":{}},"talent":{"skill":1}})",
          "EquipLevelChange GetNewEquip EquipDeleted EquipRefineChange LordTalentSkillChange "},
     };
@@ -405,6 +408,13 @@ TEST_F(DataStore, LordUpdatesAnnounceEachDifferenceInOrder) {
         DB::Lords->UpdateInfo(update);
         EXPECT_EQ(std::exchange(seen, {}), events) << update;
     }
+
+    // A lord keeps the list that he is given: what its giver adds later, he wears.
+    const ListRef<int> worn = NewList<int>({7});
+    DB::Lords->GetLordById(2)->UpdateEquips(worn);
+    worn->Add(5);
+    EXPECT_EQ(DB::Lords->GetLordById(2)->LordEquips(), worn);
+    EXPECT_TRUE(DB::Lords->CheckEquippedInCurrentLord(5));
 }
 
 TEST_F(DataStore, ALordUpdateStopsAtAnIdThatIsNoWholeNumberAndHandsOutItsOwnRefinedList) {
