@@ -293,6 +293,20 @@ TEST_F(DataStore, ServerCopyReplacesRemoteFieldsOnly) {
     EXPECT_FALSE(DB::User->SettingMusic());
 }
 
+TEST_F(DataStore, TheRemoteValuesHoldTheModelsOwnCollectionsAndCopiesOfItsNumbers) {
+    DB::User->SetPlayerLv(3);
+    Map<std::string, Value> values = DB::User->Assemble->GetLocalDataAll();
+    EXPECT_FALSE(values.ContainsKey("settingMusic")) << "a field that stays on the device";
+    DB::User->SetPlayerLv(4);
+    EXPECT_EQ(values["playerLv"].To<int>(), 3);
+    values["chapters"].As<Map<int, int>>().Set(3, 1);
+    EXPECT_EQ(DB::User->Chapters[3], 1) << "a map is the model's own";
+
+    const auto env = New<LuaEnv>();
+    env->DoString("local values = Native.DB.Bag.Assemble:GetLocalDataAll(); values.contents[1001] = 9");
+    EXPECT_EQ(DB::Bag->Contents[1001], 9) << "in a script's hands too";
+}
+
 TEST_F(DataStore, AServerCopyLeavesLineUpsAndSettingsAndTakesNullForMissing) {
     DB::Hero->Appear.Set({101, 102, 103, 104});
     DB::Hero->GuardianHero.Set({105, 0});
