@@ -88,6 +88,7 @@ private:
 class Album : public Object {
 public:
     static ListRef<int> Same(const ListRef<int>& pages) { return pages; }
+    static void Shift(Point& point) { ++point.X; }
 
     ListRef<int> Pages = NewList<int>({1, 2, 3});
     MapRef<std::string, int> Tags = NewMap<std::string, int>();

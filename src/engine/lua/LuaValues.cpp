@@ -385,7 +385,8 @@ Value Pull(lua_State* state, int index, const Type& type) {
         return Value::From(LuaTable(New<LuaSlot>(state, index)));
     if (type.Kind() == TypeKind::Any) return Value::Converted(PullAny(state, index), type);
     // The view of this very collection hands back the collection itself.
-    if (const Box* box = BoxAt(state, index); box && box->Held.GetType() == type) return Value::CopyOf(box->Get());
+    if (const Box* box = IsView(type) ? BoxAt(state, index) : nullptr; box && box->Held.GetType() == type)
+        return Value::CopyOf(box->Get());
     if (type.Kind() == TypeKind::Optional) return Value::Converted(Pull(state, index, type.Element()), type);
     if (lua_isuserdata(state, index)) return PullUserdata(state, index, type);
     if (lua_isfunction(state, index)) return PullFunction(state, index, type);

@@ -112,6 +112,9 @@ TEST_F(LuaEnvTest, SharedListsAndMapsAreChangedInPlace) {
         assert(table.concat(walked, " ") == "1=20 2=4 3=3 4=0 1:20 2:4 3:3 4:0", table.concat(walked, " "))
         assert(next(pages) == 1 and select(2, next(pages, 4)) == nil and next({}) == nil)
         assert(Native.Samples.Album.Same(pages) == pages)
+        local point = Native.Samples.Point{X = 1}
+        Native.Samples.Album.Shift(point)
+        assert(point.X == 2, "a structure is lent, not copied")
         album.Plain = pages
         album.Anything = pages
 
