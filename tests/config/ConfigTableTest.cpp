@@ -110,7 +110,8 @@ TEST_F(ConfigTableTest, TakesTextAndFloatKeys) {
 std::string SampleCell(const Type& type, int number) {
     if (type.IsNumber() || type.Kind() == TypeKind::String) return ToText(number);
     if (type.Kind() == TypeKind::Map) return "1:" + SampleCell(type.Element(), number);
-    if (type.Kind() == TypeKind::List || type.IsHandle()) return SampleCell(type.Element(), number);
+    if (type.Kind() == TypeKind::List || type.Kind() == TypeKind::Optional || type.IsHandle())
+        return SampleCell(type.Element(), number);
     if (type.Kind() == TypeKind::Bool) return "true";
     const Map<std::string, std::string> cells{
         {"AssetRef", "a/b"},  {"RewardItem", "item:1:1"}, {"ConsumeItem", "1:1"},      {"IntPair", "1_2"},
@@ -171,13 +172,19 @@ TEST_F(ConfigTableTest, BothWaveRowsServeTheBattle) {
         EXPECT_THAT(List<int>({wave->Day(), wave->MinStep(), wave->MaxStep(), wave->TotalExp()}),
                     ElementsAre(3, 7, 9, 130));
         EXPECT_THAT(List<float>({wave->EnemyHpRatio(), wave->EnemyAttackRatio(), wave->EnemyHpIncreaseRatioPerStep(),
-                                 wave->EnemyAttackIncreaseRatioPerStep(), wave->EnemyResistanceRatio()[1],
-                                 wave->EnemyWeaknessRatio()[2]}),
+                                 wave->EnemyAttackIncreaseRatioPerStep(), (*wave->EnemyResistanceRatio())[1],
+                                 (*wave->EnemyWeaknessRatio())[2]}),
                     ElementsAre(1.5f, 1.25f, 0.5f, 0.75f, 0.5f, 0.25f));
         EXPECT_TRUE(wave->AppearBoss());
         EXPECT_THAT(wave->EnemyGroupInfos().ToList(),
                     ElementsAre(EnemyGroupInfo{1001, 2.5f, 6}, EnemyGroupInfo{1002, 0, 1}));
         EXPECT_THAT(wave->FixedEnemyGroupInfos(), ElementsAre(FixedEnemyInfo{2001, 4, {1.5f, -2}}));
+        // The row's own collections: what a reader changes through them, the row holds.
+        const auto& row = dynamic_cast<const WaveRow&>(*wave);
+        EXPECT_EQ(wave->EnemyResistanceRatio(), row.ResistanceFactor);
+        EXPECT_EQ(wave->EnemyWeaknessRatio(), row.WeaknessFactor);
+        EXPECT_EQ(wave->WaveSkillBoxes(), row.SkillBoxes);
+        EXPECT_THAT(*wave->WaveSkillBoxes(), ElementsAre(IntPair{1, 50}));
     }
     EXPECT_EQ(waves[0]->EnemyAttackHeroRatio(), 0);
     EXPECT_EQ(waves[1]->EnemyAttackHeroRatio(), 8);

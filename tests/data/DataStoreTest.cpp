@@ -294,6 +294,20 @@ TEST_F(DataStore, ServerCopyReplacesRemoteFieldsOnly) {
     EXPECT_FALSE(DB::User->SettingMusic());
 }
 
+TEST_F(DataStore, TheRemoteValuesHoldTheModelsOwnCollectionsAndCopiesOfItsNumbers) {
+    DB::User->SetPlayerLv(3);
+    Map<std::string, Value> values = DB::User->Assemble->GetLocalDataAll();
+    EXPECT_FALSE(values.ContainsKey("settingMusic")) << "a field that stays on the device";
+    DB::User->SetPlayerLv(4);
+    EXPECT_EQ(values["playerLv"].To<int>(), 3);
+    values["chapters"].As<Map<int, int>>().Set(3, 1);
+    EXPECT_EQ(DB::User->Chapters[3], 1) << "a map is the model's own";
+
+    const auto env = New<LuaEnv>();
+    env->DoString("local values = Native.DB.Bag.Assemble:GetLocalDataAll(); values.contents[1001] = 9");
+    EXPECT_EQ(DB::Bag->Contents[1001], 9) << "in a script's hands too";
+}
+
 TEST_F(DataStore, AServerCopyLeavesLineUpsAndSettingsAndTakesNullForMissing) {
     DB::Hero->Appear.Set({101, 102, 103, 104});
     DB::Hero->GuardianHero.Set({105, 0});
@@ -442,6 +456,9 @@ TEST_F(DataStore, LordUpdatesAnnounceEachDifferenceInOrder) {
         {R"({"curLord":2,"lords":{"2":{"equips":[5,6],"star":2,"lv":2}}})",
          "LordStarUp LordLevelUp LordEquipStageChange "},
         {R"({"lords":{"2":{"equips":[6,5],"star":2,"lv":2}}})", ""},
+        {R"({"lords":{"2":{"equips":null,"star":2,"lv":2},"4":{"equips":null}}})",
+         "LordEquipStageChange ActivateNewLord "},
+        {R"({"lords":{"2":{"equips":[5,6],"star":2,"lv":2}}})", "LordEquipStageChange "},
         {R"({"equips":{"5":{"confId":2,"lv":1},"7":{}},"talent":{"skill":1}})",
          "EquipLevelChange GetNewEquip EquipDeleted EquipRefineChange LordTalentSkillChange "},
     };
@@ -449,6 +466,13 @@ TEST_F(DataStore, LordUpdatesAnnounceEachDifferenceInOrder) {
         DB::Lords->UpdateInfo(update);
         EXPECT_EQ(std::exchange(seen, {}), events) << update;
     }
+
+    // A lord keeps the list that he is given: what its giver adds later, he wears.
+    const ListRef<int> worn = NewList<int>({7});
+    DB::Lords->GetLordById(2)->UpdateEquips(worn);
+    worn->Add(5);
+    EXPECT_EQ(DB::Lords->GetLordById(2)->LordEquips(), worn);
+    EXPECT_TRUE(DB::Lords->CheckEquippedInCurrentLord(5));
 }
 
 TEST_F(DataStore, ALordUpdateStopsAtAnIdThatIsNoWholeNumberAndHandsOutItsOwnRefinedList) {

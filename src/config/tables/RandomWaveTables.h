@@ -12,14 +12,14 @@ public:
     int Id = 0;
     int WaveBossAppear = 0;   ///< A boss comes every so many days; 0 for never.
     int ShowSkillSelect = 0;  ///< Skill boxes come every so many days; 0 for never.
-    List<IntPair> SkillBoxes;
+    ListRef<IntPair> SkillBoxes = NewList<IntPair>();
     List<int> StepRange;
     List<RangeIntConfig> EnemyCount;  ///< Per group.
     List<float> EnemyDelay;           ///< Per group; decides the number of groups.
     List<int> EnemyId;
     List<int> BossId;
-    Map<int, float> ResistanceFactor;
-    Map<int, float> WeaknessFactor;
+    MapRef<int, float> ResistanceFactor = NewMap<int, float>();
+    MapRef<int, float> WeaknessFactor = NewMap<int, float>();
     List<float> HpRatio;    ///< Taken cyclically by day.
     float AttackRatio = 0;  ///< Growth per day.
     float StepHpRatioAdded = 0;
@@ -42,14 +42,14 @@ public:
     int Id = 0;
     int WaveBossAppear = 0;
     int ShowSkillSelect = 0;
-    List<IntPair> SkillBoxes;
+    ListRef<IntPair> SkillBoxes = NewList<IntPair>();
     List<int> StepRange;
     List<RangeIntConfig> EnemyCount;
     List<float> EnemyDelay;
     List<int> EnemyId;
     List<int> BossId;
-    Map<int, float> ResistanceFactor;
-    Map<int, float> WeaknessFactor;
+    MapRef<int, float> ResistanceFactor = NewMap<int, float>();
+    MapRef<int, float> WeaknessFactor = NewMap<int, float>();
     List<float> HpRatio;
     float AttackRatio = 0;
     List<float> AttackHeroRatio;  ///< Taken cyclically by day.

@@ -10,20 +10,21 @@ class Lord : public Base::Object {
 public:
     Lord() = default;
     // Copied, not moved: a script that patches the constructor is handed the same arguments.
-    Lord(int star, int lv, Base::List<int> equips) : _lordEquips(equips), _star(star), _level(lv) {}
+    Lord(int star, int lv, Base::ListRef<int> equips) : _lordEquips(equips), _star(star), _level(lv) {}
 
     /// The unique ids of what the lord wears.
-    const Base::List<int>& LordEquips() const { return _lordEquips; }
+    const Base::ListRef<int>& LordEquips() const { return _lordEquips; }
     int Star() const { return _star; }
     int Level() const { return _level; }
 
-    void UpdateEquips(Base::List<int> equips) { _lordEquips = std::move(equips); }
+    /// Keeps the list it is given, which its giver may go on changing.
+    void UpdateEquips(Base::ListRef<int> equips) { _lordEquips = std::move(equips); }
     void UpdateStar(int star) { _star = star; }
     void UpdateLevel(int lv) { _level = lv; }
 
 private:
     // Mends a crash: a lord sent without "equips" wears an empty list, never none, when worn lists are compared.
-    SAVED_AS("equips") Base::List<int> _lordEquips;
+    SAVED_AS("equips") Base::ListRef<int> _lordEquips = Base::NewList<int>();
     SAVED_AS("star") int _star = 0;
     SAVED_AS("lv") int _level = 0;
 };
