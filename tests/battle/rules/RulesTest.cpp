@@ -136,6 +136,17 @@ TEST_F(BattleRules, ARecordThatFailsAfterItsRulesAreRebuiltLeavesNoRuleBehind) {
     EXPECT_EQ(game->Step(), steps) << "the failed record's rule hears this battle";
 }
 
+TEST_F(BattleRules, ABattleStillHeldWhenARecordIsRestoredStopsHearing) {
+    Start({"Type=707 Value=5"});
+    LevelCreator::SaveGame(game, 0);
+    const Ref<Game> held = game;
+    ResumeBattle();
+    ASSERT_NE(game, held);
+    const int steps = game->Step();
+    game->DispatchEvent<GameSceneTransferEndEvent>(game);
+    EXPECT_EQ(game->Step(), steps + 5) << "only the restored battle's own rule adds its steps";
+}
+
 TEST_F(BattleRules, TheCentreRecordsEveryIdAndItsRulesReactInOrderUntilCleared) {
     Start({"Type=707 Value=5", "Type=200", "Type=301 Value=1", "Type=707 Value=7"});
     const auto centre = game->RuleCenter();
