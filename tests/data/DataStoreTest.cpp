@@ -473,6 +473,12 @@ TEST_F(DataStore, LordUpdatesAnnounceEachDifferenceInOrder) {
     worn->Add(5);
     EXPECT_EQ(DB::Lords->GetLordById(2)->LordEquips(), worn);
     EXPECT_TRUE(DB::Lords->CheckEquippedInCurrentLord(5));
+
+    // The server's copy at login reads a null worn list as none too.
+    ApplyServerCopy("Lords", R"({"curLord":3,"lords":{"3":{"equips":null,"star":1,"lv":1}}})");
+    ASSERT_TRUE(DB::Lords->GetLordById(3)->LordEquips());
+    EXPECT_TRUE(DB::Lords->GetLordById(3)->LordEquips()->IsEmpty());
+    EXPECT_FALSE(DB::Lords->CheckBeEquipped(5));
 }
 
 TEST_F(DataStore, ALordUpdateStopsAtAnIdThatIsNoWholeNumberAndHandsOutItsOwnRefinedList) {

@@ -52,11 +52,7 @@ void Lords::UpdateInfo(const Json& data) {
     }
     if (const Json* id = update.Find("maxId")) maxId = ReadId(*id);
     if (const Json* received = update.Find("lords")) {
-        for (const auto& [id, lord] : ReadRecords<Lord>(*received, "lords")) {
-            // Mends a crash: a lord sent with null "equips" wears an empty list, as one sent without them does.
-            if (!lord->LordEquips()) lord->UpdateEquips(NewList<int>());
-            MergeLord(id, lord);
-        }
+        for (const auto& [id, lord] : ReadRecords<Lord>(*received, "lords")) MergeLord(id, lord);
     }
     _refinedList->Clear();
     if (const Json* received = update.Find("equips")) {

@@ -1,10 +1,18 @@
 // The player's lords, their equipment and their talents, as the database keeps them. No setter here saves.
 #pragma once
 
+#include "base/Json.h"
 #include "base/List.h"
 #include "base/Marks.h"
 
 namespace App::Lord {
+
+/// A lord's worn list as the store and the server write it: an array of unique ids.
+class WornEquipsJsonConverter {
+public:
+    static Base::Json Write(const Base::ListRef<int>& equips);
+    static Base::ListRef<int> Read(const Base::Json& json);
+};
 
 class Lord : public Base::Object {
 public:
@@ -24,7 +32,7 @@ public:
 
 private:
     // Mends a crash: a lord sent without "equips" wears an empty list, never none, when worn lists are compared.
-    SAVED_AS("equips") Base::ListRef<int> _lordEquips = Base::NewList<int>();
+    SAVED_AS("equips") ENCODED_BY(WornEquipsJsonConverter) Base::ListRef<int> _lordEquips = Base::NewList<int>();
     SAVED_AS("star") int _star = 0;
     SAVED_AS("lv") int _level = 0;
 };
