@@ -162,10 +162,18 @@ void DamageShowSystem::Update(float deltaTime) {
 }
 
 void DamageShowSystem::Calculate(float deltaTime) {
-    DamageShowJob job{_damages, deltaTime, MaxMoveTimer, MoveSpeed, FontFadeDelay, MaxMoveTimer - FontFadeDelay};
+    DamageShowJob job{.DataArray = std::move(_jobRecords),
+                      .DeltaTime = deltaTime,
+                      .MoveDuration = MaxMoveTimer,
+                      .Speed = MoveSpeed,
+                      .FadeDelay = FontFadeDelay,
+                      .FadeDuration = MaxMoveTimer - FontFadeDelay};
+    job.DataArray.AddRange(_damages);
     for (int i = 0; i < job.DataArray.Count(); ++i) job.Execute(i);
-    _damages = std::move(job.DataArray);
+    for (int i = _damages.Count() - 1; i >= 0; --i) _damages[i] = job.DataArray[i];
     _damages.RemoveAll([](const DamageOne& damage) { return damage.MoveTimer >= MaxMoveTimer; });
+    _jobRecords = std::move(job.DataArray);
+    _jobRecords.Clear();
 }
 
 void DamageShowSystem::UpdateMesh() {

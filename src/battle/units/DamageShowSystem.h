@@ -1,6 +1,7 @@
 // Draws every floating damage, heal and miss number as quads of one mesh.
 #pragma once
 
+#include "base/Marks.h"
 #include "battle/units/FightElement.h"
 
 namespace Engine {
@@ -91,6 +92,9 @@ private:
     Ref<Mesh> _mesh;
     Ref<AtlasDataAsset> _atlas;
     List<DamageOne> _damages;
+    // The storage that each frame's job copies the records into and empties again, kept so that neither the copy nor
+    // the next numbers ask the heap for memory.
+    NOT_REFLECTED List<DamageOne> _jobRecords;
     int _basicDamage = 0;
     bool _isInitialized = false;
 };

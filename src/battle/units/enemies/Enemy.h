@@ -1,6 +1,7 @@
 // The unit that the waves bring: its attributes, hit-point stages, damage intake and death.
 #pragma once
 
+#include "base/Marks.h"
 #include "battle/units/FightElement.h"
 
 class AssetRef;
@@ -14,8 +15,9 @@ class EnemyResistanceSet;
 class Hero;
 
 namespace Buff {
+class EnemyBuffBase;
 class EnemyBuffSet;
-}
+}  // namespace Buff
 namespace UI {
 class EnemyHpProgress;
 }
@@ -123,6 +125,10 @@ private:
     Ref<Buff::EnemyBuffSet> _buffSet;
     Ref<UI::EnemyHpProgress> _enemyHpProgress;
     List<int> _finalHp;
+    // The snapshot of the buffs that a hit offers itself to as shields, emptied after each hit and kept, so that a
+    // hit asks the heap for nothing. A hit that a shield starts on this enemy meanwhile takes a list of its own.
+    NOT_REFLECTED List<Ref<Buff::EnemyBuffBase>> _shieldSnapshot;
+    NOT_REFLECTED bool _isShieldSnapshotTaken = false;
     int _hp = 0;
     int _maxHp = 0;
     int _stage = 0;

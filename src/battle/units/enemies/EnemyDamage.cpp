@@ -109,7 +109,22 @@ int Enemy::Mitigate(int damage, const AttackContext& context, DamageShowType& fl
     const int resisted = _resistanceSet->AttackResistant(context.AttributeType, context.Attacker, damage);
     if (resisted != 0) flags |= resisted > 0 ? DamageShowType::Resistance : DamageShowType::Vulnerability;
 
-    for (const auto& buff : _buffSet->Buffs().Values()) {
+    List<Ref<Buff::EnemyBuffBase>> nestedSnapshot;
+    List<Ref<Buff::EnemyBuffBase>>& snapshot = _isShieldSnapshotTaken ? nestedSnapshot : _shieldSnapshot;
+    struct Release {
+        List<Ref<Buff::EnemyBuffBase>>& Snapshot;
+        bool& IsTaken;
+        bool WasTaken;
+        ~Release() {
+            Snapshot.Clear();
+            IsTaken = WasTaken;
+        }
+    } release{snapshot, _isShieldSnapshotTaken, _isShieldSnapshotTaken};
+    _isShieldSnapshotTaken = true;
+    for (const auto& [key, buff] : _buffSet->Buffs()) snapshot.Add(buff);
+
+    for (int i = 0; i < snapshot.Count(); ++i) {
+        const Ref<Buff::EnemyBuffBase>& buff = snapshot[i];
         const auto shield = As<Buff::IHpShieldBuff>(buff);
         if (!shield || buff->BuffFinished()) continue;
         damage = shield->Damage(damage);
