@@ -68,7 +68,7 @@ void EventSender::DispatchEvent(const Ref<IEventSender>& sender, const Engine::T
     if (values.Count() > initialize.ParameterCount()) {
         throw ArgumentError(eventType.FullName() + " has " + std::to_string(initialize.ParameterCount()) + " values");
     }
-    // A script's list ends before its first nil, so the values left out at the end are nil.
+    // A script's list ends before its first nil: the values left out at the end get their defaults, as a nil would.
     std::vector<Engine::Value> left;
     for (int i = values.Count(); i < initialize.ParameterCount(); ++i) left.emplace_back(initialize.ParameterType(i));
     std::vector<Engine::ValueRef> arguments(values.begin(), values.end());
