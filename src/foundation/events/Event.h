@@ -43,6 +43,69 @@ class IReadableEvent;
 template <>
 class IReadableEvent<> : public virtual IEvent {};
 
+template <class T1>
+class IReadableEvent<T1> : public virtual IEvent {
+public:
+    virtual const T1& Field1() const = 0;
+};
+
+template <class T1, class T2>
+class IReadableEvent<T1, T2> : public virtual IEvent {
+public:
+    virtual const T1& Field1() const = 0;
+    virtual const T2& Field2() const = 0;
+};
+
+template <class T1, class T2, class T3>
+class IReadableEvent<T1, T2, T3> : public virtual IEvent {
+public:
+    virtual const T1& Field1() const = 0;
+    virtual const T2& Field2() const = 0;
+    virtual const T3& Field3() const = 0;
+};
+
+template <class T1, class T2, class T3, class T4>
+class IReadableEvent<T1, T2, T3, T4> : public virtual IEvent {
+public:
+    virtual const T1& Field1() const = 0;
+    virtual const T2& Field2() const = 0;
+    virtual const T3& Field3() const = 0;
+    virtual const T4& Field4() const = 0;
+};
+
+template <class T1, class T2, class T3, class T4, class T5>
+class IReadableEvent<T1, T2, T3, T4, T5> : public virtual IEvent {
+public:
+    virtual const T1& Field1() const = 0;
+    virtual const T2& Field2() const = 0;
+    virtual const T3& Field3() const = 0;
+    virtual const T4& Field4() const = 0;
+    virtual const T5& Field5() const = 0;
+};
+
+template <class T1, class T2, class T3, class T4, class T5, class T6>
+class IReadableEvent<T1, T2, T3, T4, T5, T6> : public virtual IEvent {
+public:
+    virtual const T1& Field1() const = 0;
+    virtual const T2& Field2() const = 0;
+    virtual const T3& Field3() const = 0;
+    virtual const T4& Field4() const = 0;
+    virtual const T5& Field5() const = 0;
+    virtual const T6& Field6() const = 0;
+};
+
+template <class T1, class T2, class T3, class T4, class T5, class T6, class T7>
+class IReadableEvent<T1, T2, T3, T4, T5, T6, T7> : public virtual IEvent {
+public:
+    virtual const T1& Field1() const = 0;
+    virtual const T2& Field2() const = 0;
+    virtual const T3& Field3() const = 0;
+    virtual const T4& Field4() const = 0;
+    virtual const T5& Field5() const = 0;
+    virtual const T6& Field6() const = 0;
+    virtual const T7& Field7() const = 0;
+};
+
 /// Pooled: a handler reads it during its call and never keeps it. Only its subclasses are made.
 class Event : public Base::Object, public virtual IEvent {
 public:
@@ -104,124 +167,221 @@ private:
 };
 inline EventBase<>::~EventBase() = default;
 
-// The members with one to seven values differ only in their count, so one table makes them all. With two values:
-//
-//     template <class T1, class T2>
-//     class IReadableEvent<T1, T2> : public virtual IEvent {
-//     public:
-//         virtual const T1& Field1() const = 0;
-//         virtual const T2& Field2() const = 0;
-//     };
-//
-//     template <class T1, class T2>
-//     class EventBase<T1, T2> : public Event, public IEventBase<T1, T2>, public IReadableEvent<T1, T2> {
-//     public:
-//         ~EventBase() override = 0;
-//
-//     protected:
-//         EventBase() = default;
-//
-//         const T1& Field1() const override { return Return(_field1); }
-//         const T2& Field2() const override { return Return(_field2); }
-//
-//     private:
-//         void Initialize(T1 param1, T2 param2) override {
-//             Event::Initialize();
-//             _field1 = std::move(param1);
-//             _field2 = std::move(param2);
-//         }
-//
-//         T1 _field1{};
-//         T2 _field2{};
-//     };
+// One member for each count of values, so that each has exactly its own fields, getters and `Initialize`.
 
-// clang-format off
-#define BRANNOCK_EVENT_EACH_1(M) M(1)
-#define BRANNOCK_EVENT_EACH_2(M) BRANNOCK_EVENT_EACH_1(M) M(2)
-#define BRANNOCK_EVENT_EACH_3(M) BRANNOCK_EVENT_EACH_2(M) M(3)
-#define BRANNOCK_EVENT_EACH_4(M) BRANNOCK_EVENT_EACH_3(M) M(4)
-#define BRANNOCK_EVENT_EACH_5(M) BRANNOCK_EVENT_EACH_4(M) M(5)
-#define BRANNOCK_EVENT_EACH_6(M) BRANNOCK_EVENT_EACH_5(M) M(6)
-#define BRANNOCK_EVENT_EACH_7(M) BRANNOCK_EVENT_EACH_6(M) M(7)
-#define BRANNOCK_EVENT_LIST_1(M) M(1)
-#define BRANNOCK_EVENT_LIST_2(M) BRANNOCK_EVENT_LIST_1(M), M(2)
-#define BRANNOCK_EVENT_LIST_3(M) BRANNOCK_EVENT_LIST_2(M), M(3)
-#define BRANNOCK_EVENT_LIST_4(M) BRANNOCK_EVENT_LIST_3(M), M(4)
-#define BRANNOCK_EVENT_LIST_5(M) BRANNOCK_EVENT_LIST_4(M), M(5)
-#define BRANNOCK_EVENT_LIST_6(M) BRANNOCK_EVENT_LIST_5(M), M(6)
-#define BRANNOCK_EVENT_LIST_7(M) BRANNOCK_EVENT_LIST_6(M), M(7)
+template <class T1>
+class EventBase<T1> : public Event, public IEventBase<T1>, public IReadableEvent<T1> {
+public:
+    ~EventBase() override = 0;
 
-#define BRANNOCK_EVENT_TYPE_PARAMETER(k) class T##k
-#define BRANNOCK_EVENT_TYPE(k) T##k
-#define BRANNOCK_EVENT_PARAMETER(k) T##k param##k
-#define BRANNOCK_EVENT_READ(k) virtual const T##k& Field##k() const = 0;
-#define BRANNOCK_EVENT_GETTER(k) const T##k& Field##k() const override { return Return(_field##k); }
-#define BRANNOCK_EVENT_ASSIGN(k) _field##k = std::move(param##k);
-#define BRANNOCK_EVENT_FIELD(k) T##k _field##k{};
+protected:
+    EventBase() = default;
 
-#define BRANNOCK_EVENT_FAMILY(n)                                                                              \
-    template <BRANNOCK_EVENT_LIST_##n(BRANNOCK_EVENT_TYPE_PARAMETER)>                                         \
-    class IReadableEvent<BRANNOCK_EVENT_LIST_##n(BRANNOCK_EVENT_TYPE)> : public virtual IEvent {              \
-    public:                                                                                                   \
-        BRANNOCK_EVENT_EACH_##n(BRANNOCK_EVENT_READ)                                                          \
-    };                                                                                                        \
-                                                                                                              \
-    template <BRANNOCK_EVENT_LIST_##n(BRANNOCK_EVENT_TYPE_PARAMETER)>                                         \
-    class EventBase<BRANNOCK_EVENT_LIST_##n(BRANNOCK_EVENT_TYPE)>                                             \
-        : public Event,                                                                                       \
-          public IEventBase<BRANNOCK_EVENT_LIST_##n(BRANNOCK_EVENT_TYPE)>,                                    \
-          public IReadableEvent<BRANNOCK_EVENT_LIST_##n(BRANNOCK_EVENT_TYPE)> {                               \
-    public:                                                                                                   \
-        ~EventBase() override = 0;                                                                            \
-                                                                                                              \
-    protected:                                                                                                \
-        EventBase() = default;                                                                                \
-                                                                                                              \
-        BRANNOCK_EVENT_EACH_##n(BRANNOCK_EVENT_GETTER)                                                        \
-                                                                                                              \
-    private:                                                                                                  \
-        void Initialize(BRANNOCK_EVENT_LIST_##n(BRANNOCK_EVENT_PARAMETER)) override {                         \
-            Event::Initialize();                                                                              \
-            BRANNOCK_EVENT_EACH_##n(BRANNOCK_EVENT_ASSIGN)                                                    \
-        }                                                                                                     \
-                                                                                                              \
-        BRANNOCK_EVENT_EACH_##n(BRANNOCK_EVENT_FIELD)                                                         \
-    };                                                                                                        \
-                                                                                                              \
-    template <BRANNOCK_EVENT_LIST_##n(BRANNOCK_EVENT_TYPE_PARAMETER)>                                         \
-    EventBase<BRANNOCK_EVENT_LIST_##n(BRANNOCK_EVENT_TYPE)>::~EventBase() = default;
+    const T1& Field1() const override { return Return(_field1); }
 
-BRANNOCK_EVENT_FAMILY(1)
-BRANNOCK_EVENT_FAMILY(2)
-BRANNOCK_EVENT_FAMILY(3)
-BRANNOCK_EVENT_FAMILY(4)
-BRANNOCK_EVENT_FAMILY(5)
-BRANNOCK_EVENT_FAMILY(6)
-BRANNOCK_EVENT_FAMILY(7)
-// clang-format on
+private:
+    void Initialize(T1 param1) override {
+        Event::Initialize();
+        _field1 = std::move(param1);
+    }
 
-#undef BRANNOCK_EVENT_EACH_1
-#undef BRANNOCK_EVENT_EACH_2
-#undef BRANNOCK_EVENT_EACH_3
-#undef BRANNOCK_EVENT_EACH_4
-#undef BRANNOCK_EVENT_EACH_5
-#undef BRANNOCK_EVENT_EACH_6
-#undef BRANNOCK_EVENT_EACH_7
-#undef BRANNOCK_EVENT_LIST_1
-#undef BRANNOCK_EVENT_LIST_2
-#undef BRANNOCK_EVENT_LIST_3
-#undef BRANNOCK_EVENT_LIST_4
-#undef BRANNOCK_EVENT_LIST_5
-#undef BRANNOCK_EVENT_LIST_6
-#undef BRANNOCK_EVENT_LIST_7
-#undef BRANNOCK_EVENT_TYPE_PARAMETER
-#undef BRANNOCK_EVENT_TYPE
-#undef BRANNOCK_EVENT_PARAMETER
-#undef BRANNOCK_EVENT_READ
-#undef BRANNOCK_EVENT_GETTER
-#undef BRANNOCK_EVENT_ASSIGN
-#undef BRANNOCK_EVENT_FIELD
-#undef BRANNOCK_EVENT_FAMILY
+    T1 _field1{};
+};
+template <class T1>
+EventBase<T1>::~EventBase() = default;
+
+template <class T1, class T2>
+class EventBase<T1, T2> : public Event, public IEventBase<T1, T2>, public IReadableEvent<T1, T2> {
+public:
+    ~EventBase() override = 0;
+
+protected:
+    EventBase() = default;
+
+    const T1& Field1() const override { return Return(_field1); }
+    const T2& Field2() const override { return Return(_field2); }
+
+private:
+    void Initialize(T1 param1, T2 param2) override {
+        Event::Initialize();
+        _field1 = std::move(param1);
+        _field2 = std::move(param2);
+    }
+
+    T1 _field1{};
+    T2 _field2{};
+};
+template <class T1, class T2>
+EventBase<T1, T2>::~EventBase() = default;
+
+template <class T1, class T2, class T3>
+class EventBase<T1, T2, T3> : public Event, public IEventBase<T1, T2, T3>, public IReadableEvent<T1, T2, T3> {
+public:
+    ~EventBase() override = 0;
+
+protected:
+    EventBase() = default;
+
+    const T1& Field1() const override { return Return(_field1); }
+    const T2& Field2() const override { return Return(_field2); }
+    const T3& Field3() const override { return Return(_field3); }
+
+private:
+    void Initialize(T1 param1, T2 param2, T3 param3) override {
+        Event::Initialize();
+        _field1 = std::move(param1);
+        _field2 = std::move(param2);
+        _field3 = std::move(param3);
+    }
+
+    T1 _field1{};
+    T2 _field2{};
+    T3 _field3{};
+};
+template <class T1, class T2, class T3>
+EventBase<T1, T2, T3>::~EventBase() = default;
+
+template <class T1, class T2, class T3, class T4>
+class EventBase<T1, T2, T3, T4>
+    : public Event, public IEventBase<T1, T2, T3, T4>, public IReadableEvent<T1, T2, T3, T4> {
+public:
+    ~EventBase() override = 0;
+
+protected:
+    EventBase() = default;
+
+    const T1& Field1() const override { return Return(_field1); }
+    const T2& Field2() const override { return Return(_field2); }
+    const T3& Field3() const override { return Return(_field3); }
+    const T4& Field4() const override { return Return(_field4); }
+
+private:
+    void Initialize(T1 param1, T2 param2, T3 param3, T4 param4) override {
+        Event::Initialize();
+        _field1 = std::move(param1);
+        _field2 = std::move(param2);
+        _field3 = std::move(param3);
+        _field4 = std::move(param4);
+    }
+
+    T1 _field1{};
+    T2 _field2{};
+    T3 _field3{};
+    T4 _field4{};
+};
+template <class T1, class T2, class T3, class T4>
+EventBase<T1, T2, T3, T4>::~EventBase() = default;
+
+template <class T1, class T2, class T3, class T4, class T5>
+class EventBase<T1, T2, T3, T4, T5>
+    : public Event, public IEventBase<T1, T2, T3, T4, T5>, public IReadableEvent<T1, T2, T3, T4, T5> {
+public:
+    ~EventBase() override = 0;
+
+protected:
+    EventBase() = default;
+
+    const T1& Field1() const override { return Return(_field1); }
+    const T2& Field2() const override { return Return(_field2); }
+    const T3& Field3() const override { return Return(_field3); }
+    const T4& Field4() const override { return Return(_field4); }
+    const T5& Field5() const override { return Return(_field5); }
+
+private:
+    void Initialize(T1 param1, T2 param2, T3 param3, T4 param4, T5 param5) override {
+        Event::Initialize();
+        _field1 = std::move(param1);
+        _field2 = std::move(param2);
+        _field3 = std::move(param3);
+        _field4 = std::move(param4);
+        _field5 = std::move(param5);
+    }
+
+    T1 _field1{};
+    T2 _field2{};
+    T3 _field3{};
+    T4 _field4{};
+    T5 _field5{};
+};
+template <class T1, class T2, class T3, class T4, class T5>
+EventBase<T1, T2, T3, T4, T5>::~EventBase() = default;
+
+template <class T1, class T2, class T3, class T4, class T5, class T6>
+class EventBase<T1, T2, T3, T4, T5, T6>
+    : public Event, public IEventBase<T1, T2, T3, T4, T5, T6>, public IReadableEvent<T1, T2, T3, T4, T5, T6> {
+public:
+    ~EventBase() override = 0;
+
+protected:
+    EventBase() = default;
+
+    const T1& Field1() const override { return Return(_field1); }
+    const T2& Field2() const override { return Return(_field2); }
+    const T3& Field3() const override { return Return(_field3); }
+    const T4& Field4() const override { return Return(_field4); }
+    const T5& Field5() const override { return Return(_field5); }
+    const T6& Field6() const override { return Return(_field6); }
+
+private:
+    void Initialize(T1 param1, T2 param2, T3 param3, T4 param4, T5 param5, T6 param6) override {
+        Event::Initialize();
+        _field1 = std::move(param1);
+        _field2 = std::move(param2);
+        _field3 = std::move(param3);
+        _field4 = std::move(param4);
+        _field5 = std::move(param5);
+        _field6 = std::move(param6);
+    }
+
+    T1 _field1{};
+    T2 _field2{};
+    T3 _field3{};
+    T4 _field4{};
+    T5 _field5{};
+    T6 _field6{};
+};
+template <class T1, class T2, class T3, class T4, class T5, class T6>
+EventBase<T1, T2, T3, T4, T5, T6>::~EventBase() = default;
+
+template <class T1, class T2, class T3, class T4, class T5, class T6, class T7>
+class EventBase<T1, T2, T3, T4, T5, T6, T7>
+    : public Event, public IEventBase<T1, T2, T3, T4, T5, T6, T7>, public IReadableEvent<T1, T2, T3, T4, T5, T6, T7> {
+public:
+    ~EventBase() override = 0;
+
+protected:
+    EventBase() = default;
+
+    const T1& Field1() const override { return Return(_field1); }
+    const T2& Field2() const override { return Return(_field2); }
+    const T3& Field3() const override { return Return(_field3); }
+    const T4& Field4() const override { return Return(_field4); }
+    const T5& Field5() const override { return Return(_field5); }
+    const T6& Field6() const override { return Return(_field6); }
+    const T7& Field7() const override { return Return(_field7); }
+
+private:
+    void Initialize(T1 param1, T2 param2, T3 param3, T4 param4, T5 param5, T6 param6, T7 param7) override {
+        Event::Initialize();
+        _field1 = std::move(param1);
+        _field2 = std::move(param2);
+        _field3 = std::move(param3);
+        _field4 = std::move(param4);
+        _field5 = std::move(param5);
+        _field6 = std::move(param6);
+        _field7 = std::move(param7);
+    }
+
+    T1 _field1{};
+    T2 _field2{};
+    T3 _field3{};
+    T4 _field4{};
+    T5 _field5{};
+    T6 _field6{};
+    T7 _field7{};
+};
+template <class T1, class T2, class T3, class T4, class T5, class T6, class T7>
+EventBase<T1, T2, T3, T4, T5, T6, T7>::~EventBase() = default;
 
 namespace Detail {
 

@@ -45,11 +45,11 @@ void EventDispatcher::Unregister(int type, const EventHandler& action) {
     ++list.Version;
 }
 
-void EventDispatcher::DoFire(Ref<Event> event) {
-    const int type = event->TypeId();
+void EventDispatcher::DoFire(Ref<Event> arg) {
+    const int type = arg->TypeId();
     if (!Knows(type)) return;
-    Deliver(type, *event);
-    Pool().Recycle(std::move(event));
+    Deliver(type, *arg);
+    Pool().Recycle(std::move(arg));
 }
 
 void EventDispatcher::Deliver(int type, Event& event) {

@@ -44,7 +44,7 @@ public:
 
     /// For an event taken from the pool: recycles it after the last handler. A handler's error reaches the caller;
     /// so does an `InvalidOperationError` when handlers of this type are added or removed here during the delivery.
-    NO_SCRIPT void DoFire(Base::Ref<Event> event);
+    NO_SCRIPT void DoFire(Base::Ref<Event> arg);
     /// `DoFire` without the recycling, for an event of a type known here.
     NO_SCRIPT void Deliver(int type, Event& event);
 
@@ -72,16 +72,16 @@ public:
     virtual Base::Ref<EventDispatcher> Dispatcher() const = 0;
 
     /// `DispatchEvent<BagItemUpdatedEvent>(id, count)`, or `game->DispatchEvent<...>(...)` for another sender.
-    template <class E, class... Values>
-    void DispatchEvent(Values&&... values) const {
+    template <class TEvent, class... TParam>
+    void DispatchEvent(TParam&&... params) const {
         const Base::Ref<EventDispatcher> dispatcher = Dispatcher();
-        const int type = EventTypeId<E>();
+        const int type = EventTypeId<TEvent>();
         EventPool& pool = EventDispatcher::Pool();
-        Base::Ref<Event> event = pool.Get<E>(std::forward<Values>(values)...);
+        Base::Ref<Event> event = pool.Get<TEvent>(std::forward<TParam>(params)...);
         // Without a dispatcher, or without a handler list for the type, the event is dropped.
         if (!dispatcher->Knows(type)) return;
         dispatcher->Deliver(type, *event);
-        pool.Recycle<E>(std::move(event));
+        pool.Recycle<TEvent>(std::move(event));
     }
 };
 
@@ -94,13 +94,13 @@ public:
 /// Dispatching for code that is no sender itself. An empty sender is an error.
 class EventSender {
 public:
-    template <class E, class... Values>
-    static void DispatchEvent(const Base::Ref<IEventSender>& sender, Values&&... values) {
-        sender->DispatchEvent<E>(std::forward<Values>(values)...);
+    template <class TEvent, class... TParam>
+    static void DispatchEvent(const Base::Ref<IEventSender>& sender, TParam&&... params) {
+        sender->DispatchEvent<TEvent>(std::forward<TParam>(params)...);
     }
 
     /// For scripts, which name the event's class at run time: the same steps, with the event taken from the pool and
-    /// filled through its `IEventBase` with `values`. Values left out at the end are empty.
+    /// filled through its `IEventBase` with `values`. Values left out at the end get their defaults.
     static void DispatchEvent(const Base::Ref<IEventSender>& sender, const Engine::Type& eventType,
                               const Base::List<Engine::Value>& values);
 };

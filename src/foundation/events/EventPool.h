@@ -16,20 +16,20 @@ namespace Oxbow::EventSystem {
 /// after its delivery; nothing else gives events back.
 class EventPool : public Base::Object {
 public:
-    /// The most recently recycled `E`, or a new one, filled through its `IEventBase` with `values`: a fresh
+    /// The most recently recycled `TEvent`, or a new one, filled through its `IEventBase` with `params`: a fresh
     /// timestamp and exactly these values.
-    template <class E, class... Values>
-    Base::Ref<Event> Get(Values&&... values) {
-        Base::Ref<Event> event = GetOrCreate<E>();
-        Detail::FillerOf(static_cast<E&>(*event)).Initialize(std::forward<Values>(values)...);
+    template <class TEvent, class... TParam>
+    Base::Ref<Event> Get(TParam&&... params) {
+        Base::Ref<Event> event = GetOrCreate<TEvent>();
+        Detail::FillerOf(static_cast<TEvent&>(*event)).Initialize(std::forward<TParam>(params)...);
         return event;
     }
 
-    /// Pops an event of exactly the class `E`, or constructs one.
-    template <class E>
+    /// Pops an event of exactly the class `TEvent`, or constructs one.
+    template <class TEvent>
     Base::Ref<Event> GetOrCreate() {
-        Base::Ref<Event> event = Get(EventTypeId<E>());
-        if (!event) event = Base::New<E>();
+        Base::Ref<Event> event = Get(EventTypeId<TEvent>());
+        if (!event) event = Base::New<TEvent>();
         return event;
     }
     /// The same for a class named at run time, which must be an `Event` that scripts can construct.
@@ -41,11 +41,11 @@ public:
         event->Release();
         Keep(type, std::move(event));
     }
-    /// For an event known to be an `E`, as `Get<E>` gave it.
-    template <class E>
+    /// For an event known to be a `TEvent`, as `Get<TEvent>` gave it.
+    template <class TEvent>
     void Recycle(Base::Ref<Event>&& event) {
-        static_cast<E&>(*event).Release();
-        Keep(EventTypeId<E>(), std::move(event));
+        static_cast<TEvent&>(*event).Release();
+        Keep(EventTypeId<TEvent>(), std::move(event));
     }
 
     /// Drops every pooled event.
