@@ -282,6 +282,9 @@ TEST_F(EventsTest, TheScriptsFormsNameTheTypeAtRunTime) {
     EXPECT_THROW(EventSender::DispatchEvent(service, type, tooMany), ArgumentError);
     EXPECT_THROW(EventSender::DispatchEvent(service, Engine::TypeOf<EventDispatcher>(), {}), CastError);
     EXPECT_THROW(EventSender::DispatchEvent(nullptr, type, values(1)), NullReferenceError);
+    const auto battle = New<Battle>();
+    battle->Own = nullptr;
+    EXPECT_THROW(EventSender::DispatchEvent(battle, type, values(1)), NullReferenceError);
 
     subscriber.Unsubscribe(type, note);
     levels.Clear();

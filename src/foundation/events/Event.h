@@ -163,11 +163,12 @@ protected:
     EventBase() = default;
 
 private:
-    void Initialize() override { Event::Initialize(); }
+    void Initialize() final { Event::Initialize(); }
 };
 inline EventBase<>::~EventBase() = default;
 
-// One member for each count of values, so that each has exactly its own fields, getters and `Initialize`.
+// One member for each count of values, so that each has exactly its own fields, getters and `Initialize`. These
+// are final, as a concrete event only names its values, so that its named getters call them directly.
 
 template <class T1>
 class EventBase<T1> : public Event, public IEventBase<T1>, public IReadableEvent<T1> {
@@ -177,10 +178,10 @@ public:
 protected:
     EventBase() = default;
 
-    const T1& Field1() const override { return Return(_field1); }
+    const T1& Field1() const final { return Return(_field1); }
 
 private:
-    void Initialize(T1 param1) override {
+    void Initialize(T1 param1) final {
         Event::Initialize();
         _field1 = std::move(param1);
     }
@@ -198,11 +199,11 @@ public:
 protected:
     EventBase() = default;
 
-    const T1& Field1() const override { return Return(_field1); }
-    const T2& Field2() const override { return Return(_field2); }
+    const T1& Field1() const final { return Return(_field1); }
+    const T2& Field2() const final { return Return(_field2); }
 
 private:
-    void Initialize(T1 param1, T2 param2) override {
+    void Initialize(T1 param1, T2 param2) final {
         Event::Initialize();
         _field1 = std::move(param1);
         _field2 = std::move(param2);
@@ -222,12 +223,12 @@ public:
 protected:
     EventBase() = default;
 
-    const T1& Field1() const override { return Return(_field1); }
-    const T2& Field2() const override { return Return(_field2); }
-    const T3& Field3() const override { return Return(_field3); }
+    const T1& Field1() const final { return Return(_field1); }
+    const T2& Field2() const final { return Return(_field2); }
+    const T3& Field3() const final { return Return(_field3); }
 
 private:
-    void Initialize(T1 param1, T2 param2, T3 param3) override {
+    void Initialize(T1 param1, T2 param2, T3 param3) final {
         Event::Initialize();
         _field1 = std::move(param1);
         _field2 = std::move(param2);
@@ -250,13 +251,13 @@ public:
 protected:
     EventBase() = default;
 
-    const T1& Field1() const override { return Return(_field1); }
-    const T2& Field2() const override { return Return(_field2); }
-    const T3& Field3() const override { return Return(_field3); }
-    const T4& Field4() const override { return Return(_field4); }
+    const T1& Field1() const final { return Return(_field1); }
+    const T2& Field2() const final { return Return(_field2); }
+    const T3& Field3() const final { return Return(_field3); }
+    const T4& Field4() const final { return Return(_field4); }
 
 private:
-    void Initialize(T1 param1, T2 param2, T3 param3, T4 param4) override {
+    void Initialize(T1 param1, T2 param2, T3 param3, T4 param4) final {
         Event::Initialize();
         _field1 = std::move(param1);
         _field2 = std::move(param2);
@@ -281,14 +282,14 @@ public:
 protected:
     EventBase() = default;
 
-    const T1& Field1() const override { return Return(_field1); }
-    const T2& Field2() const override { return Return(_field2); }
-    const T3& Field3() const override { return Return(_field3); }
-    const T4& Field4() const override { return Return(_field4); }
-    const T5& Field5() const override { return Return(_field5); }
+    const T1& Field1() const final { return Return(_field1); }
+    const T2& Field2() const final { return Return(_field2); }
+    const T3& Field3() const final { return Return(_field3); }
+    const T4& Field4() const final { return Return(_field4); }
+    const T5& Field5() const final { return Return(_field5); }
 
 private:
-    void Initialize(T1 param1, T2 param2, T3 param3, T4 param4, T5 param5) override {
+    void Initialize(T1 param1, T2 param2, T3 param3, T4 param4, T5 param5) final {
         Event::Initialize();
         _field1 = std::move(param1);
         _field2 = std::move(param2);
@@ -315,15 +316,15 @@ public:
 protected:
     EventBase() = default;
 
-    const T1& Field1() const override { return Return(_field1); }
-    const T2& Field2() const override { return Return(_field2); }
-    const T3& Field3() const override { return Return(_field3); }
-    const T4& Field4() const override { return Return(_field4); }
-    const T5& Field5() const override { return Return(_field5); }
-    const T6& Field6() const override { return Return(_field6); }
+    const T1& Field1() const final { return Return(_field1); }
+    const T2& Field2() const final { return Return(_field2); }
+    const T3& Field3() const final { return Return(_field3); }
+    const T4& Field4() const final { return Return(_field4); }
+    const T5& Field5() const final { return Return(_field5); }
+    const T6& Field6() const final { return Return(_field6); }
 
 private:
-    void Initialize(T1 param1, T2 param2, T3 param3, T4 param4, T5 param5, T6 param6) override {
+    void Initialize(T1 param1, T2 param2, T3 param3, T4 param4, T5 param5, T6 param6) final {
         Event::Initialize();
         _field1 = std::move(param1);
         _field2 = std::move(param2);
@@ -352,16 +353,16 @@ public:
 protected:
     EventBase() = default;
 
-    const T1& Field1() const override { return Return(_field1); }
-    const T2& Field2() const override { return Return(_field2); }
-    const T3& Field3() const override { return Return(_field3); }
-    const T4& Field4() const override { return Return(_field4); }
-    const T5& Field5() const override { return Return(_field5); }
-    const T6& Field6() const override { return Return(_field6); }
-    const T7& Field7() const override { return Return(_field7); }
+    const T1& Field1() const final { return Return(_field1); }
+    const T2& Field2() const final { return Return(_field2); }
+    const T3& Field3() const final { return Return(_field3); }
+    const T4& Field4() const final { return Return(_field4); }
+    const T5& Field5() const final { return Return(_field5); }
+    const T6& Field6() const final { return Return(_field6); }
+    const T7& Field7() const final { return Return(_field7); }
 
 private:
-    void Initialize(T1 param1, T2 param2, T3 param3, T4 param4, T5 param5, T6 param6, T7 param7) override {
+    void Initialize(T1 param1, T2 param2, T3 param3, T4 param4, T5 param5, T6 param6, T7 param7) final {
         Event::Initialize();
         _field1 = std::move(param1);
         _field2 = std::move(param2);
