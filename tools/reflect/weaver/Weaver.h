@@ -17,6 +17,8 @@ public:
         bool IsStatic;
         bool CanHook;
         int Overload;
+        /// A definition need not repeat it.
+        bool NeverReturns;
     };
 
     static MethodIndex Parse(const std::string& text);
