@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "base/List.h"
@@ -43,6 +44,16 @@ public:
         Next _next;
         std::optional<T> _current;
     };
+
+    /// Walks a copy of `items`, which later changes to them do not reach.
+    static LazySequence Of(List<T> items) {
+        return LazySequence([shared = std::make_shared<const List<T>>(std::move(items))] {
+            return Next([shared, index = 0]() mutable -> std::optional<T> {
+                if (index >= shared->Count()) return std::nullopt;
+                return (*shared)[index++];
+            });
+        });
+    }
 
     Iterator begin() const { return _producer ? Iterator(_producer()) : Iterator(); }
     Iterator end() const { return Iterator(); }

@@ -231,4 +231,22 @@ ListRef<T> NewList(List<T> items = {}) {
     return New<Boxed<List<T>>>(std::move(items));
 }
 
+/// Walks a shared list, or nothing when the list is absent. Holds the list while it is walked.
+template <class T>
+class SharedItems {
+public:
+    explicit SharedItems(ListRef<T> list) : _list(std::move(list)) {}
+
+    ListIterator<const List<T>, const T> begin() const { return {_list.Get(), 0}; }
+    ListIterator<const List<T>, const T> end() const { return {_list.Get(), _list ? _list->Count() : 0}; }
+
+private:
+    ListRef<T> _list;
+};
+
+template <class T>
+SharedItems<T> ItemsOrNone(ListRef<T> list) {
+    return SharedItems<T>(std::move(list));
+}
+
 }  // namespace Base

@@ -143,11 +143,12 @@ void Game::Setup(const Ref<IChapterController>& chapterController, const Ref<ICh
     _lordCampPoints = Camp::CampUtility::GetLordsTotalCampPoint(chapterDataSource->Lord().ID);
     _tower->Init();
     AddChapterRules();
-    if (!_isRival) _goalCenter->AddGoals(chapterDataSource->Goals());
-    _propertyCollectionCenter->Init(chapterDataSource->PropertyData());
+    const auto goals = chapterDataSource->Goals();
+    if (!_isRival && goals) _goalCenter->AddGoals(*goals);
+    if (const auto properties = chapterDataSource->PropertyData()) _propertyCollectionCenter->Init(*properties);
     _playLevel = 1;
     _currentExp = 0;
-    _skillSet->RetainSkills().AddRange(chapterDataSource->RetainSkills());
+    if (const auto skills = chapterDataSource->RetainSkills()) _skillSet->RetainSkills().AddRange(*skills);
     DB::User->SetX3SpeedWithAd(false);
 }
 
@@ -158,7 +159,7 @@ void Game::CreateGameUniqueID() {
 }
 
 void Game::AddChapterRules() {
-    for (const int ruleId : _chapterDataSource->Rules()) {
+    for (const int ruleId : ItemsOrNone(_chapterDataSource->Rules())) {
         const auto rule = ConfigManager::GetConfig<RuleConfigTable>()->GetRowData(ruleId);
         if (!rule) throw KeyError(Format("The chapter names rule {0}, which has no row", ruleId));
         if (rule->EffectiveMode.Contains(_mode)) _ruleCenter->AddRule(ruleId);
@@ -166,7 +167,7 @@ void Game::AddChapterRules() {
 }
 
 void Game::InitHeroes() {
-    InitHeroData(_chapterDataSource->AppearHeroes());
+    InitHeroData(*_chapterDataSource->AppearHeroes());
     _skillSet->ApplyHeroBonds();
 }
 
@@ -185,7 +186,8 @@ void Game::InitHeroData(const List<HeroData>& heroes) {
 }
 
 void Game::InitGlobalTalentSkills() {
-    for (const int valueId : _chapterDataSource->GlobalTalents()) {
+    const auto talents = _chapterDataSource->GlobalTalents();
+    for (const int valueId : *talents) {
         const auto talent = ConfigManager::GetConfig<GlobalTalentValueConfigTable>()->GetRowData(valueId);
         if (talent->TalentType != AppliedTalentType) continue;
         const auto value = ConfigManager::GetConfig<SkillValueConfigTable>()->GetRowData(talent->SkillValueId);
@@ -376,7 +378,8 @@ Game::SkillGroups Game::GetValidSkillGroups(const Map<int, int>& heroes, int max
 }
 
 Game::SkillGroups Game::GetGuardianSkillGroups() const {
-    const auto guardians = _chapterDataSource->GuardianHeroes().Where(std::mem_fn(&GuardianHeroData::Effective));
+    const auto all = _chapterDataSource->GuardianHeroes();
+    const auto guardians = all ? all->Where(std::mem_fn(&GuardianHeroData::Effective)) : List<GuardianHeroData>();
     if (guardians.IsEmpty()) return {};
 
     Map<int, Ref<SkillValueConfig>> rows;

@@ -82,7 +82,7 @@ Ref<GameSkillData> GameSkillData::Deserialize(const std::string& json) {
 }
 
 Ref<GameData> Game::SaveGameData() const {
-    const List<int> lineup = _chapterDataSource->AppearHeroes().Select([](const auto& hero) { return hero.ID; });
+    const List<int> lineup = _chapterDataSource->AppearHeroes()->Select([](const auto& hero) { return hero.ID; });
     const auto data = New<GameData>();
     for (const auto& slot : *_board) {
         int cell = slot->GetComponent<Tiles::Module::TileItemCoin>() ? GameData::CoinTypeID : GameData::EmptyID;
@@ -96,7 +96,8 @@ Ref<GameData> Game::SaveGameData() const {
 }
 
 void Game::LoadGameData(const Ref<GameData>& data) {
-    const auto lineup = _chapterDataSource->AppearHeroes();
+    const auto heroes = _chapterDataSource->AppearHeroes();
+    const List<ChapterSource::HeroData>& lineup = *heroes;
     int index = 0;
     for (const auto& slot : *_board) {
         if (!data->BoardItems.HasIndex(index)) return;
@@ -127,7 +128,7 @@ Ref<GameSkillData> Game::SaveGameSkillData() const {
         data->GlobalFieldMap.Set(field, Math::FloorToInt(value * GameSkillData::FieldScale + 0.5f));
     }
 
-    for (const auto& guardian : _chapterDataSource->GuardianHeroes()) {
+    for (const auto& guardian : ItemsOrNone(_chapterDataSource->GuardianHeroes())) {
         for (const auto& group : groups) {
             if (!guardian.Effective() || group->HeroID != guardian.ID) continue;
             for (const auto& row : learned) {

@@ -313,8 +313,8 @@ void GameManager::ShowOrderSkills(const Ref<Game>& game, const Ref<TacticalOrder
 
 Ref<LayerContent> AutoPauseLayerProcess::ProcessGamePauseLayerShow(const Ref<Game>& game) {
     const auto manager = GameManager::Instance();
-    const bool hasGuardians =
-        manager->SelfGame()->ChapterDataSource()->GuardianHeroes().Any(std::mem_fn(&GuardianHeroData::Effective));
+    const auto guardians = manager->SelfGame()->ChapterDataSource()->GuardianHeroes();
+    const bool hasGuardians = guardians && guardians->Any(std::mem_fn(&GuardianHeroData::Effective));
     const std::string path = hasGuardians ? "ui/gameplay/GamePauseMainChapterLayer" : "ui/gameplay/GamePauseLayer";
     _gamePause = !game->Pause();
     if (_gamePause) manager->GamePause();

@@ -197,7 +197,7 @@ std::string Game::AppearHeroesToString() const {
 
 std::string Game::GuardianHeroesToString() const {
     List<int> ids;
-    for (const auto& guardian : _chapterDataSource->GuardianHeroes()) {
+    for (const auto& guardian : ItemsOrNone(_chapterDataSource->GuardianHeroes())) {
         if (guardian.Effective()) ids.Add(guardian.ID);
     }
     return Strings::Join("|", ids);

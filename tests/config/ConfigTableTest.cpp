@@ -164,7 +164,8 @@ TEST_F(ConfigTableTest, BothWaveRowsServeTheBattle) {
                                  wave->EnemyWeaknessRatio()[2]}),
                     ElementsAre(1.5f, 1.25f, 0.5f, 0.75f, 0.5f, 0.25f));
         EXPECT_TRUE(wave->AppearBoss());
-        EXPECT_THAT(wave->EnemyGroupInfos(), ElementsAre(EnemyGroupInfo{1001, 2.5f, 6}, EnemyGroupInfo{1002, 0, 1}));
+        EXPECT_THAT(wave->EnemyGroupInfos().ToList(),
+                    ElementsAre(EnemyGroupInfo{1001, 2.5f, 6}, EnemyGroupInfo{1002, 0, 1}));
         EXPECT_THAT(wave->FixedEnemyGroupInfos(), ElementsAre(FixedEnemyInfo{2001, 4, {1.5f, -2}}));
     }
     EXPECT_EQ(waves[0]->EnemyAttackHeroRatio(), 0);

@@ -21,7 +21,9 @@ public:
     bool AppearBoss() const override { return Boss; }
     int TotalExp() const override { return Experience; }
     List<IntPair> WaveSkillBoxes() const override { return SkillBoxes; }
-    List<App::GamePlay::EnemyGroupInfo> EnemyGroupInfos() const override { return Groups; }
+    LazySequence<App::GamePlay::EnemyGroupInfo> EnemyGroupInfos() const override {
+        return LazySequence<App::GamePlay::EnemyGroupInfo>::Of(Groups);
+    }
     List<App::GamePlay::FixedEnemyInfo> FixedEnemyGroupInfos() const override { return FixedEnemies; }
 
     int Number = 1;
@@ -75,13 +77,14 @@ public:
 
     int Mode() const override { return GameMode; }
     int ChapterID() const override { return ChapterRow; }
-    List<HeroData> AppearHeroes() const override { return Heroes; }
-    List<GuardianHeroData> GuardianHeroes() const override { return Guardians; }
+    ListRef<HeroData> AppearHeroes() const override { return NewList(Heroes); }
+    /// Absent without guardians, as the lists below are without items.
+    ListRef<GuardianHeroData> GuardianHeroes() const override { return OrAbsent(Guardians); }
     LordData Lord() const override { return BattleLord; }
     Ref<AssetRef> EnemyDeathEffect() const override;
-    List<IntPair> GetSkillBox(int tier) const override {
+    ListRef<IntPair> GetSkillBox(int tier) const override {
         if (OnSkillBoxAsked) OnSkillBoxAsked(tier);
-        return {{tier, 1}};
+        return NewList<IntPair>({{tier, 1}});
     }
     bool CheckRestrictEnemySpawnPosition(int) const override { return false; }
     bool OpenAutoMerge() const override { return AutoMerge; }
@@ -92,14 +95,14 @@ public:
     /// Scene 1, then 2...
     int GetSceneId(const Ref<Game>& game) const override;
     int GetComboStepIncrease(const Ref<Game>&, int comboCount) const override { return comboCount; }
-    Skills RetainSkills() const override { return StartSkills; }
+    ListRef<Skills::value_type> RetainSkills() const override { return NewList(StartSkills); }
     int ResurrectionCount() const override { return 0; }
-    List<int> Rules() const override { return RuleIds; }
-    List<App::GamePlay::GoalData> Goals() const override { return GoalList; }
+    ListRef<int> Rules() const override { return OrAbsent(RuleIds); }
+    ListRef<App::GamePlay::GoalData> Goals() const override { return OrAbsent(GoalList); }
     std::string GamePlayLayerPath() const override { return Hud; }
-    List<int> GlobalTalents() const override { return {}; }
-    Properties PropertyData() const override { return PropertyList; }
-    Map<int, HeroData> ExtraHeroes() const override { return {}; }
+    ListRef<int> GlobalTalents() const override { return NewList<int>(); }
+    ListRef<Properties::value_type> PropertyData() const override { return OrAbsent(PropertyList); }
+    MapRef<int, HeroData> ExtraHeroes() const override { return nullptr; }
 
     Ref<App::GamePlay::ChapterSource::IChapterWave> GetChapterWave(int day) override;
     int GetChapterTerrainID(int) override { return 0; }
@@ -131,6 +134,12 @@ public:
     /// Runs whenever a chest asks for the boxes of its grade.
     std::function<void(int tier)> OnSkillBoxAsked;
     int PostFightCount = 0;
+
+private:
+    template <class T>
+    static ListRef<T> OrAbsent(const List<T>& items) {
+        return items.IsEmpty() ? nullptr : NewList(items);
+    }
 };
 
 /// Closes a skill choice that is shown, choosing nothing. Any refill can merge coins into a chest, whose choice would

@@ -3,6 +3,7 @@
 
 #include "base/Format.h"
 #include "base/Text.h"
+#include "battle/board/input/TouchInputReader.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -111,9 +112,11 @@ std::string ObstacleTo(const Ref<GameObject>& object) {
     if (!Screen::SafeArea().Contains(point)) return "it is off the screen";
     const Ref<GameObject> hit = PointerSystem::HitTest(point).Target;
     // Objects of the world are worked through whatever part of the world takes the pointer there, but a screen over
-    // them, such as a waiting mask or an advert, holds it.
+    // them, such as a waiting mask or an advert, holds it; a HUD that reads the board's touches itself does not.
     if (!object->GetComponentInParent<Canvas>()) {
-        return hit && hit->GetComponentInParent<Canvas>() ? "it is covered by " + PathOf(hit) : "";
+        const bool covered =
+            hit && hit->GetComponentInParent<Canvas>() && !hit->GetComponent<App::GamePlay::TouchInputReader>();
+        return covered ? "it is covered by " + PathOf(hit) : "";
     }
     if (!hit) return "nothing there takes the pointer";
     const Ref<Transform>& target = object->GetTransform();

@@ -35,8 +35,8 @@ Vector2Int BoardGuardian::SlotIndex(int slot) const {
 }
 
 void BoardGuardian::InitSlots() {
-    const List<GuardianHeroData> heroes = _game->ChapterDataSource()->GuardianHeroes();
-    if (!heroes.Any([](const GuardianHeroData& hero) { return hero.Effective(); })) return;
+    const auto heroes = _game->ChapterDataSource()->GuardianHeroes();
+    if (!heroes || !heroes->Any([](const GuardianHeroData& hero) { return hero.Effective(); })) return;
     // Mends a crash: every one of the four slots is loaded, also those beyond the chapter's guardians.
     for (int i = 0; i < SlotCount; ++i) _tileSlot[i]->Init(Game(), SlotIndex(i));
     _initialized = true;
@@ -76,16 +76,17 @@ List<Ref<Tiles::GuardianTileSlot>> BoardGuardian::ValidSlots() const {
 
 void BoardGuardian::OnSkillLearned(int heroId, int fieldId) {
     if (!IsGuardianField(fieldId) || heroId <= 0 || !_initialized) return;
-    const List<GuardianHeroData> heroes = _game->ChapterDataSource()->GuardianHeroes();
-    const int slot = heroes.FindIndex([&](const GuardianHeroData& hero) { return hero.ID == heroId; });
+    const auto heroes = _game->ChapterDataSource()->GuardianHeroes();
+    if (!heroes) return;
+    const int slot = heroes->FindIndex([&](const GuardianHeroData& hero) { return hero.ID == heroId; });
     if (!_tileSlot.HasIndex(slot) || !_tileSlot[slot]->Vacant()) return;
     CreateHero(slot);
-    _game->SkillSet()->AddGuardianPassiveSkills(heroes[slot]);
+    _game->SkillSet()->AddGuardianPassiveSkills((*heroes)[slot]);
 }
 
 void BoardGuardian::CreateHero(int slot) {
     if (!_initialized) return;
-    const GuardianHeroData hero = _game->ChapterDataSource()->GuardianHeroes()[slot];
+    const GuardianHeroData hero = (*_game->ChapterDataSource()->GuardianHeroes())[slot];
     const Ref<Tiles::TileItem> item = TileFactory::CreateGuardianHero(hero.ID, hero.Level);
     const Ref<Tiles::TileSlot> place = _tileSlot[slot];
     if (!place->Vacant()) place->Item()->Recycle();

@@ -137,8 +137,9 @@ Ref<TileItem> TileItemCustomLayoutCreator::CreateItem(const Ref<Game>& game, int
     const std::optional<TileItemInfo> info = Dequeue(_tileItems, column);
     if (!info) return nullptr;
     const auto heroes = game->ChapterDataSource()->AppearHeroes();
-    if (!heroes.HasIndex(info->index)) return Loaded(TileFactory::CreateCoin(), game);
-    return Loaded(TileFactory::CreateHero(heroes[info->index].ID, info->grade, heroes[info->index].Level), game);
+    if (!heroes->HasIndex(info->index)) return Loaded(TileFactory::CreateCoin(), game);
+    const auto& hero = (*heroes)[info->index];
+    return Loaded(TileFactory::CreateHero(hero.ID, info->grade, hero.Level), game);
 }
 
 }  // namespace App::GamePlay

@@ -93,8 +93,8 @@ int DailyChallengeChapterController::ResurrectionCount() const {
     return ConfigManager::GetConfig<GamePlayConst>()->DailyChallengeResurrectionCount;
 }
 
-List<GoalData> DailyChallengeChapterController::Goals() const {
-    return DailyChallengeChapterManager::Instance()->Data()->goals;
+ListRef<GoalData> DailyChallengeChapterController::Goals() const {
+    return NewList(DailyChallengeChapterManager::Instance()->Data()->goals);
 }
 
 int64_t DailyChallengeChapterController::SaveExpiry() const {

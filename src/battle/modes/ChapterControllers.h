@@ -36,7 +36,8 @@ public:
     void ProcessGameRestore(const Ref<Game>& game) override;
     void ProcessGameExit(const Ref<Game>& game) override;
     int ResurrectionCount() const override;
-    List<GoalData> Goals() const override;
+    /// The current challenge's goals.
+    ListRef<GoalData> Goals() const override;
     std::string GamePlayLayerPath() const override { return "ui/gameplay/DailyChallengeGamePlayLayer"; }
 
 protected:
@@ -56,6 +57,10 @@ public:
     void ProcessGameRestore(const Ref<Game>& game) override;
     void ProcessGameExit(const Ref<Game>& game) override;
     int ResurrectionCount() const override;
+    /// A new empty list at each read: a trial takes no retained skill.
+    ListRef<std::pair<Ref<SkillValueConfig>, float>> RetainSkills() const override {
+        return NewList<std::pair<Ref<SkillValueConfig>, float>>();
+    }
 
 protected:
     int64_t SaveExpiry() const override { return _activityEndTime; }

@@ -35,19 +35,21 @@ public:
     virtual void ProcessGamePauseLayerHide(const Ref<LayerContent>& layer, bool isExiting) = 0;
 };
 
-/// The facts of a level. What a level lacks is an empty list.
+/// The facts of a level. Its lists are its own and handed out as they are, so a reader sees later changes. A list
+/// that may be absent is an empty handle when the level has none, which every reader takes as no items.
 class IChapterDataSource {
 public:
     virtual ~IChapterDataSource() = default;
 
     virtual int Mode() const = 0;
     virtual int ChapterID() const = 0;
-    virtual List<HeroData> AppearHeroes() const = 0;
-    virtual List<GuardianHeroData> GuardianHeroes() const = 0;
+    virtual ListRef<HeroData> AppearHeroes() const = 0;
+    /// May be absent.
+    virtual ListRef<GuardianHeroData> GuardianHeroes() const = 0;
     virtual LordData Lord() const = 0;
     virtual Ref<AssetRef> EnemyDeathEffect() const = 0;
-    /// Box id and weight for a chest of grade 1 to 3.
-    virtual List<IntPair> GetSkillBox(int tier) const = 0;
+    /// Box id and weight for a chest of grade 1 to 3; absent for any other grade.
+    virtual ListRef<IntPair> GetSkillBox(int tier) const = 0;
     /// True keeps the day's enemies from being spread over the columns.
     virtual bool CheckRestrictEnemySpawnPosition(int day) const = 0;
     virtual bool OpenAutoMerge() const = 0;
@@ -59,17 +61,20 @@ public:
     virtual int GetSceneId(const Ref<Game>& game) const = 0;
     virtual int GetComboStepIncrease(const Ref<Game>& game, int comboCount) const = 0;
     /// The skills that the battle starts with, each with its value.
-    virtual List<std::pair<Ref<SkillValueConfig>, float>> RetainSkills() const = 0;
+    virtual ListRef<std::pair<Ref<SkillValueConfig>, float>> RetainSkills() const = 0;
     virtual int ResurrectionCount() const = 0;
-    virtual List<int> Rules() const = 0;
-    virtual List<GoalData> Goals() const = 0;
+    /// May be absent.
+    virtual ListRef<int> Rules() const = 0;
+    /// May be absent.
+    virtual ListRef<GoalData> Goals() const = 0;
     /// The HUD.
     virtual std::string GamePlayLayerPath() const = 0;
     /// Talent value ids.
-    virtual List<int> GlobalTalents() const = 0;
-    virtual List<Ref<ChapterSource::PropertyData>> PropertyData() const = 0;
-    /// By slot index.
-    virtual Map<int, HeroData> ExtraHeroes() const = 0;
+    virtual ListRef<int> GlobalTalents() const = 0;
+    /// May be absent.
+    virtual ListRef<Ref<ChapterSource::PropertyData>> PropertyData() const = 0;
+    /// By slot index. May be absent.
+    virtual MapRef<int, HeroData> ExtraHeroes() const = 0;
 };
 
 class IChapterWaveSource {

@@ -1,6 +1,7 @@
 // One day of a chapter, as the battle sees it.
 #pragma once
 
+#include "base/LazySequence.h"
 #include "battle/units/EnemyGroupInfo.h"
 #include "config/Pairs.h"
 #include "foundation/Prelude.h"
@@ -27,7 +28,8 @@ public:
     virtual int TotalExp() const = 0;
     /// Box id and weight of the skill boxes offered after the fight.
     virtual List<IntPair> WaveSkillBoxes() const = 0;
-    virtual List<EnemyGroupInfo> EnemyGroupInfos() const = 0;
+    /// Each walk produces the groups afresh, one at each step.
+    virtual LazySequence<EnemyGroupInfo> EnemyGroupInfos() const = 0;
     virtual List<FixedEnemyInfo> FixedEnemyGroupInfos() const = 0;
 };
 

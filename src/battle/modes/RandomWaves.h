@@ -41,22 +41,29 @@ public:
         const int period = _chapterRandomWaveConfig->ShowSkillSelect;
         return period > 0 && _day % period == 0 ? _chapterRandomWaveConfig->SkillBoxes : List<IntPair>();
     }
-    /// Drawn afresh at each call. A boss comes alone.
-    List<EnemyGroupInfo> EnemyGroupInfos() const override {
-        const Config& recipe = *_chapterRandomWaveConfig;
-        if (AppearBoss()) return {EnemyGroupInfo{.ID = ListExtend::Random(recipe.BossId), .Delay = 0, .Count = 1}};
-
-        List<EnemyGroupInfo> groups;
-        for (int i = 0; i < recipe.EnemyDelay.Count(); ++i) {
-            groups.Add({.ID = ListExtend::Random(recipe.EnemyId),
-                        .Delay = recipe.EnemyDelay[i],
-                        .Count = recipe.EnemyCount[i].GetRandomValue()});
-        }
-        return groups;
+    /// Drawn afresh at each walk, each group when the walk reaches it. A boss comes alone.
+    LazySequence<EnemyGroupInfo> EnemyGroupInfos() const override {
+        return LazySequence<EnemyGroupInfo>([wave = Ref(this)] {
+            return LazySequence<EnemyGroupInfo>::Next(
+                [wave, boss = wave->AppearBoss(), next = 0]() mutable { return wave->DrawGroup(boss, next++); });
+        });
     }
     List<FixedEnemyInfo> FixedEnemyGroupInfos() const override { return {}; }
 
 protected:
+    /// The group at `index` of a walk, or nothing past the last.
+    std::optional<EnemyGroupInfo> DrawGroup(bool boss, int index) const {
+        const Config& recipe = *_chapterRandomWaveConfig;
+        if (boss) {
+            if (index > 0) return std::nullopt;
+            return EnemyGroupInfo{.ID = ListExtend::Random(recipe.BossId), .Delay = 0, .Count = 1};
+        }
+        if (index >= recipe.EnemyDelay.Count()) return std::nullopt;
+        return EnemyGroupInfo{.ID = ListExtend::Random(recipe.EnemyId),
+                              .Delay = recipe.EnemyDelay[index],
+                              .Count = recipe.EnemyCount[index].GetRandomValue()};
+    }
+
     float Cycled(const List<float>& ratios) const {
         return ratios[ratios.IsEmpty() ? 0 : Math::Max(RandomDay(), 0) % ratios.Count()];
     }

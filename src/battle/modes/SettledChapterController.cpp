@@ -34,27 +34,27 @@ float ClampToRange(const SkillValueConfig& skill, float value) {
 
 SettledChapterController::SettledChapterController(int mode, int chapterID, Guardians guardians,
                                                    RetainedSkill retainedSkill, List<int> rules)
-    : _mode(mode), _rules(std::move(rules)), _appearHeroes(DB::Hero->GetAppearHeroes()) {
-    if (guardians == Guardians::Join) _guardianHeroes = DB::Hero->GetAppearGuardianHeroes();
+    : _mode(mode), _rules(NewList(std::move(rules))), _appearHeroes(NewList(DB::Hero->GetAppearHeroes())) {
+    if (guardians == Guardians::Join) _guardianHeroes = NewList(DB::Hero->GetAppearGuardianHeroes());
     // Mends a lost retained skill and a stored chapter without a row: a chapter id without a row fails here.
     _chapterConfig = ChapterSteps::RequireChapter(chapterID);
     if (retainedSkill == RetainedSkill::Take) TakeRetainedSkill();
     DB::User->SetChapter(chapterID);
 
-    _rules.AddRange(*DailyBlessingManager::Instance()->DailyBlessing());
-    _rules.AddRange(DB::ElementTalent->GetActiveRuleIds());
+    _rules->AddRange(*DailyBlessingManager::Instance()->DailyBlessing());
+    _rules->AddRange(DB::ElementTalent->GetActiveRuleIds());
     const auto [lord, lordRules] = App::Lord::LordUtility::GetLordData(DB::Lords->CurLord(), mode, false);
     _lord = lord;
-    _rules.AddRange(lordRules);
+    _rules->AddRange(lordRules);
 
-    _globalTalents = *GlobalTalent::GlobalTalentData::Instance()->GetGlobalTalentValueListByMode(mode);
-    _propertyData = Treasure::TreasureWarpData::Instance()->GetTreasureProperties();
+    _globalTalents = GlobalTalent::GlobalTalentData::Instance()->GetGlobalTalentValueListByMode(mode);
+    _propertyData = NewList(Treasure::TreasureWarpData::Instance()->GetTreasureProperties());
 }
 
 void SettledChapterController::TakeRetainedSkill() {
     const auto skills = ConfigManager::GetConfig<SkillValueConfigTable>();
     for (const auto& [id, value] : DB::User->RetainSkills.AsDict()) {
-        if (const auto skill = skills->GetRowData(id)) _retainSkills.Add({skill, ClampToRange(*skill, value)});
+        if (const auto skill = skills->GetRowData(id)) _retainSkills->Add({skill, ClampToRange(*skill, value)});
     }
     // Consumed here, by whichever controller is made next, a restored or loaded level's too.
     if (DB::User->RetainSkills.Count() > 0) DB::User->RetainSkills.Set(Map<int, float>());
@@ -80,12 +80,12 @@ int SettledChapterController::TransferDay() const {
     return _chapterConfig->TransferDay;
 }
 
-List<IntPair> SettledChapterController::GetSkillBox(int tier) const {
+ListRef<IntPair> SettledChapterController::GetSkillBox(int tier) const {
     switch (tier) {
-        case 1: return _chapterConfig->SkillBox1;
-        case 2: return _chapterConfig->SkillBox2;
-        case 3: return _chapterConfig->SkillBox3;
-        default: return {};
+        case 1: return NewList(_chapterConfig->SkillBox1);
+        case 2: return NewList(_chapterConfig->SkillBox2);
+        case 3: return NewList(_chapterConfig->SkillBox3);
+        default: return nullptr;
     }
 }
 

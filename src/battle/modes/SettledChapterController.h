@@ -27,11 +27,12 @@ public:
 
     int Mode() const override { return _mode; }
     int ChapterID() const override;
-    List<HeroData> AppearHeroes() const override { return _appearHeroes; }
-    List<GuardianHeroData> GuardianHeroes() const override { return _guardianHeroes; }
+    ListRef<HeroData> AppearHeroes() const override { return _appearHeroes; }
+    /// Absent in a mode that is fought without guardians.
+    ListRef<GuardianHeroData> GuardianHeroes() const override { return _guardianHeroes; }
     LordData Lord() const override { return _lord; }
     Ref<AssetRef> EnemyDeathEffect() const override;
-    List<IntPair> GetSkillBox(int tier) const override;
+    ListRef<IntPair> GetSkillBox(int tier) const override;
     bool CheckRestrictEnemySpawnPosition(int day) const override;
     bool OpenAutoMerge() const override { return _openAutoMerge; }
     void SetOpenAutoMerge(bool value) { _openAutoMerge = value; }
@@ -41,13 +42,15 @@ public:
     int TransferDay() const override;
     int GetSceneId(const Ref<Game>& game) const override;
     int GetComboStepIncrease(const Ref<Game>&, int comboCount) const override { return comboCount; }
-    List<std::pair<Ref<SkillValueConfig>, float>> RetainSkills() const override { return _retainSkills; }
-    List<int> Rules() const override { return _rules; }
-    List<GoalData> Goals() const override { return {}; }
+    ListRef<std::pair<Ref<SkillValueConfig>, float>> RetainSkills() const override { return _retainSkills; }
+    ListRef<int> Rules() const override { return _rules; }
+    /// None.
+    ListRef<GoalData> Goals() const override { return nullptr; }
     std::string GamePlayLayerPath() const override;
-    List<int> GlobalTalents() const override { return _globalTalents; }
-    List<Ref<ChapterSource::PropertyData>> PropertyData() const override { return _propertyData; }
-    Map<int, HeroData> ExtraHeroes() const override { return {}; }
+    ListRef<int> GlobalTalents() const override { return _globalTalents; }
+    ListRef<Ref<ChapterSource::PropertyData>> PropertyData() const override { return _propertyData; }
+    /// None.
+    MapRef<int, HeroData> ExtraHeroes() const override { return nullptr; }
 
 protected:
     enum class Guardians { StayHome, Join };
@@ -76,15 +79,15 @@ private:
 
     int _mode = 0;
     Ref<ChapterConfig> _chapterConfig;
-    List<std::pair<Ref<SkillValueConfig>, float>> _retainSkills;
-    List<int> _rules;
-    List<HeroData> _appearHeroes;
-    List<GuardianHeroData> _guardianHeroes;
+    ListRef<std::pair<Ref<SkillValueConfig>, float>> _retainSkills = NewList<std::pair<Ref<SkillValueConfig>, float>>();
+    ListRef<int> _rules;
+    ListRef<HeroData> _appearHeroes;
+    ListRef<GuardianHeroData> _guardianHeroes;
     LordData _lord;
     bool _openAutoMerge = false;
     Ref<AutoPauseLayerProcess> _autoPauseLayerProcess = New<AutoPauseLayerProcess>();
-    List<int> _globalTalents;
-    List<Ref<ChapterSource::PropertyData>> _propertyData;
+    ListRef<int> _globalTalents;
+    ListRef<Ref<ChapterSource::PropertyData>> _propertyData;
 };
 
 }  // namespace App::GamePlay::ChapterSource

@@ -50,7 +50,7 @@ void LordHpRatioAddBySameAttrHeroRule::OnGameWillStart() {
     const auto lord = game->LordItem();
     if (!lord->Effective()) return;
     const auto table = ConfigManager::GetConfig<HeroConfigTable>();
-    const int count = game->ChapterDataSource()->AppearHeroes().CountIf([&](const ChapterSource::HeroData& hero) {
+    const int count = game->ChapterDataSource()->AppearHeroes()->CountIf([&](const ChapterSource::HeroData& hero) {
         return table->GetRowData(hero.ID)->AttackAttribute == lord->LordConfig()->AttackAttribute;
     });
     const float perHero = _value * static_cast<float>(game->Tower()->InitialHp());

@@ -20,9 +20,10 @@ bool UpgradesHeroes(int field) {
            field == static_cast<int>(SkillField::AllHeroUpgrade);
 }
 
-template <class Heroes>
-bool Includes(const Heroes& heroes, int id) {
-    return heroes.Any([&](const auto& hero) { return hero.ID == id; });
+/// An absent list has no heroes.
+template <class Hero>
+bool Includes(const ListRef<Hero>& heroes, int id) {
+    return heroes && heroes->Any([&](const Hero& hero) { return hero.ID == id; });
 }
 
 /// Learns every row, at its best value, of the groups that pass.

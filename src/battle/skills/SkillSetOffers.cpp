@@ -49,7 +49,7 @@ bool SkillSet::IsSelectable(const SkillGroup& group, const SkillValueConfig& row
 bool SkillSet::PassesGlobalTalent(const SkillValueConfig& row) const {
     for (const auto& [id, talent] : ConfigManager::GetConfig<GlobalTalentValueConfigTable>()->Rows()) {
         if (talent->SkillValueId != row.Id) continue;
-        return talent->TalentType == UnlockingTalentType && Game()->ChapterDataSource()->GlobalTalents().Contains(id);
+        return talent->TalentType == UnlockingTalentType && Game()->ChapterDataSource()->GlobalTalents()->Contains(id);
     }
     return true;
 }

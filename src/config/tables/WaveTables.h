@@ -34,7 +34,9 @@ public:
     Map<int, float> EnemyWeaknessRatio() const override { return WeaknessFactor; }
     bool AppearBoss() const override { return Type == ::Detail::BossWaveType; }
     List<IntPair> WaveSkillBoxes() const override { return SkillBoxes; }
-    List<App::GamePlay::EnemyGroupInfo> EnemyGroupInfos() const override { return EnemyGroup; }
+    LazySequence<App::GamePlay::EnemyGroupInfo> EnemyGroupInfos() const override {
+        return LazySequence<App::GamePlay::EnemyGroupInfo>::Of(EnemyGroup);
+    }
     List<App::GamePlay::FixedEnemyInfo> FixedEnemyGroupInfos() const override { return FixedEnemyGroup; }
 };
 

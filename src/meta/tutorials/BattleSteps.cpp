@@ -61,7 +61,7 @@ void ReleaseBoardInput(GamePlay::TouchInputReader& input) {
 
 /// Not effective when the chapter has none.
 GamePlay::ChapterSource::GuardianHeroData FirstGuardian() {
-    for (const auto& guardian : Battle()->ChapterDataSource()->GuardianHeroes()) {
+    for (const auto& guardian : ItemsOrNone(Battle()->ChapterDataSource()->GuardianHeroes())) {
         if (guardian.Effective()) return guardian;
     }
     return {};

@@ -57,7 +57,7 @@ LogEvent::Chain LogEvent::AddHeroLevelInfo() {
 
 LogEvent::Chain LogEvent::AddGuardianHeroInfo() {
     std::string levels;
-    for (const auto& guardian : Battle()->ChapterDataSource()->GuardianHeroes())
+    for (const auto& guardian : ItemsOrNone(Battle()->ChapterDataSource()->GuardianHeroes()))
         levels += Format("{0}{1}:{2}", levels.empty() ? "" : "|", guardian.ID, guardian.Level);
     return Add("SupportHero_ID", levels);
 }

@@ -178,7 +178,8 @@ void DailyChallengeGamePlayGoal::ClickGoal() {
 }
 
 void DailyChallengeGamePlayGoal::ShowRules(const Ref<Game>& game) {
-    if (game->IsRestore || game->ChapterDataSource()->Rules().IsEmpty()) return;
+    const auto rules = game->ChapterDataSource()->Rules();
+    if (game->IsRestore || !rules || rules->IsEmpty()) return;
     LayerManager::Instance()->LoadContent(LayerId::Popup, "ui/gameplay/GameRuleMessageLayer");
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 List<int> GuardianIds() {
     List<int> ids;
-    for (const auto& guardian : Screens::SelfGame()->ChapterDataSource()->GuardianHeroes()) {
+    for (const auto& guardian : ItemsOrNone(Screens::SelfGame()->ChapterDataSource()->GuardianHeroes())) {
         if (guardian.Effective()) ids.Add(guardian.ID);
     }
     return ids;

@@ -62,16 +62,18 @@ void GamePauseLayer::ShowHeroes() {
 void GamePauseLayer::ShowGuardians() {
     const auto panels = _guardianItemNode->GetComponentsInChildren<HeroSkillDetailsItem>(true);
     const auto guardians = _game->ChapterDataSource()->GuardianHeroes();
-    for (int index = 0; index < guardians.Count(); ++index) {
-        const bool used = guardians[index].Effective();
+    if (!guardians) return;
+    for (int index = 0; index < guardians->Count(); ++index) {
+        const ChapterSource::GuardianHeroData& guardian = (*guardians)[index];
+        const bool used = guardian.Effective();
         SetShown(panels[index], used);
         if (!used) continue;
         const auto selectable =
-            ConfigManager::Instance()->GuardianRef()->GetHeroGuardianSelectableSkillList(guardians[index].ID);
+            ConfigManager::Instance()->GuardianRef()->GetHeroGuardianSelectableSkillList(guardian.ID);
         const auto skills = _game->SkillSet()->LearnedSkills().Where([&](const Ref<SkillValueConfig>& row) {
             return selectable.Any([&](const auto& each) { return each->Id == row->Id; });
         });
-        panels[index]->SetHeroSkill(guardians[index].ID, guardians[index].Level, skills, index,
+        panels[index]->SetHeroSkill(guardian.ID, guardian.Level, skills, index,
                                     BindWeak(this, &GamePauseLayer::ClickShowSkillItemDetail), false);
     }
 }

@@ -44,7 +44,7 @@ TEST_F(ChapterControllersTest, ARetainedSkillEntersOneMainChapterClampedAndWaits
     for (const Ref<SettledChapterController>& other :
          {Ref<SettledChapterController>(New<DailyChallengeChapterController>(FirstChapter, ListRef<int>())),
           Ref<SettledChapterController>(New<ActivityChapterController>(Trial, FirstChapter))}) {
-        EXPECT_TRUE(other->RetainSkills().IsEmpty());
+        EXPECT_TRUE(other->RetainSkills()->IsEmpty());
         PlayChapters(other);
         // A trial's battle keeps its activity.
         GameManager::Instance()->StartLevel(FirstChapter, other->Mode(), NewList<int>(List<int>{Trial}));
@@ -56,17 +56,34 @@ TEST_F(ChapterControllersTest, ARetainedSkillEntersOneMainChapterClampedAndWaits
     }
 
     const auto main = New<MainChapterController>(FirstChapter);
-    ASSERT_EQ(main->RetainSkills().Count(), 1);
-    EXPECT_EQ(main->RetainSkills()[0].first->Id, Damage);
-    EXPECT_FLOAT_EQ(main->RetainSkills()[0].second, 0.1f);
+    ASSERT_EQ(main->RetainSkills()->Count(), 1);
+    EXPECT_EQ((*main->RetainSkills())[0].first->Id, Damage);
+    EXPECT_FLOAT_EQ((*main->RetainSkills())[0].second, 0.1f);
     // The controller consumes it as it is made; a second one gets nothing.
     EXPECT_EQ(DB::User->RetainSkills.Count(), 0);
-    EXPECT_TRUE(New<MainChapterController>(FirstChapter)->RetainSkills().IsEmpty());
+    EXPECT_TRUE(New<MainChapterController>(FirstChapter)->RetainSkills()->IsEmpty());
 
     PlayChapters(main);
     StartBattle();
     ASSERT_TRUE(StepUntil([&] { return game->SkillSet()->GetLearnedSkillValueCount(Damage) > 0; }, 10));
     EXPECT_EQ(game->SkillSet()->GetLearnedSkillValueCount(Damage), 1);
+}
+
+TEST_F(ChapterControllersTest, WhatAModeLacksIsAbsent) {
+    const auto main = New<MainChapterController>(FirstChapter);
+    const auto trial = New<ActivityChapterController>(Trial, FirstChapter);
+    for (const Ref<SettledChapterController>& mode :
+         {Ref<SettledChapterController>(main), Ref<SettledChapterController>(trial)}) {
+        EXPECT_FALSE(mode->Goals());
+        EXPECT_FALSE(mode->ExtraHeroes());
+        for (const int tier : {0, 4}) EXPECT_FALSE(mode->GetSkillBox(tier)) << tier;
+        for (const int tier : {1, 2, 3}) EXPECT_TRUE(mode->GetSkillBox(tier)) << tier;
+        EXPECT_TRUE(mode->Rules() && mode->PropertyData() && mode->GlobalTalents());
+    }
+    ASSERT_TRUE(main->GuardianHeroes());
+    EXPECT_EQ(main->GuardianHeroes(), main->GuardianHeroes()) << "the main chapter hands out its own list";
+    EXPECT_FALSE(trial->GuardianHeroes()) << "a trial is fought without guardians";
+    EXPECT_NE(trial->RetainSkills(), trial->RetainSkills()) << "a new empty list at each read";
 }
 
 TEST_F(ChapterControllersTest, ABrokenRetainedSkillRowFailsTheMainChapterBeforeItIsStored) {

@@ -1,4 +1,5 @@
 // The sources that scripts fill, and the controllers of matches on two boards.
+#include "base/Random.h"
 #include "battle/FightGround.h"
 #include "battle/GameData.h"
 #include "battle/GameResultEvents.h"
@@ -77,17 +78,78 @@ TEST_F(ScriptedModeTest, DataSourceGuardsItsSlots) {
     EXPECT_EQ(data->GetComboStepIncrease(nullptr, 3), 3);
     EXPECT_EQ(data->GamePlayLayerPath(), "ui/gameplay/GamePlayLayer");
 
+    EXPECT_FALSE(data->GetSkillBox(1)) << "no boxes without the callback";
+
     for (const int index : {-1, 3, 4}) data->SetHero(index, {100 + index, 1});
-    EXPECT_EQ(data->AppearHeroes().Select([](const HeroData& hero) { return hero.ID; }), (List<int>{0, 0, 0, 103}));
+    EXPECT_EQ(data->AppearHeroes()->Select([](const HeroData& hero) { return hero.ID; }), (List<int>{0, 0, 0, 103}));
 
     data->ClearGuardianHeroes();
-    EXPECT_TRUE(data->GuardianHeroes().IsEmpty());
+    EXPECT_FALSE(data->GuardianHeroes()) << "clearing makes no guardians";
     data->SetGuardianHero(9, {101, 1});
-    EXPECT_EQ(data->GuardianHeroes().Count(), 4);
+    ASSERT_TRUE(data->GuardianHeroes());
+    EXPECT_EQ(data->GuardianHeroes()->Count(), 4);
 
     data->AddExtraHero(1, {101, 1});
     EXPECT_ANY_THROW(data->AddExtraHero(1, {102, 1}));
-    EXPECT_EQ(data->ExtraHeroes()[1].ID, 101);
+    EXPECT_EQ((*data->ExtraHeroes())[1].ID, 101);
+}
+
+TEST_F(ScriptedModeTest, DataSourceHandsOutItsOwnLists) {
+    const auto data = New<AnonymousChapterDataSource>();
+    data->SetGuardianHero(0, {201, 2});
+    const auto heroes = data->AppearHeroes();
+    const auto guardians = data->GuardianHeroes();
+    const auto rules = data->Rules();
+    const auto goals = data->Goals();
+    const auto talents = data->GlobalTalents();
+    const auto properties = data->PropertyData();
+    const auto skills = data->RetainSkills();
+    const auto extra = data->ExtraHeroes();
+
+    // What the source is told later, a list handed out earlier shows.
+    data->SetHero(2, {102, 1});
+    data->AddRule(7);
+    data->AddGoal(3, 0);
+    data->AddGlobalTalents({9});
+    data->AddPropertyData(PropertyFilterType::None, 0, PropertyField::HpAddRatio, 0.5f);
+    data->SetRetainSkill(404, 1);
+    data->AddExtraHero(0, {105, 1});
+    EXPECT_EQ((*heroes)[2].ID, 102);
+    EXPECT_EQ(*rules, List<int>{7});
+    EXPECT_EQ(goals->Count(), 1);
+    EXPECT_EQ(*talents, List<int>{9});
+    EXPECT_EQ(properties->Count(), 1);
+    EXPECT_EQ(skills->Count(), 1);
+    EXPECT_TRUE(extra->ContainsKey(0));
+
+    // What a holder changes, the source reads; clearing empties the list that was handed out.
+    rules->Add(8);
+    EXPECT_EQ(*data->Rules(), (List<int>{7, 8}));
+    data->ClearHeroes();
+    data->ClearGuardianHeroes();
+    data->ClearRules();
+    data->ClearPropertyData();
+    data->ClearRetainSkills();
+    data->ClearExtraHeroes();
+    EXPECT_EQ((*heroes)[2].ID, 0);
+    EXPECT_EQ(guardians->Count(), 4);
+    EXPECT_EQ((*guardians)[0].ID, 0);
+    EXPECT_TRUE(rules->IsEmpty() && properties->IsEmpty() && skills->IsEmpty() && extra->IsEmpty());
+    EXPECT_EQ(data->GuardianHeroes(), guardians);
+}
+
+TEST_F(ScriptedModeTest, AScriptSeesWhatIsAbsentAsNilAndGivesPlainTables) {
+    const Value result = LuaManager::GlobalEnv()->DoString(R"(
+        local data = Native.AnonymousChapterDataSource()
+        local seen = {tostring(data:GuardianHeroes()), tostring(data:GetSkillBox(1))}
+        data.OnGetSkillBox = function(tier) if tier == 1 then return {{Field1 = 7, Field2 = 1}} end end
+        data:AddRules({4, 5})
+        seen[#seen + 1] = data:GetSkillBox(1)[1].Field1
+        seen[#seen + 1] = tostring(data:GetSkillBox(2))
+        seen[#seen + 1] = data:Rules()[2]
+        return table.concat(seen, " ")
+    )");
+    EXPECT_EQ(result.ToText(), "nil nil 7 nil 5");
 }
 
 /// Full, and without a line that would merge.
@@ -269,8 +331,9 @@ TEST_F(MatchTest, ArenaWavesGoOnAtRandomWithALoneBossEachPeriod) {
 
     const auto boss = waves->GetChapterWave(fixedDays + period);
     EXPECT_TRUE(boss->AppearBoss());
-    ASSERT_EQ(boss->EnemyGroupInfos().Count(), 1);
-    EXPECT_EQ(boss->EnemyGroupInfos()[0].Count, 1);
+    const List<EnemyGroupInfo> groups = boss->EnemyGroupInfos().ToList();
+    ASSERT_EQ(groups.Count(), 1);
+    EXPECT_EQ(groups[0].Count, 1);
 }
 
 TEST(RandomWaves, CountBossesAndRatiosFromTheFirstRandomDayAndTheRestFromTheFirstDay) {
@@ -303,7 +366,7 @@ TEST(RandomWaves, CountBossesAndRatiosFromTheFirstRandomDayAndTheRestFromTheFirs
         EXPECT_EQ(wave->MinStep(), 3);
         EXPECT_EQ(wave->MaxStep(), 6);
 
-        const List<EnemyGroupInfo> groups = wave->EnemyGroupInfos();
+        const List<EnemyGroupInfo> groups = wave->EnemyGroupInfos().ToList();
         if (day.Boss) {
             // The boss comes alone.
             EXPECT_EQ(groups, (List<EnemyGroupInfo>{{.ID = 2001, .Delay = 0, .Count = 1}}));
@@ -314,6 +377,22 @@ TEST(RandomWaves, CountBossesAndRatiosFromTheFirstRandomDayAndTheRestFromTheFirs
         EXPECT_EQ(groups[1].Delay, 2);
         EXPECT_TRUE(groups[1].Count >= 1 && groups[1].Count <= 3);
     }
+
+    // Nothing is drawn before the walk, and each walk draws anew, one group at each step.
+    recipe->EnemyCount = {{1, 1000}, {1, 1000}};
+    wave->SetDay(11);
+    const LazySequence<EnemyGroupInfo> sequence = wave->EnemyGroupInfos();
+    Random::Seed(7);
+    const List<EnemyGroupInfo> first = sequence.ToList();
+    Random::Seed(7);
+    auto step = sequence.begin();
+    const int firstCount = (*step).Count;
+    Random::Seed(7);
+    ++step;
+    EXPECT_EQ(firstCount, first[0].Count);
+    EXPECT_EQ((*step).Count, first[0].Count) << "the second group is drawn only when the walk reaches it";
+    const List<EnemyGroupInfo> second = sequence.ToList();
+    EXPECT_NE(second[0].Count * 1000 + second[1].Count, first[0].Count * 1000 + first[1].Count);
 
     // A recipe of the arena without hero attack ratios leaves the heroes alone.
     const auto arena = New<EliteChapterRandomWaveConfig>();

@@ -4,6 +4,7 @@
 #include "battle/GameResultEvents.h"
 #include "battle/GoalCenter.h"
 #include "battle/LevelCreator.h"
+#include "battle/board/input/TouchInputReader.h"
 #include "battle/modes/ChallengeGoalEvents.h"
 #include "battle/modes/RewardSources.h"
 #include "battle/skills/SkillSet.h"
@@ -552,6 +553,15 @@ TEST_F(BattleScreens, ALineupIsSavedOnlyAfterEnoughSteps) {
     EXPECT_FALSE(look->Grayscale());
     EXPECT_TRUE(Find("MessageLayer"));
     EXPECT_FALSE(game->GameOver);
+}
+
+TEST_F(BattleScreens, AWonLineupStopsTheTouchesThatItsHudTakesForTheBoard) {
+    Start("ui/gameplay/LineupGamePlayLayer");
+    const auto reader = Find("LineupGamePlayLayer")->GetComponent<TouchInputReader>();
+    ASSERT_TRUE(reader);
+    EXPECT_TRUE(reader->IsActiveAndEnabled());
+    game->Win();
+    EXPECT_FALSE(reader->Enabled());
 }
 
 TEST_F(BattleScreens, TheArenaHudSwapsItsCountersForTheRivalDuringAFight) {

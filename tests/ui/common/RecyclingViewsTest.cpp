@@ -1,3 +1,4 @@
+#include "engine/reflect/TypeOf.h"
 #include "tests/support/Content.h"
 #include "ui/common/lists/UIComplexListView.h"
 #include "ui/common/lists/UIGridView.h"
@@ -11,8 +12,10 @@ namespace {
 /// The views are filled by a script, as in the game: it names each cell after the indexes that it is given.
 class RecyclingViews : public ContentTest {
 protected:
+    /// The content's pivot is its upper left corner, as the views place their cells from there.
     template <class View>
-    Ref<View> Show(const std::string& controller, const std::string& components, const std::string& counts) {
+    Ref<View> Show(const std::string& controller, const std::string& components, const std::string& counts,
+                   const std::string& content = "rect: top-left 100 100") {
         UseSampleContent({{"test/views/source.lua", "local counts = " + counts + R"(
             function GetItemPrefab() return Cell end
             GetTitlePrefab = GetItemPrefab
@@ -21,9 +24,9 @@ protected:
             function GetItemSize() return 40 end
             function OnTitleShown() end
             function OnItemShown(item, ...) item:GetGameObject():SetName("item " .. table.concat({...}, ".")) end)"}});
-        _view = Spawn(
-            "rect: 500 400\n/Viewport: {/Content: {rect: 100 100}}\n/Cell: {rect: top-left 100 40, active: false}\n" +
-            components + "\n" + controller + ": {luaScript: test/views/source.lua, injections: [[Cell, Cell]]}");
+        _view = Spawn("rect: 500 400\n/Viewport: {/Content: {" + content +
+                      "}}\n/Cell: {rect: top-left 100 40, active: false}\n" + components + "\n" + controller +
+                      ": {luaScript: test/views/source.lua, injections: [[Cell, Cell]]}");
         Step(2);
         return _view->GetComponent<View>();
     }
@@ -35,6 +38,11 @@ protected:
 
     Ref<GameObject> _view;
 };
+
+/// A list leaves its content as the template made it: here stretched across the top of the viewport.
+const std::string StretchedContent = "rect: fill-top 0 100, pivot: [0, 1]";
+/// The page view lays its pages out around the content's centre.
+const std::string CentredContent = "rect: 100 100";
 
 /// Notes each switch of its object, with the height it stood at then.
 struct Watcher : Component {
@@ -48,11 +56,14 @@ struct Watcher : Component {
 };
 
 TEST_F(RecyclingViews, ALongListKeepsOneViewportOfCells) {
-    const auto list =
-        Show<UIComplexListView>("LuaComplexListViewController",
-                                "UIComplexListView: {spacing: 10, padding: [0, 0, 20, 0], TurnToEnd: false}", "{}");
+    const auto list = Show<UIComplexListView>(
+        "LuaComplexListViewController", "UIComplexListView: {spacing: 10, padding: [0, 0, 20, 0], TurnToEnd: false}",
+        "{}", StretchedContent);
     list->AddMultipleNewItems(2);
     list->AddMultipleNewItems(9998);
+    // The template's anchors stand.
+    EXPECT_EQ(list->Content()->AnchorMin(), Vector2(0, 1));
+    EXPECT_EQ(list->Content()->AnchorMax(), Vector2(1, 1));
     EXPECT_EQ(Item("4")->LocalPosition().y, -170);
     list->RefreshItemSize(1, 70);
     EXPECT_EQ(Item("4")->LocalPosition().y, -200);
@@ -75,8 +86,8 @@ TEST_F(RecyclingViews, AReleasedListReportsTheItemNearestTheMiddleOfTheView) {
         void OnDrag(float) override {}
         void OnEndDrag(float, int centerIndex) override { Centres.Add(centerIndex); }
     };
-    const auto list =
-        Show<UIComplexListView>("LuaComplexListViewController", "UIComplexListView: {TurnToEnd: false}", "{}");
+    const auto list = Show<UIComplexListView>("LuaComplexListViewController", "UIComplexListView: {TurnToEnd: false}",
+                                              "{}", StretchedContent);
     const auto controller = New<Controller>();
     controller->Cell = _view->GetTransform()->Find("Cell")->GetGameObject();
     list->SetController(controller);
@@ -166,6 +177,14 @@ TEST_F(RecyclingViews, GroupsFollowEachOtherBelowTheirTitles) {
   itemInfo: {ItemSize: [100, 100], Spacing: [10, 10]})",
                                         "{5, 3, 400}");
     EXPECT_EQ(Item("2.1")->AnchoredPosition(), Vector2(0, -380));
+    // Spans run downwards from the content's top, as scripts read them.
+    using Span = UIGroupView::PosInfo;
+    const auto spans = [&](const char* field) {
+        return Engine::TypeOf<UIGroupView>().FindField(field)->Of(*view).As<List<Span>>();
+    };
+    const Span group = spans("_groupPosInfos")[1], title = spans("_titlePosInfos")[1];
+    EXPECT_EQ(std::tuple(group.Start, group.End, group.Size), std::tuple(-320.0f, -480.0f, Vector2(430, 160)));
+    EXPECT_EQ(std::tuple(title.Start, title.End, title.Size), std::tuple(-320.0f, -380.0f, Vector2(480, 60)));
     view->SetVerticalNormalizedPosition(0);
     Step();
     EXPECT_TRUE(Item("3.400"));
@@ -219,9 +238,9 @@ TEST_F(RecyclingViews, GroupCellsAreSwitchedOnBeforeTheyMoveAndTitlesInViewStayO
 }
 
 TEST_F(RecyclingViews, AReleasedPageViewSettlesOnTheNearestPage) {
-    const auto pages =
-        Show<UIPageView>("LuaPageViewController",
-                         "ScrollView: {}\nUIPageView: {elementSize: [400, 300], elementSelectedSize: 0.5}", "{5}");
+    const auto pages = Show<UIPageView>(
+        "LuaPageViewController", "ScrollView: {}\nUIPageView: {elementSize: [400, 300], elementSelectedSize: 0.5}",
+        "{5}", CentredContent);
     const auto scroll = pages->GetComponent<ScrollView>();
     scroll->SetHorizontalNormalizedPosition(0.63f);
     pages->OnEndDrag({});
@@ -246,9 +265,9 @@ TEST_F(RecyclingViews, AReleasedPageViewSettlesOnTheNearestPage) {
 }
 
 TEST_F(RecyclingViews, APageViewReloadedAtAPageShowsThePagesAroundIt) {
-    const auto pages =
-        Show<UIPageView>("LuaPageViewController",
-                         "ScrollView: {}\nUIPageView: {elementSize: [400, 300], elementSelectedSize: 0.5}", "{5}");
+    const auto pages = Show<UIPageView>(
+        "LuaPageViewController", "ScrollView: {}\nUIPageView: {elementSize: [400, 300], elementSelectedSize: 0.5}",
+        "{5}", CentredContent);
     // A page's cell is still its page's while it is switched off.
     struct SlotWatcher : Component {
         void OnDisable() override { HeldWhenOff = View->GetElement(0) == GetRectTransform(); }

@@ -22,7 +22,8 @@ int SumOfGrades(const List<Ref<Hero>>& heroes) {
 }
 
 List<int> LineupIds(const Game& game) {
-    return game.ChapterDataSource()->AppearHeroes().Select([](const ChapterSource::HeroData& hero) { return hero.ID; });
+    return game.ChapterDataSource()->AppearHeroes()->Select(
+        [](const ChapterSource::HeroData& hero) { return hero.ID; });
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ Ref<GameObject> TileItemBox::LoadView(const Ref<TileItem>&, const Ref<Pool::Game
 }
 
 int TileItemBox::GetSkillBox(const Ref<GamePlay::Game>& game) const {
-    const List<IntPair> boxes = game->ChapterDataSource()->GetSkillBox(_grade);
-    return boxes[ListExtend::Weight(boxes, [](const IntPair& box) { return box.Field2; })].Field1;
+    const auto boxes = game->ChapterDataSource()->GetSkillBox(_grade);
+    return (*boxes)[ListExtend::Weight(*boxes, [](const IntPair& box) { return box.Field2; })].Field1;
 }
 
 Task<> TileItemBox::ExecutePostMergeAsync(Ref<GamePlay::Game> game, CancellationToken cancellationToken) {

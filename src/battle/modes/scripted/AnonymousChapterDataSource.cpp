@@ -14,8 +14,8 @@ std::string AnonymousChapterDataSource::GamePlayLayerPath() const {
     return ConfigManager::GetConfig<GameViewConst>()->DefaultGamePlayLayerPath;
 }
 
-List<IntPair> AnonymousChapterDataSource::GetSkillBox(int tier) const {
-    return OnGetSkillBox ? OnGetSkillBox(tier) : List<IntPair>();
+ListRef<IntPair> AnonymousChapterDataSource::GetSkillBox(int tier) const {
+    return OnGetSkillBox ? OnGetSkillBox(tier) : nullptr;
 }
 
 bool AnonymousChapterDataSource::CheckRestrictEnemySpawnPosition(int day) const {
@@ -31,25 +31,34 @@ int AnonymousChapterDataSource::GetComboStepIncrease(const Ref<Game>& game, int 
 }
 
 void AnonymousChapterDataSource::SetHero(int index, const HeroData& data) {
-    if (index >= 0 && index < SlotCount) _appearHeroes[index] = data;
+    if (index >= 0 && index < SlotCount) (*_appearHeroes)[index] = data;
+}
+
+void AnonymousChapterDataSource::ClearHeroes() {
+    for (HeroData& hero : *_appearHeroes) hero = HeroData();
 }
 
 void AnonymousChapterDataSource::SetGuardianHero(int index, const GuardianHeroData& data) {
-    if (_appearGuardianHeroes.IsEmpty()) _appearGuardianHeroes = List<GuardianHeroData>(SlotCount);
-    if (index >= 0 && index < SlotCount) _appearGuardianHeroes[index] = data;
+    if (!_appearGuardianHeroes) _appearGuardianHeroes = NewList(List<GuardianHeroData>(SlotCount));
+    if (index >= 0 && index < SlotCount) (*_appearGuardianHeroes)[index] = data;
+}
+
+void AnonymousChapterDataSource::ClearGuardianHeroes() {
+    if (!_appearGuardianHeroes) return;
+    for (GuardianHeroData& guardian : *_appearGuardianHeroes) guardian = GuardianHeroData();
 }
 
 void AnonymousChapterDataSource::SetRetainSkill(int id, float value) {
-    _retainSkills.Add({ConfigManager::GetConfig<SkillValueConfigTable>()->GetRowData(id), value});
+    _retainSkills->Add({ConfigManager::GetConfig<SkillValueConfigTable>()->GetRowData(id), value});
 }
 
 void AnonymousChapterDataSource::AddElementTalentRules() {
-    _rules.AddRange(DB::ElementTalent->GetActiveRuleIds());
+    _rules->AddRange(DB::ElementTalent->GetActiveRuleIds());
 }
 
 void AnonymousChapterDataSource::AddPropertyData(PropertyFilterType filterType, int filterValue, PropertyField field,
                                                  float fieldValue) {
-    _propertyData.Add(New<ChapterSource::PropertyData>(filterType, filterValue, field, fieldValue));
+    _propertyData->Add(New<ChapterSource::PropertyData>(filterType, filterValue, field, fieldValue));
 }
 
 }  // namespace App::GamePlay::ChapterSource

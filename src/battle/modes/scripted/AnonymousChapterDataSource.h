@@ -35,53 +35,57 @@ public:
     std::string GamePlayLayerPath() const override;
     void SetGamePlayLayerPath(const std::string& value) { _gamePlayLayerPath = value; }
 
-    List<IntPair> GetSkillBox(int tier) const override;
+    /// Absent without the callback.
+    ListRef<IntPair> GetSkillBox(int tier) const override;
     bool CheckRestrictEnemySpawnPosition(int day) const override;
     /// -1 without the callback.
     int GetSceneId(const Ref<Game>& game) const override;
     int GetComboStepIncrease(const Ref<Game>& game, int comboCount) const override;
 
-    List<HeroData> AppearHeroes() const override { return _appearHeroes; }
+    // The lists below are handed out as they are, never copied: whoever holds one sees every later change.
+
+    ListRef<HeroData> AppearHeroes() const override { return _appearHeroes; }
     /// An index outside the slots is ignored, here and for guardians.
     void SetHero(int index, const HeroData& data);
-    void ClearHeroes() { _appearHeroes = List<HeroData>(SlotCount); }
+    void ClearHeroes();
 
-    /// Has no slots until a guardian has been set.
-    List<GuardianHeroData> GuardianHeroes() const override { return _appearGuardianHeroes; }
+    /// Absent until the first guardian is set; clearing then resets its four entries.
+    ListRef<GuardianHeroData> GuardianHeroes() const override { return _appearGuardianHeroes; }
     void SetGuardianHero(int index, const GuardianHeroData& data);
-    void ClearGuardianHeroes() { _appearGuardianHeroes = List<GuardianHeroData>(_appearGuardianHeroes.Count()); }
+    void ClearGuardianHeroes();
 
-    List<std::pair<Ref<SkillValueConfig>, float>> RetainSkills() const override { return _retainSkills; }
+    ListRef<std::pair<Ref<SkillValueConfig>, float>> RetainSkills() const override { return _retainSkills; }
     /// Appends. The value is not brought into the row's range.
     void SetRetainSkill(int id, float value);
-    void ClearRetainSkills() { _retainSkills.Clear(); }
+    void ClearRetainSkills() { _retainSkills->Clear(); }
 
-    List<int> Rules() const override { return _rules; }
-    void AddRule(int id) { _rules.Add(id); }
-    void AddRules(const List<int>& ids) { _rules.AddRange(ids); }
+    ListRef<int> Rules() const override { return _rules; }
+    void AddRule(int id) { _rules->Add(id); }
+    void AddRules(const List<int>& ids) { _rules->AddRange(ids); }
     void AddElementTalentRules();
-    void ClearRules() { _rules.Clear(); }
+    void ClearRules() { _rules->Clear(); }
 
-    List<GoalData> Goals() const override { return _goals; }
-    void AddGoal(const GoalData& goal) { _goals.Add(goal); }
-    void AddGoal(int id, int status) { _goals.Add({id, status}); }
-    void AddGoals(const List<GoalData>& goals) { _goals.AddRange(goals); }
+    ListRef<GoalData> Goals() const override { return _goals; }
+    void AddGoal(const GoalData& goal) { _goals->Add(goal); }
+    void AddGoal(int id, int status) { _goals->Add({id, status}); }
+    void AddGoals(const List<GoalData>& goals) { _goals->AddRange(goals); }
 
-    List<int> GlobalTalents() const override { return _globalTalents; }
-    void AddGlobalTalents(const List<int>& talents) { _globalTalents.AddRange(talents); }
+    ListRef<int> GlobalTalents() const override { return _globalTalents; }
+    void AddGlobalTalents(const List<int>& talents) { _globalTalents->AddRange(talents); }
 
-    List<Ref<ChapterSource::PropertyData>> PropertyData() const override { return _propertyData; }
-    void AddPropertyData(const Ref<ChapterSource::PropertyData>& data) { _propertyData.Add(data); }
+    ListRef<Ref<ChapterSource::PropertyData>> PropertyData() const override { return _propertyData; }
+    void AddPropertyData(const Ref<ChapterSource::PropertyData>& data) { _propertyData->Add(data); }
     void AddPropertyData(PropertyFilterType filterType, int filterValue, PropertyField field, float fieldValue);
-    void AddPropertyData(const List<Ref<ChapterSource::PropertyData>>& list) { _propertyData.AddRange(list); }
-    void ClearPropertyData() { _propertyData.Clear(); }
+    void AddPropertyData(const List<Ref<ChapterSource::PropertyData>>& list) { _propertyData->AddRange(list); }
+    void ClearPropertyData() { _propertyData->Clear(); }
 
-    Map<int, HeroData> ExtraHeroes() const override { return _extraHeroes; }
+    MapRef<int, HeroData> ExtraHeroes() const override { return _extraHeroes; }
     /// Throws for an index that is taken.
-    void AddExtraHero(int index, const HeroData& data) { _extraHeroes.Add(index, data); }
-    void ClearExtraHeroes() { _extraHeroes.Clear(); }
+    void AddExtraHero(int index, const HeroData& data) { _extraHeroes->Add(index, data); }
+    void ClearExtraHeroes() { _extraHeroes->Clear(); }
 
-    Callback<List<IntPair>(int tier)> OnGetSkillBox;
+    /// Gives no list for a grade without boxes.
+    Callback<ListRef<IntPair>(int tier)> OnGetSkillBox;
     Callback<bool(int day)> OnCheckRestrictEnemySpawnPosition;
     Callback<int(Ref<Game>)> OnGetSceneId;
     Callback<int(Ref<Game>, int comboCount)> OnGetComboStepIncrease;
@@ -91,21 +95,21 @@ private:
     int _chapterID = 0;
     bool _openAutoMerge = false;
     bool _ignorePauseLayer = false;
-    List<HeroData> _appearHeroes = List<HeroData>(SlotCount);
-    List<GuardianHeroData> _appearGuardianHeroes;
+    ListRef<HeroData> _appearHeroes = NewList(List<HeroData>(SlotCount));
+    ListRef<GuardianHeroData> _appearGuardianHeroes;
     LordData _lord;
     Ref<AssetRef> _enemyDeathEffect;
     int _endDay = 0;
     int _towerHp = 0;
     int _transferDay = 0;
-    List<std::pair<Ref<SkillValueConfig>, float>> _retainSkills;
+    ListRef<std::pair<Ref<SkillValueConfig>, float>> _retainSkills = NewList<std::pair<Ref<SkillValueConfig>, float>>();
     int _resurrectionCount = 0;
-    List<int> _rules;
-    List<GoalData> _goals;
+    ListRef<int> _rules = NewList<int>();
+    ListRef<GoalData> _goals = NewList<GoalData>();
     std::string _gamePlayLayerPath;
-    List<int> _globalTalents;
-    List<Ref<ChapterSource::PropertyData>> _propertyData;
-    Map<int, HeroData> _extraHeroes;
+    ListRef<int> _globalTalents = NewList<int>();
+    ListRef<Ref<ChapterSource::PropertyData>> _propertyData = NewList<Ref<ChapterSource::PropertyData>>();
+    MapRef<int, HeroData> _extraHeroes = NewMap<int, HeroData>();
 };
 
 }  // namespace App::GamePlay::ChapterSource

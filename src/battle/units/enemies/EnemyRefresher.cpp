@@ -75,7 +75,7 @@ Ref<Enemy> EnemyFactory::Create(int id, const Ref<Game>& game) {
 void EnemyRefresher::Init(const Ref<ChapterSource::IChapterWave>& chapterWave) {
     _chapterWave = chapterWave;
     _enemyTable = ConfigManager::GetConfig<EnemyConfigTable>();
-    _enemyGroupInfos = chapterWave->EnemyGroupInfos();
+    _enemyGroupInfos = chapterWave->EnemyGroupInfos().ToList();
     _fixedEnemyGroupInfos = chapterWave->FixedEnemyGroupInfos();
     _enemyCreateInfos.Clear();
     // On such a day the columns depend on where the heroes stand when the fight begins.

@@ -51,12 +51,12 @@ void HeroBarrack::OnStartFight(const Ref<GamePlay::Game>& game) {
 
     Ref<GamePlay::Game> rival;
     if (!Behaviors::BehaviorGameUtility::TryGetGame(Behaviors::GameFlag::Rival, Game(), rival)) return;
-    const Map<int, ChapterSource::HeroData> heroes = rival->ChapterDataSource()->ExtraHeroes();
-    if (heroes.IsEmpty()) return Log::Error("Rival Hero is null");
+    const auto heroes = rival->ChapterDataSource()->ExtraHeroes();
+    if (!heroes || heroes->IsEmpty()) return Log::Error("Rival Hero is null");
 
     _attackCoolingTimeFactor = ConfigManager::GetConfig<LegionWarGamePlayConst>()->BarrackCoolingTimeFactor;
     for (const int key : _heroIndexes) {
-        const ChapterSource::HeroData* hero = heroes.Find(key);
+        const ChapterSource::HeroData* hero = heroes->Find(key);
         _summonData.Add(hero ? MakeSummonData(*hero) : nullptr);
     }
     _timeInterval = _coolDownTime = _totalTime = 0;

@@ -73,7 +73,7 @@ void LordItem::AddExtraAttribute() {
 
 int LordItem::CountSameAttributeHeroes() const {
     const auto heroes = ConfigManager::GetConfig<HeroConfigTable>();
-    return _game->ChapterDataSource()->AppearHeroes().CountIf([&](const ChapterSource::HeroData& hero) {
+    return _game->ChapterDataSource()->AppearHeroes()->CountIf([&](const ChapterSource::HeroData& hero) {
         return heroes->GetRowData(hero.ID)->AttackAttribute == _lordConfig->AttackAttribute;
     });
 }

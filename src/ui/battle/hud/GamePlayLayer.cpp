@@ -117,10 +117,7 @@ void LineupGamePlayLayer::RefreshNextBtnState() {
 
 void LineupGamePlayLayer::OnGameStopped(const GameStoppedEvent& event) {
     if (!event.Game()->GameOver || !event.Game()->Victory()) return;
-    // The reader lies in the battle's scene, not on this HUD; missed, the won board would go on taking touches.
-    auto reader = GetComponent<TouchInputReader>();
-    if (!reader) reader = GameObject::FindComponent<TouchInputReader>();
-    if (reader) reader->SetEnabled(false);
+    GetComponent<TouchInputReader>()->SetEnabled(false);
     Tweens::Scale(_nextBtn, PulseScale, PulseSeconds)->SetLoops(Engine::Tween::Endless, LoopType::Yoyo);
 }
 

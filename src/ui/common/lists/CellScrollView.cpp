@@ -37,18 +37,23 @@ Vector2 ItemInfo::SizeFor(int itemCount) const {
     return {fill.x + Padding.Left + Padding.Right, fill.y + Padding.Top + Padding.Bottom};
 }
 
-void CellScrollView::SetUp(Axis axis) {
-    Horizontal = axis == Axis::Horizontal;
-    Vertical = !Horizontal;
-    PinCell(*Content(), UpperLeft, Content()->Size());
-    Content()->SetAnchoredPosition({});
+void CellScrollView::ListenToScrolling() {
     OnValueChanged.AddListener(BindWeak(this, &CellScrollView::OnScrolled));
 }
 
+void CellScrollView::HangContent(Axis axis) {
+    Horizontal = axis == Axis::Horizontal;
+    Vertical = !Horizontal;
+    Content()->SetAnchorMin(UpperLeft);
+    Content()->SetAnchorMax(UpperLeft);
+    Content()->SetAnchoredPosition({});
+}
+
 Rect CellScrollView::VisibleArea() const {
-    const Vector2 shift = Content()->AnchoredPosition();
-    const Vector2 size = Viewport()->Size();
-    return {-shift.x, shift.y, size.x, size.y};
+    const std::array<Vector3, 4> corners = Viewport()->WorldCorners();
+    const Vector3 upperLeft = Content()->InverseTransformPoint(corners[1]);
+    const Vector3 lowerRight = Content()->InverseTransformPoint(corners[3]);
+    return {upperLeft.x, -upperLeft.y, lowerRight.x - upperLeft.x, upperLeft.y - lowerRight.y};
 }
 
 void CellScrollView::ScrollToStart() {

@@ -32,14 +32,16 @@ struct ItemInfo {
     Vector2 SizeFor(int itemCount) const;
 };
 
-/// A scroll view whose content hangs from the upper left corner of its viewport, and whose cells are placed by code.
+/// A scroll view whose cells are placed by code, from the content's pivot, which the template puts at its upper left.
 class CellScrollView : public ScrollView {
 protected:
-    /// Anchors the content, allows scrolling along `axis` only, and has `OnScrolled` called from now on.
-    void SetUp(Axis axis);
+    /// Has `OnScrolled` called at each move of the content from now on.
+    void ListenToScrolling();
+    /// Anchors the content at the viewport's upper left corner, where it starts, and scrolls along `axis` only.
+    void HangContent(Axis axis);
     virtual void OnScrolled(Vector2 normalizedPosition) = 0;
 
-    /// The part of the content that the viewport shows, with y growing downwards.
+    /// The viewport's rectangle in the content's own space, with y growing downwards.
     Rect VisibleArea() const;
     /// The pointer's movement along the scroll axis.
     float DragOffset(const PointerEvent& event) const { return Horizontal ? event.Delta.x : event.Delta.y; }

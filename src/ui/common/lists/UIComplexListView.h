@@ -43,7 +43,7 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
 
 protected:
-    void Awake() override { SetUp(static_cast<Utility::Axis>(_axis)); }
+    void Awake() override { ListenToScrolling(); }
     void Update() override;
     void OnScrolled(Vector2 normalizedPosition) override;
 

@@ -3,7 +3,8 @@
 namespace App::UI::Utility {
 
 void UIGridView::Awake() {
-    SetUp(_startAxis == Axis::Horizontal ? Axis::Vertical : Axis::Horizontal);
+    ListenToScrolling();
+    HangContent(_startAxis == Axis::Horizontal ? Axis::Vertical : Axis::Horizontal);
     _viewportSizeAtCreation = Viewport()->Size();
     _maxVisibleLineCount = CountVisibleLines(_itemSize);
 }
@@ -47,21 +48,21 @@ void UIGridView::ReloadContent(bool resetPosition) {
     const bool sameTemplate = oldTemplateName == _templateCache->Name();
     if (!sameTemplate) _items2Load.Clear();
     const int count = _controller->GetItemCount();
-    const bool layoutChanged = count != _itemCountCache || _layout.ConstraintCount != _constraintCountCache ||
-                               _layout.ItemSize != _itemSizeCache;
+    const bool layoutChanged =
+        count != _itemCountCache || _constraintCount != _constraintCountCache || _itemSize != _itemSizeCache;
     if (sameTemplate && !layoutChanged) {
         ReleaseRange(_currentTemplateName);
     } else {
         _itemCountCache = count;
-        _constraintCountCache = _layout.ConstraintCount;
-        _itemSizeCache = _layout.ItemSize;
-        _maxLineCount = _layout.LineCount(count);
+        _constraintCountCache = _constraintCount;
+        _itemSizeCache = _itemSize;
+        _maxLineCount = Layout().LineCount(count);
         ReleaseRange(oldTemplateName);
         _visibleItems = List<Ref<RectTransform>>(count);
         UpdateContentSize();
     }
     // Mends cells made smaller since creation leaving the lines past the count of creation blank.
-    _maxVisibleLineCount = std::max(_maxVisibleLineCount, CountVisibleLines(_layout.ItemSize));
+    _maxVisibleLineCount = std::max(_maxVisibleLineCount, CountVisibleLines(_itemSize));
     _currentTemplateName = _templateCache->Name();
     UpdateItems(true);
     if (const auto* spares = _itemQueueMap.Find(oldTemplateName)) {
@@ -70,21 +71,21 @@ void UIGridView::ReloadContent(bool resetPosition) {
 }
 
 void UIGridView::ParamCalculation() {
-    _layout = {_startAxis, _constraintCount, _itemSize, _spacing, _padding};
-    _layout.FitInto(Viewport()->Size(), _itemAdapter);
-    _constraintCount = _layout.ConstraintCount;
-    _itemSize = _layout.ItemSize;
+    ItemInfo layout = Layout();
+    layout.FitInto(Viewport()->Size(), _itemAdapter);
+    _constraintCount = layout.ConstraintCount;
+    _itemSize = layout.ItemSize;
 }
 
 void UIGridView::UpdateContentSize() {
-    const Vector2 size = _layout.SizeFor(_visibleItems.Count());
+    const Vector2 size = Layout().SizeFor(_visibleItems.Count());
     Content()->SetSizeDelta(size);
     ContentWidth = size.x;
     ContentHeight = size.y;
 }
 
 Vector2 UIGridView::GetItemPosition(int index) const {
-    const Vector2 place = _layout.PlaceOf(index);
+    const Vector2 place = Layout().PlaceOf(index);
     return {place.x, -place.y};
 }
 
@@ -94,14 +95,15 @@ void UIGridView::OnScrolled(Vector2 normalizedPosition) {
 }
 
 void UIGridView::UpdateItems(bool force) {
-    const int across = _layout.Across();
-    const float pitch = (_layout.ItemSize + _layout.Spacing)[across];
-    const int line = Math::ToInt((VisibleArea().Center() - _layout.PlaceOf(0))[across] / pitch);
+    const ItemInfo layout = Layout();
+    const int across = layout.Across();
+    const float pitch = (layout.ItemSize + layout.Spacing)[across];
+    const int line = Math::ToInt((VisibleArea().Center() - layout.PlaceOf(0))[across] / pitch);
     if (std::exchange(_centerLineIndex, line) == line && !force) return;
 
     const int half = Math::CeilToInt(_maxVisibleLineCount * 0.5f);
-    const int start = std::max(0, _layout.ConstraintCount * (line - half));
-    const int end = std::min(_layout.ConstraintCount * (line + half + 1), _visibleItems.Count()) - 1;
+    const int start = std::max(0, _constraintCount * (line - half));
+    const int end = std::min(_constraintCount * (line + half + 1), _visibleItems.Count()) - 1;
     for (int index = _startIndex; index <= _endIndex; ++index) {
         if (index < start || index > end) ReleaseItem(index, _currentTemplateName);
     }
@@ -130,7 +132,7 @@ Ref<RectTransform> UIGridView::PlaceCell(int index) {
     auto& spares = _itemQueueMap.GetOrAdd(_currentTemplateName);
     const Ref<RectTransform> cell = spares.IsEmpty() ? CreateCell(_templateCache) : spares.TakeFirst();
     cell->GetGameObject()->SetName(ToText(index));
-    PinCell(*cell, UpperLeft, _layout.ItemSize);
+    PinCell(*cell, UpperLeft, _itemSize);
     _visibleItems[index] = cell;
     cell->GetGameObject()->SetActive(true);
     cell->SetAnchoredPosition(GetItemPosition(index));
@@ -160,10 +162,10 @@ void UIGridView::MoveToItem(int index) {
     const Vector2 place = GetItemPosition(index);
     const Vector2 view = Viewport()->Size();
     if (_startAxis == Axis::Horizontal) {
-        const float top = place.y + view.y * (0.5f - share) + _layout.ItemSize.y * 0.5f;
+        const float top = place.y + view.y * (0.5f - share) + _itemSize.y * 0.5f;
         return SetVerticalNormalizedPosition(Math::Clamp01(top / ContentHeight + 1));
     }
-    const float left = place.x - view.x * (0.5f - share) - _layout.ItemSize.x * 0.5f;
+    const float left = place.x - view.x * (0.5f - share) - _itemSize.x * 0.5f;
     SetHorizontalNormalizedPosition(Math::Clamp01(left / ContentWidth));
 }
 
@@ -186,7 +188,7 @@ bool UIGridView::IsStickTop() const {
 void UIGridView::CheckScrolledToBottom(Vector2 normalizedPosition) {
     const Vector2 size = Content()->Size();
     if (std::exchange(_lastContentSize, size) != size) _checkToBottom = true;
-    const int across = _layout.Across();
+    const int across = Layout().Across();
     const bool atEnd = NormalizedPosition()[across] <= _diffDistanceToBottom / size[across];
     if (!_checkToBottom || !atEnd || normalizedPosition.y >= 0) return;
     _onScrollToBottom.Invoke();

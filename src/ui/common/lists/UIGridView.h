@@ -72,6 +72,8 @@ protected:
 
 private:
     void ParamCalculation();
+    /// The cell settings as they stand.
+    ItemInfo Layout() const { return {_startAxis, _constraintCount, _itemSize, _spacing, _padding}; }
     void UpdateContentSize();
     void UpdateItems(bool force);
     void StartLoading();
@@ -96,8 +98,6 @@ private:
     Ref<IGridViewController> _controller;
     Ref<GameObject> _templateCache;
     std::string _currentTemplateName;
-    /// The settings as they were at the last reload.
-    ItemInfo _layout;
     List<Ref<RectTransform>> _visibleItems;
     /// The spare cells, by the name of their template.
     Map<std::string, List<Ref<RectTransform>>> _itemQueueMap;

@@ -2,73 +2,116 @@
 
 namespace App::UI::Utility {
 
+namespace {
+
+constexpr Vector2 TopCentre{0.5f, 1};
+constexpr Vector2 LeftMiddle{0, 0.5f};
+
+}  // namespace
+
 void UIGroupView::Awake() {
-    SetUp(_itemInfo.StartAxis == Axis::Horizontal ? Axis::Vertical : Axis::Horizontal);
+    ListenToScrolling();
+    HangContent(Stacked() ? Axis::Vertical : Axis::Horizontal);
 }
 
 void UIGroupView::SetController(Ref<IGroupViewController> controller) {
     if (controller == _controller) return;
     _controller = std::move(controller);
-    _items.Template = _controller->GetItemTemplate();
+    _templateCache = _controller->GetItemTemplate();
     const Ref<GameObject> titleTemplate = _controller->GetTitleTemplate();
-    // Titles are kept for reuse, but not those of another template, which the new controller could not fill.
-    if (titleTemplate != _titles.Template) DestroyAll(_titles);
-    _titles.Template = titleTemplate;
+    // Mends titles of another template being handed to a new controller that could not fill them.
+    if (titleTemplate != _titleTemplateCache) {
+        for (int group = 0; group < _visibleTitle.Count(); ++group) QueueCell(_visibleTitle, group, _titleQueue);
+        for (const auto& title : std::exchange(_titleQueue, {})) Destroy(title->GetGameObject());
+    }
+    _titleTemplateCache = titleTemplate;
+    DestroyAllItems();
     ReloadContent(false);
 }
 
 void UIGroupView::ReloadContent(bool resetPosition) {
     if (!_controller) return;
-    DestroyAll(_items);
+    DestroyAllItems();
     _itemInfo.FitInto(Viewport()->Size(), _itemAdapter);
     if (resetPosition) ScrollToStart();
+
+    _groupCountCache = _controller->GetGroupCount();
+    _itemCountDict.Clear();
+    _totalItemCountCache = 0;
+    for (int group = 0; group < _groupCountCache; ++group) {
+        const int count = _controller->GetItemCount(group);
+        _itemCountDict.Set(group, count);
+        _totalItemCountCache += count;
+    }
     // Titles stay active while they wait: the ones still in view are taken back without a blink.
-    Queue(_titles, {});
+    for (const auto& title : _visibleTitle) {
+        if (title) _titleQueue.Add(title);
+    }
+    _visibleTitle = List<Ref<RectTransform>>(_groupCountCache);
     LayOutGroups();
+    _visibleItems = List<Ref<RectTransform>>(_totalItemCountCache);
     OnScrolled({});
-    for (const Cells* cells : {&_titles, &_items}) {
-        for (const auto& cell : cells->Spare) cell->GetGameObject()->SetActive(false);
+    for (const auto* queue : {&_titleQueue, &_itemQueue}) {
+        for (const auto& cell : *queue) cell->GetGameObject()->SetActive(false);
     }
 }
 
 void UIGroupView::LayOutGroups() {
-    const int across = _itemInfo.Across();
     const RectOffset padding = _groupInfo.Padding;
-    Vector2 content(padding.Horizontal(), padding.Vertical());
+    const Vector2 title = _groupInfo.TitleSize;
     _groupPosInfos.Clear();
-    float start = Vector2(padding.Left, padding.Top)[across];
-    for (int group = 0, groupCount = _controller->GetGroupCount(), firstItem = 0; group < groupCount; ++group) {
-        const int itemCount = _controller->GetItemCount(group);
-        content = _itemInfo.SizeFor(itemCount);
-        const float end = start + _groupInfo.TitleSize[across] + content[across];
-        _groupPosInfos.Add({start, end, firstItem, itemCount});
-        content[across] = end + Vector2(padding.Right, padding.Bottom)[across];
-        start = end + _groupInfo.Spacing[across];
-        firstItem += itemCount;
+    _titlePosInfos.Clear();
+    Vector2 content(padding.Horizontal(), padding.Vertical());
+    // Along the scroll axis, y upwards from the content's top or x rightwards from its left.
+    float start = Stacked() ? -static_cast<float>(padding.Top) : static_cast<float>(padding.Left);
+    for (int group = 0; group < _groupCountCache; ++group) {
+        Vector2 size = _itemInfo.SizeFor(_itemCountDict[group]);
+        if (group > 0) start += Stacked() ? -_groupInfo.Spacing.y : _groupInfo.Spacing.x;
+        if (Stacked()) {
+            size.y += title.y;
+            _titlePosInfos.Add({start, start - title.y, title});
+            _groupPosInfos.Add({start, start - size.y, size});
+            content = {size.x, content.y + size.y + (group > 0 ? _groupInfo.Spacing.y : 0)};
+        } else {
+            size.x += title.x;
+            _titlePosInfos.Add({start, start + title.x, title});
+            _groupPosInfos.Add({start, start + size.x, size});
+            content = {content.x + size.x + (group > 0 ? _groupInfo.Spacing.x : 0), size.y};
+        }
+        start = _groupPosInfos.Last().End;
     }
     Content()->SetSizeDelta(content);
 }
 
-int UIGroupView::GroupOf(int itemIndex) const {
-    return _groupPosInfos.FindIndex(
-        [itemIndex](const PosInfo& group) { return itemIndex < group.FirstItem + group.ItemCount; });
-}
-
-Vector2 UIGroupView::PlaceOf(const PosInfo& group, int localIndex) const {
-    Vector2 place = _itemInfo.PlaceOf(localIndex);
-    place[_itemInfo.Across()] += group.Start + _groupInfo.TitleSize[_itemInfo.Across()];
-    return place;
+std::pair<int, int> UIGroupView::Locate(int itemIndex) const {
+    int local = itemIndex;
+    for (int group = 0; group < _groupCountCache; ++group) {
+        const int count = _itemCountDict[group];
+        if (local < count) return {group, local};
+        local -= count;
+    }
+    throw IndexError(Format("Item {0} lies in no group", itemIndex));
 }
 
 Vector2 UIGroupView::GetItemPosition(int itemIndex) const {
-    const PosInfo& group = _groupPosInfos[GroupOf(itemIndex)];
-    const Vector2 place = PlaceOf(group, itemIndex - group.FirstItem);
-    return {place.x, -place.y};
+    const auto [group, local] = Locate(itemIndex);
+    const Vector2 place = _itemInfo.PlaceOf(local);
+    const float start = _groupPosInfos[group].Start;
+    return Stacked() ? Vector2(place.x, start - _groupInfo.TitleSize.y - place.y)
+                     : Vector2(start + _groupInfo.TitleSize.x + place.x, -place.y);
 }
 
-bool UIGroupView::Shows(float start, float end) const {
+UIGroupView::PosInfo UIGroupView::ItemSpan(int itemIndex) const {
+    const Vector2 position = GetItemPosition(itemIndex);
+    const Vector2 size = _itemInfo.ItemSize;
+    return Stacked() ? PosInfo{position.y, position.y - size.y, size} : PosInfo{position.x, position.x + size.x, size};
+}
+
+bool UIGroupView::Shows(const PosInfo& span) const {
     const Rect area = VisibleArea();
-    return Vertical ? end >= area.y && start <= area.y + area.height : end >= area.x && start <= area.x + area.width;
+    const float low = Stacked() ? -(area.y + area.height) : area.x;
+    const float high = Stacked() ? -area.y : area.x + area.width;
+    return std::max(std::min(span.Start, span.End), low) <= std::min(std::max(span.Start, span.End), high);
 }
 
 void UIGroupView::OnScrolled(Vector2) {
@@ -78,39 +121,42 @@ void UIGroupView::OnScrolled(Vector2) {
 
 void UIGroupView::UpdateTitles() {
     List<int> wanted;
-    for (int group = 0; group < _groupPosInfos.Count(); ++group) {
-        const float start = _groupPosInfos[group].Start;
-        if (Shows(start, start + _groupInfo.TitleSize[_itemInfo.Across()])) wanted.Add(group);
+    for (int group = 0; group < _titlePosInfos.Count(); ++group) {
+        if (Shows(_titlePosInfos[group])) wanted.Add(group);
     }
-    KeepOnly(_titles, wanted);
+    for (int group = 0; group < _visibleTitle.Count(); ++group) {
+        if (_visibleTitle[group] && !wanted.Contains(group)) {
+            QueueCell(_visibleTitle, group, _titleQueue);
+        }
+    }
     for (const int group : wanted) {
-        if (_titles.Shown.ContainsKey(group)) continue;
-        const float start = _groupPosInfos[group].Start;
-        const Vector2 corner = Vertical ? Vector2(0.5f, 1) : Vector2(0, 0.5f);
-        _controller->OnTitleShown(
-            Take(_titles, group, corner, _groupInfo.TitleSize, Vertical ? Vector2(0, -start) : Vector2(start, 0)),
-            group);
+        if (_visibleTitle[group]) continue;
+        const Ref<RectTransform> title =
+            TakeCell(_titleQueue, _titleTemplateCache, Stacked() ? TopCentre : LeftMiddle, _groupInfo.TitleSize);
+        _visibleTitle[group] = title;
+        title->GetGameObject()->SetActive(true);
+        const float start = _titlePosInfos[group].Start;
+        title->SetAnchoredPosition(Stacked() ? Vector2(0, start) : Vector2(start, 0));
+        _controller->OnTitleShown(title, group);
     }
-}
-
-bool UIGroupView::ItemShows(const PosInfo& group, int localIndex) const {
-    const int across = _itemInfo.Across();
-    const float start = PlaceOf(group, localIndex)[across];
-    return Shows(start, start + _itemInfo.ItemSize[across]);
 }
 
 /// From the first item in view to the last. With no item in view, item 0 stands for the range.
 std::pair<int, int> UIGroupView::ItemRange() const {
     List<int> groups;
-    for (int group = 0; group < _groupPosInfos.Count(); ++group) {
-        if (Shows(_groupPosInfos[group].Start, _groupPosInfos[group].End)) groups.Add(group);
+    List<int> firstItems;
+    for (int group = 0, first = 0; group < _groupCountCache; first += _itemCountDict[group], ++group) {
+        if (!Shows(_groupPosInfos[group])) continue;
+        groups.Add(group);
+        firstItems.Add(first);
     }
     const auto search = [&](bool fromEnd) {
         for (int g = 0; g < groups.Count(); ++g) {
-            const PosInfo& info = _groupPosInfos[groups[fromEnd ? groups.Count() - 1 - g : g]];
-            for (int k = 0; k < info.ItemCount; ++k) {
-                const int local = fromEnd ? info.ItemCount - 1 - k : k;
-                if (ItemShows(info, local)) return info.FirstItem + local;
+            const int at = fromEnd ? groups.Count() - 1 - g : g;
+            const int count = _itemCountDict[groups[at]];
+            for (int k = 0; k < count; ++k) {
+                const int index = firstItems[at] + (fromEnd ? count - 1 - k : k);
+                if (Shows(ItemSpan(index))) return index;
             }
         }
         return 0;
@@ -119,56 +165,42 @@ std::pair<int, int> UIGroupView::ItemRange() const {
 }
 
 void UIGroupView::UpdateItems() {
-    List<int> wanted;
-    const bool hasItems = _groupPosInfos.Any([](const PosInfo& group) { return group.ItemCount > 0; });
-    if (hasItems) {
-        const auto [first, last] = ItemRange();
-        for (int index = first; index <= last; ++index) wanted.Add(index);
+    const auto [first, last] = ItemRange();
+    for (int index = 0; index < _visibleItems.Count(); ++index) {
+        if (_visibleItems[index] && (index < first || index > last)) QueueCell(_visibleItems, index, _itemQueue);
     }
-    KeepOnly(_items, wanted);
-    for (const int index : wanted) {
-        if (_items.Shown.ContainsKey(index)) continue;
-        const Ref<RectTransform> cell = Take(_items, index, UpperLeft, _itemInfo.ItemSize, GetItemPosition(index));
+    if (_totalItemCountCache == 0) return;
+    for (int index = first; index <= last; ++index) {
+        if (_visibleItems[index]) continue;
+        const Ref<RectTransform> cell = TakeCell(_itemQueue, _templateCache, UpperLeft, _itemInfo.ItemSize);
+        _visibleItems[index] = cell;
+        cell->GetGameObject()->SetActive(true);
+        cell->SetAnchoredPosition(GetItemPosition(index));
         cell->GetGameObject()->SetName(ToText(index));
-        const int group = GroupOf(index);
-        _controller->OnItemShown(cell, group, index - _groupPosInfos[group].FirstItem);
+        const auto [group, local] = Locate(index);
+        _controller->OnItemShown(cell, group, local);
     }
 }
 
-Ref<RectTransform> UIGroupView::Take(Cells& cells, int index, Vector2 corner, Vector2 size, Vector2 position) {
-    Ref<RectTransform> cell;
-    if (cells.Spare.IsEmpty()) {
-        cell = CreateCell(cells.Template);
-        PinCell(*cell, corner, size);
-    } else {
-        cell = cells.Spare.TakeFirst();
+void UIGroupView::DestroyAllItems() {
+    for (int index = 0; index < _visibleItems.Count(); ++index) {
+        if (_visibleItems[index]) QueueCell(_visibleItems, index, _itemQueue);
     }
-    cells.Shown.Add(index, cell);
-    cell->GetGameObject()->SetActive(true);
-    cell->SetAnchoredPosition(position);
+    for (const auto& cell : std::exchange(_itemQueue, {})) Destroy(cell->GetGameObject());
+}
+
+Ref<RectTransform> UIGroupView::TakeCell(List<Ref<RectTransform>>& queue, const Ref<GameObject>& cellTemplate,
+                                         Vector2 corner, Vector2 size) const {
+    if (!queue.IsEmpty()) return queue.TakeFirst();
+    const Ref<RectTransform> cell = CreateCell(cellTemplate);
+    PinCell(*cell, corner, size);
     return cell;
 }
 
-List<Ref<RectTransform>> UIGroupView::Queue(Cells& cells, const List<int>& wanted) {
-    List<int> indexes = cells.Shown.Keys();
-    indexes.Sort();
-    List<Ref<RectTransform>> queued;
-    for (const int index : indexes) {
-        if (wanted.Contains(index)) continue;
-        queued.Add(cells.Shown[index]);
-        cells.Shown.Remove(index);
-    }
-    cells.Spare.AddRange(queued);
-    return queued;
-}
-
-void UIGroupView::KeepOnly(Cells& cells, const List<int>& wanted) {
-    for (const auto& cell : Queue(cells, wanted)) cell->GetGameObject()->SetActive(false);
-}
-
-void UIGroupView::DestroyAll(Cells& cells) {
-    KeepOnly(cells, {});
-    for (const auto& cell : std::exchange(cells.Spare, {})) Destroy(cell->GetGameObject());
+void UIGroupView::QueueCell(List<Ref<RectTransform>>& slots, int slot, List<Ref<RectTransform>>& queue) {
+    const Ref<RectTransform> cell = std::exchange(slots[slot], nullptr);
+    cell->GetGameObject()->SetActive(false);
+    queue.Add(cell);
 }
 
 }  // namespace App::UI::Utility

@@ -26,21 +26,16 @@ struct GroupInfo {
 };
 
 /// Only what lies in the viewport has a cell. The counts must not change between reloads.
+/// Groups stand one below the other and scroll up and down; with lines that run downwards they stand side by side.
 class UIGroupView : public CellScrollView {
 public:
-    /// One group's place along the scroll axis, and its items in the numbering across all groups.
+    /// A span along the scroll axis, in the content's own space with y growing upwards: from its upper coordinate
+    /// down to its lower one, or, for groups side by side, from its left coordinate to its right one.
     struct PosInfo {
         float Start = 0;
         float End = 0;
-        int FirstItem = 0;
-        int ItemCount = 0;
-    };
-
-    /// The cells of one kind: those shown by their index, and the spare ones.
-    struct Cells {
-        Ref<GameObject> Template;
-        Map<int, Ref<RectTransform>> Shown;
-        List<Ref<RectTransform>> Spare;
+        /// Of the title or the group that fills the span.
+        Vector2 Size;
     };
 
     const Ref<IGroupViewController>& Controller() const { return _controller; }
@@ -55,30 +50,42 @@ protected:
     void OnScrolled(Vector2 normalizedPosition) override;
 
 private:
+    /// True when the groups stand one below the other.
+    bool Stacked() const { return _itemInfo.StartAxis == Axis::Horizontal; }
     void LayOutGroups();
-    int GroupOf(int itemIndex) const;
-    /// From the content's upper left corner, with y growing downwards.
-    Vector2 PlaceOf(const PosInfo& group, int localIndex) const;
-    bool Shows(float start, float end) const;
+    /// The group that holds the item, and the item's index within it.
+    std::pair<int, int> Locate(int itemIndex) const;
+    PosInfo ItemSpan(int itemIndex) const;
+    bool Shows(const PosInfo& span) const;
     void UpdateTitles();
-    bool ItemShows(const PosInfo& group, int localIndex) const;
     std::pair<int, int> ItemRange() const;
     void UpdateItems();
-
-    Ref<RectTransform> Take(Cells& cells, int index, Vector2 corner, Vector2 size, Vector2 position);
-    /// Moves the cells not wanted to the spare ones, in the order of their indexes, and returns them.
-    static List<Ref<RectTransform>> Queue(Cells& cells, const List<int>& wanted);
-    static void KeepOnly(Cells& cells, const List<int>& wanted);
-    static void DestroyAll(Cells& cells);
+    void DestroyAllItems();
+    /// A spare cell, the first that was queued, or a new one pinned by its `corner` at `size`.
+    Ref<RectTransform> TakeCell(List<Ref<RectTransform>>& queue, const Ref<GameObject>& cellTemplate, Vector2 corner,
+                                Vector2 size) const;
+    /// The cell at `slot` is queued, switched off, and the slot is emptied.
+    static void QueueCell(List<Ref<RectTransform>>& slots, int slot, List<Ref<RectTransform>>& queue);
 
     ItemAdpter _itemAdapter = ItemAdpter::FixedSize;
     GroupInfo _groupInfo;
     ItemInfo _itemInfo;
 
     Ref<IGroupViewController> _controller;
+    /// One slot for each group; empty where the title is not shown.
+    List<Ref<RectTransform>> _visibleTitle;
+    Ref<GameObject> _titleTemplateCache;
+    /// One slot for each item of all groups; empty where it has no cell.
+    List<Ref<RectTransform>> _visibleItems;
+    Ref<GameObject> _templateCache;
+    int _groupCountCache = 0;
+    int _totalItemCountCache = 0;
+    Map<int, int> _itemCountDict;
     List<PosInfo> _groupPosInfos;
-    Cells _titles;
-    Cells _items;
+    List<PosInfo> _titlePosInfos;
+    /// Spare cells and titles, taken in the order in which they were queued.
+    List<Ref<RectTransform>> _itemQueue;
+    List<Ref<RectTransform>> _titleQueue;
 };
 
 }  // namespace App::UI::Utility
