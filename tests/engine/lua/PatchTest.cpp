@@ -89,9 +89,10 @@ TEST_F(PatchTest, OperatorsFriendsAndMethodsOfEveryFormHaveSlots) {
 }
 
 TEST_F(PatchTest, AConstructorRunsItsBodyFirst) {
-    Run("Native.Patch(Gate, '.ctor', function(self, width) self._width = 10 * self._width + width end)");
+    Run("Native.Patch(Gate, '.ctor', function(self, width) self._width = 10 * self._width + (width or 5) end)");
     EXPECT_EQ(New<SampleGate>(2)->Width(), 32);
     EXPECT_EQ(New<SampleGate>(2, true)->Width(), 22);
+    EXPECT_EQ(New<SampleGate>()->Width(), 15);
 
     Run("Native.App.Utility.SampleLatch._c__Hotfix0_ctor = function(self) self.Turns = 10 * self.Turns end");
     EXPECT_EQ(New<SampleLatch>()->Turns, 10);

@@ -170,10 +170,19 @@ private:
         if (name.empty() || isInterface || !IsPatchable(scope.Namespace, scope.Classes.front())) return;
         FoundClass found{scope.Namespace, name, At(Closing(open)).data()};
         for (const std::string& part : scope.Classes) found.Owner += (found.Owner.empty() ? "" : "::") + part;
-        found.HasWrittenConstructor = std::any_of(
-            _found.begin() + static_cast<std::ptrdiff_t>(methodsBefore), _found.end(), [&](const FoundMethod& method) {
-                return method.IsConstructor && method.IsWritten && method.Owner == found.Owner;
-            });
+        std::vector<const FoundMethod*> constructors;
+        for (auto method = _found.begin() + static_cast<std::ptrdiff_t>(methodsBefore); method != _found.end();
+             ++method) {
+            if (method->IsConstructor && method->Owner == found.Owner) constructors.push_back(&*method);
+        }
+        found.HasWrittenConstructor =
+            std::ranges::any_of(constructors, [](const FoundMethod* constructor) { return constructor->IsWritten; });
+        if (constructors.empty()) found.ConstructorSlot = 0;
+        for (std::size_t i = 0; i < constructors.size(); ++i) {
+            if (constructors[i]->IsDefaulted && constructors[i]->Parameters.empty()) {
+                found.ConstructorSlot = static_cast<int>(i);
+            }
+        }
         _classes.push_back(std::move(found));
     }
 
@@ -238,6 +247,13 @@ private:
         const int arrow = Find(close, body, "->");
         const bool isDeduced = Contains(start, resultEnd, {"auto"}) && arrow == body;
         method.IsWritten = !Contains(close, body, {"default", "delete"});
+        method.IsDefaulted = Contains(close, body, {"default"});
+        if (method.IsConstructor && At(body) == "{") {
+            const int colon = Find(close, body, ":");
+            method.InitializersEnd = At(body).data();
+            method.HasInitializers = colon != body;
+            method.Delegates = method.HasInitializers && At(colon + 1) == scope.Classes.back();
+        }
         method.CanHook = !isDeduced && !Contains(start, resultEnd, {"consteval"}) && !Contains(close, body, {"delete"});
         if (arrow != body) {
             method.Result = ResultText(arrow + 1, body);

@@ -33,6 +33,12 @@ struct FoundMethod {
     bool IsConstructor = false;
     /// False for one that is `= default` or `= delete`.
     bool IsWritten = true;
+    bool IsDefaulted = false;
+    /// Before the brace of a constructor's body; whether a list of initialisers comes first, and whether it hands the
+    /// work to another constructor.
+    const char* InitializersEnd = nullptr;
+    bool HasInitializers = false;
+    bool Delegates = false;
     bool IsStatic = false;
     /// A function defined in the class as its friend; it has no receiver.
     bool IsFriend = false;
@@ -61,6 +67,9 @@ struct FoundClass {
     const char* BodyEnd = nullptr;
     /// Some constructor has a body, here or in a source.
     bool HasWrittenConstructor = false;
+    /// The overload of the constructor that C++ gives it or that is defaulted, which the last member stands for; -1
+    /// when there is none.
+    int ConstructorSlot = -1;
 };
 
 std::vector<FoundMethod> FindMethods(std::string_view source);

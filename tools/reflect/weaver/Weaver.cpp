@@ -84,6 +84,10 @@ void AddHook(const FoundMethod& method, const MethodIndex::Entry& entry, Inserti
         for (const char* place : method.Returns) insertions.emplace(place, format("if ({}) ", hook));
         return;
     }
+    if (method.IsConstructor && entry.QuietsMember && !method.Delegates) {
+        insertions.emplace(method.InitializersEnd,
+                           format("{} wovenConstructor(nullptr, this) ", method.HasInitializers ? "," : ":"));
+    }
     if (method.IsConstructor) {
         const std::string after = format("(wovenSlot.Target ? {} : void())", call);
         insertions.emplace(method.BodyStart, " " + slot + " ");
@@ -98,14 +102,15 @@ void AddHook(const FoundMethod& method, const MethodIndex::Entry& entry, Inserti
                                              : format(" {} {}", slot, test));
 }
 
-/// A class without a constructor of its own gets a last member, whose making runs the patch of the constructor.
+/// A class without a written constructor, or with a defaulted one beside written ones, gets a last member whose making
+/// runs the patch of that constructor; the written ones make the member quietly.
 void AddConstructorHook(const FoundClass& found, Insertions& insertions) {
     insertions.emplace(found.BodyEnd,
                        format(" [[no_unique_address]] ::Engine::WovenConstructor<{0}> wovenConstructor{{"
                               "std::is_constant_evaluated() ? nullptr : +[]({0}* self) {{ "
-                              "BRANNOCK_PATCH_SLOT(\"{1}\", \".ctor\", 0); if (wovenSlot.Target) "
+                              "BRANNOCK_PATCH_SLOT(\"{1}\", \".ctor\", {2}); if (wovenSlot.Target) "
                               "wovenSlot.Target->Forward<void>(\"{0}\", {{{{typeid(self), self}}}}); }}, this}}; ",
-                              found.Name, found.Owner));
+                              found.Name, found.Owner, found.ConstructorSlot));
 }
 
 }  // namespace
@@ -118,8 +123,8 @@ MethodIndex MethodIndex::Parse(const std::string& text) {
         const std::size_t end = line.find(" (");
         std::istringstream input(line.substr(end + 1));
         Entry entry;
-        if (end == line.npos ||
-            !(input >> entry.Signature >> entry.IsStatic >> entry.CanHook >> entry.Overload >> entry.NeverReturns)) {
+        if (end == line.npos || !(input >> entry.Signature >> entry.IsStatic >> entry.CanHook >> entry.Overload >>
+                                  entry.NeverReturns >> entry.QuietsMember)) {
             throw std::runtime_error("a line of the method index is damaged: " + line);
         }
         index._overloads[line.substr(0, end)].push_back(entry);
@@ -131,8 +136,8 @@ std::string MethodIndex::Write() const {
     std::string text;
     for (const auto& [key, entries] : _overloads) {
         for (const Entry& entry : entries) {
-            text += format("{} {} {:d} {:d} {} {:d}\n", key, entry.Signature, entry.IsStatic, entry.CanHook,
-                           entry.Overload, entry.NeverReturns);
+            text += format("{} {} {:d} {:d} {} {:d} {:d}\n", key, entry.Signature, entry.IsStatic, entry.CanHook,
+                           entry.Overload, entry.NeverReturns, entry.QuietsMember);
         }
     }
     return text;
@@ -143,7 +148,13 @@ void MethodIndex::AddHeader(std::string_view header) {
         if (!method.IsInClass) continue;
         std::vector<Entry>& entries = _overloads[KeyOf(method)];
         entries.push_back({Unqualified(method.Signature), method.IsStatic, method.CanHook,
-                           static_cast<int>(entries.size()), method.NeverReturns});
+                           static_cast<int>(entries.size()), method.NeverReturns, false});
+    }
+    for (const FoundClass& found : FindClasses(header)) {
+        if (found.ConstructorSlot < 0 || !found.HasWrittenConstructor) continue;
+        const auto constructors = _overloads.find(found.Owner + "::" + found.Name);
+        if (constructors == _overloads.end()) continue;
+        for (Entry& entry : constructors->second) entry.QuietsMember = true;
     }
 }
 
@@ -168,7 +179,7 @@ std::optional<std::string> Weave(const std::string& source, const std::string& p
         if (entry && entry->CanHook) AddHook(method, *entry, insertions);
     }
     for (const FoundClass& found : FindClasses(source)) {
-        if (!found.HasWrittenConstructor) AddConstructorHook(found, insertions);
+        if (found.ConstructorSlot >= 0) AddConstructorHook(found, insertions);
     }
     if (insertions.empty()) return std::nullopt;
 

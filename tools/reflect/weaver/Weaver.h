@@ -19,6 +19,8 @@ public:
         int Overload;
         /// A definition need not repeat it.
         bool NeverReturns;
+        /// A written constructor of a class whose last member stands for its defaulted one, and so leaves it quiet.
+        bool QuietsMember;
     };
 
     static MethodIndex Parse(const std::string& text);
