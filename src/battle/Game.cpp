@@ -231,12 +231,9 @@ void Game::Restore() {
 
     _board->Restore();
     const bool knownLineup = _appearHeroes.Keys().All([&](int id) { return _heroConfigs.ContainsKey(id); });
-    // Mends a damaged record kept for good: what these refuse would fail only later, at entry, outside the record's
-    // guard.
-    const bool knownDay = _day >= 1 && _day <= _chapterDataSource->EndDay();
-    const bool standing = _tower->Hp() >= 1;
-    if (!knownDay || !standing || _playLevel < 1 || _step < 0 || _board->RowCount() < 1 || !knownLineup ||
-        !ChapterConfig()) {
+    // Mends a damaged record kept for good, whose battle would fail or stall at entry, outside the record's guard.
+    const bool stalls = _day > _chapterDataSource->EndDay() || _tower->Hp() < 1 || _step < 0;
+    if (stalls || _playLevel < 1 || _board->RowCount() < 1 || !knownLineup || !ChapterConfig()) {
         throw FormatError("the record holds no playable battle");
     }
     // The day comes before the lord, who would otherwise gain the daily energy again. Setting it starts the day's

@@ -153,7 +153,7 @@ void GameManager::StartPVP(const DataSource& selfDataSource, const DataSource& r
 
 void GameManager::RestoreGame(const Ref<Game>& game) {
     // Mends a battle still held that would go on hearing the shared dispatchers once its slot is taken.
-    if (game != SelfGame()) ClearGame();
+    if (const Ref<Game> held = SelfGame(); held && held != game) held->Unload();
     _gameList[SelfSlot] = game;
 }
 
@@ -295,8 +295,12 @@ Ref<LayerContent> GameManager::ShowScreen(Ref<LayerContent>& held, const std::st
 void GameManager::ShowSkillSelect(const Ref<Game>& game, int boxID,
                                   Action<Ref<SkillValueConfig>, float> finishCallback) {
     const auto screen = Cast<SkillSelectLayer>(ShowScreen(_skillSelectLayer, "ui/gameplay/SkillSelectLayer"));
-    const ListRef<int> preset = std::exchange(CustomSkillSelect, nullptr);
-    preset ? screen->LoadContent(game, finishCallback, *preset) : screen->LoadContent(game, boxID, finishCallback);
+    if (const ListRef<int> preset = CustomSkillSelect) {
+        screen->LoadContent(game, finishCallback, *preset);
+        CustomSkillSelect = nullptr;
+    } else {
+        screen->LoadContent(game, boxID, finishCallback);
+    }
 }
 
 void GameManager::ShowRetainSkills(List<std::pair<Ref<SkillValueConfig>, float>>& skills, Action<> finishCallback,

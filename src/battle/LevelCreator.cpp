@@ -6,6 +6,7 @@
 #include "battle/modes/ChapterControllers.h"
 #include "battle/modes/RewardSources.h"
 #include "battle/modes/WaveSources.h"
+#include "battle/rules/RuleCenter.h"
 #include "config/sheets/GamePlayConst.h"
 #include "data/store/PlayerPrefsOperator.h"
 #include "engine/host/Application.h"
@@ -77,14 +78,6 @@ Json ReadRecord() {
     }
     record.Remove(BuffsMember);
     return record;
-}
-
-/// A part that the record took away stops the unload there; the record's own failure is logged already.
-void UnloadHalfRestored(Game& game) {
-    try {
-        game.Unload();
-    } catch (const std::exception&) {
-    }
 }
 
 bool IsCurrent(const Game& game) {
@@ -171,9 +164,8 @@ std::pair<bool, Ref<Game>> LevelCreator::LoadSavedGame() {
         Log::Error("Load saved level failed with exception:{0}", error.what());
     }
     ClearSavedGame();
-    // Mends rules of a half-restored battle that went on hearing the next battle; a part it lacks must not stop the
-    // home.
-    if (game) UnloadHalfRestored(*game);
+    // Mends rules of a half-restored battle that went on hearing the next battle on the shared dispatcher.
+    if (const Ref<Rules::RuleCenter> rules = game ? game->RuleCenter() : nullptr) rules->Clear();
     return {false, nullptr};
 }
 

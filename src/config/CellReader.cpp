@@ -68,6 +68,14 @@ void Read(std::string_view text, Map<K, V>& map) {
     }
 }
 
+/// A shared list or map gets a new one of its own.
+template <class T>
+void Read(std::string_view text, Ref<Boxed<T>>& shared) {
+    T value;
+    Read(text, value);
+    shared = New<Boxed<T>>(std::move(value));
+}
+
 template <class... Types>
 Map<const Type*, CellReader> ReadersOf() {
     return {
@@ -83,7 +91,7 @@ CellReader ReaderOf(const Field& field) {
                   List<int>, List<float>, List<std::string>, List<IntPair>, List<Ref<RewardItem>>, List<RangeIntConfig>,
                   List<EnemyGroupInfo>, List<FixedEnemyInfo>, List<AttackResistanceInfo>, List<BuffResistanceInfo>,
                   List<Tiles::TileTerrainData>, List<Ref<App::Store::ConsumeItem>>, Map<int, int>, Map<int, float>,
-                  Map<std::string, int>, Map<std::string, Ref<AssetRef>>>();
+                  Map<std::string, int>, Map<std::string, Ref<AssetRef>>, ListRef<IntPair>, MapRef<int, float>>();
     if (const CellReader* reader = readers.Find(&field.GetType())) return *reader;
     throw InvalidOperationError(Format("no cell can hold the type of {0}::{1}", field.Owner().Name(), field.Name()));
 }

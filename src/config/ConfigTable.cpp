@@ -34,15 +34,31 @@ std::vector<Column> ColumnsOf(Object& row, const std::type_info& rowType) {
     return columns;
 }
 
+/// What the table class declares as `__col_count`.
+std::size_t DeclaredColumnCount(const Object& table, std::size_t readColumns) {
+    const Type* type = FindType(typeid(table));
+    const Field* count = type ? type->FindField("__col_count") : nullptr;
+    if (!count || count->Name() != "__col_count") {
+        throw InvalidOperationError(Demangle(typeid(table).name()) + " declares no column count");
+    }
+    const auto declared = static_cast<int>(count->Of().AsInteger());
+    // Mends reading past the end of a line: a count below the row's fields would leave columns without a cell.
+    if (declared < static_cast<int>(readColumns)) {
+        throw InvalidOperationError(
+            Format("{0} declares {1} columns for a row of {2}", Demangle(typeid(table).name()), declared, readColumns));
+    }
+    return static_cast<std::size_t>(declared);
+}
+
 }  // namespace
 
 void ConfigTableBase::ParseConfigure(std::string_view text) {
     ClearRows();
     const std::string name = Demangle(RowType().name());
     const std::vector<Column> columns = ColumnsOf(*NewRow(), RowType());
+    const std::size_t width = DeclaredColumnCount(*this, columns.size());
     for (DataLines lines(text); lines.Next();) {
         const auto& cells = lines.Cells();
-        const std::size_t width = columns.size() + IgnoredColumnCount();
         if (cells.size() != width) {
             LogError(Format("{0}列数与原配置不符", name));
             return;

@@ -13,9 +13,6 @@ public:
     void ParseConfigure(std::string_view text) override;
 
 protected:
-    /// How many cells a line has after those that the row keeps.
-    virtual int IgnoredColumnCount() const { return 0; }
-
     void ReportMiss(const FormatArg& key) const;
 
 private:
@@ -28,12 +25,16 @@ private:
 };
 
 /// The fields of `Row`, in the order of their declaration, are the columns of the file; the first is the `Key`.
+/// Each table class declares `static constexpr int __col_count`, the cells of every line: at least the row's fields,
+/// and any further cells are left unread.
 /// Rows are shared with everyone who asks for them, and outlive the table for as long as they are held.
 template <class Row, class Key = int>
 class ConfigTable : public ConfigTableBase {
 public:
-    /// Also the name of the table's file.
-    static std::string ConfigName() { return Base::Demangle(typeid(Row).name()); }
+    /// The name of the table's file, which is that of its row class.
+    static inline const std::string __config_file_name = Base::Demangle(typeid(Row).name());
+
+    static std::string ConfigName() { return __config_file_name; }
 
     /// In file order.
     const Map<Key, Ref<Row>>& Rows() const { return _rows; }

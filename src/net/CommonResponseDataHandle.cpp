@@ -161,14 +161,17 @@ Ref<UpdateDataResponseData> CommonResponseDataHandle::UpdateDataResponse(const J
     const Json& update = data["UpdateData"];
     if (update.IsNull()) return nullptr;
     const auto record = FromJson<Ref<UpdateDataResponseData>>(update);
+    // Mends a crash: a reply whose "bag" or "hero" is null holds empty lists, as one without them does.
+    if (!record->bag) record->bag = NewList<ItemModel>();
+    if (!record->hero) record->hero = NewList<HeroModel>();
 
-    MergeBag(record->bag);
-    MergeHeroes(record->hero);
-    if (const Json& user = data["User"]; !user.IsNull()) MergeUser(user, record->bag);
+    MergeBag(*record->bag);
+    MergeHeroes(*record->hero);
+    if (const Json& user = data["User"]; !user.IsNull()) MergeUser(user, *record->bag);
     if (auto& lords = record->lords) NoteNewEquips(*lords);
     if (const Json& lords = update["Lords"]; !lords.IsNull()) DB::Lords->UpdateInfo(lords);
     if (auto& boxes = record->bonusBox) MergeBonusBoxes(*boxes);
-    if (!record->bag.IsEmpty()) BagManager::Instance()->NotifyConsumableChanged(record->bag);
+    if (!record->bag->IsEmpty()) BagManager::Instance()->NotifyConsumableChanged(*record->bag);
     if (const Json& power = update["Power"]; !power.IsNull()) BattlePowerManager::Instance()->UpdateData(power);
     if (auto& profile = record->UserInfo) MergeProfile(*profile);
     if (auto& counters = record->dailyReset) MergeDailyCounters(*counters);
@@ -195,20 +198,20 @@ Ref<RewardDialog> CommonResponseDataHandle::ShowReceiveAward(const Ref<UpdateDat
 bool CommonResponseDataHandle::CheckHasReward(const Ref<UpdateDataResponseData>& record) {
     if (!record) return false;
     const auto& profile = record->UserInfo;
-    return (profile && (profile->avatars || profile->frames || profile->bubbles)) || !record->bag.IsEmpty() ||
+    return (profile && (profile->avatars || profile->frames || profile->bubbles)) || !record->bag->IsEmpty() ||
            (record->skin && record->skin->newSkinList) || (record->lords && record->lords->newEquips) ||
-           record->hero.Any([](const HeroModel& hero) { return hero.isNew; });
+           record->hero->Any([](const HeroModel& hero) { return hero.isNew; });
 }
 
 List<ItemModel> CommonResponseDataHandle::GetRewards(const Ref<UpdateDataResponseData>& record) {
     if (!record) return {};
-    return record->bag.Where([](const ItemModel& item) { return item.IsGain(); });
+    return record->bag->Where([](const ItemModel& item) { return item.IsGain(); });
 }
 
 Ref<UpdateDataResponseData> CommonResponseDataHandle::CreateNormalRewardResponseData(
     const Ref<UpdateDataResponseData>& record) {
     const auto normal = New<UpdateDataResponseData>();
-    normal->bag = record->bag.Where([](const ItemModel& item) { return TypeOfItem(item.id) != ItemType::Card; });
+    *normal->bag = record->bag->Where([](const ItemModel& item) { return TypeOfItem(item.id) != ItemType::Card; });
     return normal;
 }
 

@@ -73,8 +73,9 @@ struct BonusBoxModel {
 
 class UpdateDataResponseData : public Object {
 public:
-    List<ItemModel> bag;
-    List<HeroModel> hero;
+    /// Shared with whoever the reply is handed on to, such as the result of a battle.
+    ListRef<ItemModel> bag = NewList<ItemModel>();
+    ListRef<HeroModel> hero = NewList<HeroModel>();
     std::optional<UserInfoModel> UserInfo;
     std::optional<DailyResetModel> dailyReset;
     std::optional<SkinModel> skin;

@@ -10,7 +10,9 @@
 #include "config/tables/EnemyTables.h"
 #include "config/tables/HeroTables.h"
 #include "config/tables/ItemTables.h"
+#include "config/tables/ModeTables.h"
 #include "config/tables/WaveTables.h"
+#include "engine/lua/LuaEnv.h"
 #include "engine/reflect/TypeOf.h"
 #include "startup/assets/AssetRef.h"
 #include "tests/support/EngineTest.h"
@@ -108,7 +110,8 @@ TEST_F(ConfigTableTest, TakesTextAndFloatKeys) {
 std::string SampleCell(const Type& type, int number) {
     if (type.IsNumber() || type.Kind() == TypeKind::String) return ToText(number);
     if (type.Kind() == TypeKind::Map) return "1:" + SampleCell(type.Element(), number);
-    if (type.Kind() == TypeKind::List || type.IsHandle()) return SampleCell(type.Element(), number);
+    if (type.Kind() == TypeKind::List || type.Kind() == TypeKind::Optional || type.IsHandle())
+        return SampleCell(type.Element(), number);
     if (type.Kind() == TypeKind::Bool) return "true";
     const Map<std::string, std::string> cells{
         {"AssetRef", "a/b"},  {"RewardItem", "item:1:1"}, {"ConsumeItem", "1:1"},      {"IntPair", "1_2"},
@@ -127,6 +130,8 @@ TEST_F(ConfigTableTest, EveryTableKeepsEveryColumnAndIsReachedByName) {
         for (const Field* column : columns) cells.Add(SampleCell(column->GetType(), cells.Count() + 1));
         if (name == "InternalWorldConfig") cells.Add("ignored");
         widths.Add(name, cells.Count());
+        EXPECT_EQ(type->FindField("__col_count")->Of().AsInteger(), cells.Count());
+        EXPECT_EQ(type->FindField("__config_file_name")->Of().AsString(), name);
 
         const auto table = Cast<ConfigTableBase>(type->NewObject());
         table->ParseConfigure(Strings::Join(",", cells));
@@ -150,6 +155,13 @@ TEST_F(ConfigTableTest, EveryTableKeepsEveryColumnAndIsReachedByName) {
     for (const auto& [name, width] : known) EXPECT_EQ(widths[name], width) << name;
 }
 
+TEST_F(ConfigTableTest, ScriptsReadATablesFileNameAndColumnCount) {
+    const auto env = New<LuaEnv>();
+    EXPECT_EQ(env->DoString("local t = Native.InternalWorldConfigTable; return t.__config_file_name .. t.__col_count")
+                  .ToText(),
+              "InternalWorldConfig14");
+}
+
 TEST_F(ConfigTableTest, BothWaveRowsServeTheBattle) {
     using namespace App::GamePlay;
     const std::string shared = "3,2,1_50,7|9,1001:6:2.5|1002:1:0,2001:1.5:-2:4,1:0.5,2:0.25,1.5,1.25,";
@@ -160,13 +172,19 @@ TEST_F(ConfigTableTest, BothWaveRowsServeTheBattle) {
         EXPECT_THAT(List<int>({wave->Day(), wave->MinStep(), wave->MaxStep(), wave->TotalExp()}),
                     ElementsAre(3, 7, 9, 130));
         EXPECT_THAT(List<float>({wave->EnemyHpRatio(), wave->EnemyAttackRatio(), wave->EnemyHpIncreaseRatioPerStep(),
-                                 wave->EnemyAttackIncreaseRatioPerStep(), wave->EnemyResistanceRatio()[1],
-                                 wave->EnemyWeaknessRatio()[2]}),
+                                 wave->EnemyAttackIncreaseRatioPerStep(), (*wave->EnemyResistanceRatio())[1],
+                                 (*wave->EnemyWeaknessRatio())[2]}),
                     ElementsAre(1.5f, 1.25f, 0.5f, 0.75f, 0.5f, 0.25f));
         EXPECT_TRUE(wave->AppearBoss());
         EXPECT_THAT(wave->EnemyGroupInfos().ToList(),
                     ElementsAre(EnemyGroupInfo{1001, 2.5f, 6}, EnemyGroupInfo{1002, 0, 1}));
         EXPECT_THAT(wave->FixedEnemyGroupInfos(), ElementsAre(FixedEnemyInfo{2001, 4, {1.5f, -2}}));
+        // The row's own collections: what a reader changes through them, the row holds.
+        const auto& row = dynamic_cast<const WaveRow&>(*wave);
+        EXPECT_EQ(wave->EnemyResistanceRatio(), row.ResistanceFactor);
+        EXPECT_EQ(wave->EnemyWeaknessRatio(), row.WeaknessFactor);
+        EXPECT_EQ(wave->WaveSkillBoxes(), row.SkillBoxes);
+        EXPECT_THAT(*wave->WaveSkillBoxes(), ElementsAre(IntPair{1, 50}));
     }
     EXPECT_EQ(waves[0]->EnemyAttackHeroRatio(), 0);
     EXPECT_EQ(waves[1]->EnemyAttackHeroRatio(), 8);

@@ -5,7 +5,9 @@
 #include "config/indexes/HeroDemonKingRef.h"
 #include "config/indexes/HeroRefs.h"
 #include "config/indexes/HeroUpgradeRefs.h"
+#include "config/indexes/LordRefs.h"
 #include "config/indexes/SkillRef.h"
+#include "engine/lua/LuaEnv.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Tables.h"
 
@@ -32,6 +34,28 @@ TEST_F(IndexesTest, FindsGradesAndPictures) {
     EXPECT_THAT(List<int>({0, 1, 2, 3, 4, 7, 20}).Select([&](int level) { return grades.GetPictureNumber(1, level); }),
                 ElementsAre(1, 1, 1, 2, 2, 4, 4));
     EXPECT_EQ(grades.GetPictureNumber(2, 20), 1);
+}
+
+TEST_F(IndexesTest, TheLevelSortersCallAMissingRowEqualAndScriptsReachThem) {
+    const auto low = New<HeroLevelConfig>(), high = New<HeroLevelConfig>();
+    low->Level = 1;
+    high->Level = 2;
+    const Index::HeroLevelRef::Sorter sorter;
+    EXPECT_THAT(List<int>({sorter.Compare(low, high), sorter.Compare(high, low), sorter.Compare(low, low),
+                           sorter.Compare(nullptr, high), sorter.Compare(low, nullptr)}),
+                ElementsAre(-1, 1, 0, 0, 0));
+
+    const auto env = New<LuaEnv>();
+    EXPECT_EQ(env->DoString(R"(
+        local Ref = Native.App.Config.Ref
+        local sorters = {Ref.HeroGradeRef, Ref.HeroLevelRef, Ref.LordLevelRef, Ref.LordStarLevelRef, Ref.LordSkillRef}
+        local found = 0
+        for _, index in ipairs(sorters) do
+            if index._sorter:Compare(nil, nil) == 0 then found = found + 1 end
+        end
+        return found)")
+                  .ToText(),
+              "5");
 }
 
 TEST_F(IndexesTest, OffersSkillsByHeroLevelAndChapter) {

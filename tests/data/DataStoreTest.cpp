@@ -5,6 +5,7 @@
 #include "data/store/PlayerPrefsOperator.h"
 #include "data/store/ViewModels.h"
 #include "engine/host/Application.h"
+#include "engine/host/Log.h"
 #include "engine/host/Preferences.h"
 #include "engine/lua/LuaEnv.h"
 #include "engine/reflect/JsonMapping.h"
@@ -293,6 +294,20 @@ TEST_F(DataStore, ServerCopyReplacesRemoteFieldsOnly) {
     EXPECT_FALSE(DB::User->SettingMusic());
 }
 
+TEST_F(DataStore, TheRemoteValuesHoldTheModelsOwnCollectionsAndCopiesOfItsNumbers) {
+    DB::User->SetPlayerLv(3);
+    Map<std::string, Value> values = DB::User->Assemble->GetLocalDataAll();
+    EXPECT_FALSE(values.ContainsKey("settingMusic")) << "a field that stays on the device";
+    DB::User->SetPlayerLv(4);
+    EXPECT_EQ(values["playerLv"].To<int>(), 3);
+    values["chapters"].As<Map<int, int>>().Set(3, 1);
+    EXPECT_EQ(DB::User->Chapters[3], 1) << "a map is the model's own";
+
+    const auto env = New<LuaEnv>();
+    env->DoString("local values = Native.DB.Bag.Assemble:GetLocalDataAll(); values.contents[1001] = 9");
+    EXPECT_EQ(DB::Bag->Contents[1001], 9) << "in a script's hands too";
+}
+
 TEST_F(DataStore, AServerCopyLeavesLineUpsAndSettingsAndTakesNullForMissing) {
     DB::Hero->Appear.Set({101, 102, 103, 104});
     DB::Hero->GuardianHero.Set({105, 0});
@@ -372,6 +387,49 @@ TEST_F(DataStore, SignedInSavesFormOneBatchThatIsRetried) {
     EXPECT_EQ(Preferences::GetString("DispatchQueueStorage.u1.Bag"), "[]");
 }
 
+TEST_F(DataStore, SigningOutAbortsThePostInFlightAndNoRetryFollows) {
+    int posts = 0;
+    Http::SetResponder([&](Ref<HttpRequest>) {
+        ++posts;
+        return New<HttpResponse>(200, R"({"code":1})");
+    });
+    Http::SetHold([](const HttpResponse&) { return true; });
+    List<std::string> warnings;
+    const int listener = Log::AddListener([&](LogType type, const std::string& message) {
+        if (type == LogType::Warning) warnings.Add(message);
+    });
+    DataManager::I()->SetUrl("http://127.0.0.1/data");
+    DataManager::I()->SignIn("token", "u1");
+    DB::User->SetPayCount(2);
+    StepSeconds(1);
+    ASSERT_EQ(posts, 1);
+    DataManager::I()->SignOut();
+    Http::SetHold({});
+    StepSeconds(12);
+    Log::RemoveListener(listener);
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(warnings, List<std::string>{"Request Aborted!"});
+}
+
+TEST_F(DataStore, ARetryDroppedByARestartLeavesTheSenderFreeToStartAgain) {
+    List<std::string> posts;
+    Http::SetResponder([&](Ref<HttpRequest> request) {
+        posts.Add(request->Body);
+        return New<HttpResponse>(200, posts.Count() == 1 ? "nonsense" : R"({"code":1})");
+    });
+    DataManager::I()->SetUrl("http://127.0.0.1/data");
+    DataManager::I()->SignIn("token", "u1");
+    DB::Bag->Contents.Set(1001, 5);
+    StepSeconds(1);
+    ASSERT_EQ(posts.Count(), 1) << "failed, so a retry waits";
+
+    TimeManager::CancelInvokeAll();
+    DataManager::I()->SignIn("token", "u1");
+    DB::Bag->Contents.Set(1001, 6);
+    StepSeconds(1);
+    EXPECT_EQ(posts.Count(), 2) << "the sender starts again at once";
+}
+
 TEST_F(DataStore, TheQueueBecomesOneMapBeforeItIsLaidOverTheServersCopy) {
     // The newest value of the entry keeps the place of its first change, before the whole field that replaced it.
     Preferences::SetString("DispatchQueueStorage.u2.Bag",
@@ -398,6 +456,9 @@ TEST_F(DataStore, LordUpdatesAnnounceEachDifferenceInOrder) {
         {R"({"curLord":2,"lords":{"2":{"equips":[5,6],"star":2,"lv":2}}})",
          "LordStarUp LordLevelUp LordEquipStageChange "},
         {R"({"lords":{"2":{"equips":[6,5],"star":2,"lv":2}}})", ""},
+        {R"({"lords":{"2":{"equips":null,"star":2,"lv":2},"4":{"equips":null}}})",
+         "LordEquipStageChange ActivateNewLord "},
+        {R"({"lords":{"2":{"equips":[5,6],"star":2,"lv":2}}})", "LordEquipStageChange "},
         {R"({"equips":{"5":{"confId":2,"lv":1},"7":{}},"talent":{"skill":1}})",
          "EquipLevelChange GetNewEquip EquipDeleted EquipRefineChange LordTalentSkillChange "},
     };
@@ -405,6 +466,19 @@ TEST_F(DataStore, LordUpdatesAnnounceEachDifferenceInOrder) {
         DB::Lords->UpdateInfo(update);
         EXPECT_EQ(std::exchange(seen, {}), events) << update;
     }
+
+    // A lord keeps the list that he is given: what its giver adds later, he wears.
+    const ListRef<int> worn = NewList<int>({7});
+    DB::Lords->GetLordById(2)->UpdateEquips(worn);
+    worn->Add(5);
+    EXPECT_EQ(DB::Lords->GetLordById(2)->LordEquips(), worn);
+    EXPECT_TRUE(DB::Lords->CheckEquippedInCurrentLord(5));
+
+    // The server's copy at login reads a null worn list as none too.
+    ApplyServerCopy("Lords", R"({"curLord":3,"lords":{"3":{"equips":null,"star":1,"lv":1}}})");
+    ASSERT_TRUE(DB::Lords->GetLordById(3)->LordEquips());
+    EXPECT_TRUE(DB::Lords->GetLordById(3)->LordEquips()->IsEmpty());
+    EXPECT_FALSE(DB::Lords->CheckBeEquipped(5));
 }
 
 TEST_F(DataStore, ALordUpdateStopsAtAnIdThatIsNoWholeNumberAndHandsOutItsOwnRefinedList) {
@@ -435,7 +509,9 @@ TEST_F(DataStore, ALordUpdateStopsAtAnIdThatIsNoWholeNumberAndHandsOutItsOwnRefi
 TEST_F(DataStore, PowerReportsWhetherAnythingChanged) {
     const char* reply = R"({"heroes":{"1":{"power":120,"support":30}},"rune":0})";
     EXPECT_TRUE(DB::Power->UpdateData(reply));
+    const auto record = DB::Power->Heroes.Item(1);
     EXPECT_FALSE(DB::Power->UpdateData(reply));
+    EXPECT_EQ(DB::Power->Heroes.Item(1), record) << "an equal entry is left as it is";
     EXPECT_EQ(DB::Power->GetHeroBattlePower(1), 150);
 
     // A null value has the wrong shape: the merge stops at its key, and what came before it stays.
@@ -480,6 +556,20 @@ TEST_F(DataStore, ScriptsReadAndSetAMapsEntriesWithoutSaving) {
     EXPECT_EQ(env->DoString("return Native.DB.Bag.Contents:Item(7) + Native.DB.Bag.Contents:Item(8)").ToText(), "9");
     EXPECT_THROW(env->DoString("return Native.DB.Bag.Contents:Item(9)"), Error);
     EXPECT_EQ(Preferences::GetString("Bag.contents"), R"({"7":5})");
+}
+
+TEST_F(DataStore, ScriptsChangeTheRecordsThatTheModelsHold) {
+    DB::Power->UpdateData(R"({"heroes":{"1":{"power":120,"support":30}}})");
+    const auto env = New<LuaEnv>();
+    env->DoString(R"(
+        Native.DB.Power.Heroes:Item(1).support = 5
+        local offer = Native.App.Gifts.GiftSaveData()
+        offer.type, offer.endTime = 3, 99
+        Native.DB.User.GiftShowTime:Set(7, offer)
+        Native.DB.User.GiftShowTime:Item(7).endTime = 100)");
+    EXPECT_EQ(DB::Power->GetHeroBattlePower(1), 125);
+    EXPECT_EQ(DB::User->GiftShowTime.Item(7)->endTime, 100);
+    EXPECT_EQ(Preferences::GetString("User.giftShowTime"), R"({"7":{"type":3,"endTime":99}})");
 }
 
 TEST_F(DataStore, ADBIntChangesItselfWithEveryOperator) {

@@ -2,10 +2,14 @@
 #include "foundation/audio/AudioManager.h"
 
 #include "config/tables/AudioTables.h"
+#include "data/DB.h"
+#include "data/models/User.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/layers/LayerManager.h"
 #include "foundation/layers/PopupLayerContent.h"
+#include "foundation/widgets/Button.h"
+#include "foundation/widgets/PressFeedback.h"
 #include "tests/support/Content.h"
 #include "tests/support/Tables.h"
 
@@ -18,6 +22,7 @@ protected:
         UseContent({{"audio/one.sound.yaml", recipe}, {"audio/two.sound.yaml", recipe}});
         InstallTable<AudioConfigTable>({"Id=one Asset=audio/one Volume=0.5", "Id=two Asset=audio/two Volume=1",
                                         "Id=UI_Open Asset=audio/one Volume=1 Interval=1"});
+        DB::Init();
         audio = AudioManager::Instance();
         audio->Initialize();
     }
@@ -47,6 +52,22 @@ TEST_F(AudioManagerTest, TheSixthSoundStopsTheFirst) {
     EXPECT_FALSE(Plays("unknown"));
     audio->SetSoundOn(false);
     EXPECT_FALSE(Plays("one"));
+}
+
+TEST_F(AudioManagerTest, TheSwitchesComeFromThePlayersSettingsAndNoSoundWakesTheManagerEarly) {
+    audio->Dispose();
+    Step();
+    const auto button = GameObject::CreateUi("Button");
+    button->AddComponent<Oxbow::UI::Button>();
+    button->AddComponent<ButtonClickPlayAudio>();
+    button->GetComponent<Oxbow::UI::Button>()->ClickSelf();
+    GameObject::CreateUi("Popup")->AddComponent<PopupLayerContent>()->OnShown();
+    EXPECT_FALSE(IsServiceLive<AudioManager>());
+
+    DB::User->SetSettingMusic(false);
+    const auto woken = AudioManager::Instance();
+    EXPECT_FALSE(woken->IsMusicOn);
+    EXPECT_TRUE(woken->IsSoundOn);
 }
 
 TEST_F(AudioManagerTest, AnIntervalEndsOnTimeOrWhenTweensAreKilled) {

@@ -1,4 +1,5 @@
 // Badge counts and their views.
+#include "engine/lua/LuaEnv.h"
 #include "engine/reflect/Value.h"
 #include "engine/ui/Image.h"
 #include "foundation/reddot/RedDotView.h"
@@ -30,6 +31,21 @@ TEST_F(RedDotTest, ATotalCoversEverythingBelowItsPath) {
     for (const auto& entry : counts) dots->RegisterNode(std::string(entry.Key), [entry] { return entry.Value; });
     const Map<std::string, int> totals{{"a", 3}, {"a/b/", 1}, {"x", 4}, {"x/y", 0}, {"x//", -1}, {"", 0}, {"A", 0}};
     for (const auto& [path, total] : totals) EXPECT_EQ(dots->GetValue(path), total) << path;
+}
+
+TEST_F(RedDotTest, KeysCountUtf16UnitsAndKeepTheirOwnText) {
+    dots->RegisterNode("红点/邮件", [] { return 2; });
+    dots->RegisterNode("😀/a", [] { return 1; });
+    EXPECT_EQ(dots->GetValue("红点"), 2);
+    EXPECT_EQ(dots->GetValue("😀"), 1);
+
+    const auto env = New<LuaEnv>();
+    const std::string seen = env->DoString(R"(
+        local key = Native.Oxbow.RedDot.RangeString("红点/ab", 0, 1)
+        local text = string.rep("x", 64)
+        return key:ToString() .. " " .. key:GetHashCode() .. " " .. key:EndIndex())")
+                                 .ToText();
+    EXPECT_EQ(seen, Format("红点 {0} 1", 0x7EA2 * 31 + 0x70B9));
 }
 
 TEST_F(RedDotTest, AViewFollowsTheRefresher) {

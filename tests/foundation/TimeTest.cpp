@@ -1,4 +1,5 @@
 // Delayed calls, the server's clock and date helpers.
+#include "engine/scene/World.h"
 #include "foundation/time/TimeManager.h"
 #include "foundation/time/TimeUtil.h"
 #include "tests/support/EngineTest.h"
@@ -62,6 +63,40 @@ TEST_F(TimeTest, OnlyCancelAllReachesOtherTimelines) {
     EXPECT_EQ(own->Add(0, Note('b')), 3);
     Step();
     EXPECT_EQ(ran, "ab");
+}
+
+TEST_F(TimeTest, APooledNodeHoldsItsCancelledCallUntilTheNextAddTakesIt) {
+    Oxbow::Time::DelayCallBack timeline;
+    Ref<Object> cancelled = New<Object>(), done = New<Object>();
+    const Weak<Object> cancelledWatch = cancelled, doneWatch = done;
+    timeline.Remove(timeline.Add(0, [held = std::move(cancelled)] {}));
+    EXPECT_TRUE(cancelledWatch) << "kept by its node in the pool";
+    timeline.Add(0, Note('a'));
+    EXPECT_FALSE(cancelledWatch) << "overwritten by the call that took its node";
+    timeline.Add(0, [held = std::move(done)] {});
+    EXPECT_TRUE(timeline.IsPending(2));
+
+    Clock::Advance(1);
+    timeline.Update();
+    EXPECT_EQ(ran, "a");
+    EXPECT_FALSE(doneWatch) << "a call that ran is dropped with its node";
+    EXPECT_FALSE(timeline.IsPending(2));
+    timeline.Remove(timeline.Add(5, Note('x')));
+    EXPECT_FALSE(timeline.IsPending(4));
+}
+
+TEST_F(TimeTest, AnyFirstUseMakesTheOneHiddenObject) {
+    const auto hosts = [] {
+        return Engine::World::Roots().CountIf([](const auto& root) { return root->Name() == "TimeManager"; });
+    };
+    EXPECT_EQ(hosts(), 0);
+    EXPECT_FALSE(TimeManager::IsServerTimeSynced());
+    EXPECT_EQ(hosts(), 1);
+    TimeManager::NewDelayCallback()->Add(0, Note('b'));
+    TimeManager::SetupInvoke(0, Note('a'));
+    EXPECT_EQ(hosts(), 1);
+    Step();
+    EXPECT_EQ(ran, "ab") << "the shared timeline, made first, runs first";
 }
 
 TEST_F(TimeTest, ServerTimeRoundsHalvesToEven) {

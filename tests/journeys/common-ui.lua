@@ -1,5 +1,6 @@
 -- Works the messages, rewards, energy popup and special widgets that all screens share.
 local Login = require "support/login"
+local Gifts = require "support/gifts"
 local Languages = require "support/languages"
 
 local Gems, Energy = 1, 2
@@ -78,7 +79,7 @@ Drive.Launch(function()
     Drive.Equal(answer, "ok")
 
     -- While the gem gift cools down, a shortage is simply reported.
-    Native.DB.User.GiftGroupCd:Set(1, {type = 5, endTime = math.maxinteger}, true)
+    Gifts.CoolDownForGood(1)
     Native.EnergyPurchaseLayer.Create()
     Drive.Wait(0.5)
     Drive.Shot("energy")
@@ -87,7 +88,7 @@ Drive.Launch(function()
     Drive.Equal(Drive.Server.Count(Energy), 19, "energy after paying gems")
 
     -- While the gem gift cools down, a shortage is simply reported.
-    Native.DB.User.GiftGroupCd:Set(1, {type = 5, endTime = math.maxinteger}, true)
+    Gifts.CoolDownForGood(1)
     Native.EnergyPurchaseLayer.Create()
     Drive.WaitFor {text = "2 left today", under = "Gems"}
     Drive.Tap("Gems/ButtonBuy")

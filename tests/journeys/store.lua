@@ -1,5 +1,6 @@
 -- Every offer of the store, by taps: boxes, daily specials, gems, gold, vouchers and the first purchase.
 local Login = require "support/login"
+local Gifts = require "support/gifts"
 
 local Gold, Gems, Key, Voucher = 0, 1, 8, 20
 local count = Drive.Server.Count
@@ -47,7 +48,7 @@ Drive.Launch(function()
     Drive.Equal(count(Gems), 700, "gems after a draw with a key")
 
     -- While the gem gift cools down, a shortage is simply reported.
-    Native.DB.User.GiftGroupCd:Set(1, {type = 5, endTime = math.maxinteger}, true)
+    Gifts.CoolDownForGood(1)
     Drive.Tap("Boxes/DrawCell2")
     Drive.Tap {name = "Heroes", under = "ContentOtherReward", index = 1}
     Drive.WaitFor {contains = "50.00%"}
@@ -88,7 +89,7 @@ Drive.Launch(function()
     closeRewards()
     Drive.Equal(#Drive.Server.Requests("drawFlashCard"), 1, "limited draws")
     -- While the gem gift cools down, a shortage is simply reported.
-    Native.DB.User.GiftGroupCd:Set(1, {type = 5, endTime = math.maxinteger}, true)
+    Gifts.CoolDownForGood(1)
     Drive.Tap("Boxes/DrawCell2")
     Drive.Tap("ButtonDraw")
     Drive.Tap("ButtonConfirm")

@@ -53,7 +53,7 @@ TEST_F(UpdateMergeTest, EveryPartIsMergedInOrderAndAllButBonusAndPowerAreSaved) 
             "Lords": {"lords": {"1": {"lv": 1, "star": 1}}, "equips": {"8": {"confId": 70, "lv": 1}}},
             "hero": [{"id": 105, "level": 1, "isNew": true}], "bag": [{"id": 0, "count": 650}]}})"));
     EXPECT_EQ(Events, "hero chapter lord item skin ");
-    EXPECT_EQ(record->bag[0].oldCount, 500);
+    EXPECT_EQ((*record->bag)[0].oldCount, 500);
     const auto lords = record->lords;
     const auto boxes = record->bonusBox;
     const auto skins = record->skin;
@@ -104,11 +104,11 @@ TEST_F(UpdateMergeTest, EachRiseOfTheLevelReplacesTheLevelsStillToShowAndTakesOu
     };
     ASSERT_EQ(DB::User->PlayerLv(), 1);
     // The sample's levels 1, 2 and 3 award 100, 200 and 300 gold.
-    EXPECT_EQ(reply(3, 5000)->bag[0].count, 5000 - 100 - 200);
+    EXPECT_EQ((*reply(3, 5000)->bag)[0].count, 5000 - 100 - 200);
     EXPECT_EQ(player->LevelUpNumber(), 2);
-    EXPECT_EQ(reply(4, 6000)->bag[0].count, 6000 - 300);
+    EXPECT_EQ((*reply(4, 6000)->bag)[0].count, 6000 - 300);
     EXPECT_EQ(player->LevelUpNumber(), 1);
-    EXPECT_EQ(reply(4, 7000)->bag[0].count, 7000);
+    EXPECT_EQ((*reply(4, 7000)->bag)[0].count, 7000);
     EXPECT_EQ(player->LevelUpNumber(), 1);
 }
 

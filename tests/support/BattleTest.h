@@ -16,11 +16,11 @@ public:
     float EnemyAttackRatio() const override { return 1; }
     float EnemyAttackHeroRatio() const override { return 0; }
     float EnemyAttackIncreaseRatioPerStep() const override { return 0; }
-    Map<int, float> EnemyResistanceRatio() const override { return {}; }
-    Map<int, float> EnemyWeaknessRatio() const override { return {}; }
+    MapRef<int, float> EnemyResistanceRatio() const override { return nullptr; }
+    MapRef<int, float> EnemyWeaknessRatio() const override { return nullptr; }
     bool AppearBoss() const override { return Boss; }
     int TotalExp() const override { return Experience; }
-    List<IntPair> WaveSkillBoxes() const override { return SkillBoxes; }
+    ListRef<IntPair> WaveSkillBoxes() const override { return NewList(SkillBoxes); }
     LazySequence<App::GamePlay::EnemyGroupInfo> EnemyGroupInfos() const override {
         return LazySequence<App::GamePlay::EnemyGroupInfo>::Of(Groups);
     }

@@ -84,6 +84,19 @@ private:
     std::unique_ptr<int> _moveOnly;
 };
 
+/// Shared collections, which scripts change in place, beside a plain one.
+class Album : public Object {
+public:
+    static ListRef<int> Same(const ListRef<int>& pages) { return pages; }
+    static void Shift(Point& point) { ++point.X; }
+
+    ListRef<int> Pages = NewList<int>({1, 2, 3});
+    MapRef<std::string, int> Tags = NewMap<std::string, int>();
+    ListRef<Ref<Pet>> Pets;
+    List<int> Plain;
+    Value Anything;
+};
+
 /// Fields, a property, a read-only property, an untyped one and a method that changes its object.
 class Badge : public Object {
 public:

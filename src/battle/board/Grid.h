@@ -19,6 +19,22 @@ auto& CellOf(AnyGrid& grid, Vector2Int index) {
     return grid[index.x][index.y];
 }
 
+/// A grid of flags that its holders share: a cell one of them marks is marked for all, scripts among them.
+class BoolGrid : public Object {
+public:
+    BoolGrid() = default;
+    explicit BoolGrid(Vector2Int size) : _cells(MakeGrid<bool>(size)) {}
+
+    int Width() const { return _cells.Count(); }
+    int Height() const { return _cells.IsEmpty() ? 0 : _cells.First().Count(); }
+    /// Throws for a cell off the grid.
+    bool Item(Vector2Int index) const { return CellOf(_cells, index); }
+    void SetItem(Vector2Int index, bool value) { CellOf(_cells, index) = value; }
+
+private:
+    Grid<bool> _cells;
+};
+
 }  // namespace App::GamePlay
 
 namespace App::GamePlay::Tiles {

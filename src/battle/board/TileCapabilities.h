@@ -70,7 +70,8 @@ public:
     /// The item may join further matches of the same search.
     virtual bool CanRepeatMerge() const = 0;
     /// The match's slots have been emptied. `occupiedMap` marks the cells that merges of this round have filled.
-    virtual void ProcessMerge(const Ref<GamePlay::Game>& game, const Ref<Match>& match, Grid<bool>& occupiedMap) = 0;
+    virtual void ProcessMerge(const Ref<GamePlay::Game>& game, const Ref<Match>& match,
+                              const Ref<BoolGrid>& occupiedMap) = 0;
 };
 
 class MergeExtension {

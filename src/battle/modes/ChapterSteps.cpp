@@ -18,9 +18,9 @@ Ref<ChapterConfig> ChapterSteps::RequireChapter(int chapterID) {
 }
 
 Task<> ChapterSteps::TryAddSkill(const Ref<Game>& game, CancellationToken cancellationToken) {
-    const List<IntPair> boxes = game->ChapterWave()->WaveSkillBoxes();
-    if (boxes.IsEmpty()) return NextFrame(cancellationToken);
-    const IntPair drawn = boxes[ListExtend::Weight(boxes, [](IntPair box) { return box.Field2; })];
+    const ListRef<IntPair> boxes = game->ChapterWave()->WaveSkillBoxes();
+    if (ArrayExtend::IsNull(boxes)) return NextFrame(cancellationToken);
+    const IntPair drawn = (*boxes)[ListExtend::Weight(*boxes, [](IntPair box) { return box.Field2; })];
     return game->SkillSet()->AddSkill(drawn.Field1, cancellationToken);
 }
 
@@ -34,8 +34,8 @@ void ChapterSteps::AnnounceSettlement(int mode, bool succeeded, const Ref<Update
         GlobalEventSender().DispatchEvent<GamePlayResultReceivedEvent>(mode, false, nullptr, nullptr, nullptr);
         return;
     }
-    GlobalEventSender().DispatchEvent<GamePlayResultReceivedEvent>(mode, true, update ? NewList(update->hero) : nullptr,
-                                                                   update ? NewList(update->bag) : nullptr, adItems);
+    GlobalEventSender().DispatchEvent<GamePlayResultReceivedEvent>(mode, true, update ? update->hero : nullptr,
+                                                                   update ? update->bag : nullptr, adItems);
 }
 
 }  // namespace App::GamePlay::ChapterSource

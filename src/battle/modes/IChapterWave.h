@@ -21,13 +21,13 @@ public:
     virtual float EnemyAttackRatio() const = 0;
     virtual float EnemyAttackHeroRatio() const = 0;
     virtual float EnemyAttackIncreaseRatioPerStep() const = 0;
-    /// By attack attribute.
-    virtual Map<int, float> EnemyResistanceRatio() const = 0;
-    virtual Map<int, float> EnemyWeaknessRatio() const = 0;
+    /// By attack attribute: the wave's own map, which may be absent.
+    virtual MapRef<int, float> EnemyResistanceRatio() const = 0;
+    virtual MapRef<int, float> EnemyWeaknessRatio() const = 0;
     virtual bool AppearBoss() const = 0;
     virtual int TotalExp() const = 0;
-    /// Box id and weight of the skill boxes offered after the fight.
-    virtual List<IntPair> WaveSkillBoxes() const = 0;
+    /// Box id and weight of the skill boxes offered after the fight: the wave's own list, absent on a day without.
+    virtual ListRef<IntPair> WaveSkillBoxes() const = 0;
     /// Each walk produces the groups afresh, one at each step.
     virtual LazySequence<EnemyGroupInfo> EnemyGroupInfos() const = 0;
     virtual List<FixedEnemyInfo> FixedEnemyGroupInfos() const = 0;

@@ -30,16 +30,16 @@ public:
     }
     float EnemyAttackHeroRatio() const override { return 0; }
     float EnemyAttackIncreaseRatioPerStep() const override { return _chapterRandomWaveConfig->StepAttackRatioAdded; }
-    Map<int, float> EnemyResistanceRatio() const override { return _chapterRandomWaveConfig->ResistanceFactor; }
-    Map<int, float> EnemyWeaknessRatio() const override { return _chapterRandomWaveConfig->WeaknessFactor; }
+    MapRef<int, float> EnemyResistanceRatio() const override { return _chapterRandomWaveConfig->ResistanceFactor; }
+    MapRef<int, float> EnemyWeaknessRatio() const override { return _chapterRandomWaveConfig->WeaknessFactor; }
     bool AppearBoss() const override {
         const int period = _chapterRandomWaveConfig->WaveBossAppear;
         return period != 0 && RandomDay() % period == 0;
     }
     int TotalExp() const override { return _chapterRandomWaveConfig->TotalExp * _day; }
-    List<IntPair> WaveSkillBoxes() const override {
+    ListRef<IntPair> WaveSkillBoxes() const override {
         const int period = _chapterRandomWaveConfig->ShowSkillSelect;
-        return period > 0 && _day % period == 0 ? _chapterRandomWaveConfig->SkillBoxes : List<IntPair>();
+        return period > 0 && _day % period == 0 ? _chapterRandomWaveConfig->SkillBoxes : nullptr;
     }
     /// Drawn afresh at each walk, each group when the walk reaches it. A boss comes alone.
     LazySequence<EnemyGroupInfo> EnemyGroupInfos() const override {

@@ -24,7 +24,7 @@ HeroQualityRef::HeroQualityRef(const HeroConfigTable& heroes, const HeroQualityC
 }
 
 HeroGradeRef::HeroGradeRef(const HeroGradeConfigTable& grades)
-    : _gradeRef(GroupByLevel(grades.Rows(), &HeroGradeConfig::HeroId, &HeroGradeConfig::Grade)) {}
+    : _gradeRef(GroupByLevel(grades.Rows(), &HeroGradeConfig::HeroId, *_sorter)) {}
 
 int HeroGradeRef::GetMaxGrade(int heroID) const {
     const auto hero = ConfigManager::GetConfig<HeroConfigTable>()->GetRowData(heroID);
@@ -55,6 +55,6 @@ Base::Ref<Sprite> HeroGradeRef::GetHeroSpriteByGrade(int /*heroId*/, int grade, 
 }
 
 HeroLevelRef::HeroLevelRef(const HeroLevelConfigTable& levels)
-    : _levelRef(GroupByLevel(levels.Rows(), &HeroLevelConfig::HeroId, &HeroLevelConfig::Level)) {}
+    : _levelRef(GroupByLevel(levels.Rows(), &HeroLevelConfig::HeroId, *_sorter)) {}
 
 }  // namespace App::Config::Ref

@@ -23,6 +23,12 @@ private:
 
 class HeroGradeRef : public Object {
 public:
+    /// Orders the rows by `Grade`.
+    class Sorter : public LevelSorter<HeroGradeConfig> {
+    public:
+        Sorter() : LevelSorter(&HeroGradeConfig::Grade) {}
+    };
+
     explicit HeroGradeRef(const HeroGradeConfigTable& grades);
 
     Base::Ref<HeroGradeConfig> Item(int heroID, int grade) const { return _gradeRef[heroID][grade - 1]; }
@@ -38,11 +44,19 @@ public:
     Base::Ref<Engine::Sprite> GetHeroSpriteByGrade(int heroId, int grade, int skinID) const;
 
 private:
+    static inline const Base::Ref<Sorter> _sorter = Base::New<Sorter>();
+
     LevelLists<HeroGradeConfig> _gradeRef;
 };
 
 class HeroLevelRef : public Object {
 public:
+    /// Orders the rows by `Level`.
+    class Sorter : public LevelSorter<HeroLevelConfig> {
+    public:
+        Sorter() : LevelSorter(&HeroLevelConfig::Level) {}
+    };
+
     explicit HeroLevelRef(const HeroLevelConfigTable& levels);
 
     Base::Ref<HeroLevelConfig> Item(int heroID, int level) const { return _levelRef[heroID][level - 1]; }
@@ -50,6 +64,8 @@ public:
     int GetHeroMaxLevel(int heroId) const { return _levelRef[heroId].Count(); }
 
 private:
+    static inline const Base::Ref<Sorter> _sorter = Base::New<Sorter>();
+
     LevelLists<HeroLevelConfig> _levelRef;
 };
 

@@ -9,11 +9,30 @@ namespace App::Config::Ref {
 template <class Row>
 using LevelLists = Map<int, List<Base::Ref<Row>>>;
 
+/// Compares two rows by a level column, ascending. A missing row is equal to any other.
 template <class Row>
-LevelLists<Row> GroupByLevel(const Map<int, Base::Ref<Row>>& rows, int Row::* owner, int Row::* level) {
+class LevelSorter : public Object {
+public:
+    explicit LevelSorter(int Row::* level) : _level(level) {}
+
+    /// Negative when `x` comes first, positive when `y` does, 0 when either may.
+    int Compare(const Base::Ref<Row>& x, const Base::Ref<Row>& y) const {
+        if (!x || !y) return 0;
+        const int a = (*x).*_level, b = (*y).*_level;
+        return a < b ? -1 : (a > b ? 1 : 0);
+    }
+
+private:
+    int Row::* _level;
+};
+
+template <class Row>
+LevelLists<Row> GroupByLevel(const Map<int, Base::Ref<Row>>& rows, int Row::* owner, const LevelSorter<Row>& sorter) {
     LevelLists<Row> lists;
     for (const auto& [id, row] : rows) lists.GetOrAdd((*row).*owner).Add(row);
-    for (auto& [id, list] : lists) list.SortBy([level](const Base::Ref<Row>& row) { return (*row).*level; });
+    for (auto& [id, list] : lists) {
+        list.Sort([&](const Base::Ref<Row>& x, const Base::Ref<Row>& y) { return sorter.Compare(x, y) < 0; });
+    }
     return lists;
 }
 

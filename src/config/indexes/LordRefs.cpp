@@ -16,21 +16,21 @@ int CountOf(const LevelLists<Row>& lists, int id) {
 }  // namespace
 
 LordLevelRef::LordLevelRef(const LordLevelConfigTable& table)
-    : _levelRef(GroupByLevel(table.Rows(), &LordLevelConfig::CommanderId, &LordLevelConfig::Level)) {}
+    : _levelRef(GroupByLevel(table.Rows(), &LordLevelConfig::CommanderId, *_sorter)) {}
 
 int LordLevelRef::GetMaxLevel(int id) const {
     return CountOf(_levelRef, id);
 }
 
 LordStarLevelRef::LordStarLevelRef(const LordStarLevelConfigTable& table)
-    : _levelRef(GroupByLevel(table.Rows(), &LordStarLevelConfig::Quality, &LordStarLevelConfig::Level)) {}
+    : _levelRef(GroupByLevel(table.Rows(), &LordStarLevelConfig::Quality, *_sorter)) {}
 
 int LordStarLevelRef::GetMaxLevel(int quality) const {
     return CountOf(_levelRef, quality);
 }
 
 LordSkillRef::LordSkillRef(const LordSkillValueConfigTable& table) {
-    const auto lists = GroupByLevel(table.Rows(), &LordSkillValueConfig::SkillId, &LordSkillValueConfig::SkillLevel);
+    const auto lists = GroupByLevel(table.Rows(), &LordSkillValueConfig::SkillId, *_sorter);
     for (const auto& [skillID, rows] : lists) {
         if (skillID >= 1) _levelRef.Add(skillID, Base::NewList(rows));
     }

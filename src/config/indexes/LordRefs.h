@@ -8,6 +8,12 @@ namespace App::Config::Ref {
 
 class LordLevelRef : public Object {
 public:
+    /// Orders the rows by `Level`.
+    class Sorter : public LevelSorter<LordLevelConfig> {
+    public:
+        Sorter() : LevelSorter(&LordLevelConfig::Level) {}
+    };
+
     explicit LordLevelRef(const LordLevelConfigTable& table);
 
     Base::Ref<LordLevelConfig> Item(int id, int level) const { return _levelRef[id][level - 1]; }
@@ -15,11 +21,19 @@ public:
     int GetMaxLevel(int id) const;
 
 private:
+    static inline const Base::Ref<Sorter> _sorter = Base::New<Sorter>();
+
     LevelLists<LordLevelConfig> _levelRef;
 };
 
 class LordStarLevelRef : public Object {
 public:
+    /// Orders the rows by `Level`.
+    class Sorter : public LevelSorter<LordStarLevelConfig> {
+    public:
+        Sorter() : LevelSorter(&LordStarLevelConfig::Level) {}
+    };
+
     explicit LordStarLevelRef(const LordStarLevelConfigTable& table);
 
     Base::Ref<LordStarLevelConfig> Item(int quality, int level) const { return _levelRef[quality][level - 1]; }
@@ -27,11 +41,19 @@ public:
     int GetMaxLevel(int quality) const;
 
 private:
+    static inline const Base::Ref<Sorter> _sorter = Base::New<Sorter>();
+
     LevelLists<LordStarLevelConfig> _levelRef;
 };
 
 class LordSkillRef : public Object {
 public:
+    /// Orders the rows by `SkillLevel`.
+    class Sorter : public LevelSorter<LordSkillValueConfig> {
+    public:
+        Sorter() : LevelSorter(&LordSkillValueConfig::SkillLevel) {}
+    };
+
     explicit LordSkillRef(const LordSkillValueConfigTable& table);
 
     Base::Ref<LordSkillValueConfig> Item(int skillID, int level) const { return (*_levelRef[skillID])[level - 1]; }
@@ -46,6 +68,8 @@ public:
     Base::Ref<LordSkillValueConfig> GetCustomerCurrentSkillValueConfig(int skillID, int level, int star) const;
 
 private:
+    static inline const Base::Ref<Sorter> _sorter = Base::New<Sorter>();
+
     /// Shared lists, so that what `GetAllSkillValueConfig` hands out is what the look-ups read.
     Map<int, Base::ListRef<Base::Ref<LordSkillValueConfig>>> _levelRef;
 };

@@ -16,7 +16,10 @@ public:
     Ref<AssetRef> ResNew;
 };
 
-class AttackAttributeConfigTable : public ConfigTable<AttackAttributeConfig> {};
+class AttackAttributeConfigTable : public ConfigTable<AttackAttributeConfig> {
+public:
+    static constexpr int __col_count = 5;
+};
 
 /// A property bonus that treasures give.
 class ExtraAttributeConfig : public Object {
@@ -29,7 +32,10 @@ public:
     std::string Description;
 };
 
-class ExtraAttributeConfigTable : public ConfigTable<ExtraAttributeConfig> {};
+class ExtraAttributeConfigTable : public ConfigTable<ExtraAttributeConfig> {
+public:
+    static constexpr int __col_count = 6;
+};
 
 class CampConfig : public Object {
 public:
@@ -42,7 +48,10 @@ public:
     std::string Remark;
 };
 
-class CampConfigTable : public ConfigTable<CampConfig> {};
+class CampConfigTable : public ConfigTable<CampConfig> {
+public:
+    static constexpr int __col_count = 7;
+};
 
 class DamageColorConfig : public Object {
 public:
@@ -50,7 +59,10 @@ public:
     ColorConfig Color;
 };
 
-class DamageColorConfigTable : public PostProcessedConfigTable<DamageColorConfig, float> {};
+class DamageColorConfigTable : public PostProcessedConfigTable<DamageColorConfig, float> {
+public:
+    static constexpr int __col_count = 2;
+};
 
 class AttributeConfig : public Object {
 public:
@@ -61,4 +73,7 @@ public:
     int IsPercentage = 0;
 };
 
-class AttributeConfigTable : public ConfigTable<AttributeConfig> {};
+class AttributeConfigTable : public ConfigTable<AttributeConfig> {
+public:
+    static constexpr int __col_count = 5;
+};

@@ -14,4 +14,7 @@ public:
     bool Load = false;   ///< At start-up instead of on first use.
 };
 
-class AudioConfigTable : public PostProcessedConfigTable<AudioConfig, std::string> {};
+class AudioConfigTable : public PostProcessedConfigTable<AudioConfig, std::string> {
+public:
+    static constexpr int __col_count = 5;
+};

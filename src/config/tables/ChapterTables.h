@@ -34,7 +34,10 @@ public:
     int GetTerrain(int day) const;
 };
 
-class ChapterConfigTable : public ConfigTable<ChapterConfig> {};
+class ChapterConfigTable : public ConfigTable<ChapterConfig> {
+public:
+    static constexpr int __col_count = 20;
+};
 
 /// A reward for reaching a day of a chapter.
 class ChapterBoxConfig : public Object {
@@ -47,7 +50,10 @@ public:
     Map<int, int> Items;  ///< Item id to count.
 };
 
-class ChapterBoxConfigTable : public PostProcessedConfigTable<ChapterBoxConfig> {};
+class ChapterBoxConfigTable : public PostProcessedConfigTable<ChapterBoxConfig> {
+public:
+    static constexpr int __col_count = 6;
+};
 
 /// The look of a battlefield.
 class SceneConfig : public Object {
@@ -61,7 +67,10 @@ public:
     Ref<AssetRef> HomeLayerGround;
 };
 
-class SceneConfigTable : public ConfigTable<SceneConfig> {};
+class SceneConfigTable : public ConfigTable<SceneConfig> {
+public:
+    static constexpr int __col_count = 7;
+};
 
 /// An experience level within a battle, counted from 1.
 class PlayLevelConfig : public Object {
@@ -71,4 +80,7 @@ public:
     List<IntPair> SkillBoxes;  ///< Box id and weight.
 };
 
-class PlayLevelConfigTable : public PostProcessedConfigTable<PlayLevelConfig> {};
+class PlayLevelConfigTable : public PostProcessedConfigTable<PlayLevelConfig> {
+public:
+    static constexpr int __col_count = 3;
+};

@@ -21,7 +21,10 @@ public:
     std::string Comment;
 };
 
-class DailyChallengeGoalConfigTable : public ConfigTable<DailyChallengeGoalConfig> {};
+class DailyChallengeGoalConfigTable : public ConfigTable<DailyChallengeGoalConfig> {
+public:
+    static constexpr int __col_count = 10;
+};
 
 /// How the progress of one kind of goal is shown.
 class DailyChallengeGoalTypeConfig : public Object {
@@ -32,7 +35,10 @@ public:
     std::string Comment;
 };
 
-class DailyChallengeGoalTypeConfigTable : public ConfigTable<DailyChallengeGoalTypeConfig> {};
+class DailyChallengeGoalTypeConfigTable : public ConfigTable<DailyChallengeGoalTypeConfig> {
+public:
+    static constexpr int __col_count = 4;
+};
 
 /// Scaling by the highest chapter that the player has reached.
 class DailyChallengeRadioConfig : public Object {
@@ -42,7 +48,10 @@ public:
     float RewardRadio = 0;
 };
 
-class DailyChallengeRadioConfigTable : public ConfigTable<DailyChallengeRadioConfig> {};
+class DailyChallengeRadioConfigTable : public ConfigTable<DailyChallengeRadioConfig> {
+public:
+    static constexpr int __col_count = 3;
+};
 
 class DailyChallengeBuffConfig : public Object {
 public:
@@ -52,7 +61,10 @@ public:
     std::string Debuffs;
 };
 
-class DailyChallengeBuffConfigTable : public ConfigTable<DailyChallengeBuffConfig> {};
+class DailyChallengeBuffConfigTable : public ConfigTable<DailyChallengeBuffConfig> {
+public:
+    static constexpr int __col_count = 4;
+};
 
 class DailyChallengeChapterConfig : public Object {
 public:
@@ -62,7 +74,10 @@ public:
     float Ratio = 0;
 };
 
-class DailyChallengeChapterConfigTable : public ConfigTable<DailyChallengeChapterConfig> {};
+class DailyChallengeChapterConfigTable : public ConfigTable<DailyChallengeChapterConfig> {
+public:
+    static constexpr int __col_count = 4;
+};
 
 class DailyChallengeRandomLevelConfig : public Object {
 public:
@@ -71,4 +86,7 @@ public:
     Map<int, int> Chapters;
 };
 
-class DailyChallengeRandomLevelConfigTable : public ConfigTable<DailyChallengeRandomLevelConfig> {};
+class DailyChallengeRandomLevelConfigTable : public ConfigTable<DailyChallengeRandomLevelConfig> {
+public:
+    static constexpr int __col_count = 3;
+};

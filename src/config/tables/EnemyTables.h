@@ -31,7 +31,10 @@ public:
     List<int> BuffResistanceIconList;
 };
 
-class EnemyConfigTable : public ConfigTable<EnemyConfig> {};
+class EnemyConfigTable : public ConfigTable<EnemyConfig> {
+public:
+    static constexpr int __col_count = 18;
+};
 
 class EnemyBuffConfig : public Object {
 public:
@@ -48,7 +51,10 @@ public:
     ColorHexConfig EffectColor;
 };
 
-class EnemyBuffConfigTable : public ConfigTable<EnemyBuffConfig> {};
+class EnemyBuffConfigTable : public ConfigTable<EnemyBuffConfig> {
+public:
+    static constexpr int __col_count = 11;
+};
 
 /// An icon for a resistance of a boss.
 class EnemyBuffResistanceConfig : public Object {
@@ -58,7 +64,10 @@ public:
     std::string Des;
 };
 
-class EnemyBuffResistanceConfigTable : public ConfigTable<EnemyBuffResistanceConfig> {};
+class EnemyBuffResistanceConfigTable : public ConfigTable<EnemyBuffResistanceConfig> {
+public:
+    static constexpr int __col_count = 3;
+};
 
 class EnemyGalleryConfig : public Object {
 public:
@@ -74,4 +83,7 @@ public:
     Ref<AssetRef> Icon;
 };
 
-class EnemyGalleryConfigTable : public ConfigTable<EnemyGalleryConfig> {};
+class EnemyGalleryConfigTable : public ConfigTable<EnemyGalleryConfig> {
+public:
+    static constexpr int __col_count = 10;
+};

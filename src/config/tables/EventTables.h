@@ -14,7 +14,10 @@ public:
     std::string Description;
 };
 
-class DailyBlessingConfigTable : public ConfigTable<DailyBlessingConfig> {};
+class DailyBlessingConfigTable : public ConfigTable<DailyBlessingConfig> {
+public:
+    static constexpr int __col_count = 3;
+};
 
 /// Keyed by `GainType`.
 class GainConfig : public Object {
@@ -24,7 +27,10 @@ public:
     Ref<AssetRef> Icon;
 };
 
-class GainConfigTable : public ConfigTable<GainConfig> {};
+class GainConfigTable : public ConfigTable<GainConfig> {
+public:
+    static constexpr int __col_count = 3;
+};
 
 class SevenDaysChestConfig : public Object {
 public:
@@ -33,7 +39,10 @@ public:
     List<Ref<RewardItem>> Award;
 };
 
-class SevenDaysChestConfigTable : public PostProcessedConfigTable<SevenDaysChestConfig> {};
+class SevenDaysChestConfigTable : public PostProcessedConfigTable<SevenDaysChestConfig> {
+public:
+    static constexpr int __col_count = 3;
+};
 
 /// The server's task list overwrites `Target` and `Score`.
 class SevenDaysTaskConfig : public Object {
@@ -47,7 +56,10 @@ public:
     std::string Desc;
 };
 
-class SevenDaysTaskConfigTable : public PostProcessedConfigTable<SevenDaysTaskConfig> {};
+class SevenDaysTaskConfigTable : public PostProcessedConfigTable<SevenDaysTaskConfig> {
+public:
+    static constexpr int __col_count = 7;
+};
 
 class SevenDaysTaskDesConfig : public Object {
 public:
@@ -55,7 +67,10 @@ public:
     std::string Desc;
 };
 
-class SevenDaysTaskDesConfigTable : public PostProcessedConfigTable<SevenDaysTaskDesConfig, std::string> {};
+class SevenDaysTaskDesConfigTable : public PostProcessedConfigTable<SevenDaysTaskDesConfig, std::string> {
+public:
+    static constexpr int __col_count = 2;
+};
 
 class OfflineAwardConfig : public Object {
 public:
@@ -67,7 +82,10 @@ public:
     std::string FastPool;
 };
 
-class OfflineAwardConfigTable : public PostProcessedConfigTable<OfflineAwardConfig> {};
+class OfflineAwardConfigTable : public PostProcessedConfigTable<OfflineAwardConfig> {
+public:
+    static constexpr int __col_count = 6;
+};
 
 class PassActivityConfig : public Object {
 public:
@@ -85,4 +103,7 @@ public:
     List<int> InappId;
 };
 
-class PassActivityConfigTable : public ConfigTable<PassActivityConfig> {};
+class PassActivityConfigTable : public ConfigTable<PassActivityConfig> {
+public:
+    static constexpr int __col_count = 12;
+};

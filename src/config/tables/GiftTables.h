@@ -29,7 +29,10 @@ public:
     List<int> OptionalPool;
 };
 
-class GiftConfigTable : public ConfigTable<GiftConfig> {};
+class GiftConfigTable : public ConfigTable<GiftConfig> {
+public:
+    static constexpr int __col_count = 19;
+};
 
 class GiftTriggerConfig : public Object {
 public:
@@ -43,7 +46,10 @@ public:
     List<int> GiftChain;       ///< Gift ids, offered in order.
 };
 
-class GiftTriggerConfigTable : public ConfigTable<GiftTriggerConfig> {};
+class GiftTriggerConfigTable : public ConfigTable<GiftTriggerConfig> {
+public:
+    static constexpr int __col_count = 8;
+};
 
 /// Keyed by gift id.
 class GiftResourseConfig : public Object {
@@ -53,7 +59,10 @@ public:
     Ref<AssetRef> Head;
 };
 
-class GiftResourseConfigTable : public ConfigTable<GiftResourseConfig> {};
+class GiftResourseConfigTable : public ConfigTable<GiftResourseConfig> {
+public:
+    static constexpr int __col_count = 3;
+};
 
 class GiftBuyAllConfig : public Object {
 public:
@@ -65,7 +74,10 @@ public:
     List<Ref<RewardItem>> AdAward;
 };
 
-class GiftBuyAllConfigTable : public ConfigTable<GiftBuyAllConfig> {};
+class GiftBuyAllConfigTable : public ConfigTable<GiftBuyAllConfig> {
+public:
+    static constexpr int __col_count = 6;
+};
 
 class GrowthFundConfig : public Object {
 public:
@@ -77,7 +89,10 @@ public:
     Ref<RewardItem> FundAward;
 };
 
-class GrowthFundConfigTable : public ConfigTable<GrowthFundConfig> {};
+class GrowthFundConfigTable : public ConfigTable<GrowthFundConfig> {
+public:
+    static constexpr int __col_count = 6;
+};
 
 /// A screen that gathers several entries.
 class EntryStorageConfig : public Object {
@@ -93,4 +108,7 @@ public:
     List<int> Module;
 };
 
-class EntryStorageConfigTable : public ConfigTable<EntryStorageConfig> {};
+class EntryStorageConfigTable : public ConfigTable<EntryStorageConfig> {
+public:
+    static constexpr int __col_count = 9;
+};

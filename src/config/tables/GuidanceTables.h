@@ -11,7 +11,10 @@ public:
     Ref<AssetRef> Asset;  ///< The steps, as JSON.
 };
 
-class TutorialsConfigTable : public PostProcessedConfigTable<TutorialsConfig, std::string> {};
+class TutorialsConfigTable : public PostProcessedConfigTable<TutorialsConfig, std::string> {
+public:
+    static constexpr int __col_count = 2;
+};
 
 /// Keyed by the module's name.
 class ModuleUnlockedConfig : public Object {
@@ -24,7 +27,10 @@ public:
     std::string PreKey;     ///< A module that must unlock first.
 };
 
-class ModuleUnlockedConfigTable : public PostProcessedConfigTable<ModuleUnlockedConfig, std::string> {};
+class ModuleUnlockedConfigTable : public PostProcessedConfigTable<ModuleUnlockedConfig, std::string> {
+public:
+    static constexpr int __col_count = 6;
+};
 
 class NotificationConfig : public Object {
 public:
@@ -38,7 +44,10 @@ public:
     std::string Remarks;
 };
 
-class NotificationConfigTable : public ConfigTable<NotificationConfig> {};
+class NotificationConfigTable : public ConfigTable<NotificationConfig> {
+public:
+    static constexpr int __col_count = 8;
+};
 
 class NotificationMessageConfig : public Object {
 public:
@@ -48,4 +57,7 @@ public:
     std::string Message;
 };
 
-class NotificationMessageConfigTable : public ConfigTable<NotificationMessageConfig> {};
+class NotificationMessageConfigTable : public ConfigTable<NotificationMessageConfig> {
+public:
+    static constexpr int __col_count = 4;
+};

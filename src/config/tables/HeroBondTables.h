@@ -16,7 +16,10 @@ public:
     int Sort = 0;
 };
 
-class HeroBondConfigTable : public ConfigTable<HeroBondConfig> {};
+class HeroBondConfigTable : public ConfigTable<HeroBondConfig> {
+public:
+    static constexpr int __col_count = 7;
+};
 
 /// One stage of a bond.
 class HeroBondAssembleConfig : public Object {
@@ -29,7 +32,10 @@ public:
     float EffectParam = 0;
 };
 
-class HeroBondAssembleConfigTable : public ConfigTable<HeroBondAssembleConfig> {};
+class HeroBondAssembleConfigTable : public ConfigTable<HeroBondAssembleConfig> {
+public:
+    static constexpr int __col_count = 6;
+};
 
 class HeroDemonKingConfig : public Object {
 public:
@@ -39,4 +45,7 @@ public:
     int DemonHeroId = 0;
 };
 
-class HeroDemonKingConfigTable : public ConfigTable<HeroDemonKingConfig> {};
+class HeroDemonKingConfigTable : public ConfigTable<HeroDemonKingConfig> {
+public:
+    static constexpr int __col_count = 4;
+};

@@ -33,7 +33,10 @@ public:
     List<int> HeroCamp;  ///< The first is the default.
 };
 
-class HeroConfigTable : public ConfigTable<HeroConfig> {};
+class HeroConfigTable : public ConfigTable<HeroConfig> {
+public:
+    static constexpr int __col_count = 24;
+};
 
 class HeroQualityConfig : public Object {
 public:
@@ -50,7 +53,10 @@ public:
     int CampPoint = 0;
 };
 
-class HeroQualityConfigTable : public ConfigTable<HeroQualityConfig> {};
+class HeroQualityConfigTable : public ConfigTable<HeroQualityConfig> {
+public:
+    static constexpr int __col_count = 11;
+};
 
 /// A rank reached by merging in battle. A hero's grades run from 1 without gaps.
 class HeroGradeConfig : public Object {
@@ -67,7 +73,10 @@ public:
     float GradeBattlepoint = 0;
 };
 
-class HeroGradeConfigTable : public ConfigTable<HeroGradeConfig> {};
+class HeroGradeConfigTable : public ConfigTable<HeroGradeConfig> {
+public:
+    static constexpr int __col_count = 10;
+};
 
 /// A rank bought outside battle. A hero's levels run from 1 without gaps.
 class HeroLevelConfig : public Object {
@@ -85,7 +94,10 @@ public:
     int BattlePower = 0;
 };
 
-class HeroLevelConfigTable : public ConfigTable<HeroLevelConfig> {};
+class HeroLevelConfigTable : public ConfigTable<HeroLevelConfig> {
+public:
+    static constexpr int __col_count = 11;
+};
 
 class HeroSkinConfig : public Object {
 public:
@@ -103,7 +115,10 @@ public:
     std::string ShowDes;
 };
 
-class HeroSkinConfigTable : public ConfigTable<HeroSkinConfig> {};
+class HeroSkinConfigTable : public ConfigTable<HeroSkinConfig> {
+public:
+    static constexpr int __col_count = 12;
+};
 
 /// The enemy that a rival's barrack summons for a hero.
 class BarrackHeroConfig : public Object {
@@ -114,7 +129,10 @@ public:
     Ref<AssetRef> AttackType;
 };
 
-class BarrackHeroConfigTable : public ConfigTable<BarrackHeroConfig> {};
+class BarrackHeroConfigTable : public ConfigTable<BarrackHeroConfig> {
+public:
+    static constexpr int __col_count = 4;
+};
 
 class HeroPoolConfig : public Object {
 public:
@@ -122,4 +140,7 @@ public:
     Map<int, int> ItemId;
 };
 
-class HeroPoolConfigTable : public ConfigTable<HeroPoolConfig> {};
+class HeroPoolConfigTable : public ConfigTable<HeroPoolConfig> {
+public:
+    static constexpr int __col_count = 2;
+};

@@ -15,7 +15,10 @@ public:
     std::string Desc;
 };
 
-class TalentConfigTable : public ConfigTable<TalentConfig> {};
+class TalentConfigTable : public ConfigTable<TalentConfig> {
+public:
+    static constexpr int __col_count = 6;
+};
 
 class TalentLevelConfig : public Object {
 public:
@@ -33,7 +36,10 @@ public:
     int BattlePower = 0;
 };
 
-class TalentLevelConfigTable : public ConfigTable<TalentLevelConfig> {};
+class TalentLevelConfigTable : public ConfigTable<TalentLevelConfig> {
+public:
+    static constexpr int __col_count = 12;
+};
 
 class EquipConfig : public Object {
 public:
@@ -44,7 +50,10 @@ public:
     int Position = 0;
 };
 
-class EquipConfigTable : public ConfigTable<EquipConfig> {};
+class EquipConfigTable : public ConfigTable<EquipConfig> {
+public:
+    static constexpr int __col_count = 5;
+};
 
 class EquipLevelConfig : public Object {
 public:
@@ -59,7 +68,10 @@ public:
     int BattlePower = 0;
 };
 
-class EquipLevelConfigTable : public ConfigTable<EquipLevelConfig> {};
+class EquipLevelConfigTable : public ConfigTable<EquipLevelConfig> {
+public:
+    static constexpr int __col_count = 9;
+};
 
 class GuardianConfig : public Object {
 public:
@@ -71,7 +83,10 @@ public:
     std::string Desc;
 };
 
-class GuardianConfigTable : public ConfigTable<GuardianConfig> {};
+class GuardianConfigTable : public ConfigTable<GuardianConfig> {
+public:
+    static constexpr int __col_count = 6;
+};
 
 class GuardianLevelConfig : public Object {
 public:
@@ -88,4 +103,7 @@ public:
     int BattlePower = 0;
 };
 
-class GuardianLevelConfigTable : public ConfigTable<GuardianLevelConfig> {};
+class GuardianLevelConfigTable : public ConfigTable<GuardianLevelConfig> {
+public:
+    static constexpr int __col_count = 11;
+};

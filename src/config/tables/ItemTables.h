@@ -22,7 +22,10 @@ public:
     std::string Description;
 };
 
-class ItemConfigTable : public ConfigTable<ItemConfig> {};
+class ItemConfigTable : public ConfigTable<ItemConfig> {
+public:
+    static constexpr int __col_count = 12;
+};
 
 /// Keyed by the id of an item that opens into rewards.
 class ItemBoxConfig : public Object {
@@ -33,7 +36,10 @@ public:
     int DetailType = 0;  ///< Number of the tips popup; 0 for the default.
 };
 
-class ItemBoxConfigTable : public ConfigTable<ItemBoxConfig> {};
+class ItemBoxConfigTable : public ConfigTable<ItemBoxConfig> {
+public:
+    static constexpr int __col_count = 4;
+};
 
 /// What a "box" reward names.
 class DrawCardsConfig : public Object {
@@ -56,7 +62,10 @@ public:
     List<int> GetDrawPools() const;
 };
 
-class DrawCardsConfigTable : public ConfigTable<DrawCardsConfig> {};
+class DrawCardsConfigTable : public ConfigTable<DrawCardsConfig> {
+public:
+    static constexpr int __col_count = 13;
+};
 
 /// `Items` of a draw box as item id to count. Kept out of the row, which holds its columns only.
 NO_SCRIPT Map<int, int> FixedItems(const DrawCardsConfig& box);
@@ -74,7 +83,10 @@ public:
     int GetTime = 0;
 };
 
-class BonusBoxConfigTable : public ConfigTable<BonusBoxConfig> {};
+class BonusBoxConfigTable : public ConfigTable<BonusBoxConfig> {
+public:
+    static constexpr int __col_count = 8;
+};
 
 /// Keyed by the id of a collectable item.
 class ActivityCollectorCardItemConfig : public Object {
@@ -88,4 +100,7 @@ public:
     List<float> BgColor;
 };
 
-class ActivityCollectorCardItemConfigTable : public ConfigTable<ActivityCollectorCardItemConfig> {};
+class ActivityCollectorCardItemConfigTable : public ConfigTable<ActivityCollectorCardItemConfig> {
+public:
+    static constexpr int __col_count = 7;
+};

@@ -21,7 +21,10 @@ public:
     Ref<AssetRef> Icon;
 };
 
-class LordEquipConfigTable : public ConfigTable<LordEquipConfig> {};
+class LordEquipConfigTable : public ConfigTable<LordEquipConfig> {
+public:
+    static constexpr int __col_count = 11;
+};
 
 class LordEquipPartConfig : public Object {
 public:
@@ -32,7 +35,10 @@ public:
     List<int> RefineMaterial;
 };
 
-class LordEquipPartConfigTable : public ConfigTable<LordEquipPartConfig> {};
+class LordEquipPartConfigTable : public ConfigTable<LordEquipPartConfig> {
+public:
+    static constexpr int __col_count = 5;
+};
 
 class LordEquipQualityConfig : public Object {
 public:
@@ -47,7 +53,10 @@ public:
     int LevelMax = 0;
 };
 
-class LordEquipQualityConfigTable : public ConfigTable<LordEquipQualityConfig> {};
+class LordEquipQualityConfigTable : public ConfigTable<LordEquipQualityConfig> {
+public:
+    static constexpr int __col_count = 9;
+};
 
 class LordEquipLevelConfig : public Object {
 public:
@@ -57,4 +66,7 @@ public:
     int MaterialCost = 0;
 };
 
-class LordEquipLevelConfigTable : public ConfigTable<LordEquipLevelConfig> {};
+class LordEquipLevelConfigTable : public ConfigTable<LordEquipLevelConfig> {
+public:
+    static constexpr int __col_count = 4;
+};

@@ -28,7 +28,10 @@ public:
     List<int> LordCamp;           ///< The first is the default.
 };
 
-class LordConfigTable : public ConfigTable<LordConfig> {};
+class LordConfigTable : public ConfigTable<LordConfig> {
+public:
+    static constexpr int __col_count = 18;
+};
 
 /// A lord's levels run from 1 without gaps.
 class LordLevelConfig : public Object {
@@ -42,7 +45,10 @@ public:
     int BattlePower = 0;
 };
 
-class LordLevelConfigTable : public ConfigTable<LordLevelConfig> {};
+class LordLevelConfigTable : public ConfigTable<LordLevelConfig> {
+public:
+    static constexpr int __col_count = 7;
+};
 
 /// The stars of a quality run from 1 without gaps.
 class LordStarLevelConfig : public Object {
@@ -56,7 +62,10 @@ public:
     float BattlePowerUp = 0;
 };
 
-class LordStarLevelConfigTable : public ConfigTable<LordStarLevelConfig> {};
+class LordStarLevelConfigTable : public ConfigTable<LordStarLevelConfig> {
+public:
+    static constexpr int __col_count = 7;
+};
 
 class LordQualityConfig : public Object {
 public:
@@ -71,7 +80,10 @@ public:
     int CampPoint = 0;
 };
 
-class LordQualityConfigTable : public ConfigTable<LordQualityConfig> {};
+class LordQualityConfigTable : public ConfigTable<LordQualityConfig> {
+public:
+    static constexpr int __col_count = 9;
+};
 
 class LordAttributeConfig : public Object {
 public:
@@ -87,7 +99,10 @@ public:
     int BattlePower = 0;
 };
 
-class LordAttributeConfigTable : public ConfigTable<LordAttributeConfig> {};
+class LordAttributeConfigTable : public ConfigTable<LordAttributeConfig> {
+public:
+    static constexpr int __col_count = 10;
+};
 
 class LordSkillConfig : public Object {
 public:
@@ -101,7 +116,10 @@ public:
     std::string ForbiddenTip;
 };
 
-class LordSkillConfigTable : public ConfigTable<LordSkillConfig> {};
+class LordSkillConfigTable : public ConfigTable<LordSkillConfig> {
+public:
+    static constexpr int __col_count = 8;
+};
 
 /// One level of a lord skill.
 class LordSkillValueConfig : public Object {
@@ -124,7 +142,10 @@ public:
     int BattlePower = 0;
 };
 
-class LordSkillValueConfigTable : public ConfigTable<LordSkillValueConfig> {};
+class LordSkillValueConfigTable : public ConfigTable<LordSkillValueConfig> {
+public:
+    static constexpr int __col_count = 16;
+};
 
 class LordTalentConfig : public Object {
 public:
@@ -140,4 +161,7 @@ public:
     int BattlePower = 0;
 };
 
-class LordTalentConfigTable : public ConfigTable<LordTalentConfig> {};
+class LordTalentConfigTable : public ConfigTable<LordTalentConfig> {
+public:
+    static constexpr int __col_count = 10;
+};

@@ -27,7 +27,10 @@ public:
     int TicketId = 0;   ///< The item that pays for a quick clear.
 };
 
-class ActivityChapterConfigTable : public ConfigTable<ActivityChapterConfig> {};
+class ActivityChapterConfigTable : public ConfigTable<ActivityChapterConfig> {
+public:
+    static constexpr int __col_count = 16;
+};
 
 class BossChallengeChapterConfig : public Object {
 public:
@@ -41,7 +44,10 @@ public:
     int MaxDmg = 0;
 };
 
-class BossChallengeChapterConfigTable : public ConfigTable<BossChallengeChapterConfig> {};
+class BossChallengeChapterConfigTable : public ConfigTable<BossChallengeChapterConfig> {
+public:
+    static constexpr int __col_count = 8;
+};
 
 class ElementTrialConfig : public Object {
 public:
@@ -61,7 +67,10 @@ public:
     Ref<AssetRef> Vfx;
 };
 
-class ElementTrialConfigTable : public ConfigTable<ElementTrialConfig> {};
+class ElementTrialConfigTable : public ConfigTable<ElementTrialConfig> {
+public:
+    static constexpr int __col_count = 14;
+};
 
 class ElementTrialChapterConfig : public Object {
 public:
@@ -75,7 +84,10 @@ public:
     List<Ref<RewardItem>> RewardServer;
 };
 
-class ElementTrialChapterConfigTable : public ConfigTable<ElementTrialChapterConfig> {};
+class ElementTrialChapterConfigTable : public ConfigTable<ElementTrialChapterConfig> {
+public:
+    static constexpr int __col_count = 8;
+};
 
 class ElementTrialAchievementConfig : public Object {
 public:
@@ -86,7 +98,10 @@ public:
     List<Ref<RewardItem>> Reward;
 };
 
-class ElementTrialAchievementConfigTable : public ConfigTable<ElementTrialAchievementConfig> {};
+class ElementTrialAchievementConfigTable : public ConfigTable<ElementTrialAchievementConfig> {
+public:
+    static constexpr int __col_count = 5;
+};
 
 /// The file has one more column than the row, which is ignored.
 class InternalWorldConfig : public Object {
@@ -107,8 +122,8 @@ public:
 };
 
 class InternalWorldConfigTable : public ConfigTable<InternalWorldConfig> {
-protected:
-    int IgnoredColumnCount() const override { return 1; }
+public:
+    static constexpr int __col_count = 14;
 };
 
 class LegionWarRankRewardConfig : public Object {
@@ -120,4 +135,7 @@ public:
     Ref<RewardItem> WeekReward;
 };
 
-class LegionWarRankRewardConfigTable : public ConfigTable<LegionWarRankRewardConfig> {};
+class LegionWarRankRewardConfigTable : public ConfigTable<LegionWarRankRewardConfig> {
+public:
+    static constexpr int __col_count = 5;
+};

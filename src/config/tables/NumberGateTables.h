@@ -25,7 +25,10 @@ public:
     int Maxlevel = 0;
 };
 
-class NumberGateHeroConfigTable : public ConfigTable<NumberGateHeroConfig> {};
+class NumberGateHeroConfigTable : public ConfigTable<NumberGateHeroConfig> {
+public:
+    static constexpr int __col_count = 13;
+};
 
 class NumberGateEnemyConfig : public Object {
 public:
@@ -37,7 +40,10 @@ public:
     int HpControl = 0;  ///< Not 0: the mission scales its hit points.
 };
 
-class NumberGateEnemyConfigTable : public ConfigTable<NumberGateEnemyConfig> {};
+class NumberGateEnemyConfigTable : public ConfigTable<NumberGateEnemyConfig> {
+public:
+    static constexpr int __col_count = 6;
+};
 
 /// A bottle that gives a boost when broken.
 class NumberGateBoxConfig : public Object {
@@ -51,7 +57,10 @@ public:
     int HPControl = 0;
 };
 
-class NumberGateBoxConfigTable : public ConfigTable<NumberGateBoxConfig> {};
+class NumberGateBoxConfigTable : public ConfigTable<NumberGateBoxConfig> {
+public:
+    static constexpr int __col_count = 7;
+};
 
 class NumberGateMissionConfig : public Object {
 public:
@@ -68,4 +77,7 @@ public:
     List<Ref<RewardItem>> Rewards;
 };
 
-class NumberGateMissionConfigTable : public ConfigTable<NumberGateMissionConfig> {};
+class NumberGateMissionConfigTable : public ConfigTable<NumberGateMissionConfig> {
+public:
+    static constexpr int __col_count = 11;
+};

@@ -14,7 +14,10 @@ public:
     List<Ref<RewardItem>> AwardKey;  ///< For leaving this level.
 };
 
-class UserLevelConfigTable : public PostProcessedConfigTable<UserLevelConfig> {};
+class UserLevelConfigTable : public PostProcessedConfigTable<UserLevelConfig> {
+public:
+    static constexpr int __col_count = 4;
+};
 
 class AvatarConfig : public Object {
 public:
@@ -35,7 +38,10 @@ public:
     std::string ItemDesc;
 };
 
-class AvatarConfigTable : public ConfigTable<AvatarConfig> {};
+class AvatarConfigTable : public ConfigTable<AvatarConfig> {
+public:
+    static constexpr int __col_count = 15;
+};
 
 class AvatarFrameConfig : public Object {
 public:
@@ -58,7 +64,10 @@ public:
     int Sort = 0;
 };
 
-class AvatarFrameConfigTable : public ConfigTable<AvatarFrameConfig> {};
+class AvatarFrameConfigTable : public ConfigTable<AvatarFrameConfig> {
+public:
+    static constexpr int __col_count = 17;
+};
 
 class ChatBubbleConfig : public Object {
 public:
@@ -83,4 +92,7 @@ public:
     int Sort = 0;
 };
 
-class ChatBubbleConfigTable : public ConfigTable<ChatBubbleConfig> {};
+class ChatBubbleConfigTable : public ConfigTable<ChatBubbleConfig> {
+public:
+    static constexpr int __col_count = 19;
+};

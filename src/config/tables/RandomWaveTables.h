@@ -12,14 +12,14 @@ public:
     int Id = 0;
     int WaveBossAppear = 0;   ///< A boss comes every so many days; 0 for never.
     int ShowSkillSelect = 0;  ///< Skill boxes come every so many days; 0 for never.
-    List<IntPair> SkillBoxes;
+    ListRef<IntPair> SkillBoxes = NewList<IntPair>();
     List<int> StepRange;
     List<RangeIntConfig> EnemyCount;  ///< Per group.
     List<float> EnemyDelay;           ///< Per group; decides the number of groups.
     List<int> EnemyId;
     List<int> BossId;
-    Map<int, float> ResistanceFactor;
-    Map<int, float> WeaknessFactor;
+    MapRef<int, float> ResistanceFactor = NewMap<int, float>();
+    MapRef<int, float> WeaknessFactor = NewMap<int, float>();
     List<float> HpRatio;    ///< Taken cyclically by day.
     float AttackRatio = 0;  ///< Growth per day.
     float StepHpRatioAdded = 0;
@@ -31,7 +31,10 @@ public:
     int TotalExp = 0;  ///< Multiplied by the day.
 };
 
-class ChapterRandomWaveConfigTable : public ConfigTable<ChapterRandomWaveConfig> {};
+class ChapterRandomWaveConfigTable : public ConfigTable<ChapterRandomWaveConfig> {
+public:
+    static constexpr int __col_count = 20;
+};
 
 /// The same for an arena chapter, keyed by the chapter's id.
 class EliteChapterRandomWaveConfig : public Object {
@@ -39,14 +42,14 @@ public:
     int Id = 0;
     int WaveBossAppear = 0;
     int ShowSkillSelect = 0;
-    List<IntPair> SkillBoxes;
+    ListRef<IntPair> SkillBoxes = NewList<IntPair>();
     List<int> StepRange;
     List<RangeIntConfig> EnemyCount;
     List<float> EnemyDelay;
     List<int> EnemyId;
     List<int> BossId;
-    Map<int, float> ResistanceFactor;
-    Map<int, float> WeaknessFactor;
+    MapRef<int, float> ResistanceFactor = NewMap<int, float>();
+    MapRef<int, float> WeaknessFactor = NewMap<int, float>();
     List<float> HpRatio;
     float AttackRatio = 0;
     List<float> AttackHeroRatio;  ///< Taken cyclically by day.
@@ -59,7 +62,10 @@ public:
     int TotalExp = 0;
 };
 
-class EliteChapterRandomWaveConfigTable : public ConfigTable<EliteChapterRandomWaveConfig> {};
+class EliteChapterRandomWaveConfigTable : public ConfigTable<EliteChapterRandomWaveConfig> {
+public:
+    static constexpr int __col_count = 21;
+};
 
 /// Loaded by path, for scripts.
 class GuildWarChapterWaveConfig : public Object {
@@ -77,4 +83,7 @@ public:
     List<int> BattlepointChange;
 };
 
-class GuildWarChapterWaveConfigTable : public ConfigTable<GuildWarChapterWaveConfig> {};
+class GuildWarChapterWaveConfigTable : public ConfigTable<GuildWarChapterWaveConfig> {
+public:
+    static constexpr int __col_count = 11;
+};

@@ -20,4 +20,7 @@ public:
     int BattlePower = 0;
 };
 
-class RuleConfigTable : public ConfigTable<RuleConfig> {};
+class RuleConfigTable : public ConfigTable<RuleConfig> {
+public:
+    static constexpr int __col_count = 11;
+};

@@ -28,7 +28,10 @@ public:
     int BattlePower = 0;
 };
 
-class SkillConfigTable : public ConfigTable<SkillConfig> {};
+class SkillConfigTable : public ConfigTable<SkillConfig> {
+public:
+    static constexpr int __col_count = 19;
+};
 
 /// One grade of a skill.
 class SkillValueConfig : public Object {
@@ -48,7 +51,10 @@ public:
     int SequenceId = 0;  ///< The highest of an offer is recommended.
 };
 
-class SkillValueConfigTable : public ConfigTable<SkillValueConfig> {};
+class SkillValueConfigTable : public ConfigTable<SkillValueConfig> {
+public:
+    static constexpr int __col_count = 13;
+};
 
 class SkillBoxConfig : public Object {
 public:
@@ -58,7 +64,10 @@ public:
     int RequireTag = 0;
 };
 
-class SkillBoxConfigTable : public PostProcessedConfigTable<SkillBoxConfig> {};
+class SkillBoxConfigTable : public PostProcessedConfigTable<SkillBoxConfig> {
+public:
+    static constexpr int __col_count = 4;
+};
 
 class SkillCampConfig : public Object {
 public:
@@ -73,7 +82,10 @@ public:
     int Camp = 0;
 };
 
-class SkillCampConfigTable : public ConfigTable<SkillCampConfig> {};
+class SkillCampConfigTable : public ConfigTable<SkillCampConfig> {
+public:
+    static constexpr int __col_count = 9;
+};
 
 class SkillCoreConfig : public Object {
 public:
@@ -88,7 +100,10 @@ public:
     List<int> RelationHeroes;  ///< The rest of the formation, after `HeroId`.
 };
 
-class SkillCoreConfigTable : public ConfigTable<SkillCoreConfig> {};
+class SkillCoreConfigTable : public ConfigTable<SkillCoreConfig> {
+public:
+    static constexpr int __col_count = 9;
+};
 
 class TacticalOrderConfig : public Object {
 public:
@@ -102,7 +117,10 @@ public:
     Ref<AssetRef> DescBg;
 };
 
-class TacticalOrderConfigTable : public ConfigTable<TacticalOrderConfig> {};
+class TacticalOrderConfigTable : public ConfigTable<TacticalOrderConfig> {
+public:
+    static constexpr int __col_count = 8;
+};
 
 /// What a step of an order teaches.
 class TacticalOrderSkillConfig : public Object {
@@ -118,4 +136,7 @@ public:
     std::string Des;
 };
 
-class TacticalOrderSkillConfigTable : public ConfigTable<TacticalOrderSkillConfig> {};
+class TacticalOrderSkillConfigTable : public ConfigTable<TacticalOrderSkillConfig> {
+public:
+    static constexpr int __col_count = 9;
+};

@@ -36,7 +36,10 @@ public:
     const std::string& ProductID() const { return GoogleProductId; }
 };
 
-class InappConfigTable : public ConfigTable<InappConfig> {};
+class InappConfigTable : public ConfigTable<InappConfig> {
+public:
+    static constexpr int __col_count = 18;
+};
 
 /// Keyed by a price in vouchers.
 class InappVoucherConfig : public Object {
@@ -46,7 +49,10 @@ public:
     Map<std::string, int> IosCurrency;
 };
 
-class InappVoucherConfigTable : public ConfigTable<InappVoucherConfig> {};
+class InappVoucherConfigTable : public ConfigTable<InappVoucherConfig> {
+public:
+    static constexpr int __col_count = 3;
+};
 
 /// Ids run from 1 without gaps.
 class AntiAddictionConfig : public Object {
@@ -59,7 +65,10 @@ public:
     std::string PurchaseTotalHint;
 };
 
-class AntiAddictionConfigTable : public ConfigTable<AntiAddictionConfig> {};
+class AntiAddictionConfigTable : public ConfigTable<AntiAddictionConfig> {
+public:
+    static constexpr int __col_count = 6;
+};
 
 /// A pack offered once its chapter is passed.
 class StoreChapterConfig : public Object {
@@ -73,7 +82,10 @@ public:
     List<Ref<RewardItem>> Items;
 };
 
-class StoreChapterConfigTable : public PostProcessedConfigTable<StoreChapterConfig> {};
+class StoreChapterConfigTable : public PostProcessedConfigTable<StoreChapterConfig> {
+public:
+    static constexpr int __col_count = 7;
+};
 
 class StoreDrawCardLvConfig : public Object {
 public:
@@ -81,7 +93,10 @@ public:
     int Exp = 0;
 };
 
-class StoreDrawCardLvConfigTable : public PostProcessedConfigTable<StoreDrawCardLvConfig> {};
+class StoreDrawCardLvConfigTable : public PostProcessedConfigTable<StoreDrawCardLvConfig> {
+public:
+    static constexpr int __col_count = 2;
+};
 
 class StoreDrawCardsConfig : public Object {
 public:
@@ -99,7 +114,10 @@ public:
 /// below the first. Kept out of the row, which holds its columns only.
 NO_SCRIPT int DrawBoxIdAt(const StoreDrawCardsConfig& row, int level);
 
-class StoreDrawCardsConfigTable : public PostProcessedConfigTable<StoreDrawCardsConfig> {};
+class StoreDrawCardsConfigTable : public PostProcessedConfigTable<StoreDrawCardsConfig> {
+public:
+    static constexpr int __col_count = 8;
+};
 
 /// Gold for gems.
 class StoreExchangeConfig : public Object {
@@ -113,4 +131,7 @@ public:
     List<int> FreeAdCount;  ///< The unpaid exchanges in order: 1 free, 2 after an advert.
 };
 
-class StoreExchangeConfigTable : public PostProcessedConfigTable<StoreExchangeConfig> {};
+class StoreExchangeConfigTable : public PostProcessedConfigTable<StoreExchangeConfig> {
+public:
+    static constexpr int __col_count = 7;
+};

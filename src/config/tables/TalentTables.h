@@ -14,7 +14,10 @@ public:
     Ref<AssetRef> Icon;
 };
 
-class ElementTalentConfigTable : public ConfigTable<ElementTalentConfig> {};
+class ElementTalentConfigTable : public ConfigTable<ElementTalentConfig> {
+public:
+    static constexpr int __col_count = 5;
+};
 
 class ElementTalentNodeConfig : public Object {
 public:
@@ -25,7 +28,10 @@ public:
     int FrontNode = 0;
 };
 
-class ElementTalentNodeConfigTable : public ConfigTable<ElementTalentNodeConfig> {};
+class ElementTalentNodeConfigTable : public ConfigTable<ElementTalentNodeConfig> {
+public:
+    static constexpr int __col_count = 5;
+};
 
 /// The rule that one grade of a node switches on.
 class ElementTalentNodeGradeConfig : public Object {
@@ -40,7 +46,10 @@ public:
     int BattlePower = 0;
 };
 
-class ElementTalentNodeGradeConfigTable : public ConfigTable<ElementTalentNodeGradeConfig> {};
+class ElementTalentNodeGradeConfigTable : public ConfigTable<ElementTalentNodeGradeConfig> {
+public:
+    static constexpr int __col_count = 8;
+};
 
 class ElementTalentConditionConfig : public Object {
 public:
@@ -50,7 +59,10 @@ public:
     std::string Desc;
 };
 
-class ElementTalentConditionConfigTable : public ConfigTable<ElementTalentConditionConfig> {};
+class ElementTalentConditionConfigTable : public ConfigTable<ElementTalentConditionConfig> {
+public:
+    static constexpr int __col_count = 4;
+};
 
 class GlobalTalentValueConfig : public Object {
 public:
@@ -68,4 +80,7 @@ public:
     std::string EffectiveMode;
 };
 
-class GlobalTalentValueConfigTable : public ConfigTable<GlobalTalentValueConfig> {};
+class GlobalTalentValueConfigTable : public ConfigTable<GlobalTalentValueConfig> {
+public:
+    static constexpr int __col_count = 12;
+};

@@ -15,7 +15,10 @@ public:
     int WeightAdded2 = 0;  ///< Growth by merging.
 };
 
-class TileCreatorWeightConfigTable : public PostProcessedConfigTable<TileCreatorWeightConfig> {};
+class TileCreatorWeightConfigTable : public PostProcessedConfigTable<TileCreatorWeightConfig> {
+public:
+    static constexpr int __col_count = 4;
+};
 
 class TileElementResConfig : public Object {
 public:
@@ -23,7 +26,10 @@ public:
     Ref<AssetRef> Asset;
 };
 
-class TileElementResConfigTable : public ConfigTable<TileElementResConfig, std::string> {};
+class TileElementResConfigTable : public ConfigTable<TileElementResConfig, std::string> {
+public:
+    static constexpr int __col_count = 2;
+};
 
 class TileTerrainConfig : public Object {
 public:
@@ -38,7 +44,10 @@ public:
     std::string Describe;
 };
 
-class TileTerrainConfigTable : public ConfigTable<TileTerrainConfig> {};
+class TileTerrainConfigTable : public ConfigTable<TileTerrainConfig> {
+public:
+    static constexpr int __col_count = 9;
+};
 
 /// A layout of terrains.
 class TileTerrainGroupConfig : public Object {
@@ -48,7 +57,10 @@ public:
     List<int> RandomTerrains;
 };
 
-class TileTerrainGroupConfigTable : public ConfigTable<TileTerrainGroupConfig> {};
+class TileTerrainGroupConfigTable : public ConfigTable<TileTerrainGroupConfig> {
+public:
+    static constexpr int __col_count = 3;
+};
 
 /// A recipe of the automatic merge.
 class OneClickFormationConfig : public Object {
@@ -63,4 +75,7 @@ public:
     int DiamonWeight = 0;
 };
 
-class OneClickFormationConfigTable : public ConfigTable<OneClickFormationConfig> {};
+class OneClickFormationConfigTable : public ConfigTable<OneClickFormationConfig> {
+public:
+    static constexpr int __col_count = 8;
+};

@@ -20,7 +20,10 @@ public:
     Map<int, int> BattlePower;
 };
 
-class TreasureConfigTable : public ConfigTable<TreasureConfig> {};
+class TreasureConfigTable : public ConfigTable<TreasureConfig> {
+public:
+    static constexpr int __col_count = 10;
+};
 
 class TreasureGiftConfig : public Object {
 public:
@@ -33,7 +36,10 @@ public:
     int Sort = 0;
 };
 
-class TreasureGiftConfigTable : public ConfigTable<TreasureGiftConfig> {};
+class TreasureGiftConfigTable : public ConfigTable<TreasureGiftConfig> {
+public:
+    static constexpr int __col_count = 7;
+};
 
 class TreasureUpStarConfig : public Object {
 public:
@@ -44,4 +50,7 @@ public:
     std::string SpecialItem;
 };
 
-class TreasureUpStarConfigTable : public ConfigTable<TreasureUpStarConfig> {};
+class TreasureUpStarConfigTable : public ConfigTable<TreasureUpStarConfig> {
+public:
+    static constexpr int __col_count = 5;
+};

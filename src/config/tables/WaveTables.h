@@ -15,12 +15,12 @@ class WaveRow : public Object, public App::GamePlay::ChapterSource::IChapterWave
 
 public:
     int Type = 0;
-    List<IntPair> SkillBoxes;
+    ListRef<IntPair> SkillBoxes = NewList<IntPair>();
     List<int> StepRange;
     List<App::GamePlay::EnemyGroupInfo> EnemyGroup;
     List<App::GamePlay::FixedEnemyInfo> FixedEnemyGroup;
-    Map<int, float> ResistanceFactor;
-    Map<int, float> WeaknessFactor;
+    MapRef<int, float> ResistanceFactor = NewMap<int, float>();
+    MapRef<int, float> WeaknessFactor = NewMap<int, float>();
     float HpRatio = 0;
     float AttackRatio = 0;
 
@@ -30,10 +30,10 @@ public:
     int MaxStep() const override { return StepRange[1]; }
     float EnemyHpRatio() const override { return HpRatio; }
     float EnemyAttackRatio() const override { return AttackRatio; }
-    Map<int, float> EnemyResistanceRatio() const override { return ResistanceFactor; }
-    Map<int, float> EnemyWeaknessRatio() const override { return WeaknessFactor; }
+    MapRef<int, float> EnemyResistanceRatio() const override { return ResistanceFactor; }
+    MapRef<int, float> EnemyWeaknessRatio() const override { return WeaknessFactor; }
     bool AppearBoss() const override { return Type == ::Detail::BossWaveType; }
-    List<IntPair> WaveSkillBoxes() const override { return SkillBoxes; }
+    ListRef<IntPair> WaveSkillBoxes() const override { return SkillBoxes; }
     LazySequence<App::GamePlay::EnemyGroupInfo> EnemyGroupInfos() const override {
         return LazySequence<App::GamePlay::EnemyGroupInfo>::Of(EnemyGroup);
     }
@@ -61,7 +61,10 @@ private:
     int _totalExp = 0;
 };
 
-class ChapterWaveTable : public ConfigTable<ChapterWave> {};
+class ChapterWaveTable : public ConfigTable<ChapterWave> {
+public:
+    static constexpr int __col_count = 15;
+};
 
 /// A day of an elite, arena or legion-war chapter.
 class EliteChapterWave : public WaveRow {
@@ -82,4 +85,7 @@ private:
     int _totalExp = 0;
 };
 
-class EliteChapterWaveTable : public ConfigTable<EliteChapterWave> {};
+class EliteChapterWaveTable : public ConfigTable<EliteChapterWave> {
+public:
+    static constexpr int __col_count = 16;
+};

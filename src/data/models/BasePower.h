@@ -21,14 +21,14 @@ public:
     int Treasure() const { return treasure; }
     void SetTreasure(int value) { Store(treasure, value, "treasure"); }
 
-    DBDictionary<int, App::UI::Power::HeroPowerData> Heroes;
+    DBDictionary<int, Ref<App::UI::Power::HeroPowerData>> Heroes;
     DBDictionary<int, int> Lords;
     DBDictionary<int, int> LordEquips;
 
 protected:
     virtual void InitDataFinish() {}
 
-    DB_VALUE(Save, Remote, Remote) Map<int, App::UI::Power::HeroPowerData> heroes;
+    DB_VALUE(Save, Remote, Remote) Map<int, Ref<App::UI::Power::HeroPowerData>> heroes;
     DB_VALUE(Save, Remote, Remote) Map<int, int> lords;
     DB_VALUE(Save, Remote, Remote) Map<int, int> lordEquips;
     DB_VALUE(Save, Remote, Remote) int lordTalent;

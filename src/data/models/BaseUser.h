@@ -103,10 +103,10 @@ public:
     DBDictionary<int, int> PurchaseChapter;
     DBDictionary<int, int> LastFreeDrawCardTime;
     DBDictionary<int, int> ExchangeMoneyAdCount;
-    DBDictionary<int, App::Gifts::GiftSaveData> GiftGroupCd;
+    DBDictionary<int, Ref<App::Gifts::GiftSaveData>> GiftGroupCd;
     /// Gift id to times bought.
     DBDictionary<int, int> GiftPurchaseCount;
-    DBDictionary<int, App::Gifts::GiftSaveData> GiftShowTime;
+    DBDictionary<int, Ref<App::Gifts::GiftSaveData>> GiftShowTime;
     DBList<int> GiftGetHeroes;
     DBList<int> GiftPermanent;
     /// Slot, from 1, to the trigger drawn for it.
@@ -145,9 +145,9 @@ protected:
     DB_VALUE(Save, Remote, Local) int drawCardCount;
     DB_VALUE(Save, Remote, Remote) bool gotFirstRecharge;
     DB_VALUE(Save, Remote, Remote) int payCount;
-    DB_VALUE(Permanent, Local, Local) Map<int, App::Gifts::GiftSaveData> giftGroupCd;
+    DB_VALUE(Permanent, Local, Local) Map<int, Ref<App::Gifts::GiftSaveData>> giftGroupCd;
     DB_VALUE(Save, Remote, Remote) Map<int, int> giftPurchaseCount;
-    DB_VALUE(Permanent, Local, Local) Map<int, App::Gifts::GiftSaveData> giftShowTime;
+    DB_VALUE(Permanent, Local, Local) Map<int, Ref<App::Gifts::GiftSaveData>> giftShowTime;
     DB_VALUE(Permanent, Local, Local) int consecutiveFailedTimes;
     DB_VALUE(Permanent, Local, Local) List<int> giftGetHeroes;
     DB_VALUE(Permanent, Local, Local) List<int> giftPermanent;

@@ -78,7 +78,7 @@ void Lords::MergeLord(int id, const Ref<Lord>& received) {
         held->UpdateLevel(received->Level());
         DispatchEvent<LordLevelUp>(id);
     }
-    if (!HaveSameItems(held->LordEquips(), received->LordEquips())) {
+    if (!HaveSameItems(*held->LordEquips(), *received->LordEquips())) {
         held->UpdateEquips(received->LordEquips());
         DispatchEvent<LordEquipStageChange>();
     }
@@ -149,7 +149,7 @@ const Map<int, Ref<LordEquip>>& Lords::GetEquips() const {
 
 Ref<Lord> Lords::GetLordByEquipId(int equipGuid) const {
     // Mends a crash: a null lord held (a damaged store, a script) would make every equipment query throw.
-    return lords.Values().Find([&](const Ref<Lord>& lord) { return lord && lord->LordEquips().Contains(equipGuid); });
+    return lords.Values().Find([&](const Ref<Lord>& lord) { return lord && lord->LordEquips()->Contains(equipGuid); });
 }
 
 bool Lords::CheckBeEquipped(int equipGuid) const {
@@ -162,13 +162,13 @@ bool Lords::CheckEquipInLord(int equipGuid) const {
 
 bool Lords::CheckEquippedInCurrentLord(int equipGuid) const {
     const Ref<Lord> lord = GetLordById(curLord);
-    return lord && lord->LordEquips().Contains(equipGuid);
+    return lord && lord->LordEquips()->Contains(equipGuid);
 }
 
 int Lords::GetLordEquipGuidByPart(int lordId, int part) const {
     const Ref<Lord> lord = GetLordById(lordId);
     if (!lord) return 0;
-    return lord->LordEquips().Find([&](int guid) {
+    return lord->LordEquips()->Find([&](int guid) {
         const Ref<LordEquip> equip = GetEquipByGuid(guid);
         if (!equip) return false;
         const auto row = ConfigManager::GetConfig<LordEquipConfigTable>()->GetRowData(equip->ConfigId());

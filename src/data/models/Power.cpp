@@ -13,6 +13,15 @@ const Json& Present(const Json& value, const char* key) {
     return value;
 }
 
+bool Differs(int held, int received) {
+    return held != received;
+}
+
+bool Differs(const Ref<App::UI::Power::HeroPowerData>& held, const Ref<App::UI::Power::HeroPowerData>& received) {
+    return held->power != received->power || held->support != received->support;
+}
+
+/// An entry equal to the received one is left as it is.
 template <class T>
 bool Merge(Map<int, T>& held, const Json& reply, const char* key) {
     const Json* received = reply.Find(key);
@@ -20,7 +29,8 @@ bool Merge(Map<int, T>& held, const Json& reply, const char* key) {
     bool changed = false;
     for (const auto& [id, value] : Engine::FromJson<Map<int, T>>(Present(*received, key))) {
         const T* old = held.Find(id);
-        changed |= !old || *old != value;
+        if (old && !Differs(*old, value)) continue;
+        changed = true;
         held.Set(id, value);
     }
     return changed;
@@ -48,11 +58,13 @@ bool Power::UpdateData(const Json& data) {
 }
 
 int Power::GetHeroBaseBattlePower(int heroID) const {
-    return heroes.GetOrDefault(heroID).power;
+    const auto* entry = heroes.Find(heroID);
+    return entry ? (*entry)->power : 0;
 }
 
 int Power::GetHeroGuardianBattlePower(int heroID) const {
-    return heroes.GetOrDefault(heroID).support;
+    const auto* entry = heroes.Find(heroID);
+    return entry ? (*entry)->support : 0;
 }
 
 int Power::GetHeroBattlePower(int heroID) const {

@@ -120,16 +120,20 @@ void AssembleDB::WriteLocalData() {
     RawData->WriteLocalData();
 }
 
-JsonObject AssembleDB::GetLocalDataAll() const {
-    JsonObject values;
+Map<std::string, Value> AssembleDB::GetLocalDataAll() const {
+    Map<std::string, Value> values;
     for (const auto& [name, field] : _dictValueType) {
-        if (field.Settings.kPut == DBPutType::Remote) values.Add(name, WriteJson(ValueOf(field)));
+        if (field.Settings.kPut != DBPutType::Remote) continue;
+        const ValueRef value = ValueOf(field);
+        const TypeKind kind = value.GetType().Kind();
+        const bool isCollection = kind == TypeKind::List || kind == TypeKind::Set || kind == TypeKind::Map;
+        values.Add(name, isCollection ? Value::Borrow(value, RawData.Get()) : Value::CopyOf(value));
     }
     return values;
 }
 
 void AssembleDB::LocalToRemoteData() {
-    for (const auto& [name, value] : GetLocalDataAll()) _serverPlant->AddDataCache(name, value);
+    for (const auto& [name, value] : GetLocalDataAll()) _serverPlant->AddDataCache(name, WriteJson(value));
     _serverPlant->Send();
 }
 

@@ -26,8 +26,8 @@ public:
     virtual void ReadLocalData() = 0;
     virtual void DelLocalData() = 0;
     virtual void WriteLocalData() = 0;
-    /// The `Remote` fields by name.
-    virtual JsonObject GetLocalDataAll() const = 0;
+    /// The current values of the `Remote` fields by name. A list or map is the model's own, borrowed, not copied.
+    virtual Map<std::string, Value> GetLocalDataAll() const = 0;
 
     virtual Ref<ServerPlant> GetServer() const = 0;
     virtual Ref<IStoragePlant> GetStorage() const = 0;
@@ -62,7 +62,7 @@ public:
     void ReadLocalData() override;
     void DelLocalData() override;
     void WriteLocalData() override;
-    JsonObject GetLocalDataAll() const override;
+    Map<std::string, Value> GetLocalDataAll() const override;
 
     Ref<ServerPlant> GetServer() const override { return _serverPlant; }
     Ref<IStoragePlant> GetStorage() const override { return _storagePlant; }

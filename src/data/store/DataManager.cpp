@@ -1,6 +1,7 @@
 #include "data/store/DataManager.h"
 
 #include "engine/host/Application.h"
+#include "engine/reflect/JsonMapping.h"
 #include "foundation/Static.h"
 
 namespace Oxbow::DataCenter {
@@ -124,7 +125,7 @@ void DataManager::UploadDataAllToRemote() {
 
 void DataManager::UploadDataAllToRemoteOnce(Action<bool> cbFinish) {
     JsonObject body;
-    for (const auto& [name, assemble] : _assembles) body.Add(name, assemble->GetLocalDataAll());
+    for (const auto& [name, assemble] : _assembles) body.Add(name, ToJson(assemble->GetLocalDataAll()));
     PostBody(body, std::move(cbFinish));
 }
 

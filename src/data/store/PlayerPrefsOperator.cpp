@@ -31,12 +31,10 @@ Value ParseStoredJson(const std::string& text, const Type& type) {
     return value;
 }
 
-/// Lives in the scheduled call, so a flush counts as pending only while that call exists.
-// Mends lost saves: a plain flag left set when a restart empties the timelines would turn the timed flush off for good.
-class PendingFlush : public Object {};
-
 struct FlushState {
-    Weak<PendingFlush> _bPrefsSaveWaiting;
+    bool _bPrefsSaveWaiting = false;
+    /// The scheduled flush on the store's timeline.
+    int _flushCallId = 0;
 };
 
 Static<FlushState> state;
@@ -134,11 +132,13 @@ void PlayerPrefsOperator::Save() {
 }
 
 void PlayerPrefsOperator::PrefsSave() {
-    if (AutoSaveIntervalTime == 0 || state->_bPrefsSaveWaiting) return;
-    const auto pending = New<PendingFlush>();
-    state->_bPrefsSaveWaiting = pending;
-    AppUtil::DelayCallBack()->Add(static_cast<float>(AutoSaveIntervalTime), [pending] {
-        state->_bPrefsSaveWaiting = nullptr;
+    if (AutoSaveIntervalTime == 0) return;
+    const Ref<Oxbow::Time::DelayCallBack> timeline = AppUtil::DelayCallBack();
+    // Mends lost saves: a flag left set when a restart empties the timelines would turn the timed flush off for good.
+    if (state->_bPrefsSaveWaiting && timeline->IsPending(state->_flushCallId)) return;
+    state->_bPrefsSaveWaiting = true;
+    state->_flushCallId = timeline->Add(static_cast<float>(AutoSaveIntervalTime), [] {
+        state->_bPrefsSaveWaiting = false;
         Save();
     });
 }

@@ -9,8 +9,6 @@ using Utility::AppUtil;
 
 namespace {
 
-class PendingRetry : public Object {};
-
 /// Each full stop in `key` leads one object deeper.
 void ApplyChange(Json& target, const std::string& key, const Json& value) {
     const std::size_t dot = key.find('.');
@@ -60,7 +58,7 @@ ServerPlant::ServerPlant(const Ref<IDispatchServlet>& dispatchServlet, std::stri
 
 void ServerPlant::InitQueue(const std::string& userid) {
     // Mends a stalled upload: a retry dropped with the timelines at a restart would leave the sender marked running.
-    if (!_curRequest && !_pendingRetry) _openDequeue = false;
+    if (!_curRequest && !AppUtil::DelayCallBack()->IsPending(_dequeueCallBackID)) _openDequeue = false;
     // Mends lost uploads: a merge dropped with the timelines at a restart would leave the plant never merging again.
     _sending = false;
     _userId = userid;
@@ -130,10 +128,7 @@ void ServerPlant::Dequeue() {
 void ServerPlant::OnPosted(bool success) {
     _curRequest = nullptr;
     if (!success) {
-        const auto retry = New<PendingRetry>();
-        _pendingRetry = retry;
-        _dequeueCallBackID = AppUtil::DelayCallBack()->Add(
-            RetrySeconds, [retry, dequeue = Action<>(BindWeak(this, &ServerPlant::Dequeue))] { dequeue.Invoke(); });
+        _dequeueCallBackID = AppUtil::DelayCallBack()->Add(RetrySeconds, BindWeak(this, &ServerPlant::Dequeue));
         return;
     }
     _queueCache.Remove(std::exchange(_curDispatch, nullptr));
@@ -172,6 +167,7 @@ Ref<HttpRequest> HttpManager::Get(const std::string& url, Completion callback) {
 }
 
 void HttpManager::Abort(const Ref<HttpRequest>& request) {
+    // Mends a double completion: a request that has ended already reported its end once.
     if (request->State() != HttpState::Processing) return;
     request->Abort();
     request->OnFinished.Invoke(request, nullptr);

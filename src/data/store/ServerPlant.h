@@ -70,8 +70,6 @@ private:
     Ref<DataInfo> _curDispatch;
     Ref<HttpRequest> _curRequest;
     int _dequeueCallBackID = 0;
-    /// Lives in the scheduled retry, so a retry counts as pending only while that call exists.
-    Weak<Object> _pendingRetry;
     bool _sending = false;
     bool _openDequeue = false;
 };

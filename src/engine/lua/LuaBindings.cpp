@@ -168,21 +168,38 @@ void AssignMember(lua_State* state, const Type& type, ValueRef self) {
 
 int IndexBox(lua_State* state) {
     const ValueRef self = SelfAt(state, 1);
+    if (IsViewOf(self.GetType())) return IndexView(state);
     if (!PushMember(state, self.GetType(), self)) ThrowNoMember(state, self.GetType().Name());
     return 1;
 }
 
 int AssignBox(lua_State* state) {
     const ValueRef self = SelfAt(state, 1);
+    if (IsViewOf(self.GetType())) return AssignView(state);
     AssignMember(state, self.GetType(), self);
     return 0;
+}
+
+const void* ViewedAddress(const Value& held) {
+    return IsView(held.GetType()) ? held.Target().Address() : held.Address();
 }
 
 int CompareBoxes(lua_State* state) {
     const Box* a = BoxAt(state, 1);
     const Box* b = BoxAt(state, 2);
-    lua_pushboolean(state, a && b && a->Exists() && b->Exists() && a->Held.Equals(b->Held));
+    const bool exist = a && b && a->Exists() && b->Exists();
+    // Views are collections, which compare as tables do: by identity.
+    const bool isView = exist && (IsViewOf(a->Held.GetType()) || IsViewOf(b->Held.GetType()));
+    lua_pushboolean(state,
+                    exist && (isView ? ViewedAddress(a->Held) == ViewedAddress(b->Held) : a->Held.Equals(b->Held)));
     return 1;
+}
+
+/// `#` and `pairs` know only views; other values refuse them as Lua would.
+template <int (*ForView)(lua_State*)>
+int ViewOnly(lua_State* state) {
+    if (IsViewOf(SelfAt(state, 1).GetType())) return ForView(state);
+    throw InvalidOperationError("a " + Describe(state, 1) + " is not a collection");
 }
 
 int BoxText(lua_State* state) {
@@ -352,9 +369,14 @@ int Print(lua_State* state) {
     return 0;
 }
 
-constexpr luaL_Reg BoxEvents[] = {{"__index", Guarded<IndexBox>},  {"__newindex", Guarded<AssignBox>},
-                                  {"__eq", Guarded<CompareBoxes>}, {"__tostring", Guarded<BoxText>},
-                                  {"__gc", Guarded<FreeBox>},      {nullptr, nullptr}};
+constexpr luaL_Reg BoxEvents[] = {{"__index", Guarded<IndexBox>},
+                                  {"__newindex", Guarded<AssignBox>},
+                                  {"__eq", Guarded<CompareBoxes>},
+                                  {"__tostring", Guarded<BoxText>},
+                                  {"__len", Guarded<ViewOnly<ViewLength>>},
+                                  {"__pairs", Guarded<ViewOnly<ViewPairs>>},
+                                  {"__gc", Guarded<FreeBox>},
+                                  {nullptr, nullptr}};
 
 constexpr luaL_Reg ScopeEvents[] = {{"__index", Guarded<IndexScope>},
                                     {"__newindex", Guarded<AssignScope>},
@@ -414,6 +436,7 @@ void OpenNative(lua_State* state) {
     lua_pop(state, 1);
     lua_setglobal(state, "Native");
     lua_register(state, "print", Guarded<Print>);
+    OpenViews(state);
 }
 
 }  // namespace Engine::Lua

@@ -146,6 +146,23 @@ Value Pull(lua_State* state, int index, const Type& type);
 /// For error messages.
 std::string Describe(lua_State* state, int index);
 
+// Shared lists and maps (LuaViews.cpp)
+
+/// True for a `ListRef` or a `MapRef`, which scripts see as a view of the native collection.
+bool IsView(const Type& type);
+/// True for what a view's box may hold: a `ListRef` or `MapRef`, or a list or map that a `Value` borrowed.
+bool IsViewOf(const Type& held);
+/// Of a shared handle, or of the list or map that `source` borrows. Nil for an empty handle. The same collection
+/// always gives the same view.
+void PushView(lua_State* state, const Value& source);
+/// The events of a view's box, which is at index 1.
+int IndexView(lua_State* state);
+int AssignView(lua_State* state);
+int ViewLength(lua_State* state);
+int ViewPairs(lua_State* state);
+/// Makes `next` walk views too.
+void OpenViews(lua_State* state);
+
 // The global `Native` (LuaBindings.cpp)
 
 void OpenNative(lua_State* state);

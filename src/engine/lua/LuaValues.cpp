@@ -126,10 +126,19 @@ int NumberDistance(lua_State* state, int index, const Type& type) {
     }
 }
 
+/// A view converts to a collection of its kind, item by item.
+bool ConvertsFromView(const Type& view, const Type& type) {
+    const Type& wanted = type.Kind() == TypeKind::Optional ? type.Element() : type;
+    const TypeKind from = (IsView(view) ? view.Element() : view).Kind();
+    return from == TypeKind::Map ? wanted.Kind() == TypeKind::Map
+                                 : wanted.Kind() == TypeKind::List || wanted.Kind() == TypeKind::Set;
+}
+
 int BoxDistance(const Box& box, const Type& type) {
     // A value that is gone fits anything, so that using it gives the clearer error.
     if (!box.Exists()) return Far;
     const Type& held = box.Held.GetType();
+    if (IsViewOf(held)) return held == type ? Exact : When(ConvertsFromView(held, type), Converted);
     if (held.Kind() == TypeKind::Task)
         return held == type ? Exact : When(type == TypeOf<Task<>>() || type == TypeOf<TaskBase>(), Close);
     const Type& wanted = type.IsHandle() ? type.Element() : type;
@@ -311,7 +320,14 @@ void Push(lua_State* state, ValueRef value, Object* lender) {
         }
         case TypeKind::Pointer: return Push(state, value.Target(), lender);
         case TypeKind::Optional:
-        case TypeKind::Any: return PushItem(state, value.Target());
+            if (IsView(value.GetType())) return PushView(state, Value::Borrow(value));
+            return PushItem(state, value.Target());
+        case TypeKind::Any: {
+            // A list or map that the value borrows from its owner is the owner's own collection.
+            const Value& held = *static_cast<const Value*>(value.Address());
+            if (held.IsBorrowed() && held.Owner() && IsViewOf(held.GetType())) return PushView(state, held);
+            return PushItem(state, value.Target());
+        }
         case TypeKind::List:
         case TypeKind::Set:
         case TypeKind::Map:
@@ -336,6 +352,7 @@ int Distance(lua_State* state, int index, const Type& type) {
     index = lua_absindex(state, index);
     const bool isNil = lua_isnoneornil(state, index);
     if (type.Kind() == TypeKind::Any || type == TypeOf<Json>()) return Far + 1;
+    if (const Box* box = IsView(type) ? BoxAt(state, index) : nullptr) return BoxDistance(*box, type);
     if (type.Kind() == TypeKind::Optional) return isNil ? Exact : Distance(state, index, type.Element());
     if (isNil) return NilDistance(type);
     if (IsFormatArg(state, index, type)) return Far;
@@ -367,6 +384,9 @@ Value Pull(lua_State* state, int index, const Type& type) {
     if (type == TypeOf<LuaTable>() && lua_istable(state, index))
         return Value::From(LuaTable(New<LuaSlot>(state, index)));
     if (type.Kind() == TypeKind::Any) return Value::Converted(PullAny(state, index), type);
+    // The view of this very collection hands back the collection itself.
+    if (const Box* box = IsView(type) ? BoxAt(state, index) : nullptr; box && box->Held.GetType() == type)
+        return Value::CopyOf(box->Get());
     if (type.Kind() == TypeKind::Optional) return Value::Converted(Pull(state, index, type.Element()), type);
     if (lua_isuserdata(state, index)) return PullUserdata(state, index, type);
     if (lua_isfunction(state, index)) return PullFunction(state, index, type);

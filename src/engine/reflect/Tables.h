@@ -61,6 +61,10 @@ enum class Operation : int {
     Invoke,
     /// Constructs a task that has not ended. `Add` ends it with a result, which `Target` gives.
     ConstructPending,
+    /// Gives the value under the key in `arguments[0]` of a map, or null.
+    Find,
+    /// Removes the item at the `int` in `arguments[0]` of a list, or the key in `arguments[0]` of a map.
+    Remove,
 };
 
 /// Does everything for one type, so that a type costs the compiler a single function. A result by value is

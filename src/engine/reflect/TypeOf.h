@@ -65,6 +65,15 @@ void* RunList(int operation, void* self, void* const* arguments, void* result) {
                 list.push_back(*static_cast<const Item*>(arguments[0]));
             }
             return nullptr;
+        case Operation::Remove:
+            if constexpr (!std::is_move_assignable_v<Item>) {
+                return RunValue<Container>(operation, self, arguments, result);
+            } else if constexpr (isList) {
+                list.RemoveAt(*static_cast<int*>(arguments[0]));
+            } else {
+                list.erase(list.begin() + *static_cast<int*>(arguments[0]));
+            }
+            return nullptr;
         default: return RunValue<Container>(operation, self, arguments, result);
     }
 }
@@ -91,6 +100,8 @@ void* RunMap(int operation, void* self, void* const* arguments, void* result) {
                 AppendAddress(result, &entry.Value);
             }
             return nullptr;
+        case Operation::Find: return map.Find(*static_cast<const K*>(arguments[0]));
+        case Operation::Remove: map.Remove(*static_cast<const K*>(arguments[0])); return nullptr;
         case Operation::Add:
             if constexpr (std::is_default_constructible_v<V>) return &map.GetOrAdd(*static_cast<K*>(arguments[0]));
             [[fallthrough]];

@@ -98,6 +98,12 @@ public:
     std::vector<Entry> Entries() const;
     /// The value under `key` in a Map, added when missing.
     ValueRef GetOrAdd(ValueRef key) const;
+    /// The value under `key` in a Map; nothing when it is missing.
+    ValueRef Find(ValueRef key) const;
+    /// Takes the item at `index` out of a List. Throws `IndexError` outside it.
+    void RemoveAt(int index) const;
+    /// Takes `key` out of a Map; false when it was not there.
+    bool Remove(ValueRef key) const;
 
     /// Adds a function to a Callback.
     void AddReceiver(const Base::Ref<Receiver>& receiver) const;

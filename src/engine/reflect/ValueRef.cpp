@@ -310,6 +310,26 @@ ValueRef ValueRef::GetOrAdd(ValueRef key) const {
     return {_type->Element(), _type->Run(Operation::Add, _address, Value::Converted(key, _type->Key()).Address())};
 }
 
+ValueRef ValueRef::Find(ValueRef key) const {
+    Expect(GetType().Kind() == TypeKind::Map, "a map");
+    void* found = _type->Run(Operation::Find, _address, Value::Converted(key, _type->Key()).Address());
+    return found ? ValueRef(_type->Element(), found, _isConst) : ValueRef();
+}
+
+void ValueRef::RemoveAt(int index) const {
+    Expect(GetType().Kind() == TypeKind::List, "a list");
+    if (index < 0 || index >= Count()) ThrowBadIndex(index, Count());
+    _type->Run(Operation::Remove, _address, &index);
+}
+
+bool ValueRef::Remove(ValueRef key) const {
+    Expect(GetType().Kind() == TypeKind::Map, "a map");
+    const Value converted = Value::Converted(key, _type->Key());
+    if (!_type->Run(Operation::Find, _address, converted.Address())) return false;
+    _type->Run(Operation::Remove, _address, converted.Address());
+    return true;
+}
+
 void ValueRef::AddReceiver(const Ref<Receiver>& receiver) const {
     Expect(GetType().Kind() == TypeKind::Callback, "a callback");
     _type->Run(Operation::Add, _address, &*receiver);

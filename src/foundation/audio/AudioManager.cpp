@@ -31,8 +31,6 @@ void AudioManager::Init() {
     GetGameObject()->AddComponent<AudioListener>();
     _asMusic = AddSource();
     for (int i = 0; i < nAudioPoolCount; ++i) _asSounds.Add(AddSource());
-    // Mends a crash of the first sound when a sounding button is tapped during loading, before the player models exist.
-    if (!DB::User) return;
     IsMusicOn = DB::User->SettingMusic();
     IsSoundOn = DB::User->SettingSound();
 }

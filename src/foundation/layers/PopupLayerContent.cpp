@@ -17,7 +17,8 @@ constexpr float BodyOutSeconds = 0.1f;
 }  // namespace
 
 void PopupLayerContent::OnShown() {
-    AudioManager::Instance()->PlaySound("UI_Open");
+    // Mends a crash and lost sound settings: before the audio step the player models may not exist to wake it with.
+    if (IsServiceLive<AudioManager>()) AudioManager::Instance()->PlaySound("UI_Open");
     // Mends a mask left faint for good: a fade cut short has not reached the alpha that the mask is meant to have.
     const bool wasFading = _sequence && _sequence->IsPlaying();
     KillSequence();

@@ -5,28 +5,38 @@
 #include <string>
 #include <string_view>
 
+#include "base/Ref.h"
+
 namespace Oxbow::RedDot {
 
-/// A view: it is valid only as long as the text that it was made from.
+/// A path text in UTF-16 units, shared by the keys that range over it.
+using PathText = Base::Ref<Base::Boxed<std::u16string>>;
+
+/// A range of a path text, which it keeps alive. Indexes count UTF-16 units, and characters compare by them.
 class RangeString {
 public:
     RangeString() = default;
     /// Both ends are inclusive.
-    RangeString(std::string_view source, int startIndex, int endIndex);
+    RangeString(const std::string& source, int startIndex, int endIndex);
+    /// Shares the text instead of converting it again.
+    RangeString(PathText source, int startIndex, int endIndex);
 
     int StartIndex() const { return _startIndex; }
     int EndIndex() const { return _endIndex; }
 
     bool Equals(const RangeString& other) const;
     int GetHashCode() const;
-    std::string ToString() const { return std::string(Range()); }
+    std::string ToString() const;
 
     bool operator==(const RangeString& other) const { return Equals(other); }
 
 private:
-    std::string_view Range() const { return _source.substr(_startIndex, _length); }
+    std::u16string_view Range() const;
 
-    std::string_view _source;
+    /// Reused by every `ToString`.
+    static inline std::u16string _sharedBuilder;
+
+    PathText _source;
     int _startIndex = 0;
     int _endIndex = -1;
     int _length = 0;

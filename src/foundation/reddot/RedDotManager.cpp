@@ -1,5 +1,7 @@
 #include "foundation/reddot/RedDotManager.h"
 
+#include "base/Text.h"
+
 namespace Oxbow::RedDot {
 
 Ref<IRedDotRefresher> RedDotManager::RegisterNode(const std::string& path, Callback<int()> valueGetter) {
@@ -26,8 +28,8 @@ void RedDotManager::Unsubscribe(const Ref<IRedDotSubscriber>& subscriber) {
     _subscribers.Remove(subscriber);
 }
 
-RangeString RedDotManager::NextRangeString(std::string_view source, int startIndex) {
-    const std::size_t end = std::min(source.find(SplitChar, startIndex), source.size());
+RangeString RedDotManager::NextRangeString(const PathText& source, int startIndex) {
+    const std::size_t end = std::min(source->find(SplitChar, startIndex), source->size());
     return {source, startIndex, static_cast<int>(end) - 1};
 }
 
@@ -38,23 +40,20 @@ int RedDotManager::TotalOf(const Node& node) {
 }
 
 Ref<RedDotManager::Node> RedDotManager::GetNode(const std::string& path) {
-    RangeString segment = NextRangeString(path, 0);
+    // The keys made on the way share this one text, and keep it for the tree.
+    const auto text = New<Boxed<std::u16string>>(Base::Strings::ToUtf16(path));
+    RangeString segment = NextRangeString(text, 0);
     Ref<Node> node = _rootNodes.GetOrDefault(segment);
     if (!node) {
-        node = New<Node>(KeepSegment(path, segment), nullptr, nullptr);
+        node = New<Node>(segment, nullptr, nullptr);
         _rootNodes.Add(node->Key, node);
     }
-    while (segment.EndIndex() < static_cast<int>(path.size()) - 2) {
-        segment = NextRangeString(path, segment.EndIndex() + 2);
+    while (segment.EndIndex() < static_cast<int>(text->size()) - 2) {
+        segment = NextRangeString(text, segment.EndIndex() + 2);
         const Ref<Node> child = node->GetChild(segment);
-        node = child ? child : node->AddChild(KeepSegment(path, segment), nullptr);
+        node = child ? child : node->AddChild(segment, nullptr);
     }
     return node;
-}
-
-RangeString RedDotManager::KeepSegment(const std::string& path, const RangeString& segment) {
-    if (_paths.empty() || _paths.back() != path) _paths.push_back(path);
-    return {_paths.back(), segment.StartIndex(), segment.EndIndex()};
 }
 
 void RedDotManager::RefreshValue(const std::string& fullPath, const Node& node) {

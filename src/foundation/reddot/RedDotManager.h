@@ -1,8 +1,6 @@
 // Badge counts in a tree of slash-separated paths.
 #pragma once
 
-#include <deque>
-
 #include "foundation/Prelude.h"
 #include "foundation/Singleton.h"
 #include "foundation/reddot/RangeString.h"
@@ -57,15 +55,12 @@ public:
 private:
     using Node = TrieNode<RangeString, Ref<RedDot>>;
 
-    static RangeString NextRangeString(std::string_view source, int startIndex);
+    static RangeString NextRangeString(const PathText& source, int startIndex);
     static int TotalOf(const Node& node);
 
     Ref<Node> GetNode(const std::string& path);
-    RangeString KeepSegment(const std::string& path, const RangeString& segment);
     void RefreshValue(const std::string& fullPath, const Node& node);
 
-    /// The texts that the keys of the tree look into.
-    std::deque<std::string> _paths;
     Map<RangeString, Ref<Node>> _rootNodes;
     /// In order of subscription.
     List<Ref<IRedDotSubscriber>> _subscribers;

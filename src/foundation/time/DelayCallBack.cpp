@@ -26,10 +26,19 @@ void DelayCallBack::Clear() {
     while (!_actions.empty()) RemoveNode(_actions.begin());
 }
 
+bool DelayCallBack::IsPending(int id) const {
+    return std::ranges::find(_actions, id, &ActionEvent::ID) != _actions.end();
+}
+
 void DelayCallBack::Update() {
     if (_actions.empty()) return;
     const float now = Engine::Time::RealSeconds();
-    while (!_actions.empty() && now > _actions.front().TimeStamp) RemoveNode(_actions.begin()).Invoke();
+    while (!_actions.empty() && now > _actions.front().TimeStamp) {
+        // A call that ran is not pooled: its node dies with it.
+        std::list<ActionEvent> due;
+        due.splice(due.begin(), _actions, _actions.begin());
+        due.front().Invoke();
+    }
 }
 
 void DelayCallBack::AddNode(Node spare) {
@@ -37,10 +46,8 @@ void DelayCallBack::AddNode(Node spare) {
     _actions.splice(std::ranges::find_if_not(_actions, isEarlier), _pool->_nodes, spare);
 }
 
-ActionEvent DelayCallBack::RemoveNode(Node node) {
+void DelayCallBack::RemoveNode(Node node) {
     _pool->_nodes.splice(_pool->_nodes.begin(), _actions, node);
-    // Mends lost saves: a cancelled call kept alive in its pooled node would leave the data store's flush pending.
-    return std::exchange(*node, {});
 }
 
 }  // namespace Oxbow::Time

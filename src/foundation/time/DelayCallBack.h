@@ -19,7 +19,7 @@ struct ActionEvent {
 
 class DelayCallBack : public Object {
 public:
-    /// Spare list nodes, which timelines may share.
+    /// Spare list nodes, which timelines may share. Each keeps the call that it held until it is taken again.
     class NodePool : public Object {
         friend class DelayCallBack;
 
@@ -33,6 +33,8 @@ public:
     int Add(float time, Action<> callback);
     void Remove(int id);
     void Clear();
+    /// Whether the call is still waiting: it has neither run nor been cancelled.
+    bool IsPending(int id) const;
 
     /// Runs the calls whose due time has strictly passed. An error leaves the others for the next update.
     void Update();
@@ -41,8 +43,8 @@ private:
     using Node = std::list<ActionEvent>::iterator;
 
     void AddNode(Node spare);
-    /// Gives back what the node held, so that it dies only after the timeline is whole again.
-    ActionEvent RemoveNode(Node node);
+    /// The node goes to the pool still holding its call, which the next `Add` that takes it overwrites.
+    void RemoveNode(Node node);
 
     std::list<ActionEvent> _actions;
     Ref<NodePool> _pool;

@@ -16,8 +16,24 @@ struct ServerClock {
     double Elapsed() const { return Engine::Time::RealSecondsAsDouble() - StartTimestamp; }
 };
 
-Static<ServerClock> serverClock;
-Static<Weak<TimeManager::TimeBehaviour>> timeBehaviour;
+/// Everything the class keeps. Made on the first use of any member, which also makes the hidden object that advances
+/// the timelines; it stays for the rest of the run.
+struct ClassState {
+    ClassState() {
+        const Ref<GameObject> host = GameObject::Create("TimeManager");
+        host->KeepAcrossScenes();
+        _timeBehaviour = host->AddComponent<TimeManager::TimeBehaviour>();
+    }
+
+    Ref<TimeManager::TimeBehaviour> _timeBehaviour;
+    ServerClock _serverClock;
+};
+
+Static<ClassState> state;
+
+ServerClock& Clock() {
+    return state->_serverClock;
+}
 
 }  // namespace
 
@@ -53,11 +69,11 @@ int TimeManager::SetupInvoke(float time, Action<> callback) {
 }
 
 void TimeManager::CancelInvoke(int id) {
-    if (*timeBehaviour) Behaviour()->CancelInvokeInternal(id);
+    Behaviour()->CancelInvokeInternal(id);
 }
 
 void TimeManager::CancelInvokeAll() {
-    if (*timeBehaviour) Behaviour()->CancelInvokeAllInternal();
+    if (const Ref<TimeBehaviour> behaviour = Behaviour()) behaviour->CancelInvokeAllInternal();
 }
 
 Ref<DelayCallBack> TimeManager::NewDelayCallback() {
@@ -65,19 +81,19 @@ Ref<DelayCallBack> TimeManager::NewDelayCallback() {
 }
 
 bool TimeManager::IsServerTimeSynced() {
-    return serverClock->IsSynced;
+    return Clock().IsSynced;
 }
 
 int64_t TimeManager::ServerTimeUTC() {
-    return serverClock->StartUTC + Math::ToInt64(std::nearbyint(serverClock->Elapsed()));
+    return Clock().StartUTC + Math::ToInt64(std::nearbyint(Clock().Elapsed()));
 }
 
 double TimeManager::ServerTimeUTCDecimal() {
-    return static_cast<double>(serverClock->StartUTC) + serverClock->Elapsed();
+    return static_cast<double>(Clock().StartUTC) + Clock().Elapsed();
 }
 
 void TimeManager::SetServerTime(int64_t serverTime) {
-    *serverClock = {true, serverTime, Engine::Time::RealSecondsAsDouble()};
+    Clock() = {true, serverTime, Engine::Time::RealSecondsAsDouble()};
 }
 
 void TimeManager::SetServerTime(const std::string& serverTime, const std::string& timeType) {
@@ -85,12 +101,7 @@ void TimeManager::SetServerTime(const std::string& serverTime, const std::string
 }
 
 Ref<TimeManager::TimeBehaviour> TimeManager::Behaviour() {
-    if (!*timeBehaviour) {
-        const Ref<GameObject> host = GameObject::Create("TimeManager");
-        host->KeepAcrossScenes();
-        *timeBehaviour = host->AddComponent<TimeBehaviour>();
-    }
-    return *timeBehaviour;
+    return state->_timeBehaviour;
 }
 
 }  // namespace Oxbow::Time

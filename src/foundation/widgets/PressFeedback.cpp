@@ -66,5 +66,7 @@ void ButtonClickPlayAudio::Awake() {
 }
 
 void ButtonClickPlayAudio::Play() {
+    // Mends a crash and lost sound settings: before the audio step the player models may not exist to wake it with.
+    if (!IsServiceLive<AudioManager>()) return;
     AudioManager::Instance()->PlaySound(_audioName);
 }

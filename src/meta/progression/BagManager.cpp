@@ -94,7 +94,7 @@ void BagManager::NotifyConsumableChanged(const List<ItemModel>& models) {
 }
 
 List<int> RewardUtility::GetNewHeroItems(const Ref<UpdateDataResponseData>& update) {
-    return update ? GetNewHeroItems(update->hero) : List<int>();
+    return update ? GetNewHeroItems(*update->hero) : List<int>();
 }
 
 List<int> RewardUtility::GetNewHeroItems(const List<HeroModel>& heroes) {

@@ -1,29 +1,38 @@
 // The player's lords, their equipment and their talents, as the database keeps them. No setter here saves.
 #pragma once
 
+#include "base/Json.h"
 #include "base/List.h"
 #include "base/Marks.h"
 
 namespace App::Lord {
 
+/// A lord's worn list as the store and the server write it: an array of unique ids.
+class WornEquipsJsonConverter {
+public:
+    static Base::Json Write(const Base::ListRef<int>& equips);
+    static Base::ListRef<int> Read(const Base::Json& json);
+};
+
 class Lord : public Base::Object {
 public:
     Lord() = default;
     // Copied, not moved: a script that patches the constructor is handed the same arguments.
-    Lord(int star, int lv, Base::List<int> equips) : _lordEquips(equips), _star(star), _level(lv) {}
+    Lord(int star, int lv, Base::ListRef<int> equips) : _lordEquips(equips), _star(star), _level(lv) {}
 
     /// The unique ids of what the lord wears.
-    const Base::List<int>& LordEquips() const { return _lordEquips; }
+    const Base::ListRef<int>& LordEquips() const { return _lordEquips; }
     int Star() const { return _star; }
     int Level() const { return _level; }
 
-    void UpdateEquips(Base::List<int> equips) { _lordEquips = std::move(equips); }
+    /// Keeps the list it is given, which its giver may go on changing.
+    void UpdateEquips(Base::ListRef<int> equips) { _lordEquips = std::move(equips); }
     void UpdateStar(int star) { _star = star; }
     void UpdateLevel(int lv) { _level = lv; }
 
 private:
     // Mends a crash: a lord sent without "equips" wears an empty list, never none, when worn lists are compared.
-    SAVED_AS("equips") Base::List<int> _lordEquips;
+    SAVED_AS("equips") ENCODED_BY(WornEquipsJsonConverter) Base::ListRef<int> _lordEquips = Base::NewList<int>();
     SAVED_AS("star") int _star = 0;
     SAVED_AS("lv") int _level = 0;
 };

@@ -46,7 +46,7 @@ List<Ref<LordSkillValueConfig>> UnlockedSkills(int lordId, int level, int star) 
 
 Map<int, int> WornEquipment(int lordId) {
     Map<int, int> equips;
-    for (const int guid : DB::Lords->GetLordById(lordId)->LordEquips()) {
+    for (const int guid : *DB::Lords->GetLordById(lordId)->LordEquips()) {
         const Ref<LordEquip> equip = DB::Lords->GetEquipByGuid(guid);
         equips.Add(equip->ConfigId(), equip->Level());
     }

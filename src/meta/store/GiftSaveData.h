@@ -3,14 +3,16 @@
 
 #include <cstdint>
 
+#include "base/Object.h"
+
 namespace App::Gifts {
 
-struct GiftSaveData {
+/// Held by the user model itself, so a change made to what it hands out is the model's.
+class GiftSaveData : public Base::Object {
+public:
     int type = 0;
     /// Unix seconds.
     std::int64_t endTime = 0;
-
-    bool operator==(const GiftSaveData&) const = default;
 };
 
 }  // namespace App::Gifts

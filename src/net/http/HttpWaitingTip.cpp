@@ -106,7 +106,8 @@ void HttpWaitingTip::StopAnimations() {
 }
 
 void HttpWaitingTip::ClickReconnect() {
-    AudioManager::Instance()->PlaySound("Main_Click");
+    // Mends a crash and lost sound settings: before the audio step the player models may not exist to wake it with.
+    if (IsServiceLive<AudioManager>()) AudioManager::Instance()->PlaySound("Main_Click");
     Initialize(_showDelay, _destroyDelay);
     if (_reconnectDelay >= 0) SetReconnectWaitingTime(_reconnectDelay);
     const Action<> onReconnect = _onReconnect;
@@ -114,7 +115,8 @@ void HttpWaitingTip::ClickReconnect() {
 }
 
 void HttpWaitingTip::ClickClose() {
-    AudioManager::Instance()->PlaySound("Main_Click");
+    // Mends a crash and lost sound settings: before the audio step the player models may not exist to wake it with.
+    if (IsServiceLive<AudioManager>()) AudioManager::Instance()->PlaySound("Main_Click");
     const Action<> onClose = _onClose;
     onClose.InvokeSafe();
     Close();

@@ -53,7 +53,7 @@ void GameResurrectionLayer::Start() {
     Tweens::Delay(GiveUpDelay, [button = _btnClose] { SetShown(button, true); })->SetTarget(_btnClose)->SetUnscaled();
 
     for (const auto& [giftId, offer] : DB::User->GiftShowTime.Get()) {
-        if (offer.type == ReviveGiftType) return CreateGiftBanner(giftId, KeepGiftTime, ReviveGiftType);
+        if (offer->type == ReviveGiftType) return CreateGiftBanner(giftId, KeepGiftTime, ReviveGiftType);
     }
 }
 

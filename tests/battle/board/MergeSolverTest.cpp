@@ -8,6 +8,7 @@
 #include "battle/skills/SkillSet.h"
 #include "config/tables/SkillTables.h"
 #include "config/tables/TileTables.h"
+#include "engine/lua/LuaEnv.h"
 #include "tests/battle/board/BoardTest.h"
 #include "tests/support/Tables.h"
 
@@ -35,6 +36,41 @@ TEST_F(MergeTest, LinesYieldHeroesAroundTheMovedCell) {
     Lay({"aaaaa"});
     game->Solver()->Solve(game->CancellationToken()).Forget();
     EXPECT_EQ(Row(0), ".AAA._") << "before the three merge in their turn";
+}
+
+TEST_F(MergeTest, TheLandingOrderSortsAtItsFirstStepAndPassesOverCellsMarkedOnTheWay) {
+    const auto match = New<Match>();
+    for (const int x : {2, 3, 4}) match->Add({x, 0});
+    const auto occupied = New<BoolGrid>(Vector2Int(5, 1));
+    const auto order = match->IterateIndicesWithPriority(occupied);
+    EXPECT_EQ(match->Indices().First(), Vector2Int(2, 0)) << "nothing is sorted before the first step";
+    ASSERT_TRUE(order->MoveNext());
+    EXPECT_EQ(order->Current(), Vector2Int(3, 0));
+    const Vector2Int second = match->Indices()[1], third = match->Indices()[2];
+    occupied->SetItem(second, true);
+    ASSERT_TRUE(order->MoveNext());
+    EXPECT_EQ(order->Current(), third);
+    EXPECT_FALSE(order->MoveNext());
+
+    for (const int x : {2, 3, 4}) occupied->SetItem({x, 0}, true);
+    const auto taken = match->IterateIndicesWithPriority(occupied);
+    ASSERT_TRUE(taken->MoveNext());
+    EXPECT_EQ(taken->Current(), Match::InvalidIndex) << "every cell taken is said once";
+    EXPECT_FALSE(taken->MoveNext());
+
+    // A script walks the very grid it marks.
+    const auto env = New<LuaEnv>();
+    EXPECT_EQ(env->DoString(R"(
+        local match, grid = Native.App.GamePlay.Match(), Native.App.GamePlay.BoolGrid({x = 3, y = 1})
+        for x = 0, 2 do match:Add({x = x, y = 0}) end
+        local order, seen = match:IterateIndicesWithPriority(grid), {}
+        while order:MoveNext() do
+            seen[#seen + 1] = order:Current().x
+            grid:SetItem({x = 2, y = 0}, true)
+        end
+        return table.concat(seen, " "))")
+                  .ToText(),
+              "1 0");
 }
 
 TEST_F(MergeTest, ACornerBelongsToBothOfItsLinesButHoldsOneResult) {

@@ -209,19 +209,25 @@ TEST_F(MatchTest, APlayersFightStartThatFailsInTheScriptStillCountsAsArrived) {
 
 TEST_F(MatchTest, TheArenasResultEventCarriesTheRecordsListsAndNoAdvertItems) {
     List<std::tuple<bool, bool, bool, int>> announced;
+    ListRef<HttpLibrary::Response::ItemModel> items;
+    ListRef<HttpLibrary::Response::HeroModel> heroes;
     EventSubscriber subscriber;
     subscriber.Subscribe<GamePlayResultReceivedEvent>([&](const GamePlayResultReceivedEvent& event) {
         EXPECT_TRUE(event.ResultSucceed());
+        items = event.UpdatedItems();
+        heroes = event.UpdatedHeroes();
         const int items = event.UpdatedItems() ? event.UpdatedItems()->Count() : -1;
         announced.Add({static_cast<bool>(event.UpdatedHeroes()), static_cast<bool>(event.AdItems()),
                        event.LevelMode() == LevelMode::PVP, items});
     });
     referee->SendGamePlayResultReceivedEvent(LevelMode::PVP, nullptr);
     const auto record = New<HttpLibrary::Response::UpdateDataResponseData>();
-    record->bag = {{.id = 3, .count = 5}};
+    *record->bag = {{.id = 3, .count = 5}};
     referee->SendGamePlayResultReceivedEvent(LevelMode::PVP, record);
     subscriber.Dispose();
     EXPECT_EQ(announced, (List<std::tuple<bool, bool, bool, int>>{{false, false, true, -1}, {true, false, true, 1}}));
+    EXPECT_EQ(items, record->bag) << "the record's own lists";
+    EXPECT_EQ(heroes, record->hero);
 }
 
 TEST_F(MatchTest, LegionWarDaysEndWithTheLaterFight) {
@@ -340,7 +346,7 @@ TEST(RandomWaves, CountBossesAndRatiosFromTheFirstRandomDayAndTheRestFromTheFirs
     const auto recipe = New<ChapterRandomWaveConfig>();
     recipe->WaveBossAppear = 5;
     recipe->ShowSkillSelect = 3;
-    recipe->SkillBoxes = {{1, 1}};
+    *recipe->SkillBoxes = {{1, 1}};
     recipe->StepRange = {3, 6};
     recipe->HpRatio = {0.5f, 1, 2};
     recipe->AttackRatio = 0.1f;
@@ -360,7 +366,7 @@ TEST(RandomWaves, CountBossesAndRatiosFromTheFirstRandomDayAndTheRestFromTheFirs
         wave->SetDay(day.Day);
         EXPECT_EQ(wave->EnemyHpRatio(), day.HpRatio);
         EXPECT_EQ(wave->AppearBoss(), day.Boss);
-        EXPECT_EQ(wave->WaveSkillBoxes().IsEmpty(), !day.Skills);
+        EXPECT_EQ(wave->WaveSkillBoxes(), day.Skills ? recipe->SkillBoxes : nullptr) << "the recipe's list itself";
         EXPECT_FLOAT_EQ(wave->EnemyAttackRatio(), 0.1f * static_cast<float>(day.Day) + 1);
         EXPECT_EQ(wave->TotalExp(), 10 * day.Day);
         EXPECT_EQ(wave->MinStep(), 3);

@@ -17,6 +17,7 @@
 #include "config/tables/EnemyTables.h"
 #include "config/tables/LordTables.h"
 #include "config/tables/RuleTables.h"
+#include "data/store/PlayerPrefsOperator.h"
 #include "tests/support/BattleTest.h"
 #include "tests/support/Tables.h"
 
@@ -111,6 +112,39 @@ TEST_F(BattleRules, AChapterRuleWithoutARowFailsTheStartAndLeavesNoRuleBehind) {
     const int steps = game->Step();
     game->DispatchEvent<GameSceneTransferEndEvent>(game);
     EXPECT_EQ(game->Step(), steps) << "the failed start's rule hears this battle";
+}
+
+TEST_F(BattleRules, ARecordThatFailsAfterItsRulesAreRebuiltLeavesNoRuleBehind) {
+    Start({"Type=707 Value=5"});
+    LevelCreator::SaveGame(game, 0);
+    GameManager::Instance()->ExitGame();
+    Json record = Json::Parse(PlayerPrefsOperator::GetString(LevelCreator::RecordKey));
+    // A lord that the tables lack fails the restore once the rules are made again.
+    const int energyPerAlikeHero = static_cast<int>(LordAttributeField::SameHeroAttackAttributeEnergyMaxAddValue);
+    Json lord = record["_lordItem"];
+    lord.Set("_id", 999);
+    lord.Set("_attributes", JsonObject{{Format("{0}", energyPerAlikeHero), 1}});
+    record.Set("_lordItem", lord);
+    PlayerPrefsOperator::SetString(LevelCreator::RecordKey, record.Write());
+    EXPECT_FALSE(LevelCreator::LoadSavedGame().first);
+    EXPECT_EQ(TakeErrors().Count(), 1);
+
+    chapter->RuleIds = {};
+    StartBattle();
+    const int steps = game->Step();
+    game->DispatchEvent<GameSceneTransferEndEvent>(game);
+    EXPECT_EQ(game->Step(), steps) << "the failed record's rule hears this battle";
+}
+
+TEST_F(BattleRules, ABattleStillHeldWhenARecordIsRestoredStopsHearing) {
+    Start({"Type=707 Value=5"});
+    LevelCreator::SaveGame(game, 0);
+    const Ref<Game> held = game;
+    ResumeBattle();
+    ASSERT_NE(game, held);
+    const int steps = game->Step();
+    game->DispatchEvent<GameSceneTransferEndEvent>(game);
+    EXPECT_EQ(game->Step(), steps + 5) << "only the restored battle's own rule adds its steps";
 }
 
 TEST_F(BattleRules, TheCentreRecordsEveryIdAndItsRulesReactInOrderUntilCleared) {

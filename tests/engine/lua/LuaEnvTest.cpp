@@ -90,6 +90,69 @@ TEST_F(LuaEnvTest, CallbacksCrossBothWaysAndCanBeRemoved) {
     EXPECT_FALSE(_env->Global().Get<Action<>>("missing"));
 }
 
+TEST_F(LuaEnvTest, SharedListsAndMapsAreChangedInPlace) {
+    const Ref<Album> album = New<Album>();
+    const ListRef<int> pages = album->Pages;
+    const MapRef<std::string, int> tags = album->Tags;
+    _env->Global().Set("album", album);
+    _env->AddJsonModule("json");
+    Run(R"(
+        local pages, tags = album.Pages, album.Tags
+        assert(rawequal(pages, album.Pages) and pages == album.Pages and pages ~= album.Tags)
+        assert(#pages == 3 and pages[2] == 2 and pages[4] == nil and pages.Count == nil and album.Pets == nil)
+        pages[2] = 20
+        table.insert(pages, 4)
+        pages[#pages + 1] = 5
+        table.insert(pages, 1, 0)
+        assert(table.remove(pages, 2) == 1 and table.remove(pages) == 5)
+        table.sort(pages, function(a, b) return a > b end)
+        local walked = {}
+        for i, page in ipairs(pages) do walked[#walked + 1] = i .. "=" .. page end
+        for i, page in pairs(pages) do walked[#walked + 1] = i .. ":" .. page end
+        assert(table.concat(walked, " ") == "1=20 2=4 3=3 4=0 1:20 2:4 3:3 4:0", table.concat(walked, " "))
+        assert(next(pages) == 1 and select(2, next(pages, 4)) == nil and next({}) == nil)
+        assert(Native.Samples.Album.Same(pages) == pages)
+        local point = Native.Samples.Point{X = 1}
+        Native.Samples.Album.Shift(point)
+        assert(point.X == 2, "a structure is lent, not copied")
+        album.Plain = pages
+        album.Anything = pages
+
+        tags.b = 2
+        tags.a = 1
+        tags.c = 3
+        tags.b = nil
+        local keys = {}
+        for key, value in pairs(tags) do keys[#keys + 1] = key .. value; tags[key] = nil end
+        assert(table.concat(keys) == "a1c3" and next(tags) == nil and #tags == 0)
+        tags.late = 7
+        assert(next(tags) == "late" and tags.late == 7 and tags.early == nil and tags[1] == nil)
+        assert(require("json").encode(pages) == "[20,4,3,0]")
+    )");
+    EXPECT_EQ(*pages, (List<int>{20, 4, 3, 0}));
+    EXPECT_EQ(album->Pages, pages) << "a view hands back the list itself";
+    EXPECT_EQ(album->Plain, (List<int>{20, 4, 3, 0}));
+    EXPECT_EQ(album->Anything.To<ListRef<int>>(), pages);
+    EXPECT_EQ(tags->Count(), 1);
+    EXPECT_EQ(tags->GetOrDefault("late"), 7);
+
+    Run("album.Pages = {8, 9}; album.Tags = nil");
+    EXPECT_EQ(*album->Pages, (List<int>{8, 9}));
+    EXPECT_NE(album->Pages, pages) << "a table makes a list of its own";
+    EXPECT_FALSE(album->Tags);
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"album.Pages[4] = 1", "position 4 is outside a list of 2"},
+        {"album.Pages.x = 1", "outside a list"},
+        {"album.Pages[1] = 'x'", "expected int"},
+        {"return #album", "is not a collection"},
+        {"return pairs(album)", "is not a collection"},
+    };
+    for (const auto& [text, message] : cases) {
+        EXPECT_THAT([&] { Run(text); }, ThrowsMessage<LuaError>(HasSubstr(message))) << text;
+    }
+}
+
 TEST_F(LuaEnvTest, ATableImplementsAnInterface) {
     EXPECT_EQ(Run("return Pet.Ask{Name = 'abc', Base = 100, Score = function(self, bonus, at) return self.Base + bonus "
                   "+ at.X end}")

@@ -271,6 +271,17 @@ TEST_F(SkillScreens, AFreeRedrawOfAFirstOfferThatIsAFixedListHasNoBoxToDrawFromA
     EXPECT_EQ(RedrawButtons(), "F--");
 }
 
+TEST_F(SkillScreens, APresetIsUsedUpOnlyByTheSelectionThatItFills) {
+    StartBattle();
+    const auto manager = GameManager::Instance();
+    manager->CustomSkillSelect = NewList<int>({Damage, 987654});
+    EXPECT_ANY_THROW(manager->ShowSkillSelect(game, 1, [](Ref<SkillValueConfig>, float) {}));
+    EXPECT_TRUE(manager->CustomSkillSelect) << "a fill that failed keeps its preset";
+    manager->CustomSkillSelect = NewList<int>({Damage, Repair});
+    manager->ShowSkillSelect(game, 1, [](Ref<SkillValueConfig>, float) {});
+    EXPECT_FALSE(manager->CustomSkillSelect);
+}
+
 struct Lottery : SkillScreens {
     /// Opens the lottery on `rows`, which it fills up or trims, with the ring in place of the row when `grid`.
     Ref<RetainSkillsLayer> Open(const ListRef<Ref<SkillValueConfig>>& rows, bool grid) {

@@ -151,7 +151,7 @@ TEST_F(Rewards, AListOfGainsShowsItsItemsAlone) {
     EXPECT_FALSE(content->GetChild(0)->GetGameObject()->ActiveSelf());
 
     const auto gains = New<UpdateDataResponseData>();
-    gains->bag = {{.id = 0, .count = 150, .oldCount = 100}, {.id = 1, .count = 5, .oldCount = 5}};
+    *gains->bag = {{.id = 0, .count = 150, .oldCount = 100}, {.id = 1, .count = 5, .oldCount = 5}};
     gains->UserInfo = HttpLibrary::Response::UserInfoModel{.frames = Map<int, int64_t>{{1, 1}}};
     gains->skin = HttpLibrary::Response::SkinModel{.newSkinList = List<int>{10102}};
     gains->lords = HttpLibrary::Response::LordsModel{.newEquips = List<int>{1002}};
@@ -169,9 +169,9 @@ TEST_F(Rewards, AListOfGainsShowsTheTicketsGainAlone) {
     const auto list = SpawnRewardList();
     const auto content = list->GetTransform()->Find("Content");
     const auto gains = New<UpdateDataResponseData>();
-    gains->bag = {{.id = ItemModel::GuildExpeditionTicketId, .count = 5, .oldCount = 3}};
+    *gains->bag = {{.id = ItemModel::GuildExpeditionTicketId, .count = 5, .oldCount = 3}};
     list->RefreshRewardData(gains);
-    gains->bag = {{.id = ItemModel::GuildExpeditionTicketId, .count = 5, .oldCount = 7}};
+    *gains->bag = {{.id = ItemModel::GuildExpeditionTicketId, .count = 5, .oldCount = 7}};
     list->RefreshRewardData(gains);
     ASSERT_EQ(content->ChildCount(), 1);
     EXPECT_EQ(content->GetChild(0)->GetComponent<CommonItem>()->RewardData->Count, 2);

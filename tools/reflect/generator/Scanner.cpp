@@ -159,7 +159,7 @@ private:
             if (const auto* field = dyn_cast<FieldDecl>(member)) {
                 ReadField(*field, type);
             } else if (const auto* variable = dyn_cast<VarDecl>(member)) {
-                if (variable->getAccess() == AS_public || isPatchable) ReadVariable(*variable, type);
+                ReadVariable(*variable, type);
             } else if (auto* method = dyn_cast<CXXMethodDecl>(member)) {
                 ReadMethod(*method, isPatchable, isComponent, type);
             } else if (auto* nested = dyn_cast<EnumDecl>(member); nested && nested->getInstantiatedFromMemberEnum()) {

@@ -9,14 +9,16 @@
 
 namespace App::GamePlay::Tiles::Module {
 
-MergeLanding::MergeLanding(Match& match, Grid<bool>& occupiedMap)
-    : _free(match.IterateIndicesWithPriority(occupiedMap)), _occupiedMap(occupiedMap) {
-    _free.Remove(Match::InvalidIndex);
+MergeLanding::MergeLanding(const Ref<Match>& match, const Ref<BoolGrid>& occupiedMap) : _occupiedMap(occupiedMap) {
+    const Ref<Match::LandingOrder> order = match->IterateIndicesWithPriority(occupiedMap);
+    for (const Vector2Int index : *order) {
+        if (index != Match::InvalidIndex) _free.Add(index);
+    }
 }
 
 Vector2Int MergeLanding::Take() {
     const Vector2Int index = _free.TakeFirst();
-    CellOf(_occupiedMap, index) = true;
+    _occupiedMap->SetItem(index, true);
     return index;
 }
 
@@ -25,7 +27,7 @@ List<Vector2Int> MergeLanding::TakeCaged(const GamePlay::Game& game) {
         const auto cages = game.Board()->Item(index)->TerrainsOf<TerrainWithRopeCage>();
         return cages.Any([](const auto& cage) { return cage->Active(); });
     });
-    for (const Vector2Int index : caged) CellOf(_occupiedMap, index) = true;
+    for (const Vector2Int index : caged) _occupiedMap->SetItem(index, true);
     while (HasCell() && caged.Contains(_free.First())) _free.RemoveAt(0);
     return caged;
 }

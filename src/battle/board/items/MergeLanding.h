@@ -9,7 +9,7 @@ namespace App::GamePlay::Tiles::Module {
 /// Lives for one `ProcessMerge`.
 class NOT_REFLECTED MergeLanding {
 public:
-    MergeLanding(Match& match, Grid<bool>& occupiedMap);
+    MergeLanding(const Ref<Match>& match, const Ref<BoolGrid>& occupiedMap);
 
     bool HasCell() const { return !_free.IsEmpty(); }
     /// The best cell that is left, marked as occupied.
@@ -20,7 +20,7 @@ public:
 
 private:
     List<Vector2Int> _free;
-    Grid<bool>& _occupiedMap;
+    Ref<BoolGrid> _occupiedMap;
 };
 
 /// The talent that may give a step for a merge of five or more.

@@ -30,9 +30,10 @@ bool TileItemCoin::IsQuadMatch(const List<Vector2Int>& indices) {
     return Match::IsSquare(indices);
 }
 
-void TileItemCoin::ProcessMerge(const Ref<GamePlay::Game>& game, const Ref<Match>& match, Grid<bool>& occupiedMap) {
+void TileItemCoin::ProcessMerge(const Ref<GamePlay::Game>& game, const Ref<Match>& match,
+                                const Ref<BoolGrid>& occupiedMap) {
     game->Filler()->CalculateHeroMergeWeightAdded(NoHero);
-    MergeLanding landing(*match, occupiedMap);
+    MergeLanding landing(match, occupiedMap);
     for (const Vector2Int caged : landing.TakeCaged(*game)) CreateCoin(game, caged);
     if (landing.HasCell()) CreateChest(game, match->Size() - CoinsAboveGrade, landing.Take());
 

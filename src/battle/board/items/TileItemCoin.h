@@ -18,7 +18,8 @@ public:
     bool DropSuggestEnabled() const override { return true; }
     bool CanProcessMerge() const override { return true; }
     bool CanRepeatMerge() const override { return false; }
-    void ProcessMerge(const Ref<GamePlay::Game>& game, const Ref<Match>& match, Grid<bool>& occupiedMap) override;
+    void ProcessMerge(const Ref<GamePlay::Game>& game, const Ref<Match>& match,
+                      const Ref<BoolGrid>& occupiedMap) override;
     static bool IsQuadMatch(const List<Vector2Int>& indices);
 
     // These put a new item into the slot at `index` and queue its animation.

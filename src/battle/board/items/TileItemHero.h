@@ -37,8 +37,9 @@ public:
     bool DropSuggestEnabled() const override;
     bool CanProcessMerge() const override { return true; }
     bool CanRepeatMerge() const override { return false; }
-    void ProcessMerge(const Ref<GamePlay::Game>& game, const Ref<Match>& match, Grid<bool>& occupiedMap) override;
-    void DoMatch(const Ref<Match>& match, Grid<bool>& occupiedMap);
+    void ProcessMerge(const Ref<GamePlay::Game>& game, const Ref<Match>& match,
+                      const Ref<BoolGrid>& occupiedMap) override;
+    void DoMatch(const Ref<Match>& match, const Ref<BoolGrid>& occupiedMap);
     void RecordMerge(const Ref<GamePlay::Game>& game, int mergeSize);
     bool IsQuadMatch(const List<Vector2Int>& indices) const;
 

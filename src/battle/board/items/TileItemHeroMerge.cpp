@@ -60,7 +60,8 @@ bool TileItemHero::IsQuadMatch(const List<Vector2Int>& indices) const {
     return Match::IsSquare(indices);
 }
 
-void TileItemHero::ProcessMerge(const Ref<GamePlay::Game>& game, const Ref<Match>& match, Grid<bool>& occupiedMap) {
+void TileItemHero::ProcessMerge(const Ref<GamePlay::Game>& game, const Ref<Match>& match,
+                                const Ref<BoolGrid>& occupiedMap) {
     game->Filler()->CalculateHeroMergeWeightAdded(_heroConfig->Id);
     DoMatch(match, occupiedMap);
     RecordMerge(game, match->Size());
@@ -81,11 +82,11 @@ void TileItemHero::RecordMerge(const Ref<GamePlay::Game>& game, int mergeSize) {
     }
 }
 
-void TileItemHero::DoMatch(const Ref<Match>& match, Grid<bool>& occupiedMap) {
+void TileItemHero::DoMatch(const Ref<Match>& match, const Ref<BoolGrid>& occupiedMap) {
     const MergeBonus bonus = ApplyMergeBonuses(*match);
     const int count = match->Size() - LostInMerge + (bonus.OneMore ? 1 : 0);
 
-    MergeLanding landing(*match, occupiedMap);
+    MergeLanding landing(match, occupiedMap);
     for (int i = 0; i < count && landing.HasCell(); ++i) {
         CreateNextGradeHero(landing.Take(), i == 0 && bonus.ExtraUpgrade ? 2 : 1);
     }

@@ -48,12 +48,33 @@ bool Match::MarkMatched(const MergeMap& mergeMap, Grid<int>& matchedMark, int ty
     return canRepeat;
 }
 
-List<Vector2Int> Match::IterateIndicesWithPriority(const Grid<bool>& occupiedMap) {
+Ref<Match::LandingOrder> Match::IterateIndicesWithPriority(const Ref<BoolGrid>& occupiedMap) {
+    return New<LandingOrder>(this, occupiedMap);
+}
+
+void Match::SortByPriority() {
     _preciseCenter = Vector2(Sum(_indices)) / static_cast<float>(Size());
     _indices.Sort([this](Vector2Int a, Vector2Int b) { return PrioritySorter(a, b) < 0; });
-    List<Vector2Int> free = _indices.Where([&](Vector2Int index) { return !CellOf(occupiedMap, index); });
-    if (free.IsEmpty()) free.Add(InvalidIndex);
-    return free;
+}
+
+bool Match::LandingOrder::MoveNext() {
+    if (_next < 0) {
+        _match->SortByPriority();
+        _next = 0;
+    }
+    const List<Vector2Int>& indices = _match->Indices();
+    while (_next < indices.Count()) {
+        const Vector2Int index = indices[_next++];
+        if (_occupiedMap->Item(index)) continue;
+        _yielded = true;
+        _current = index;
+        return true;
+    }
+    _current = InvalidIndex;
+    // With every cell taken, the walk gives `InvalidIndex` once.
+    const bool allTaken = !_yielded && !_ended;
+    _ended = true;
+    return allTaken;
 }
 
 int Match::PrioritySorter(Vector2Int a, Vector2Int b) const {

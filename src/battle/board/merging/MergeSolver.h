@@ -72,7 +72,7 @@ private:
     Grid<int> _matchedMark;
     int _widthCache = 0;
     int _heightCache = 0;
-    Grid<bool> _matchCreationOccupied;
+    Ref<BoolGrid> _matchCreationOccupied = New<BoolGrid>();
 };
 
 }  // namespace App::GamePlay

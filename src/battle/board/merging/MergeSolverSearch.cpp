@@ -35,12 +35,12 @@ void MergeSolver::Prepare() {
         _heightCache = board.RowCount();
         _mergeMap = MakeGrid<Ref<IMerge>>(board.Size());
         _matchedMark = MakeGrid<int>(board.Size());
-        _matchCreationOccupied = MakeGrid<bool>(board.Size());
+        _matchCreationOccupied = New<BoolGrid>(board.Size());
     }
     for (const Ref<Tiles::TileSlot>& slot : board) {
         CellOf(_mergeMap, slot->Index()) = slot->GetComponent<IMerge>();
         CellOf(_matchedMark, slot->Index()) = 0;
-        CellOf(_matchCreationOccupied, slot->Index()) = false;
+        _matchCreationOccupied->SetItem(slot->Index(), false);
     }
 }
 

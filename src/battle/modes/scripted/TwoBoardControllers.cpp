@@ -5,6 +5,7 @@
 #include "battle/Game.h"
 #include "battle/modes/ChapterSteps.h"
 #include "battle/view/SceneBackground.h"
+#include "foundation/extend/ListExtend.h"
 #include "foundation/layers/LayerManager.h"
 #include "ui/battle/GamePauseLayer.h"
 #include "ui/battle/skills/SkillSlotMachines.h"
@@ -28,7 +29,7 @@ bool BothArrived(bool& selfArrived, bool& rivalArrived) {
 }
 
 bool OffersSkills(const Game& game) {
-    return !game.ChapterWave()->WaveSkillBoxes().IsEmpty();
+    return ArrayExtend::IsNotNull(game.ChapterWave()->WaveSkillBoxes());
 }
 
 }  // namespace

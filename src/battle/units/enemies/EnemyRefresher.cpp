@@ -182,7 +182,10 @@ Ref<Enemy> EnemyRefresher::CreateEnemy(int id, const Ref<Enemy>& creator) {
     enemy->SetMaxHpBaseFormula(wave.EnemyHpRatio() + wave.EnemyHpIncreaseRatioPerStep() * game->StepExtra());
     enemy->SetAttackFormula(wave.EnemyAttackRatio() + wave.EnemyAttackIncreaseRatioPerStep() * game->StepExtra());
     enemy->SetHeroAttackFormula();
-    enemy->SetAttributeResistanceRatio(wave.EnemyResistanceRatio(), wave.EnemyWeaknessRatio());
+    static const Map<int, float> None;
+    const MapRef<int, float> resistance = wave.EnemyResistanceRatio();
+    const MapRef<int, float> weakness = wave.EnemyWeaknessRatio();
+    enemy->SetAttributeResistanceRatio(resistance ? *resistance : None, weakness ? *weakness : None);
     if (!_enemies.Contains(enemy)) _enemies.Add(enemy);
 
     game->DispatchEvent<EnemyCreatedEvent>(enemy, creator, game);

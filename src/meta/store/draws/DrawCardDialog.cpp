@@ -51,7 +51,7 @@ bool OpensGrandly(int cardId) {
 
 Ref<DrawCardDialog> DrawCardDialog::Create(const Ref<UpdateDataResponseData>& updateData,
                                            const Ref<DrawCardsConfig>& drawCardsConfig) {
-    if (!updateData->bag.Any([](const ItemModel& item) { return Bag::IsHeroCard(item.id); })) return nullptr;
+    if (!updateData->bag->Any([](const ItemModel& item) { return Bag::IsHeroCard(item.id); })) return nullptr;
     const auto dialog =
         LayerManager::Instance()->LoadContent<DrawCardDialog>(LayerId::Popup, "ui/reward/DrawCardDialog");
     dialog->Initialize(updateData, drawCardsConfig);
@@ -82,9 +82,9 @@ void DrawCardDialog::Start() {
 
 void DrawCardDialog::Initialize(const Ref<UpdateDataResponseData>& updateData,
                                 const Ref<DrawCardsConfig>& drawCardsConfig) {
-    _rewardItems = updateData->bag.Where(&IsGainedCard);
+    _rewardItems = updateData->bag->Where(&IsGainedCard);
     _rewardItems->SortBy(&RevealOrder);
-    _unLockHero = updateData->hero;
+    _unLockHero = *updateData->hero;
     _textRewardCount->SetText(ToText(_rewardItems->Count() - _haveShowCount));
     DrawBoxViews::ShowPicture(_imageBoxOpen, drawCardsConfig, "open");
     DrawBoxViews::ShowPicture(_imageBoxDown, drawCardsConfig, "down");

@@ -89,8 +89,8 @@ void ShowGiftEntrance::Refresh() {
     for (int i = 0; i < _giftEntrances.Count(); ++i) {
         SetShown(_giftEntrances[i], offers.HasIndex(i));
         if (!offers.HasIndex(i)) continue;
-        const auto [type, endTime] = offers[i].GiftSaveData;
-        _giftEntrances[i]->SetData(offers[i].GiftConfig, SecondsUntil(endTime), type, endTime);
+        const int64_t endTime = offers[i].GiftSaveData->endTime;
+        _giftEntrances[i]->SetData(offers[i].GiftConfig, SecondsUntil(endTime), offers[i].GiftSaveData->type, endTime);
     }
 }
 

@@ -44,7 +44,7 @@ private:
 
 struct GiftExtendData {
     int GiftId = 0;
-    Gifts::GiftSaveData GiftSaveData;
+    Ref<Gifts::GiftSaveData> GiftSaveData;
     Ref<::GiftConfig> GiftConfig;
 };
 

@@ -46,6 +46,13 @@ void SetTimer(Map<int, int>& timers, int key, int64_t endTime, const Action<>& o
 }
 
 /// None once the chain reaches a gift that the store lists for good.
+/// A new entry keeps the kind it is made with; its end is set by whoever makes it.
+Ref<GiftSaveData> MakeEntry(int type) {
+    const auto entry = New<GiftSaveData>();
+    entry->type = type;
+    return entry;
+}
+
 Ref<GiftConfig> NextInChain(const GiftTriggerConfig& trigger) {
     for (const int giftId : trigger.GiftChain) {
         if (DB::User->GiftPermanent.Contains(giftId)) break;
@@ -81,7 +88,7 @@ void GiftManager::CheckTimer() {
     const int64_t now = Now();
     auto& offers = DB::User->GiftShowTime;
     for (const int giftId : offers.Keys()) {
-        if (const int64_t end = offers.Item(giftId).endTime; now < end) {
+        if (const int64_t end = offers.Item(giftId)->endTime; now < end) {
             RememberTimer(_giftTimers, giftId, end, BindWeak(this, [=, this] { ExpireStoredGift(giftId); }));
         } else if (CheckGift(giftId) != 0) {
             offers.AsDict().Remove(giftId);
@@ -91,7 +98,7 @@ void GiftManager::CheckTimer() {
 
     auto& coolDowns = DB::User->GiftGroupCd;
     for (const int groupId : coolDowns.Keys()) {
-        if (const int64_t end = coolDowns.Item(groupId).endTime; now < end) {
+        if (const int64_t end = coolDowns.Item(groupId)->endTime; now < end) {
             RememberTimer(_giftGroupTimers, groupId, end, BindWeak(this, [=, this] { EndGroupCd(groupId); }));
         } else {
             coolDowns.AsDict().Remove(groupId);
@@ -169,8 +176,9 @@ void GiftManager::AddNewShowGiftLayer(const Ref<GiftConfig>& giftConfig, int typ
                                       const Ref<GiftTriggerConfig>& giftTriggerConfig, bool endOfDay, bool show) {
     const int giftId = giftConfig->Id;
     const int64_t endTime = GetEndTime(giftConfig->TimeLimit);
-    SetShowGift(giftId, {IsOnOffer(giftId) ? DB::User->GiftShowTime.Item(giftId).type : type, endTime},
-                giftTriggerConfig);
+    Ref<GiftSaveData> offer = IsOnOffer(giftId) ? DB::User->GiftShowTime.Item(giftId) : MakeEntry(type);
+    offer->endTime = endTime;
+    SetShowGift(giftId, offer, giftTriggerConfig);
     DispatchEvent<StarGiftUpdateRedDotEvent>(giftId, true, false);
 
     CancelTimer(_giftTimers, giftId);
@@ -193,11 +201,11 @@ void GiftManager::AddNewShowGiftLayer(const Ref<GiftConfig>& giftConfig, int typ
         SetGroupCdTime(group, Now() + int64_t{minutes} * TimeUtil::SecondsPerMinute, type);
 }
 
-void GiftManager::SetShowGift(int giftId, const GiftSaveData& offer, const Ref<GiftTriggerConfig>& trigger) {
+void GiftManager::SetShowGift(int giftId, const Ref<GiftSaveData>& offer, const Ref<GiftTriggerConfig>& trigger) {
     DB::User->GiftShowTime.Set(giftId, offer);
     if (Constants()->GiftPermanent.Contains(giftId)) DB::User->GiftPermanent.AddUnique(giftId);
     NotifyShowGiftChanged(true);
-    LogEvent::I()->ShoppingGiftShow(giftId, offer.type, trigger);
+    LogEvent::I()->ShoppingGiftShow(giftId, offer->type, trigger);
 }
 
 void GiftManager::OpenEntryScreen(int giftId) const {
@@ -208,9 +216,11 @@ void GiftManager::OpenEntryScreen(int giftId) const {
 
 void GiftManager::SetGroupCdTime(int groupId, int64_t endTime, int type) {
     auto& coolDowns = DB::User->GiftGroupCd;
-    const GiftSaveData running = coolDowns.ContainsKey(groupId) ? coolDowns[groupId] : GiftSaveData{type, endTime};
-    if (running.endTime > endTime) return;
-    coolDowns.Set(groupId, GiftSaveData{running.type, endTime});
+    Ref<GiftSaveData> running = coolDowns.ContainsKey(groupId) ? coolDowns.Item(groupId) : nullptr;
+    if (running && running->endTime > endTime) return;
+    if (!running) running = MakeEntry(type);
+    running->endTime = endTime;
+    coolDowns.Set(groupId, running);
     SetTimer(_giftGroupTimers, groupId, endTime, BindWeak(this, [=, this] { EndGroupCd(groupId); }));
 }
 

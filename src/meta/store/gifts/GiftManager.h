@@ -58,7 +58,7 @@ public:
 private:
     bool CheckTriggerAndShowGift(const Triggers& triggers, bool endOfDay = false);
     void OfferByTrigger(const Ref<GiftConfig>& gift, const Ref<GiftTriggerConfig>& trigger, bool endOfDay = false);
-    void SetShowGift(int giftId, const GiftSaveData& offer, const Ref<GiftTriggerConfig>& trigger);
+    void SetShowGift(int giftId, const Ref<GiftSaveData>& offer, const Ref<GiftTriggerConfig>& trigger);
     void OpenEntryScreen(int giftId) const;
     void SetGroupCdTime(int groupId, int64_t endTime, int type);
     void EndGroupCd(int groupId);

@@ -65,7 +65,7 @@ void GiftManager::CheckTriggerStarGift(int index, const Triggers& triggers) {
 
     auto trigger = HeldTrigger(triggerId);
     if (const int shown = trigger ? trigger->GiftChain.Find(IsOnOffer) : 0) {
-        if (Now() < DB::User->GiftShowTime.Item(shown).endTime) return;
+        if (Now() < DB::User->GiftShowTime.Item(shown)->endTime) return;
         RemoveShowGift(shown);
         trigger = nullptr;
     }

@@ -45,22 +45,29 @@ void ShowGiftsPage::Awake() {
     _subscriber.Subscribe<Gifts::ShowGiftChangedEvent>(Bind(this, &ShowGiftsPage::FreshPageUI));
 }
 
-Map<int, Gifts::GiftSaveData> ShowGiftsPage::CollectGifts() {
-    constexpr Gifts::GiftSaveData Permanent{.type = 1, .endTime = -1};
+Map<int, Ref<Gifts::GiftSaveData>> ShowGiftsPage::CollectGifts() {
+    constexpr int PermanentType = 1;
+    constexpr int64_t PermanentEnd = -1;
     auto& stored = DB::User->GiftShowTime;
     List<int> offered = stored.Keys(), permanent = DB::User->GiftPermanent.AsList();
     offered.Reverse();
     permanent.Reverse();
 
-    Map<int, Gifts::GiftSaveData> gifts;
+    Map<int, Ref<Gifts::GiftSaveData>> gifts;
     for (const int id : offered) {
         const auto row = ConfigManager::GetConfig<GiftConfigTable>()->GetRowData(id);
         // Mends a page that fails whole: an offer kept for a gift that the tables no longer hold has no row to read.
         if (!row || row->ShowInPage <= 0) continue;
-        if (permanent.Contains(id)) stored.Item(id).endTime = Permanent.endTime;
-        gifts.Add(id, stored[id]);
+        if (permanent.Contains(id)) stored.Item(id)->endTime = PermanentEnd;
+        gifts.Add(id, stored.Item(id));
     }
-    for (const int id : permanent) gifts.TryAdd(id, Permanent);
+    for (const int id : permanent) {
+        if (gifts.ContainsKey(id)) continue;
+        const auto entry = New<Gifts::GiftSaveData>();
+        entry->type = PermanentType;
+        entry->endTime = PermanentEnd;
+        gifts.Add(id, entry);
+    }
     return gifts;
 }
 
@@ -71,7 +78,7 @@ void ShowGiftsPage::FreshPageUI() {
     int shown = 0;
     for (const auto& [id, offer] : gifts) {
         SetShown(_giftItems[shown], true);
-        _giftItems[shown++]->SetData(id, static_cast<int>(offer.endTime - GiftManager::Now()), offer.type);
+        _giftItems[shown++]->SetData(id, static_cast<int>(offer->endTime - GiftManager::Now()), offer->type);
     }
     for (int i = shown; i < _giftItems.Count(); ++i) SetShown(_giftItems[i], false);
 }

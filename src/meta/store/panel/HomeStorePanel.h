@@ -49,7 +49,7 @@ protected:
 
 private:
     /// The newest first, then the permanent ones.
-    static Map<int, Gifts::GiftSaveData> CollectGifts();
+    static Map<int, Ref<Gifts::GiftSaveData>> CollectGifts();
 
     Ref<ScrollView> _scrollView;
     Ref<Gifts::GiftStorePageItem> _giftItem;

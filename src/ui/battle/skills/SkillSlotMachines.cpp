@@ -18,8 +18,8 @@ constexpr float SlotResultSeconds = 2;
 constexpr float ArenaResultSeconds = 1;
 
 int DrawBox(const Game& game) {
-    const List<IntPair> boxes = game.ChapterWave()->WaveSkillBoxes();
-    return boxes[ListExtend::Weight(boxes, [](const IntPair& box) { return box.Field2; })].Field1;
+    const ListRef<IntPair> boxes = game.ChapterWave()->WaveSkillBoxes();
+    return (*boxes)[ListExtend::Weight(*boxes, [](const IntPair& box) { return box.Field2; })].Field1;
 }
 
 /// Takes a row of this grade, or of the nearest lower one that has any.

@@ -17,7 +17,7 @@ List<int> IdsOf(const std::optional<Map<int, int64_t>>& entries) {
 
 RewardIcons RewardIcons::Of(const Ref<UpdateDataResponseData>& updateData) {
     if (!updateData) return {};
-    RewardIcons gains{.Items = updateData->bag, .NewHeroes = Bag::RewardUtility::GetNewHeroItems(updateData)};
+    RewardIcons gains{.Items = *updateData->bag, .NewHeroes = Bag::RewardUtility::GetNewHeroItems(updateData)};
     // A copy, which the calls below cannot change.
     if (const auto profile = updateData->UserInfo) {
         gains.Avatars = IdsOf(profile->avatars);

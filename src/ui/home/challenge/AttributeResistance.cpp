@@ -13,8 +13,8 @@ constexpr float RowMargin = 75;
 
 float ScaledRatio(float ratio, int attributeId, const Ref<App::GamePlay::ChapterSource::IChapterWave>& wave) {
     if (ratio == 0) return 0;
-    const Map<int, float> factors = ratio > 0 ? wave->EnemyResistanceRatio() : wave->EnemyWeaknessRatio();
-    if (const float* factor = factors.Find(attributeId)) ratio *= *factor;
+    const MapRef<int, float> factors = ratio > 0 ? wave->EnemyResistanceRatio() : wave->EnemyWeaknessRatio();
+    if (const float* factor = factors ? factors->Find(attributeId) : nullptr) ratio *= *factor;
     return std::clamp(ratio, -1.0f, 1.0f);
 }
 

@@ -160,7 +160,7 @@ Ref<MainLevelWipeResultDialog> MainLevelWipeResultDialog::TryCreate(const Ref<Up
     if (!updateData) return nullptr;
     const auto& profile = updateData->UserInfo;
     const bool present =
-        !updateData->bag.IsEmpty() || (profile && (profile->avatars || profile->frames || profile->bubbles));
+        !updateData->bag->IsEmpty() || (profile && (profile->avatars || profile->frames || profile->bubbles));
     const auto rewards = GetRewards(updateData);
     const auto newHeroes = App::Bag::RewardUtility::GetNewHeroItems(updateData);
     if (rewards.IsEmpty() && !present && newHeroes.IsEmpty()) return nullptr;
@@ -176,7 +176,7 @@ Ref<MainLevelWipeResultDialog> MainLevelWipeResultDialog::TryCreate(const Ref<Up
 }
 
 List<ItemModel> MainLevelWipeResultDialog::GetRewards(const Ref<UpdateDataResponseData>& updateData) {
-    return updateData ? updateData->bag.Where(IsShown) : List<ItemModel>();
+    return updateData ? updateData->bag->Where(IsShown) : List<ItemModel>();
 }
 
 void MainLevelWipeResultDialog::Awake() {

@@ -28,6 +28,12 @@ protected:
     }
 
     static Ref<GiftManager> Gifts() { return GiftManager::Instance(); }
+    static Ref<GiftSaveData> Entry(int type, int64_t endTime) {
+        const auto entry = New<GiftSaveData>();
+        entry->type = type;
+        entry->endTime = endTime;
+        return entry;
+    }
     static List<int> Offers() { return DB::User->GiftShowTime.Keys(); }
 };
 
@@ -41,19 +47,19 @@ TEST_F(GiftManagerTest, TimeLimitsGiveTheEndOfTheOffer) {
     for (const auto& [limit, end] : cases) {
         gift->TimeLimit = limit;
         Gifts()->AddNewShowGiftLayer(gift, 1, nullptr, false, false);
-        EXPECT_EQ(DB::User->GiftShowTime.Item(0).endTime, end) << limit;
+        EXPECT_EQ(DB::User->GiftShowTime.Item(0)->endTime, end) << limit;
     }
 }
 
 TEST_F(GiftManagerTest, AChainOffersItsFirstGiftOnSaleAndCoolsItsGroups) {
     const int64_t later = GiftManager::Now() + 9000;
     DB::User->GiftPurchaseCount.Set(11, 1);
-    DB::User->GiftGroupCd.Set(2, GiftSaveData{1, later});
+    DB::User->GiftGroupCd.Set(2, Entry(1, later));
     EXPECT_FALSE(Gifts()->CheckGetItemTriggerGift(2));
     EXPECT_TRUE(Gifts()->CheckGetItemTriggerGift(1));
     EXPECT_EQ(Offers(), List<int>{13});
-    EXPECT_EQ(DB::User->GiftGroupCd.Item(1).endTime, GiftManager::Now() + 600);
-    EXPECT_EQ(DB::User->GiftGroupCd.Item(2).endTime, later);
+    EXPECT_EQ(DB::User->GiftGroupCd.Item(1)->endTime, GiftManager::Now() + 600);
+    EXPECT_EQ(DB::User->GiftGroupCd.Item(2)->endTime, later);
 
     Gifts()->RemoveShowGift(13);
     EXPECT_FALSE(Gifts()->CheckGetItemTriggerGift(1));
@@ -72,11 +78,11 @@ TEST_F(GiftManagerTest, APermanentGiftEndsItsChainUntilItIsBoughtOut) {
 TEST_F(GiftManagerTest, StoredOffersEndQuietlyButStarGiftsWaitForTheirSlot) {
     const int64_t now = GiftManager::Now();
     DB::User->StarGiftSlot.Set(1, 2);
-    DB::User->GiftShowTime.Set(12, GiftSaveData{5, now});
-    DB::User->GiftShowTime.Set(13, GiftSaveData{5, now + 1});
-    DB::User->GiftShowTime.Set(21, GiftSaveData{Star, now});
-    DB::User->GiftShowTime.Set(11, GiftSaveData{5, now + 1});
-    DB::User->GiftGroupCd.Set(1, GiftSaveData{5, now + 1});
+    DB::User->GiftShowTime.Set(12, Entry(5, now));
+    DB::User->GiftShowTime.Set(13, Entry(5, now + 1));
+    DB::User->GiftShowTime.Set(21, Entry(Star, now));
+    DB::User->GiftShowTime.Set(11, Entry(5, now + 1));
+    DB::User->GiftGroupCd.Set(1, Entry(5, now + 1));
     // Bought out, yet a restored timer only ends the offer: the store keeps listing it.
     DB::User->GiftPurchaseCount.Set(11, 1);
     DB::User->GiftPermanent.Add(11);
@@ -97,7 +103,7 @@ TEST_F(GiftManagerTest, StoredOffersEndQuietlyButStarGiftsWaitForTheirSlot) {
 
 TEST_F(GiftManagerTest, AnEndedStarGiftIsReplacedByTheGiftOfTheDrawnTrigger) {
     DB::User->StarGiftSlot.Set(1, 2);
-    DB::User->GiftShowTime.Set(21, GiftSaveData{Star, GiftManager::Now()});
+    DB::User->GiftShowTime.Set(21, Entry(Star, GiftManager::Now()));
     Gifts()->CheckTriggerStarGift(0, {ConfigManager::GetConfig<GiftTriggerConfigTable>()->GetRowData(3)});
     EXPECT_EQ(DB::User->StarGiftSlot[1], 3);
     EXPECT_EQ(Offers(), List<int>{23});
