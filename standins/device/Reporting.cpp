@@ -10,7 +10,7 @@ namespace {
 
 void InstallAnalytics() {
     const Sink sink("analytics");
-    const auto service = PlatformBridge::DefineClass(ThinkingAnalyticsSDK::ThinkingAnalyticsAndroid);
+    const auto service = PlatformBridge::DefineClass(ThinkingAnalyticsSDK::ThinkingAnalyticsAndroid->ClassName());
     // The distinct id is the device's, which also opens the local account.
     for (const char* method : {"initialize", "identify", "enableAutoTrack"}) sink.Record(*service, method);
     for (const char* method : {"setSuperProperties", "userSet", "userSetOnce", "userAdd"})

@@ -81,15 +81,25 @@ struct Adverts : GameTest {
             service->DefineAction(call, [this](const PlatformArguments& args) { seen += args[0].AsText() + " "; });
         }
         PlatformBridge::DefineClass(AdvertisingProxy::AdvertisingProxyAndroid)
-            ->Define("getInstance", [service](const PlatformArguments&) { return PlatformValue(service); });
+            ->Define("getInstance", [this, service](const PlatformArguments&) {
+                ++instancesGiven;
+                return PlatformValue(service);
+            });
     }
 
+    int instancesGiven = 0;
     bool ready = true;
     /// Ready only for the first question.
     bool readyOnce = false;
     std::string seen;
     AdManager::Answer note = [this](const std::string& answer) { seen += answer + " "; };
 };
+
+TEST_F(Adverts, TheProxyIsFetchedOnFirstUseAndKept) {
+    EXPECT_TRUE(AdvertisingProxy::IsReadyRewardAd());
+    EXPECT_TRUE(AdvertisingProxy::IsReadyInterstitial());
+    EXPECT_EQ(instancesGiven, 1);
+}
 
 TEST_F(Adverts, InterstitialsAreRefusedInOrder) {
     const auto show = [&] { AdManager::Instance()->ShowInterstitial(note, INTER_PLACE::AdGameOverInterstitial); };

@@ -10,6 +10,7 @@
 #include "platform/identity/IdentityVerify.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Screens.h"
+#include "tests/support/ServerTest.h"
 
 using App::AntiAddiction::IdentityVerify::IdentityVerifyHelper;
 
@@ -84,6 +85,34 @@ TEST_F(MinorTest, TheHourRunsOutAfterALogoutTooAndItsNoticeReturnsOnlyWhileLogge
     HttpLibrary::NetConfigs::Token = "minor";
     StepSeconds(0.1f);
     EXPECT_TRUE(Screens::Find("GameTimeEndLayer")) << "again for one who plays on";
+}
+
+class MinorOnServerTest : public ServerTest {
+public:
+    MinorOnServerTest() : ServerTest({{"builtin/Intro.scene.yaml", "/Restarted: {}"}}) {}
+};
+
+TEST_F(MinorOnServerTest, TheNoticeReturnsAfterAFailedLogoutButNotWhileALogoutIsUnderWay) {
+    LogIn();
+    DB::User->SetAge(14);
+    TimeManager::SetServerTime(DateTime(2026, 1, 9, 20, 59, 59).ToUnixSeconds());
+    ASSERT_TRUE(AntiAddictionManager::Instance()->VerifyTime());
+    StepSeconds(1.5f);
+    ASSERT_TRUE(Screens::Find("GameTimeEndLayer"));
+
+    Fault(R"({"only": "logout", "code": 2022006, "times": 1})");
+    Screens::Tap("LogoutButton");
+    StepSeconds(1);
+    EXPECT_TRUE(Screens::Find("GameTimeEndLayer")) << "the session is kept, and so is the limit";
+
+    Fault(R"({"only": "logout", "delay": 2, "times": 1})");
+    Screens::Tap("LogoutButton");
+    StepSeconds(1);
+    EXPECT_FALSE(Screens::Find("GameTimeEndLayer")) << "shown once while the logout is on its way";
+    AwaitReplies();
+    StepSeconds(1);
+    EXPECT_TRUE(Screens::Find("Restarted"));
+    EXPECT_FALSE(Screens::Find("GameTimeEndLayer"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/host/PlatformBridge.h"
 #include "engine/host/Settings.h"
 #include "engine/scene/World.h"
+#include "platform/analytics/ThinkingAnalyticsSDK.h"
 #include "standins/device/Device.h"
 #include "startup/assets/AssetBundleManager.h"
 #include "tools/pack/Packer.h"
@@ -39,6 +40,16 @@ struct PackedSample {
     std::string Folder = Files::CreateTemporaryFolder();
 };
 
+/// As a phone ships it: it hears every call and keeps none.
+void InstallQuietAnalytics() {
+    const auto analytics = PlatformBridge::DefineClass(ThinkingAnalyticsSDK::ThinkingAnalyticsAndroid->ClassName());
+    for (const char* call : {"initialize", "identify", "enableAutoTrack", "login", "track", "timeEvent",
+                             "setSuperProperties", "userSet", "userSetOnce", "userAdd"}) {
+        analytics->DefineAction(call, [](const PlatformArguments&) {});
+    }
+    analytics->Define("getPresetProperties", [](const PlatformArguments&) { return PlatformValue(Json("{}")); });
+}
+
 Pack::SourceFiles WithSettings(Pack::SourceFiles files) {
     files.try_emplace("pack.yaml", "version: 1");
     return files;
@@ -49,6 +60,7 @@ Pack::SourceFiles WithSettings(Pack::SourceFiles files) {
 ContentTest::ContentTest() {
     Oxbow::ResetStatics();
     Device::InstallJsonObjects();
+    InstallQuietAnalytics();
 }
 
 ContentTest::~ContentTest() {

@@ -64,15 +64,12 @@ void GameTest::RecordReports() {
         _reports.Add({args[0].AsText(), DataOf(args[1])});
     };
 
-    const auto analytics = PlatformBridge::DefineClass(ThinkingAnalyticsSDK::ThinkingAnalyticsAndroid);
+    const auto analytics = PlatformBridge::DefineClass(ThinkingAnalyticsSDK::ThinkingAnalyticsAndroid->ClassName());
     analytics->DefineAction("track", recordEvent);
-    analytics->Define("getPresetProperties", [](const PlatformArguments&) { return PlatformValue(Json("{}")); });
     for (const char* call : {"userSet", "userSetOnce", "userAdd"}) {
         analytics->DefineAction(call,
                                 [this, call](const PlatformArguments& args) { _reports.Add({call, DataOf(args[0])}); });
     }
-    for (const char* call : {"timeEvent", "setSuperProperties", "login"})
-        analytics->DefineAction(call, [](const PlatformArguments&) {});
 
     const auto attribution = New<PlatformObject>(AppsflyerSDK::AppsflyerAndroid);
     attribution->DefineAction("sendEvent", recordEvent);

@@ -42,7 +42,7 @@ void Entity::Hit(int damage, Vector2 position) {
     if (IsDead()) OnDeath();
 }
 
-const float Enemy::TowerY = Board::BoardOrigin.y + Board::Height + 1;
+const float Enemy::TowerY = Board::_boardOrigin.y + Board::Height + 1;
 
 Enemy::Enemy(const Ref<NumberGateGame>& game, int id, int type, int hp, float hpRatio, Vector2 position, bool summoned,
              float speed)

@@ -61,7 +61,7 @@ void EnemyRefresher::Update(float dt) {
 
 Ref<Enemy> EnemyRefresher::CreateEnemy(int id, int type, int hp, float hpRatio, Vector2 position, bool summoned) {
     position.x =
-        std::clamp(position.x, Board::BoardOrigin.x + LaneMargin, Board::BoardOrigin.x + EnemyLanes - LaneMargin);
+        std::clamp(position.x, Board::_boardOrigin.x + LaneMargin, Board::_boardOrigin.x + EnemyLanes - LaneMargin);
     const auto enemy = New<Enemy>(_game.Lock(), id, type, hp, hpRatio, position, summoned);
     _game->EntityManager()->SpawnEntity(enemy);
     return enemy;

@@ -65,7 +65,7 @@ void Board::Update(float deltaTime) {
 }
 
 Vector2Int Board::Position2Index(Vector2 local) {
-    const Vector2 cell = (local - BoardOrigin) / TileSize;
+    const Vector2 cell = (local - _boardOrigin) / TileSize;
     return {Math::FloorToInt(cell.x), Math::FloorToInt(cell.y)};
 }
 

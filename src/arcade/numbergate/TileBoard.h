@@ -14,7 +14,7 @@ public:
     static constexpr int FullHeight = 18;
     static constexpr float TileSize = 1;
     /// The field's lower left corner.
-    static constexpr Vector2 BoardOrigin{-Width / 2.0f, -FullHeight / 2.0f};
+    static constexpr Vector2 _boardOrigin{-Width / 2.0f, -FullHeight / 2.0f};
 
     Board(const Ref<NumberGateGame>& gamePlay, List<int> heroIDs);
     /// Lays the ground. The heroes come in with the first updates.
@@ -27,7 +27,7 @@ public:
     const Ref<Transform>& EnemyRoot() const { return _enemyRoot; }
     const Ref<Transform>& BottleRoot() const { return _bottleRoot; }
 
-    static Vector2 Index2Position(Vector2 cell) { return BoardOrigin + (cell + Vector2{0.5f, 0.5f}) * TileSize; }
+    static Vector2 Index2Position(Vector2 cell) { return _boardOrigin + (cell + Vector2{0.5f, 0.5f}) * TileSize; }
     static Vector2Int Position2Index(Vector2 local);
     static bool IsValidGridPos(Vector2Int cell) {
         return cell.x >= 0 && cell.x < Width && cell.y >= 0 && cell.y < Height;

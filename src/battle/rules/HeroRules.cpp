@@ -82,15 +82,15 @@ void HeroAttributeModifyByHeroCountRule::OnHeroCreated(const HeroCreatedEvent& e
 HeroAddTransferBuffRule::HeroAddTransferBuffRule(int /*typeParam*/, int value, const List<float>& extraValues)
     : _distinctID(value),
       _field1(static_cast<Buff::HeroAttributeField>(Math::ToInt(extraValues[0]))),
-      _buffDuration1(extraValues[1]),
-      _buffValue1(extraValues[2]),
+      buffDuration1(extraValues[1]),
+      buffValue1(extraValues[2]),
       _field2(static_cast<Buff::HeroAttributeField>(Math::ToInt(extraValues[3]))),
-      _buffDuration2(extraValues[4]),
-      _buffValue2(extraValues[5]) {}
+      buffDuration2(extraValues[4]),
+      buffValue2(extraValues[5]) {}
 
 void HeroAddTransferBuffRule::OnHeroCreated(const HeroCreatedEvent& evt) {
-    const Buff::HeroTransferBuffData data{_buffDuration1, _field1,     _buffValue1, _buffDuration2,
-                                          _field2,        _buffValue2, "",          Color(0, 0, 0, 0)};
+    const Buff::HeroTransferBuffData data{buffDuration1, _field1,    buffValue1, buffDuration2,
+                                          _field2,       buffValue2, "",         Color(0, 0, 0, 0)};
     AddOwnBuff<Buff::HeroTransferBuff>(evt.Hero(), data, _distinctID, HeroBuffType::AttackGain);
 }
 

@@ -112,11 +112,11 @@ public:
 private:
     int _distinctID;
     Buff::HeroAttributeField _field1;
-    float _buffDuration1;
-    float _buffValue1;
+    float buffDuration1;
+    float buffValue1;
     Buff::HeroAttributeField _field2;
-    float _buffDuration2;
-    float _buffValue2;
+    float buffDuration2;
+    float buffValue2;
 };
 
 class TowerHpConditionAttributeRule : public RuleBase {

@@ -38,12 +38,16 @@ void UpgradeBeforeFirstFight(const Ref<Game>& game, int randomCount, int gradeIn
 
 }  // namespace
 
+void RandomUpgradeBeforeFightStartRuleBase::Upgrade(bool toOtherHero) const {
+    UpgradeBeforeFirstFight(TargetGame(_camp), _randomCount, _gradeIncrease, toOtherHero);
+}
+
 void RandomUpgradeHeroOnBeforeFightStartRule::Process(const GameFightStartedEvent& /*evt*/) {
-    UpgradeBeforeFirstFight(TargetGame(_camp), _randomCount, _gradeIncrease, false);
+    Upgrade(false);
 }
 
 void RandomUpgradeToOtherHeroBeforeFightStartRule::Process(const GameFightStartedEvent& /*evt*/) {
-    UpgradeBeforeFirstFight(TargetGame(_camp), _randomCount, _gradeIncrease, true);
+    Upgrade(true);
 }
 
 void RandomUpgradeHeroOnPassDayRule::Init() {

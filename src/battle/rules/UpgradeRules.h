@@ -9,13 +9,14 @@ class UpgradeHeroesAsync;
 
 namespace App::GamePlay::Rules {
 
-/// Before the fight of the first day.
-class RandomUpgradeHeroOnBeforeFightStartRule : public BeforeFightStartProcessRule {
+/// What the two rules before the fight of the first day hold.
+class RandomUpgradeBeforeFightStartRuleBase : public BeforeFightStartProcessRule {
 public:
-    RandomUpgradeHeroOnBeforeFightStartRule(Camp camp, int randomCount, int gradeIncrease)
+    RandomUpgradeBeforeFightStartRuleBase(Camp camp, int randomCount, int gradeIncrease)
         : _gradeIncrease(gradeIncrease), _randomCount(randomCount), _camp(camp) {}
 
-    void Process(const GameFightStartedEvent& evt) override;
+protected:
+    void Upgrade(bool toOtherHero) const;
 
 private:
     int _gradeIncrease;
@@ -23,18 +24,22 @@ private:
     Camp _camp;
 };
 
-/// As the rule above, but each hero becomes another of the battle's heroes.
-class RandomUpgradeToOtherHeroBeforeFightStartRule : public BeforeFightStartProcessRule {
+/// Before the fight of the first day.
+class RandomUpgradeHeroOnBeforeFightStartRule : public RandomUpgradeBeforeFightStartRuleBase {
 public:
-    RandomUpgradeToOtherHeroBeforeFightStartRule(Camp camp, int randomCount, int gradeIncrease)
-        : _gradeIncrease(gradeIncrease), _randomCount(randomCount), _camp(camp) {}
+    RandomUpgradeHeroOnBeforeFightStartRule(Camp camp, int randomCount, int gradeIncrease)
+        : RandomUpgradeBeforeFightStartRuleBase(camp, randomCount, gradeIncrease) {}
 
     void Process(const GameFightStartedEvent& evt) override;
+};
 
-private:
-    int _gradeIncrease;
-    int _randomCount;
-    Camp _camp;
+/// As the rule above, but each hero becomes another of the battle's heroes.
+class RandomUpgradeToOtherHeroBeforeFightStartRule : public RandomUpgradeBeforeFightStartRuleBase {
+public:
+    RandomUpgradeToOtherHeroBeforeFightStartRule(Camp camp, int randomCount, int gradeIncrease)
+        : RandomUpgradeBeforeFightStartRuleBase(camp, randomCount, gradeIncrease) {}
+
+    void Process(const GameFightStartedEvent& evt) override;
 };
 
 /// On the days that are multiples of `dayCount`.

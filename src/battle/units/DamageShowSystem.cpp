@@ -29,7 +29,8 @@ float Clamp01Or(float value, float ifNotANumber) {
 
 }  // namespace
 
-void DamageShowJob::Execute(DamageOne& damage) const {
+void DamageShowJob::Execute(int index) {
+    DamageOne& damage = DataArray[index];
     if (damage.MoveTimer >= MoveDuration) return;
     damage.MoveTimer += DeltaTime;
     damage.Position.y += DeltaTime * Speed;
@@ -161,8 +162,9 @@ void DamageShowSystem::Update(float deltaTime) {
 }
 
 void DamageShowSystem::Calculate(float deltaTime) {
-    const DamageShowJob job{deltaTime, MaxMoveTimer, MoveSpeed, FontFadeDelay, MaxMoveTimer - FontFadeDelay};
-    for (DamageOne& damage : _damages) job.Execute(damage);
+    DamageShowJob job{_damages, deltaTime, MaxMoveTimer, MoveSpeed, FontFadeDelay, MaxMoveTimer - FontFadeDelay};
+    for (int i = 0; i < job.DataArray.Count(); ++i) job.Execute(i);
+    _damages = std::move(job.DataArray);
     _damages.RemoveAll([](const DamageOne& damage) { return damage.MoveTimer >= MaxMoveTimer; });
 }
 

@@ -28,15 +28,16 @@ struct DamageOne {
     float MoveTimer = 0;
 };
 
-/// One frame's rise and fade.
+/// One frame's rise and fade, over a copy of the records.
 struct DamageShowJob {
+    List<DamageOne> DataArray;
     float DeltaTime = 0;
     float MoveDuration = 0;
     float Speed = 0;
     float FadeDelay = 0;
     float FadeDuration = 0;
 
-    void Execute(DamageOne& damage) const;
+    void Execute(int index);
 };
 
 class DamageShowSystem : public Object {

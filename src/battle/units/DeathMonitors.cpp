@@ -56,8 +56,8 @@ void SendToProjectile(const List<Ref<AI::FireOutBehaviorSkill>>& skills, const s
 
 void DeathMonitor::OnDestroy() {
     _eventSubscriber.Dispose();
-    EnemyDeadPositions->Clear();
-    KillEnemyCount = 0;
+    EnemyDeadPositions()->Clear();
+    SetKillEnemyCount(0);
 }
 
 void EnemyDeathMonitor::Listen(const Ref<IEventSender>& battle) {
@@ -75,9 +75,9 @@ void EnemyDeathMonitor::OnEnemyDead(const EnemyDeadEvent& event) {
 void EnemyDeathMonitor::ReportEnemyDead(const EnemyDeadEvent& event, const Ref<IAttacker>& attacker) {
     const Vector3 position = event.Enemy()->GetTransform()->Position();
     const TreeValue buffs = event.Enemy()->BuffSet()->Buffs().Values();
-    EnemyDeadPositions->Add(position);
+    _enemyDeadPositions->Add(position);
     if (attacker && attacker == event.Killer()) {
-        ++KillEnemyCount;
+        ++_killEnemyCount;
         SendBehaviorEvent("OnEnemyKilledBySelfHero", buffs, position);
     }
     SendBehaviorEvent("OnEnemyDeadInCircle", position);

@@ -32,14 +32,18 @@ public:
                                    const Trees::TreeValue& a2 = {}, const Trees::TreeValue& a3 = {}) = 0;
 
     /// Trees hold this very list.
-    ListRef<Vector2> EnemyDeadPositions = NewList<Vector2>();
+    const ListRef<Vector2>& EnemyDeadPositions() const { return _enemyDeadPositions; }
+    void SetEnemyDeadPositions(ListRef<Vector2> positions) { _enemyDeadPositions = std::move(positions); }
     /// Those killed by this very unit.
-    int KillEnemyCount = 0;
+    int KillEnemyCount() const { return _killEnemyCount; }
+    void SetKillEnemyCount(int count) { _killEnemyCount = count; }
 
 protected:
     void OnDestroy() override;
 
     EventSubscriber _eventSubscriber;
+    ListRef<Vector2> _enemyDeadPositions = NewList<Vector2>();
+    int _killEnemyCount = 0;
 };
 
 /// Sends "OnEnemyKilledBySelfHero", "OnEnemyDeadInCircle" and "OnEnemyDeadInBuff" for the enemies that die in the

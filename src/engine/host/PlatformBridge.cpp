@@ -11,7 +11,10 @@ namespace Engine {
 namespace {
 
 struct BridgeState {
+    /// The classes that the other side has defined.
     Map<std::string, Ref<PlatformObject>> Classes;
+    /// Those that the game holds, defined or not.
+    Map<std::string, Ref<PlatformObject>> Bound;
     Ref<PlatformObject> Activity;
     List<Action<>> Answers;
 };
@@ -82,6 +85,11 @@ void PlatformObject::Define(const std::string& method, Method body) {
     _methods.Set(method, std::move(body));
 }
 
+void PlatformObject::Clear() {
+    _methods = {};
+    _fields = {};
+}
+
 void PlatformObject::DefineAction(const std::string& method, Action<const PlatformArguments&> body) {
     Define(method, [body](const PlatformArguments& arguments) {
         body.Invoke(arguments);
@@ -103,8 +111,16 @@ Ref<PlatformObject> PlatformBridge::CurrentActivity() {
     return State().Activity;
 }
 
+Ref<PlatformObject> PlatformBridge::BindClass(const std::string& name) {
+    Ref<PlatformObject>& slot = State().Bound.GetOrAdd(name);
+    if (!slot) slot = State().Classes.GetOrDefault(name);
+    if (!slot) slot = New<PlatformObject>(name);
+    return slot;
+}
+
 Ref<PlatformObject> PlatformBridge::DefineClass(const std::string& name) {
     Ref<PlatformObject>& slot = State().Classes.GetOrAdd(name);
+    if (!slot) slot = State().Bound.GetOrDefault(name);
     if (!slot) slot = New<PlatformObject>(name);
     return slot;
 }
@@ -122,7 +138,9 @@ void PlatformBridge::Post(Action<> answer) {
 }
 
 void PlatformBridge::Reset() {
-    [[maybe_unused]] const BridgeState forgotten = std::exchange(State(), {});
+    BridgeState& state = State();
+    for (const Ref<PlatformObject>& bound : state.Bound.Values()) bound->Clear();
+    [[maybe_unused]] const BridgeState forgotten = std::exchange(state, {.Bound = std::move(state.Bound)});
 }
 
 }  // namespace Engine

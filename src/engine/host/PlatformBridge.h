@@ -61,6 +61,8 @@ public:
 
     void Set(const std::string& field, PlatformValue value);
     void Define(const std::string& method, Method body);
+    /// Forgets every method and field.
+    void Clear();
     /// For a method without a result.
     void DefineAction(const std::string& method, Action<const PlatformArguments&> body);
 
@@ -85,6 +87,10 @@ public:
     }
     /// Empty until the other side sets it.
     static Ref<PlatformObject> CurrentActivity();
+    /// The class of that name for the game to hold from its start, as a class bound when the program is loaded. It is
+    /// the one object that the other side defines, also after a reset; until then it has no members, and its calls
+    /// throw. `FindClass` gives it only once it is defined.
+    static Ref<PlatformObject> BindClass(const std::string& name);
 
     /// For the other side: the class of that name, made when it is new.
     static Ref<PlatformObject> DefineClass(const std::string& name);
@@ -94,7 +100,8 @@ public:
     /// Runs an answer on the next frame, in order with the messages.
     static void Post(Action<> answer);
 
-    /// Forgets the classes, the activity and pending messages. `World::Reset` drops only the messages.
+    /// Forgets the classes, the activity and pending messages; a bound class stays bound, without its members.
+    /// `World::Reset` drops only the messages.
     static void Reset();
 };
 

@@ -31,28 +31,22 @@ std::string FilteredLabelBase::FilterContent(const std::string& content) const {
     return GetFilter()->AlterWord(content, _replaceChar);
 }
 
-std::string FilteredText::Text() const {
+template <class Label>
+std::string FilteredLabelOf<Label>::Text() const {
     return _text->GetText();
 }
 
-void FilteredText::SetText(const std::string& text) {
+template <class Label>
+void FilteredLabelOf<Label>::SetText(const std::string& text) {
     _text->SetText(FilterContent(text));
 }
 
-void FilteredText::Awake() {
-    _text = GetComponent<Engine::Text>();
+template <class Label>
+void FilteredLabelOf<Label>::Awake() {
+    _text = GetComponent<Label>();
 }
 
-std::string FilteredRichText::Text() const {
-    return _text->GetText();
-}
-
-void FilteredRichText::SetText(const std::string& text) {
-    _text->SetText(FilterContent(text));
-}
-
-void FilteredRichText::Awake() {
-    _text = GetComponent<Engine::RichText>();
-}
+template class FilteredLabelOf<Engine::Text>;
+template class FilteredLabelOf<Engine::RichText>;
 
 }  // namespace Oxbow::WordBlocker

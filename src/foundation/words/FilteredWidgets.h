@@ -69,7 +69,9 @@ private:
     char16_t _replaceChar = u'*';
 };
 
-class FilteredText : public FilteredLabelBase {
+/// A label of the engine's kind `Label` that masks what it is given.
+template <class Label>
+class FilteredLabelOf : public FilteredLabelBase {
 public:
     std::string Text() const override;
     void SetText(const std::string& text) override;
@@ -78,19 +80,11 @@ protected:
     void Awake() override;
 
 private:
-    Ref<Engine::Text> _text;
+    Ref<Label> _text;
 };
 
-class FilteredRichText : public FilteredLabelBase {
-public:
-    std::string Text() const override;
-    void SetText(const std::string& text) override;
+class FilteredText : public FilteredLabelOf<Engine::Text> {};
 
-protected:
-    void Awake() override;
-
-private:
-    Ref<Engine::RichText> _text;
-};
+class FilteredRichText : public FilteredLabelOf<Engine::RichText> {};
 
 }  // namespace Oxbow::WordBlocker

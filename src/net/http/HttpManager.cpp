@@ -124,6 +124,11 @@ void HttpManager::Ping() {
     _pingTimer = 0;
 }
 
+bool HttpManager::IsAwaiting(const std::string& command) const {
+    return _requests.Values().Any(
+        [&](const Ref<HttpHolder>& holder) { return Path::FileName(holder->RawUrl()) == command; });
+}
+
 bool HttpManager::Remove(const std::string& id) {
     return _requests.Remove(id);
 }

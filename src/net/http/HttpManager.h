@@ -41,6 +41,8 @@ public:
     Ref<HttpHolder> Delete(const std::string& path);
 
     bool Logined() const;
+    /// Whether a request of that command is open.
+    bool IsAwaiting(const std::string& command) const;
 
     // The request layer's texts in `NetConfigs`.
     static void SetServerUrl(const std::string& url);

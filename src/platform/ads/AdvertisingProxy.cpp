@@ -96,7 +96,13 @@ void AdvertisingProxy::ShowSplash() {
 }
 
 PlatformValue AdvertisingProxy::CallAndroidFunc(const std::string& method, const PlatformArguments& args) {
-    return CallPlatformService(AdvertisingProxyAndroid, method, args);
+    Ref<PlatformObject>& proxy = *_proxyInstance;
+    if (!proxy) {
+        const auto service = PlatformBridge::FindClass(AdvertisingProxyAndroid);
+        if (!service) return {};
+        proxy = service->Call("getInstance").Instance;
+    }
+    return proxy->Invoke(method, args);
 }
 
 void AdvertisingProxy::CallAndroidFuncOnMain(const std::string& method, const PlatformArguments& args) {

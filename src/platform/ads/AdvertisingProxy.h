@@ -3,6 +3,7 @@
 
 #include "engine/host/PlatformBridge.h"
 #include "foundation/Prelude.h"
+#include "foundation/Static.h"
 #include "platform/ads/AdTypes.h"
 
 /// On a device without the service no advert is ever ready.
@@ -57,5 +58,8 @@ public:
     };
 
 private:
+    /// What the class's "getInstance" gave on first use.
+    static inline Oxbow::Static<Ref<PlatformObject>> _proxyInstance;
+
     Slots _reward, _interstitial, _banner;
 };

@@ -227,6 +227,8 @@ private:
     static inline const List<int> _AF_ChapterUnlockIn1Day{2, 3, 4};
     static inline const List<int> _AF_AppOpenCountIn2Days{2, 3};
     static inline const List<int> _AF_BoxOpenCountIn2Days{3, 4, 5};
+    /// Read by nothing, as `_AF_Revival` and `sFirebaseAnalyticsExclusions`.
+    static inline const List<int> _AF_Hero{4, 6, 8, 10, 12, 14, 16, 18, 20};
     static inline const List<int> _AF_4Hero_Level{5, 7, 9, 11};
     static inline const List<int> _AF_PlayTimeFirstDay{150, 300};
     static inline const List<int> _AF_BoxOpenCount24In24H{4, 5};
@@ -234,7 +236,9 @@ private:
     const List<int> _AF_AdRewardAD{1, 3, 7, 10, 15};
     const List<int> _AF_Level{1};
     const List<int> _AF_Purchase{6};
+    const List<int> _AF_Revival{10, 15, 20, 25};
     /// From how many rewarded adverts on which average values count.
     const Map<int, List<int>> af_reward_ecpm{
         {4, {110, 150, 200}}, {5, {110, 150, 200, 250}}, {6, {110, 150, 200, 250}}, {7, {110, 150, 200, 250}}};
+    const List<std::string> sFirebaseAnalyticsExclusions{"Level_Start"};
 };

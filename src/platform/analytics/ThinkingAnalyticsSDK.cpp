@@ -71,6 +71,5 @@ std::string ThinkingAnalyticsSDK::GetPresetProperties() {
 }
 
 PlatformValue ThinkingAnalyticsSDK::CallAndroidFunc(const std::string& method, const PlatformArguments& args) {
-    const auto wrapper = PlatformBridge::FindClass(ThinkingAnalyticsAndroid);
-    return wrapper ? wrapper->Invoke(method, args) : PlatformValue();
+    return ThinkingAnalyticsAndroid->Invoke(method, args);
 }

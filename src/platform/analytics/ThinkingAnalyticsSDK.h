@@ -11,10 +11,11 @@ public:
     std::string ServerUrl;
 };
 
-/// On a device without the service the calls do nothing: reporting never stops the game.
+/// Every call is a static call on the service's wrapper class, which the phone's side defines.
 class ThinkingAnalyticsSDK {
 public:
-    static constexpr const char* ThinkingAnalyticsAndroid = "com.oxbow.thinkingAnalytics.TDWrapper";
+    static inline Ref<PlatformObject> ThinkingAnalyticsAndroid =
+        PlatformBridge::BindClass("com.oxbow.thinkingAnalytics.TDWrapper");
 
     /// The distribution channel.
     static inline std::string Channel = "Toutiao";

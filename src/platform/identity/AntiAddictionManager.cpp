@@ -83,9 +83,11 @@ void AntiAddictionManager::Update() {
     // end of the hour in the background and play on.
     _gameDuration = std::max(0.0, *_windowEnd - TimeManager::ServerTimeUTCDecimal());
     if (IsPlaying() || _endNotice) return;
-    // Shown again while logged in: a battle's exit closes its layer and a failed logout keeps the session, and either
-    // would let the minor play on.
-    if (std::exchange(_noticeShown, true) && !HttpManager::Instance()->Logined()) return;
+    const Ref<HttpManager> http = HttpManager::Instance();
+    // Again while logged in and not logging out: entering a battle closes it, a failed logout keeps the session.
+    if (std::exchange(_noticeShown, true) &&
+        (!http->Logined() || http->IsAwaiting(Authentication::LoginServer::LogoutUrl)))
+        return;
     _endNotice = GameTimeEndLayer::Create();
 }
 

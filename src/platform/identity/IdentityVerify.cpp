@@ -1,8 +1,7 @@
 // The identity number and its dialogs.
 #include "platform/identity/IdentityVerify.h"
 
-#include <algorithm>
-#include <array>
+#include <regex>
 
 #include "base/Parse.h"
 #include "base/Text.h"
@@ -26,15 +25,8 @@ namespace App::AntiAddiction::IdentityVerify {
 namespace {
 
 constexpr std::size_t FullLength = 18;
-/// Without the century of birth.
-constexpr std::size_t ShortLength = 16;
 constexpr std::size_t BirthDateStart = 6;
 constexpr int ShortestName = 2;
-
-constexpr std::array Regions{11, 12, 13, 14, 15, 21, 22, 23, 31, 32, 33, 34, 35, 36, 37, 41, 42, 43,
-                             44, 45, 46, 50, 51, 52, 53, 54, 61, 62, 63, 64, 65, 71, 81, 82, 91};
-constexpr std::array Weights{7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
-constexpr std::string_view CheckCharacters = "10X98765432";
 
 int NumberAt(const std::string& text, std::size_t start, std::size_t digits) {
     return ParseInt(text.substr(start, digits));
@@ -42,16 +34,8 @@ int NumberAt(const std::string& text, std::size_t start, std::size_t digits) {
 
 /// Six digits of the place, the date of birth, three of a serial number, and the check character.
 bool IsWellFormed(const std::string& number) {
-    const std::size_t length = number.size();
-    if (length != FullLength && length != ShortLength) return false;
-    if (!Strings::IsDigits(number.substr(0, number.back() == 'X' ? length - 1 : length))) return false;
-    const auto isWithin = [&](std::size_t start, int least, int most) {
-        const int value = NumberAt(number, start, 2);
-        return value >= least && value <= most;
-    };
-    const bool hasCentury = length == FullLength;
-    const std::size_t month = BirthDateStart + (hasCentury ? 4 : 2);
-    return (!hasCentury || isWithin(BirthDateStart, 18, 20)) && isWithin(month, 1, 12) && isWithin(month + 2, 1, 31);
+    static const std::regex pattern(R"(^\d{6}(18|19|20)?\d{2}(0[1-9]|1[0-2])(0[1-9]|[12]\d|3[01])\d{3}(\d|X)$)");
+    return std::regex_match(number, pattern);
 }
 
 Ref<GameObject> Show(const std::string& name, const Ref<Transform>& parent) {
@@ -66,13 +50,22 @@ void ShowTip(const std::string& message) {
 
 }  // namespace
 
+const Map<int, std::string> IdentityVerifyHelper::_city{
+    {11, "北京"},   {12, "天津"}, {13, "河北"}, {14, "山西"}, {15, "内蒙古"}, {21, "辽宁"}, {22, "吉林"},
+    {23, "黑龙江"}, {31, "上海"}, {32, "江苏"}, {33, "浙江"}, {34, "安徽"},   {35, "福建"}, {36, "江西"},
+    {37, "山东"},   {41, "河南"}, {42, "湖北"}, {43, "湖南"}, {44, "广东"},   {45, "广西"}, {46, "海南"},
+    {50, "重庆"},   {51, "四川"}, {52, "贵州"}, {53, "云南"}, {54, "西藏"},   {61, "陕西"}, {62, "甘肃"},
+    {63, "青海"},   {64, "宁夏"}, {65, "新疆"}, {71, "台湾"}, {81, "香港"},   {82, "澳门"}, {91, "国外"}};
+const List<int> IdentityVerifyHelper::_factor{7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
+const std::string IdentityVerifyHelper::_parity = "10X98765432";
+
 int IdentityVerifyHelper::Verify(const std::string& idNumber) {
     if (!IsWellFormed(idNumber)) return Malformed;
     if (idNumber.size() != FullLength) return WrongLength;
-    if (!std::ranges::binary_search(Regions, NumberAt(idNumber, 0, 2))) return Mismatch;
-    std::size_t sum = 0;
-    for (std::size_t place = 0; place < Weights.size(); ++place) sum += (idNumber[place] - '0') * Weights[place];
-    return CheckCharacters[sum % CheckCharacters.size()] == idNumber.back() ? Valid : Mismatch;
+    if (!_city.ContainsKey(NumberAt(idNumber, 0, 2))) return Mismatch;
+    int sum = 0;
+    for (int place = 0; place < _factor.Count(); ++place) sum += (idNumber[place] - '0') * _factor[place];
+    return _parity[sum % _parity.size()] == idNumber.back() ? Valid : Mismatch;
 }
 
 int IdentityVerifyHelper::AgeOn(const std::string& idNumber, DateTime today) {

@@ -27,6 +27,14 @@ public:
     static int Verify(const std::string& idNumber);
     /// Of the holder of a valid number, in whole years.
     static int AgeOn(const std::string& idNumber, DateTime today);
+
+private:
+    /// The regions by the first two digits; only the codes are read.
+    static const Map<int, std::string> _city;
+    /// The weights of the first 17 digits.
+    static const List<int> _factor;
+    /// The check character by the weighted sum modulo 11.
+    static const std::string _parity;
 };
 
 class IdentityVerifyLayer : public PopupLayerContent {

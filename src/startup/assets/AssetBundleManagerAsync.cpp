@@ -167,7 +167,7 @@ Routine AssetBundleManager::LoadAssetWithSubAssetsAsync(Ref<LoadObjectsOperation
             found->Assets = bundle->LoadAssetWithSubAssets(name, query);
         });
     if (found->Assets.IsEmpty()) LogMissingAsset(*operation);
-    operation->assets = NewList(std::move(found->Assets));
+    operation->SetAssets(NewList(std::move(found->Assets)));
 }
 
 Routine AssetBundleManager::LoadAllAssetsAsync(Ref<LoadObjectsOperation> operation) {
@@ -178,7 +178,7 @@ Routine AssetBundleManager::LoadAllAssetsAsync(Ref<LoadObjectsOperation> operati
     co_yield RequestAssets([found, bundle = operation->bundle, query = operation->Query()] {
         found->Assets = bundle->LoadAllAssets(query);
     });
-    if (!found->Assets.IsEmpty()) operation->assets = NewList(std::move(found->Assets));
+    if (!found->Assets.IsEmpty()) operation->SetAssets(NewList(std::move(found->Assets)));
 }
 
 Ref<LoadSceneOperation> AssetBundleManager::LoadSceneAsync(const std::string& bundleName, const std::string& levelName,
@@ -190,8 +190,8 @@ Ref<LoadSceneOperation> AssetBundleManager::LoadSceneAsync(const std::string& bu
 
 Routine AssetBundleManager::LoadSceneRoutine(Ref<LoadSceneOperation> operation) {
     co_yield LoadAssetBundleAsync(operation->bundleName);
-    operation->sceneLoadOperation = SceneManager::LoadSceneAsync(operation->levelName, operation->additive);
-    co_yield operation->sceneLoadOperation;
+    operation->SetSceneLoadOperation(SceneManager::LoadSceneAsync(operation->levelName, operation->additive));
+    co_yield operation->sceneLoadOperation();
 }
 
 }  // namespace Oxbow::AssetBundles

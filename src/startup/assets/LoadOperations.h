@@ -99,10 +99,14 @@ class LoadObjectsOperation : public AssetLoadOperationBase {
 public:
     using AssetLoadOperationBase::AssetLoadOperationBase;
 
-    bool IsDone() const override { return assets || _forceDone; }
-    int count() const { return assets ? assets->Count() : 0; }
+    bool IsDone() const override { return _assets || _forceDone; }
+    int count() const { return _assets ? _assets->Count() : 0; }
 
-    ListRef<Ref<Object>> assets;
+    const ListRef<Ref<Object>>& assets() const { return _assets; }
+    void SetAssets(ListRef<Ref<Object>> assets) { _assets = std::move(assets); }
+
+private:
+    ListRef<Ref<Object>> _assets;
 };
 
 template <class T>
@@ -117,14 +121,19 @@ public:
     LoadSceneOperation(std::string bundleName, std::string levelName, bool additive)
         : bundleName(std::move(bundleName)), levelName(std::move(levelName)), additive(additive) {}
 
-    bool IsDone() const override { return (sceneLoadOperation && sceneLoadOperation->IsDone()) || _forceDone; }
-    float progress() const { return sceneLoadOperation ? sceneLoadOperation->Progress() : 0; }
+    bool IsDone() const override { return (_sceneLoadOperation && _sceneLoadOperation->IsDone()) || _forceDone; }
+    float progress() const { return _sceneLoadOperation ? _sceneLoadOperation->Progress() : 0; }
+
+    /// Empty while the bundle is still loading.
+    const Ref<AsyncOperation>& sceneLoadOperation() const { return _sceneLoadOperation; }
+    void SetSceneLoadOperation(Ref<AsyncOperation> operation) { _sceneLoadOperation = std::move(operation); }
 
     std::string bundleName;
     std::string levelName;
     bool additive;
-    /// Empty while the bundle is still loading.
-    Ref<AsyncOperation> sceneLoadOperation;
+
+private:
+    Ref<AsyncOperation> _sceneLoadOperation;
 };
 
 /// Lets a routine wait on one of the engine's operations: it goes on while the operation runs, and yields nothing.

@@ -303,8 +303,8 @@ TEST_F(PooledHeroTest, EnemyDeathMonitorsHearThePlayersBattleOverTheirObjectsWho
         battle->DispatchEvent<EnemyDeadEvent>(EnemyOf(battle), killer);
     };
     const auto heard = [&] {
-        return Format("{0}/{1} {2}/{3}", onHero->EnemyDeadPositions->Count(), onHero->KillEnemyCount,
-                      onShot->EnemyDeadPositions->Count(), onShot->KillEnemyCount);
+        return Format("{0}/{1} {2}/{3}", onHero->EnemyDeadPositions()->Count(), onHero->KillEnemyCount(),
+                      onShot->EnemyDeadPositions()->Count(), onShot->KillEnemyCount());
     };
     die(game, _hero);
     die(rival, _hero);

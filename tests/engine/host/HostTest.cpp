@@ -160,6 +160,22 @@ TEST_F(Host, ThePlatformIsCalledByNameAndAnswersInALaterFrame) {
     PlatformBridge::Reset();
 }
 
+TEST_F(Host, ABoundClassIsTheOneThePlatformDefinesAndOutlivesAReset) {
+    const Ref<PlatformObject> bound = PlatformBridge::BindClass("a.Bound");
+    EXPECT_FALSE(PlatformBridge::FindClass("a.Bound")) << "the other side has not defined it";
+    EXPECT_THROW(bound->Call("ping"), PlatformError);
+
+    PlatformBridge::DefineClass("a.Bound")->Define("ping", [](const PlatformArguments&) { return PlatformValue(1); });
+    EXPECT_EQ(PlatformBridge::FindClass("a.Bound"), bound);
+    EXPECT_EQ(bound->Call("ping").AsInt(), 1);
+
+    PlatformBridge::Reset();
+    EXPECT_FALSE(PlatformBridge::FindClass("a.Bound"));
+    EXPECT_THROW(bound->Call("ping"), PlatformError) << "a reset forgets what the other side defined";
+    EXPECT_EQ(PlatformBridge::DefineClass("a.Bound"), bound);
+    EXPECT_EQ(PlatformBridge::BindClass("a.Bound"), bound);
+}
+
 TEST_F(Host, AMessageReachesAComponentByObjectAndMethodName) {
     const auto source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
     source->SetClip(New<AudioClip>(10.0f, nullptr));

@@ -66,18 +66,18 @@ TreeStatus SetStateNodeActive::OnUpdate() {
 
 void SetBoxCollider2DField::OnStart() {
     const Ref<GameObject> target = GetDefaultGameObject(targetGameObject);
-    if (target == _prevGameObject) return;
-    _boxCollider2D = target->GetComponent<BoxCollider2D>();
-    _prevGameObject = target;
+    if (target == prevGameObject) return;
+    boxCollider2D = target->GetComponent<BoxCollider2D>();
+    prevGameObject = target;
 }
 
 TreeStatus SetBoxCollider2DField::OnUpdate() {
-    if (!_boxCollider2D) {
+    if (!boxCollider2D) {
         Log::Warning("BoxCollider2D is null");
         return TreeStatus::Failure;
     }
-    _boxCollider2D->SetSize(storeSize);
-    if (storeOffset.IsSet()) _boxCollider2D->SetOffset(storeOffset);
+    boxCollider2D->SetSize(storeSize);
+    if (storeOffset.IsSet()) boxCollider2D->SetOffset(storeOffset);
     return TreeStatus::Success;
 }
 

@@ -96,8 +96,8 @@ public:
     void OnReset() override;
 
 private:
-    Ref<BoxCollider2D> _boxCollider2D;
-    Ref<GameObject> _prevGameObject;
+    Ref<BoxCollider2D> boxCollider2D;
+    Ref<GameObject> prevGameObject;
 };
 
 class SetRotateAngle : public ActionTask {

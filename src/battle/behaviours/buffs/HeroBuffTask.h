@@ -34,6 +34,8 @@ protected:
     virtual bool MeetsShields() const { return false; }
     /// Whether dead targets are passed over before their shields are asked.
     virtual bool ServesOnlyTheLiving() const { return false; }
+    /// What the buffs show; none by default.
+    virtual Ref<AssetRef> EffectAsset() const { return nullptr; }
 
     /// Calls `add` for `Hero`, then for each hero of the list, as far as they take the buff. Always succeeds.
     template <class Add>
@@ -50,7 +52,7 @@ protected:
     /// once.
     template <class T, class Make>
     TreeStatus ServeMade(Buff::HeroBuffType type, Make make, int times = 1) {
-        const Buff::HeroBuffDisplayData display{_effectAsset, EffectColor};
+        const Buff::HeroBuffDisplayData display{EffectAsset(), EffectColor};
         const int distinct = DistinctID;
         return ServeTargets([&](const Ref<GamePlay::Hero>& hero) {
             const typename T::Data data = make(hero);
@@ -64,8 +66,6 @@ protected:
         return ServeMade<T>(type, [&](const Ref<GamePlay::Hero>&) { return data; }, times);
     }
 
-    Ref<AssetRef> _effectAsset;
-
 private:
     /// False for the dead, and where a control shield absorbs the buff.
     bool Takes(const Ref<GamePlay::Hero>& hero);
@@ -77,6 +77,11 @@ public:
     SharedString EffectPath;
 
     void OnAwake() override;
+
+protected:
+    Ref<AssetRef> EffectAsset() const override { return _effectAsset; }
+
+    Ref<AssetRef> _effectAsset;
 };
 
 class HeroBuffListTask : public HeroBuffEffectTask {

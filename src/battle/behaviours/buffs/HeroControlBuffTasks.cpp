@@ -26,13 +26,13 @@ TreeStatus AddHeroBlindBuff::OnUpdate() {
 void AddDiffusibleHeroRenderCurseBuff::OnAwake() {
     HeroBuffTask::OnAwake();
     if (!DelayEffectPath.Value().empty()) _delayEffectAsset = AssetRef::Parse(DelayEffectPath);
-    if (!CurseEffectPath.Value().empty()) _effectAsset = AssetRef::Parse(CurseEffectPath);
+    if (!CurseEffectPath.Value().empty()) _curseEffectAsset = AssetRef::Parse(CurseEffectPath);
     if (!EndBuffEffectPath.Value().empty()) _endBuffEffectAsset = AssetRef::Parse(EndBuffEffectPath);
 }
 
 TreeStatus AddDiffusibleHeroRenderCurseBuff::OnUpdate() {
     return Serve<DiffusibleHeroRenderCurseBuff>(
-        HeroBuffType::Shield, {Duration, Delay, _delayEffectAsset, _effectAsset, EndBuffAttribute, EndBuffValue,
+        HeroBuffType::Shield, {Duration, Delay, _delayEffectAsset, _curseEffectAsset, EndBuffAttribute, EndBuffValue,
                                EndBuffDistinctID, _endBuffEffectAsset, EndBuffDuration});
 }
 

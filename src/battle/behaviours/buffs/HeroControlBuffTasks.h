@@ -46,10 +46,12 @@ public:
 
 protected:
     const SharedHeroList& Targets() const override { return Heros; }
+    Ref<AssetRef> EffectAsset() const override { return _curseEffectAsset; }
     TreeStatus OnUpdate() override;
 
 private:
     Ref<AssetRef> _delayEffectAsset;
+    Ref<AssetRef> _curseEffectAsset;
     Ref<AssetRef> _endBuffEffectAsset;
 };
 

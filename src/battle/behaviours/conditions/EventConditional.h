@@ -13,12 +13,12 @@ template <class Base>
 class EventListening : public Base {
 public:
     void OnStart() override { SetRegistered(true); }
-    TreeStatus OnUpdate() override { return SuccessIf(_eventReceived); }
+    TreeStatus OnUpdate() override { return SuccessIf(eventReceived); }
     void OnEnd() override {
-        if (std::exchange(_eventReceived, false)) SetRegistered(false);
+        if (std::exchange(eventReceived, false)) SetRegistered(false);
     }
     void OnBehaviorComplete() override {
-        _eventReceived = false;
+        eventReceived = false;
         SetRegistered(false);
     }
 
@@ -35,14 +35,14 @@ protected:
     }
 
     /// For the handler to set, once an event has passed its filter.
-    bool _eventReceived = false;
+    bool eventReceived = false;
 
 private:
-    void SetRegistered(bool registered) {
-        if (std::exchange(_registered, registered) != registered) Listen(registered);
+    void SetRegistered(bool listen) {
+        if (std::exchange(registered, listen) != listen) Listen(listen);
     }
 
-    bool _registered = false;
+    bool registered = false;
 };
 
 /// An event condition that knows the unit of its tree.

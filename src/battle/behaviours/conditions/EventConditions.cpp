@@ -41,11 +41,11 @@ void WritePosition(const TreeValue& position, SharedVector2& flat, SharedVector3
 
 void OnEnemyDead::ReceivedEvent(TreeValue enemy) {
     Enemy = enemy.Get<Ref<App::GamePlay::Enemy>>();
-    _eventReceived = true;
+    eventReceived = true;
 }
 
 void DeathInCircleConditional::Receive(Vector3 position, SharedVector2& output) {
-    if ((Center() - position).SqrMagnitude() < Radius * Radius) _eventReceived = true;
+    if ((Center() - position).SqrMagnitude() < Radius * Radius) eventReceived = true;
     output = position.XY();
 }
 
@@ -58,7 +58,7 @@ void OnEnemyDeadInBuff::ReceivedEvent(TreeValue buffs, TreeValue position, TreeV
     if (!_hero && !_heroGlobal && !_lord) return;
     if (!BuffsIn(buffs).Any([&](const BuffRef& buff) { return Matches(*buff); })) return;
     WritePosition(position, OutputPosition2, OutputPosition3);
-    _eventReceived = true;
+    eventReceived = true;
 }
 
 bool OnEnemyDeadInBuff::Matches(const EnemyBuffBase& buff) const {
@@ -69,7 +69,7 @@ bool OnEnemyDeadInBuff::Matches(const EnemyBuffBase& buff) const {
 void OnEnemyDeadWithBuff::ReceivedEvent(TreeValue buffs, TreeValue position) {
     if (!BuffsIn(buffs).Any([&](const BuffRef& buff) { return Matches(*buff); })) return;
     WritePosition(position, OutputPosition2, OutputPosition3);
-    _eventReceived = true;
+    eventReceived = true;
 }
 
 bool OnEnemyDeadWithBuff::Matches(const EnemyBuffBase& buff) const {
@@ -82,7 +82,7 @@ void OnEnemyDeadWithHeroInfo::ReceivedEvent(TreeValue killer, TreeValue, TreeVal
     const auto hero = killer.Get<Ref<App::GamePlay::Hero>>();
     if (!hero) return;
     Hero = hero;
-    _eventReceived = true;
+    eventReceived = true;
 }
 
 void OnEnemyKilledBySelfHero::ReceivedEvent(TreeValue buffs, TreeValue position, TreeValue) {
@@ -97,7 +97,7 @@ void OnEnemyKilledBySelfHero::ReceivedEvent(TreeValue buffs, TreeValue position,
         }
         OutPutLevel = level;
     }
-    if (!KilledInBuff || carried.Any([&](const BuffRef& buff) { return Matches(*buff); })) _eventReceived = true;
+    if (!KilledInBuff || carried.Any([&](const BuffRef& buff) { return Matches(*buff); })) eventReceived = true;
 }
 
 bool OnEnemyKilledBySelfHero::Matches(const EnemyBuffBase& buff) const {
@@ -114,14 +114,14 @@ void OnHeroDamaged::ReceivedEvent(AttackContext context, int finalDamage) {
     DamageAmount = static_cast<float>(finalDamage);
     AttackerHero = hero;
     AttackerEnemy = enemy;
-    _eventReceived = true;
+    eventReceived = true;
 }
 
 void OnHeroDeadWithCustomerBuff::ReceivedEvent(TreeValue buff, TreeValue position) {
     const auto attribute = buff.Get<Ref<HeroAttributeBuff>>();
     if (!attribute || attribute->BuffType() != HeroBuffType::Attribute) return;
     const int field = static_cast<int>(HeroAttributeField::HeroCustomFieldStart) + CustomerFieldIndex;
-    if (static_cast<int>(attribute->BuffData().Field) == field) _eventReceived = true;
+    if (static_cast<int>(attribute->BuffData().Field) == field) eventReceived = true;
 }
 
 void OnHeroDeadWithTargetBuff::ReceivedEvent(TreeValue value, TreeValue position) {
@@ -134,7 +134,7 @@ void OnHeroDeadWithTargetBuff::ReceivedEvent(TreeValue value, TreeValue position
 
     BuffOwner = buff->Owner();
     OutputPos2 = position.Get<Vector2>();
-    _eventReceived = true;
+    eventReceived = true;
 }
 
 TreeStatus SendEventToMany::OnUpdate() {

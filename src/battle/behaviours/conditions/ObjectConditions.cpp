@@ -20,7 +20,7 @@ void ElementEnteredTrigger2D::OnTriggerEnter2D(Ref<Collider2D> other) {
     if (!IsElementTypeMatch(other->GetGameObject()->Layer(), game) || !HandleElementAssignment(element)) return;
 
     OtherElement = element;
-    _enteredTrigger = true;
+    enteredTrigger = true;
 }
 
 bool ElementEnteredTrigger2D::IsElementTypeMatch(int layer, const Ref<GamePlay::Game>& game) const {
@@ -44,7 +44,7 @@ void EnemyEnteredTrigger2D::OnTriggerEnter2D(Ref<Collider2D> other) {
     if (!game || !other || other->GetGameObject()->Layer() != game->EnemyLayer()) return;
     if (const auto enemy = other->GetComponent<Enemy>()) {
         otherEnemy = enemy;
-        _enteredTrigger = true;
+        enteredTrigger = true;
     }
 }
 

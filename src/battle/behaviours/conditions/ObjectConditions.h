@@ -12,13 +12,13 @@ namespace App::GamePlay::Behaviors {
 /// Succeeds once for the contacts since its last run; the outputs hold the latest.
 class TriggerConditional : public ElementConditional, public IContactListener {
 public:
-    TreeStatus OnUpdate() override { return SuccessIf(_enteredTrigger); }
-    void OnEnd() override { _enteredTrigger = false; }
-    /// Sets `_enteredTrigger` for a contact that counts.
+    TreeStatus OnUpdate() override { return SuccessIf(enteredTrigger); }
+    void OnEnd() override { enteredTrigger = false; }
+    /// Sets `enteredTrigger` for a contact that counts.
     void OnTriggerEnter2D(Ref<Collider2D> other) override = 0;
 
 protected:
-    bool _enteredTrigger = false;
+    bool enteredTrigger = false;
 };
 
 /// A unit of a battle that is fighting has touched the tree's object.

@@ -93,16 +93,16 @@ void GetTriggerEnteredEnemies::OnReset() {
 TreeStatus GetEnemyDeadKilledData::OnUpdate() {
     const auto monitor = GetComponent<HeroEnemyDeadMonitor>();
     if (!monitor) return TreeStatus::Failure;
-    YouKillCount = monitor->KillEnemyCount;
-    EnemyDeadPositions = monitor->EnemyDeadPositions;
+    YouKillCount = monitor->KillEnemyCount();
+    EnemyDeadPositions = monitor->EnemyDeadPositions();
     return TreeStatus::Success;
 }
 
 TreeStatus ClearEnemyDeadKilledData::OnUpdate() {
     const auto monitor = GetComponent<HeroEnemyDeadMonitor>();
     if (!monitor) return TreeStatus::Failure;
-    monitor->EnemyDeadPositions->Clear();
-    monitor->KillEnemyCount = 0;
+    monitor->EnemyDeadPositions()->Clear();
+    monitor->SetKillEnemyCount(0);
     return TreeStatus::Success;
 }
 

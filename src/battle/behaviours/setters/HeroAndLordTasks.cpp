@@ -132,7 +132,7 @@ TreeStatus DoLordSkillCallBack::OnUpdate() {
 
 TreeStatus CheckLordSkillFieldEvent::OnUpdate() {
     const auto wanted = UseInputValue ? static_cast<LordAttributeField>(InputFieldID.Value()) : FieldID.Value();
-    if (!_eventReceived || _receivedField != wanted) return Wait ? TreeStatus::Running : TreeStatus::Failure;
+    if (!eventReceived || _receivedField != wanted) return Wait ? TreeStatus::Running : TreeStatus::Failure;
 
     const Ref<LordItem> root = RootOf(_lord);
     const float value = root ? root->GetAttribute(wanted) : 0;
@@ -151,12 +151,12 @@ void CheckLordSkillFieldEvent::Listen(bool listen) {
 }
 
 void CheckLordSkillFieldEvent::ReceivedEvent() {
-    _eventReceived = true;
+    eventReceived = true;
 }
 
 void CheckLordSkillFieldEvent::ReceivedEvent(TreeValue field, TreeValue, TreeValue) {
     _receivedField = field.Get<LordAttributeField>();
-    _eventReceived = true;
+    eventReceived = true;
 }
 
 }  // namespace App::GamePlay::Behaviors

@@ -30,15 +30,15 @@ TreeStatus GetOneFrameTime::OnUpdate() {
 
 template <class Base>
 void CountingWait<Base>::OnStart() {
-    _interval = 0;
-    _waitDuration = randomWait ? Random::Range(randomWaitMin.Value(), randomWaitMax.Value()) : waitTime.Value();
+    interval = 0;
+    waitDuration = randomWait ? Random::Range(randomWaitMin.Value(), randomWaitMax.Value()) : waitTime.Value();
 }
 
 template <class Base>
 TreeStatus CountingWait<Base>::OnUpdate() {
-    _interval += Time::DeltaTime() * Rate();
-    OutPutPassedTime = _interval;
-    return _waitDuration <= _interval ? TreeStatus::Success : TreeStatus::Running;
+    interval += Time::DeltaTime() * Rate();
+    OutPutPassedTime = interval;
+    return waitDuration <= interval ? TreeStatus::Success : TreeStatus::Running;
 }
 
 template <class Base>
@@ -47,7 +47,7 @@ void CountingWait<Base>::OnReset() {
     randomWait.Replace(false);
     randomWaitMin.Replace(1);
     randomWaitMax.Replace(1);
-    _interval = 0;
+    interval = 0;
 }
 
 template class CountingWait<App::GamePlay::Behaviors::ElementAction>;
@@ -61,7 +61,7 @@ void WaitTimeScale::OnStart() {
     CountingWait<ActionTask>::OnStart();
     if (!SynTimeScale) return;
     const float normalSpeed = ConfigManager::GetConfig<GamePlayConst>()->FightSpeedList.First();
-    _waitDuration += (normalSpeed - Time::TimeScale()) * _waitDuration;
+    waitDuration += (normalSpeed - Time::TimeScale()) * waitDuration;
 }
 
 }  // namespace GameCore::Behaviors

@@ -49,10 +49,10 @@ protected:
     /// How much of the wait a second is worth.
     virtual float Rate() const { return 1; }
 
-    float _waitDuration = 0;
+    float waitDuration = 0;
 
 private:
-    float _interval = 0;
+    float interval = 0;
 };
 
 /// Lasts longer while the own enemy is slowed, and for ever once it is dead.

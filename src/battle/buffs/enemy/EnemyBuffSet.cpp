@@ -184,10 +184,13 @@ void EnemyBuffSet::Update(float deltaTime) {
 }
 
 void EnemyBuffSet::CoolDown(float deltaTime) {
+    if (_buffCDs.IsEmpty()) return;
+    _buffKeysToRemove.Clear();
     for (auto& [key, remaining] : _buffCDs) {
         remaining -= deltaTime;
-        if (!(remaining > 0)) _buffCDs.Remove(std::int64_t{key});
+        if (!(remaining > 0)) _buffKeysToRemove.Add(key);
     }
+    for (const std::int64_t key : _buffKeysToRemove) _buffCDs.Remove(key);
 }
 
 void EnemyBuffSet::AdvanceBuffs(float deltaTime) {

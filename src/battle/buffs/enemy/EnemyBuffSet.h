@@ -105,6 +105,7 @@ private:
     // Scratch lists of the tick. `Clear` empties them, which ends a walk that is under way.
     BuffList _tickingBuffs;
     BuffList _endedBuffs;
+    List<std::int64_t> _buffKeysToRemove;
 };
 
 }  // namespace App::GamePlay::Buff

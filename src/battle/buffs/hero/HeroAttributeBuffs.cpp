@@ -68,8 +68,8 @@ bool HeroTowerHpConditionAttributeBuff::IsTowerLow(const Ref<Game>& game) const 
 }
 
 void HeroTowerHpConditionAttributeBuff::SetApplied(bool applied) {
-    if (applied == _isAdded) return;
-    _isAdded = applied;
+    if (applied == isAdded) return;
+    isAdded = applied;
     ChangeAttribute(_buffData.AttributeField, applied ? _buffData.AttributeValue : -_buffData.AttributeValue);
 }
 

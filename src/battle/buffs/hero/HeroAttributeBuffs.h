@@ -124,7 +124,7 @@ private:
     void SetApplied(bool applied);
 
     EventSubscriber _eventSubscriber;
-    bool _isAdded = false;
+    bool isAdded = false;
 };
 
 struct HeroMaxHpChangeBuffData {

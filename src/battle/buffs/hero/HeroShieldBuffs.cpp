@@ -77,16 +77,25 @@ bool DiffusibleHeroShieldBuff::Action() {
 }
 
 void NephthysShieldBuff::OnAdded() {
-    Enter(State::None);
+    _state = State::None;
+    _invTimer = 0;
+    _cdTimer = 0;
     _missRatio = Math::Max(_buffData.MissRatio, _buffData.MinMissRatio);
 }
 
 void NephthysShieldBuff::OnUpdate(float deltaTime) {
-    _stateTimer += deltaTime;
-    if (_state == State::Invincible && _stateTimer >= _buffData.InvincibleDuration) {
-        Enter(State::CD);
-    } else if (_state == State::CD && _stateTimer >= _buffData.CD) {
-        Enter(State::None);
+    if (_state == State::Invincible) {
+        _invTimer += deltaTime;
+        if (_invTimer >= _buffData.InvincibleDuration) {
+            _invTimer = 0;
+            _state = State::CD;
+        }
+    } else if (_state == State::CD) {
+        _cdTimer += deltaTime;
+        if (_cdTimer >= _buffData.CD) {
+            _cdTimer = 0;
+            _state = State::None;
+        }
     }
 }
 
@@ -106,13 +115,8 @@ void NephthysShieldBuff::DoMiss(AttackContext& context) {
     if (const auto& numbers = GameManager::Instance()->DamageShowSystem()) {
         numbers->AddDamage(0, Vector2(Owner()->GetTransform()->Position()), context.DamageColor, DamageShowType::Miss);
     }
-    Enter(State::Invincible);
+    _state = State::Invincible;
     _missRatio = Math::Max(_buffData.MinMissRatio, _missRatio - _buffData.AttenuationMissRatio);
-}
-
-void NephthysShieldBuff::Enter(State state) {
-    _state = state;
-    _stateTimer = 0;
 }
 
 }  // namespace App::GamePlay::Buff

@@ -182,11 +182,11 @@ protected:
 
 private:
     void DoMiss(AttackContext& context);
-    void Enter(State state);
 
     State _state = State::None;
-    float _stateTimer = 0;
     float _missRatio = 0;
+    float _invTimer = 0;
+    float _cdTimer = 0;
 };
 
 struct HeroInvincibleBuffData {

@@ -47,6 +47,7 @@ void EnemyTextBubble::Initialize(const Ref<Game>& game, const std::string& messa
     _timeCount = 0;
     _showTime = showTime;
     GetTransform()->SetParent(game->Root(), false);
+    _txtMessageTrans = _txtMessage->GetTransform();
     _txtMessage->SetText(LanguageManager::Instance()->GetLanguage(message, message));
     GetGameObject()->SetActive(true);
 }

@@ -48,6 +48,8 @@ private:
     float _timeCount = 0;
     Ref<Enemy> _target;
     int _targetLife = 0;
+    /// The text's own transform.
+    Ref<Transform> _txtMessageTrans;
     EventSubscriber _subscriber;
 };
 
