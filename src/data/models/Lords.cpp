@@ -143,8 +143,8 @@ List<int> Lords::GetEquipGuids() const {
     return equips->Keys();
 }
 
-const Map<int, Ref<LordEquip>>& Lords::GetEquips() const {
-    return *equips;
+MapRef<int, Ref<LordEquip>> Lords::GetEquips() const {
+    return equips;
 }
 
 Ref<Lord> Lords::GetLordByEquipId(int equipGuid) const {
