@@ -27,7 +27,5 @@ local events = Native.Oxbow.EventSystem
 
 -- Raises an event on the global dispatcher: `RaiseEvent(Native.DialogOpenEvent, "Shop")`.
 function _G.RaiseEvent(class, ...)
-    local event = class()
-    event:Initialize(...)
-    events.EventSender.Dispatch({Dispatcher = events.EventDispatcher.Global()}, event)
+    events.EventSender.DispatchEvent({Dispatcher = events.EventDispatcher.Global()}, class, {...})
 end

@@ -6,8 +6,8 @@
 
 namespace LuaScript {
 
-/// Needs a `LuaBehaviour` on the same object, whose script gets "OnShown", "OnHide" and "OnClose".
-class LuaLayerContent : public PopupLayerContent {
+/// The script of the `LuaBehaviour` on the same object gets "OnShown", "OnHide" and "OnClose".
+class REQUIRES_COMPONENT(LuaScript::LuaBehaviour) LuaLayerContent : public PopupLayerContent {
 public:
     void OnShown() override;
     void OnHide() override;

@@ -7,8 +7,7 @@ namespace LuaScript {
 
 class LuaToggleGroup;
 
-/// Belongs on an object with a button.
-class LuaToggle : public LuaBehaviour {
+class REQUIRES_COMPONENT(Oxbow::UI::Button) LuaToggle : public LuaBehaviour {
 public:
     /// Hands the group's table to the script's "SetToggleGroup".
     void SetToggleGroup(const Ref<LuaToggleGroup>& group);

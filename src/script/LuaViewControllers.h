@@ -10,7 +10,9 @@
 namespace LuaScript {
 
 /// The script must define the getters and "OnItemShown".
-class LuaComplexListViewController : public LuaBehaviour, public App::UI::Utility::UIComplexListViewController {
+class REQUIRES_COMPONENT(App::UI::Utility::UIComplexListView) LuaComplexListViewController
+    : public LuaBehaviour,
+      public App::UI::Utility::UIComplexListViewController {
 public:
     Ref<GameObject> GetItemTemplate() override { return _prefabGetter(); }
     void OnItemShown(Ref<RectTransform> item, int index) override { _onItemShown(item, index + 1); }
@@ -38,9 +40,10 @@ private:
 };
 
 /// Without "OnItemShown" each cell is filled by its own `LuaListItem`. Fills one cell a frame.
-class LuaGridViewController : public LuaBehaviour,
-                              public App::UI::Utility::IGridViewController,
-                              public App::UI::Utility::IGridViewDelegator {
+class REQUIRES_COMPONENT(App::UI::Utility::UIGridView) LuaGridViewController
+    : public LuaBehaviour,
+      public App::UI::Utility::IGridViewController,
+      public App::UI::Utility::IGridViewDelegator {
 public:
     Ref<GameObject> GetItemTemplate() override { return _prefabGetter(); }
     Routine OnItemShown(Ref<RectTransform> item, int index) override;
@@ -68,7 +71,9 @@ private:
 };
 
 /// The script must define all six functions.
-class LuaGroupViewController : public LuaBehaviour, public App::UI::Utility::IGroupViewController {
+class REQUIRES_COMPONENT(App::UI::Utility::UIGroupView) LuaGroupViewController
+    : public LuaBehaviour,
+      public App::UI::Utility::IGroupViewController {
 public:
     int GetGroupCount() override { return _groupCountGetter(); }
     Ref<GameObject> GetTitleTemplate() override { return _titlePrefabGetter(); }
@@ -93,7 +98,7 @@ private:
 };
 
 /// Without "OnItemShown" each page is filled by its own `LuaListItem`.
-class LuaPageViewController : public LuaBehaviour, public IPageViewController {
+class REQUIRES_COMPONENT(UIPageView) LuaPageViewController : public LuaBehaviour, public IPageViewController {
 public:
     int GetItemCount() override { return _countGetter(); }
     Ref<GameObject> GetItemTemplate() override { return _prefabGetter(); }

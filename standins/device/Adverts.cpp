@@ -47,7 +47,7 @@ void ShowInterstitial(const PlatformArguments& arguments) {
 }  // namespace
 
 void InstallAdverts() {
-    const auto service = DefineService(AdvertisingProxy::AdvertisingProxyAndroid);
+    const auto service = DefineService(AdvertisingProxy::AdvertisingProxyAndroid->ClassName());
     service->DefineAction("initialize", [](const PlatformArguments&) {
         Tell("OnRewardAdLoaded", {});
         Tell("OnInterstitialAdLoaded", {});

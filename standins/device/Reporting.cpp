@@ -26,7 +26,7 @@ void InstallAnalytics() {
 
 void InstallAttribution() {
     const Sink sink("attribution");
-    const auto service = DefineService(AppsflyerSDK::AppsflyerAndroid);
+    const auto service = DefineService(AppsflyerSDK::AppsflyerAndroid->ClassName());
     for (const char* method : {"setCustomerUserId", "setAdditionalData"}) sink.Record(*service, method);
     sink.Record(*service, "sendEvent", {"event", "properties"});
     service->DefineAction("initialize", [sink, isFirstLaunch = sink.IsEmpty()](const PlatformArguments&) {

@@ -146,4 +146,26 @@ TEST_F(Containers, AMapBoundWithoutAWholeSaveClearsWithOneGivenLater) {
     EXPECT_THAT(TakeErrors(), ElementsAre()) << "bound with a whole save, a missing delegate is skipped";
 }
 
+TEST_F(Containers, ContainersOnSharedFieldsFollowWhateverCollectionTheFieldHolds) {
+    MapRef<int, int> entries = NewMap<int, int>({{1, 2}});
+    ListRef<int> items = NewList<int>({5});
+    DBDictionary<int, int> map;
+    DBList<int> list;
+    map.Init("shared", entries, [this](const std::string& key, int) { _saves += key + " "; });
+    list.Init(items, [this] { _saves += "list "; });
+
+    const MapRef<int, int> first = entries;
+    entries = NewMap<int, int>({{3, 4}});
+    items = NewList<int>();
+    map.Set(6, 7);
+    list.Add(8);
+    EXPECT_EQ(Saves(), "shared.6 list ");
+    EXPECT_EQ(map.Keys(), (List<int>{3, 6}));
+    EXPECT_EQ(items->Count(), 1);
+    EXPECT_EQ(first->Count(), 1) << "the collection the field held before is left alone";
+
+    entries = nullptr;
+    EXPECT_THROW(map.Count(), NullReferenceError);
+}
+
 }  // namespace

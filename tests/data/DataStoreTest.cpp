@@ -294,13 +294,31 @@ TEST_F(DataStore, ServerCopyReplacesRemoteFieldsOnly) {
     EXPECT_FALSE(DB::User->SettingMusic());
 }
 
+TEST_F(DataStore, TheServerCopyHandsOverItsCollectionsThemselvesUntilAReset) {
+    const Ref<IAssemble> assemble = DataManager::I()->Assembles()["User"];
+    const Ref<DataModel> copy = ParseModel(assemble->DataType(), R"({"chapters":{"2":5}})");
+    const auto copied = TypeOf<UserData::User>().FindField("chapters")->Of(*copy).As<MapRef<int, int>>();
+    assemble->SetData(copy);
+    copied->Set(3, 1);
+    EXPECT_EQ(DB::User->Chapters[3], 1) << "the copy's map is the model's";
+    DB::User->Chapters.Set(4, 2);
+    EXPECT_EQ((*copied)[4], 2);
+    EXPECT_EQ(Preferences::GetString("User.chapters"), R"({"2":5,"3":1,"4":2})") << "stored whole, as any map";
+
+    DataManager::I()->InitLocalDataAll();
+    EXPECT_EQ(DB::User->Chapters.Count(), 0);
+    EXPECT_EQ(copied->Count(), 3) << "a reset gives the model a new map and leaves the old one to its holders";
+    DB::User->Chapters.Set(6, 1);
+    EXPECT_EQ(Preferences::GetString("User.chapters"), R"({"6":1})");
+}
+
 TEST_F(DataStore, TheRemoteValuesHoldTheModelsOwnCollectionsAndCopiesOfItsNumbers) {
     DB::User->SetPlayerLv(3);
     Map<std::string, Value> values = DB::User->Assemble->GetLocalDataAll();
     EXPECT_FALSE(values.ContainsKey("settingMusic")) << "a field that stays on the device";
     DB::User->SetPlayerLv(4);
     EXPECT_EQ(values["playerLv"].To<int>(), 3);
-    values["chapters"].As<Map<int, int>>().Set(3, 1);
+    values["chapters"].As<MapRef<int, int>>()->Set(3, 1);
     EXPECT_EQ(DB::User->Chapters[3], 1) << "a map is the model's own";
 
     const auto env = New<LuaEnv>();

@@ -139,7 +139,8 @@ TEST_F(EventsTest, APooledEventKeepsItsValuesUntilItIsFilledAgain) {
     const Weak<Object> watched = cargo;
     service->DispatchEvent<CarryEvent>(std::move(cargo));
     EXPECT_TRUE(watched);
-    EXPECT_TRUE(Cast<CarryEvent>(delivered[0])->Field1() == watched.Lock());
+    using Reading = Oxbow::EventSystem::IReadableEvent<Ref<Object>>;
+    EXPECT_TRUE(static_cast<const Reading&>(*Cast<CarryEvent>(delivered[0])).Field1() == watched.Lock());
     // Stamped with the tick count of the moment, not of the frame.
     Clock::Advance(0.25);
     service->DispatchEvent<CarryEvent>(nullptr);
@@ -198,33 +199,97 @@ TEST_F(EventsTest, ADispatchThatFindsNoHandlerListTakesAnEventAndDropsIt) {
     EXPECT_FALSE(pool.GetOrCreate<PingEvent>() == pooled);
 }
 
-TEST_F(EventsTest, ATypeKnownOnlyAtRunTimeCanBeHeardAndSent) {
+TEST_F(EventsTest, EventsAreFilledAndReadOnlyThroughTheirInterfacesAndOnlyConcreteOnesAreMade) {
+    using namespace Oxbow::EventSystem;
+    static_assert(std::is_abstract_v<Event> && std::is_abstract_v<EventBase<>> &&
+                  std::is_abstract_v<EventBase<int, std::string>>);
+    static_assert(std::is_base_of_v<IEventBase<int, std::string>, CountEvent> &&
+                  std::is_base_of_v<IReadableEvent<int, std::string>, CountEvent> &&
+                  std::is_base_of_v<IEventBase<>, PingEvent> && std::is_base_of_v<IReadableEvent<>, PingEvent>);
+
+    // Scripts see the same: the values are filled and read through the interfaces, and no base can be constructed.
+    using UserData::HeroUpdateEvent;
+    const Engine::Type& type = Engine::TypeOf<HeroUpdateEvent>();
+    EXPECT_TRUE(type.IsA(*Engine::FindType("Oxbow::EventSystem::IEventBase<int, int, int>")));
+    EXPECT_TRUE(type.IsA(*Engine::FindType("Oxbow::EventSystem::IReadableEvent<int, int, int>")));
+    ASSERT_EQ(type.FindMethods("Initialize").size(), 1U);
+    EXPECT_EQ(type.FindMethods("Initialize")[0]->Owner().Name(), "IEventBase<int, int, int>");
+    ASSERT_EQ(type.FindMethods("Field3").size(), 1U);
+    EXPECT_EQ(type.FindMethods("Field3")[0]->Owner().Name(), "IReadableEvent<int, int, int>");
+    EXPECT_EQ(type.FindMethods("Release")[0]->Owner().Name(), "IEvent");
+    for (const char* base : {"Oxbow::EventSystem::Event", "Oxbow::EventSystem::EventBase<int, int, int>"}) {
+        EXPECT_TRUE(Engine::FindType(base)->Constructors().empty()) << base;
+    }
+
+    int level = 0;
+    subscriber.Subscribe<HeroUpdateEvent>([&](const HeroUpdateEvent& event) {
+        level = static_cast<const IReadableEvent<int, int, int>&>(event).Field2();
+    });
+    service->DispatchEvent<HeroUpdateEvent>(1, 2, 3);
+    EXPECT_EQ(level, 2);
+}
+
+TEST_F(EventsTest, TheScriptsFormsNameTheTypeAtRunTime) {
+    using namespace Oxbow::EventSystem;
     using UserData::HeroUpdateEvent;
     const Engine::Type& type = Engine::TypeOf<HeroUpdateEvent>();
     List<int> levels;
     const EventSubscriber::AnyHandler note = [&](Ref<Object> event) {
         levels.Add(Cast<HeroUpdateEvent>(event)->Level());
     };
-    subscriber.Subscribe(type, note).Subscribe(Engine::TypeOf<EventDispatcher>(), note);
-    service->DispatchEvent<HeroUpdateEvent>(1, 2, 3);
+    // Whatever implements "IEvent" is heard, also a base that no dispatch names; anything else is ignored.
+    struct Case {
+        const char* Type;
+        bool IsHeard;
+    };
+    for (const Case& test : {Case{"Oxbow::EventSystem::Event", true},
+                             {"Oxbow::EventSystem::IEventBase<int, int, int>", true},
+                             {"Oxbow::EventSystem::IEvent", false},
+                             {"Oxbow::EventSystem::EventDispatcher", false}}) {
+        const Engine::Type& subscribed = *Engine::FindType(test.Type);
+        EventSubscriber other;
+        other.Subscribe(subscribed, note);
+        EXPECT_EQ(EventDispatcher::Global()->Knows(EventTypeId(*subscribed.TypeInfo())), test.IsHeard) << test.Type;
+        other.Dispose();
+    }
 
-    const Ref<Object> made = type.NewObject();
-    const int level = 7;
-    const Engine::ValueRef value = Engine::ValueRef::Of(level);
-    const Engine::Method* initialize = type.FindMethod("Initialize", 3);
-    ASSERT_TRUE(initialize);
-    initialize->Invoke(Engine::ValueRef::OfObject(*made), std::array{value, value, value});
-    EventSender::Dispatch(service, Cast<Oxbow::EventSystem::Event>(made));
+    subscriber.Subscribe(type, note);
+    service->DispatchEvent<HeroUpdateEvent>(1, 2, 3);
+    // The scripts' dispatch takes its event from the pool, like any other: two dispatches use one object, and a
+    // nested one a second object, so that the outer handlers still see the outer values.
+    const auto values = [](int level) {
+        return List<Engine::Value>{Engine::Value::From(1), Engine::Value::From(level), Engine::Value::From(0)};
+    };
+    List<Ref<Object>> seen;
+    subscriber.Subscribe(type, [&](Ref<Object> event) {
+        seen.Add(event);
+        if (Cast<HeroUpdateEvent>(event)->Level() == 4) {
+            EventSender::DispatchEvent(service, type, values(5));
+        }
+        levels.Add(Cast<HeroUpdateEvent>(event)->Level() * 10);
+    });
+    EventSender::DispatchEvent(service, type, values(7));
+    EventSender::DispatchEvent(service, type, values(4));
+    EXPECT_EQ(levels, (List{2, 7, 70, 4, 5, 50, 40}));
+    ASSERT_EQ(seen.Count(), 3);
+    EXPECT_TRUE(seen[0] == seen[1]);
+    EXPECT_FALSE(seen[1] == seen[2]);
+    EXPECT_TRUE(Ref<Object>(EventDispatcher::Pool().GetOrCreate<HeroUpdateEvent>()) == seen[1]);
+    EXPECT_TRUE(Ref<Object>(EventDispatcher::Pool().GetOrCreate<HeroUpdateEvent>()) == seen[2]);
+
+    List<Engine::Value> tooMany = values(1);
+    tooMany.Add(Engine::Value::From(1));
+    EXPECT_THROW(EventSender::DispatchEvent(service, type, tooMany), ArgumentError);
+    EXPECT_THROW(EventSender::DispatchEvent(service, Engine::TypeOf<EventDispatcher>(), {}), CastError);
+    EXPECT_THROW(EventSender::DispatchEvent(nullptr, type, values(1)), NullReferenceError);
+    const auto battle = New<Battle>();
+    battle->Own = nullptr;
+    EXPECT_THROW(EventSender::DispatchEvent(battle, type, values(1)), NullReferenceError);
 
     subscriber.Unsubscribe(type, note);
+    levels.Clear();
     service->DispatchEvent<HeroUpdateEvent>(1, 2, 3);
-    EXPECT_EQ(levels, (List{2, 7}));
-
-    // One that no dispatcher ever heard of is dropped, not pooled.
-    EventDispatcher::Pool().Clear();
-    const auto unheard = New<CountEvent>();
-    EventSender::Dispatch(New<Battle>(), unheard);
-    EXPECT_FALSE(EventDispatcher::Pool().GetOrCreate<CountEvent>() == unheard);
+    EXPECT_EQ(levels, List{20});
 }
 
 TEST_F(EventsTest, TheScriptsUnsubscribeForgetsOnlyTheVerySameHandler) {

@@ -31,9 +31,9 @@ end
 local closeRewards = require("support/rewards").Close
 
 local function openGems()
-    local events, event = Native.Oxbow.EventSystem, Native.StoreSwitchTargetEvent()
-    event:Initialize(0, "StorePurchaseGem")
-    events.EventSender.Dispatch({Dispatcher = events.EventDispatcher.Global()}, event)
+    local events = Native.Oxbow.EventSystem
+    events.EventSender.DispatchEvent({Dispatcher = events.EventDispatcher.Global()}, Native.StoreSwitchTargetEvent,
+        {0, "StorePurchaseGem"})
     Drive.Wait(0.5)
 end
 

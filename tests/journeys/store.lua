@@ -8,9 +8,9 @@ local count = Drive.Server.Count
 local closeRewards = require("support/rewards").Close
 
 local function scrollTo(section)
-    local events, event = Native.Oxbow.EventSystem, Native.StoreSwitchTargetEvent()
-    event:Initialize(0, section)
-    events.EventSender.Dispatch({Dispatcher = events.EventDispatcher.Global()}, event)
+    local events = Native.Oxbow.EventSystem
+    events.EventSender.DispatchEvent({Dispatcher = events.EventDispatcher.Global()}, Native.StoreSwitchTargetEvent,
+        {0, section})
     Drive.Wait(0.5)
 end
 

@@ -80,7 +80,7 @@ struct Adverts : GameTest {
         for (const char* call : {"showRewardAds", "showInterstitialAds"}) {
             service->DefineAction(call, [this](const PlatformArguments& args) { seen += args[0].AsText() + " "; });
         }
-        PlatformBridge::DefineClass(AdvertisingProxy::AdvertisingProxyAndroid)
+        PlatformBridge::DefineClass(AdvertisingProxy::AdvertisingProxyAndroid->ClassName())
             ->Define("getInstance", [this, service](const PlatformArguments&) {
                 ++instancesGiven;
                 return PlatformValue(service);

@@ -108,6 +108,25 @@ TEST_F(ScriptLayerTest, OnlySuccessfulPurchasesReachTheScript) {
     EXPECT_EQ(Notes(), "pack 7, voucher 8");
 }
 
+TEST_F(ScriptLayerTest, AScriptRaisesAPooledEventAndReadsItThroughItsInterfaces) {
+    UseScript("");
+    RunBundleScript("env_init.lua", "ApplicationLoader");
+    Run(R"(
+        local events, Hero = Native.Oxbow.EventSystem, Native.UserData.HeroUpdateEvent
+        local heard = {}
+        subscriber = events.EventSubscriber()
+        subscriber:Subscribe(Hero, function(event)
+            heard[#heard + 1] = event
+            note(tostring(Native.Is(event, events["IReadableEvent<int, int, int>"])),
+                 tostring(Native.Is(event, events["IEventBase<int, int, int>"])), event:Field2(), event:OldLevel())
+        end)
+        RaiseEvent(Hero, 1, 2, 3)
+        RaiseEvent(Hero, 1, 4)
+        note(tostring(rawequal(heard[1], heard[2])), tostring(pcall(events["EventBase<int, int, int>"])))
+        subscriber:Dispose())");
+    EXPECT_EQ(Notes(), "true true 2 3, true true 4 0, true false");
+}
+
 TEST_F(ScriptLayerTest, HotfixesApplyByVersionAndOutliveTheEnvironment) {
     UseScript("");
     LuaManager::Instance()->PatchHotfix();

@@ -71,9 +71,9 @@ void GameTest::RecordReports() {
                                 [this, call](const PlatformArguments& args) { _reports.Add({call, DataOf(args[0])}); });
     }
 
-    const auto attribution = New<PlatformObject>(AppsflyerSDK::AppsflyerAndroid);
+    const auto attribution = New<PlatformObject>(AppsflyerSDK::AppsflyerAndroid->ClassName());
     attribution->DefineAction("sendEvent", recordEvent);
     attribution->DefineAction("setAdditionalData", [](const PlatformArguments&) {});
-    PlatformBridge::DefineClass(AppsflyerSDK::AppsflyerAndroid)
+    PlatformBridge::DefineClass(AppsflyerSDK::AppsflyerAndroid->ClassName())
         ->Define("getInstance", [attribution](const PlatformArguments&) { return PlatformValue(attribution); });
 }

@@ -37,6 +37,20 @@ Task<int> SampleGate::SwingTwice() {
     return twice(this);
 }
 
+int SampleGate::Latch(int (*pick)(int), const int (&bolts)[2]) const {
+    return pick(bolts[1]);
+}
+
+int SampleGate::Paint(int coats) try {
+    return coats > 0 ? coats : throw ArgumentError("no coat");
+} catch (const ArgumentError&) {
+    return 0;
+}
+
+void SampleGate::Jam() {
+    throw InvalidOperationError("jammed");
+}
+
 Routine SampleGate::Rattle() {
     co_yield 1.0f;
 }

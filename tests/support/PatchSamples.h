@@ -33,11 +33,30 @@ public:
     }
     constexpr static int Hinges() { return 2; }
     bool operator<(const SampleGate& other) const { return _width < other._width; }
+    int operator[](int index) const { return index * _width; }
+    explicit operator bool() const { return _width > 0; }
+    friend int operator+(int turns, const SampleGate& gate) { return turns + gate._width; }
+    int Lock() noexcept { return 1; }
+    int Latch(int (*pick)(int), const int (&bolts)[2]) const;
+    auto Post() const -> int { return 6; }
+    template <class... Carts>
+    int Count(const Carts&... carts) const {
+        return static_cast<int>(sizeof...(carts));
+    }
+    NO_SCRIPT int Paint(int coats);
+    [[noreturn]] void Jam();
+    ~SampleGate() override = default;
 
 private:
     int _width{1};
     List<int> _marks;
     std::string _label = "{ not a brace";
+};
+
+/// Made by the constructor that C++ gives it.
+class SampleLatch : public Object {
+public:
+    int Turns = 1;
 };
 
 namespace Unhooked {

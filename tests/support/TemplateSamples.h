@@ -33,6 +33,17 @@ public:
     ListenerList<bool> OnSwitch;
 };
 
+/// One on an object, also of a class derived from it, and it brings a trigger.
+class ONE_PER_OBJECT REQUIRES_COMPONENT(TemplateSamples::SampleTrigger) SampleSwitch : public Component {
+public:
+    bool SawTrigger = false;
+
+protected:
+    void Awake() override { SawTrigger = GetComponent<SampleTrigger>() != nullptr; }
+};
+
+class SampleLever : public SampleSwitch {};
+
 class SampleView : public Component {
 public:
     int Secret() const { return _secret; }

@@ -19,14 +19,14 @@ BaseHero::BaseHero() {
 }
 
 void BaseHero::InitData() {
-    contents.Clear();
+    Renew(contents);
     appear = List<int>(SlotCount);
-    talents.Clear();
+    Renew(talents);
     viewedTalentHeroes.Clear();
     activityAppears.Clear();
-    equips.Clear();
-    skins.Clear();
-    boughtSkins.Clear();
+    Renew(equips);
+    Renew(skins);
+    Renew(boughtSkins);
     guardianHero = List<int>(SlotCount);
     activityGuardianAppears.Clear();
     InitDataFinish();

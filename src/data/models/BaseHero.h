@@ -32,14 +32,14 @@ public:
 protected:
     virtual void InitDataFinish() {}
 
-    DB_VALUE(Save, Remote, Remote) Map<int, int> contents;
+    DB_VALUE(Save, Remote, Remote) MapRef<int, int> contents;
     DB_VALUE(Save, Local, Local) List<int> appear;
-    DB_VALUE(Save, Remote, Remote) Map<int, int> talents;
+    DB_VALUE(Save, Remote, Remote) MapRef<int, int> talents;
     DB_VALUE(Permanent, Local, Local) List<int> viewedTalentHeroes;
     DB_VALUE(Save, Local, Local) Map<int, ListRef<int>> activityAppears;
-    DB_VALUE(Save, Remote, Remote) Map<int, int> equips;
-    DB_VALUE(Save, Remote, Remote) Map<int, int> skins;
-    DB_VALUE(Save, Remote, Remote) List<int> boughtSkins;
+    DB_VALUE(Save, Remote, Remote) MapRef<int, int> equips;
+    DB_VALUE(Save, Remote, Remote) MapRef<int, int> skins;
+    DB_VALUE(Save, Remote, Remote) ListRef<int> boughtSkins;
     DB_VALUE(Save, Local, Local) List<int> guardianHero;
     DB_VALUE(Save, Local, Local) Map<int, ListRef<int>> activityGuardianAppears;
 };

@@ -13,9 +13,9 @@ BaseLords::BaseLords() {
 
 void BaseLords::InitData() {
     curLord = 0;
-    lords.Clear();
+    Renew(lords);
     maxId = 0;
-    equips.Clear();
+    Renew(equips);
     talent = New<App::Lord::LordTalent>();
     activityLordAppear.Clear();
     InitDataFinish();

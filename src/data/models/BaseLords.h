@@ -32,9 +32,9 @@ protected:
     virtual void InitDataFinish() {}
 
     DB_VALUE(Save, Remote, Remote) int curLord;
-    DB_VALUE(Save, Remote, Remote) Map<int, Ref<App::Lord::Lord>> lords;
+    DB_VALUE(Save, Remote, Remote) MapRef<int, Ref<App::Lord::Lord>> lords;
     DB_VALUE(Save, Remote, Remote) int maxId;
-    DB_VALUE(Save, Remote, Remote) Map<int, Ref<App::Lord::LordEquip>> equips;
+    DB_VALUE(Save, Remote, Remote) MapRef<int, Ref<App::Lord::LordEquip>> equips;
     DB_VALUE(Save, Remote, Remote) Ref<App::Lord::LordTalent> talent;
     DB_VALUE(Save, Local, Local) Map<int, int> activityLordAppear;
 };

@@ -12,9 +12,9 @@ BasePower::BasePower() {
 }
 
 void BasePower::InitData() {
-    heroes.Clear();
-    lords.Clear();
-    lordEquips.Clear();
+    Renew(heroes);
+    Renew(lords);
+    Renew(lordEquips);
     lordTalent = 0;
     globalTalent = 0;
     rune = 0;

@@ -28,9 +28,9 @@ public:
 protected:
     virtual void InitDataFinish() {}
 
-    DB_VALUE(Save, Remote, Remote) Map<int, Ref<App::UI::Power::HeroPowerData>> heroes;
-    DB_VALUE(Save, Remote, Remote) Map<int, int> lords;
-    DB_VALUE(Save, Remote, Remote) Map<int, int> lordEquips;
+    DB_VALUE(Save, Remote, Remote) MapRef<int, Ref<App::UI::Power::HeroPowerData>> heroes;
+    DB_VALUE(Save, Remote, Remote) MapRef<int, int> lords;
+    DB_VALUE(Save, Remote, Remote) MapRef<int, int> lordEquips;
     DB_VALUE(Save, Remote, Remote) int lordTalent;
     DB_VALUE(Save, Remote, Remote) int globalTalent;
     DB_VALUE(Save, Remote, Remote) int rune;

@@ -10,7 +10,7 @@ BaseBag::BaseBag() {
 }
 
 void BaseBag::InitData() {
-    contents.Clear();
+    Renew(contents);
     InitDataFinish();
 }
 
@@ -21,8 +21,8 @@ BaseBonusBox::BaseBonusBox() {
 }
 
 void BaseBonusBox::InitData() {
-    bonus.Clear();
-    records.Clear();
+    Renew(bonus);
+    Renew(records);
     InitDataFinish();
 }
 
@@ -37,7 +37,7 @@ void BaseDailyReset::InitData() {
     mopGemCount = 0;
     lastRefreshTime = 0;
     battlePassAdCount = 0;
-    oneClickFormation.Clear();
+    Renew(oneClickFormation);
     chattingShoutADCount = 0;
     chattingShoutGemCount = 0;
     InitDataFinish();
@@ -49,7 +49,7 @@ BaseElementTalent::BaseElementTalent() {
 }
 
 void BaseElementTalent::InitData() {
-    contents.Clear();
+    Renew(contents);
     InitDataFinish();
 }
 
@@ -60,8 +60,8 @@ BaseGallery::BaseGallery() {
 }
 
 void BaseGallery::InitData() {
-    monsterOpen.Clear();
-    monsterRecords.Clear();
+    Renew(monsterOpen);
+    Renew(monsterRecords);
     InitDataFinish();
 }
 
@@ -99,8 +99,8 @@ BaseSkin::BaseSkin() {
 }
 
 void BaseSkin::InitData() {
-    used.Clear();
-    bought.Clear();
+    Renew(used);
+    Renew(bought);
     InitDataFinish();
 }
 
@@ -110,7 +110,7 @@ BaseTreasure::BaseTreasure() {
 }
 
 void BaseTreasure::InitData() {
-    contents.Clear();
+    Renew(contents);
     InitDataFinish();
 }
 

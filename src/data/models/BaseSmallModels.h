@@ -17,7 +17,7 @@ public:
 protected:
     virtual void InitDataFinish() {}
 
-    DB_VALUE(Save, Remote, Remote) Map<int, int> contents;
+    DB_VALUE(Save, Remote, Remote) MapRef<int, int> contents;
 };
 
 class BaseBonusBox : public DataModel {
@@ -33,8 +33,8 @@ public:
 protected:
     virtual void InitDataFinish() {}
 
-    DB_VALUE(Save, Remote, Remote) Map<int, int> bonus;
-    DB_VALUE(Save, Remote, Remote) Map<int, int> records;
+    DB_VALUE(Save, Remote, Remote) MapRef<int, int> bonus;
+    DB_VALUE(Save, Remote, Remote) MapRef<int, int> records;
 };
 
 class BaseDailyReset : public DataModel {
@@ -69,7 +69,7 @@ protected:
     DB_VALUE(Save, Remote, Remote) int mopGemCount;
     DB_VALUE(Save, Remote, Remote) int64_t lastRefreshTime;
     DB_VALUE(Save, Remote, Remote) int battlePassAdCount;
-    DB_VALUE(Save, Remote, Remote) Map<int, int> oneClickFormation;
+    DB_VALUE(Save, Remote, Remote) MapRef<int, int> oneClickFormation;
     DB_VALUE(Save, Remote, Remote) int chattingShoutADCount;
     DB_VALUE(Save, Remote, Remote) int chattingShoutGemCount;
 };
@@ -86,7 +86,7 @@ public:
 protected:
     virtual void InitDataFinish() {}
 
-    DB_VALUE(Save, Remote, Remote) Map<int, int> contents;
+    DB_VALUE(Save, Remote, Remote) MapRef<int, int> contents;
 };
 
 class BaseGallery : public DataModel {
@@ -102,8 +102,8 @@ public:
 protected:
     virtual void InitDataFinish() {}
 
-    DB_VALUE(Permanent, Remote, Remote) List<int> monsterOpen;
-    DB_VALUE(Permanent, Remote, Remote) Map<int, int> monsterRecords;
+    DB_VALUE(Permanent, Remote, Remote) ListRef<int> monsterOpen;
+    DB_VALUE(Permanent, Remote, Remote) MapRef<int, int> monsterRecords;
 };
 
 class BaseGrowthFund : public DataModel {
@@ -162,8 +162,8 @@ public:
 protected:
     virtual void InitDataFinish() {}
 
-    DB_VALUE(Save, Remote, Remote) Map<int, int> used;
-    DB_VALUE(Save, Remote, Remote) List<int> bought;
+    DB_VALUE(Save, Remote, Remote) MapRef<int, int> used;
+    DB_VALUE(Save, Remote, Remote) ListRef<int> bought;
 };
 
 class BaseTreasure : public DataModel {
@@ -177,7 +177,7 @@ public:
 protected:
     virtual void InitDataFinish() {}
 
-    DB_VALUE(Save, Remote, Remote) Map<int, int> contents;
+    DB_VALUE(Save, Remote, Remote) MapRef<int, int> contents;
 };
 
 }  // namespace UserData

@@ -31,7 +31,7 @@ void BaseTrack::InitData() {
     winStreak = 0;
     afRewardTotalECPM = 0;
     codeUseNum = 0;
-    purchasedPackagePrices.Clear();
+    Renew(purchasedPackagePrices);
     firstLoginTime = 0;
     region = "";
     thatDayX3SpeedAdsCount = 0;

@@ -96,7 +96,7 @@ protected:
     DB_VALUE(Save, Remote, Remote) int winStreak;
     DB_VALUE(Permanent, Remote, Max) float afRewardTotalECPM;
     DB_VALUE(Save, Remote, Remote) int codeUseNum;
-    DB_VALUE(Save, Remote, Remote) List<float> purchasedPackagePrices;
+    DB_VALUE(Save, Remote, Remote) ListRef<float> purchasedPackagePrices;
     DB_VALUE(Permanent, Local, Local) int64_t firstLoginTime;
     DB_VALUE(Permanent, Local, Local) std::string region;
     DB_VALUE(Save, Remote, Remote) int thatDayX3SpeedAdsCount;

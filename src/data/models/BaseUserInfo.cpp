@@ -20,9 +20,9 @@ void BaseUserInfo::InitData() {
     renameCount = 0;
     frame = 0;
     bubble = 1;
-    avatars.Clear();
-    frames.Clear();
-    bubbles.Clear();
+    Renew(avatars);
+    Renew(frames);
+    Renew(bubbles);
     lastRenameTime = 0;
     unlockAvatars.Clear();
     unlockAvatarFrames.Clear();

@@ -43,9 +43,9 @@ protected:
     DB_VALUE(Save, Remote, Remote) int renameCount;
     DB_VALUE(Save, Remote, Remote) int frame;
     DB_VALUE(Save, Remote, Remote) int bubble;
-    DB_VALUE(Save, Remote, Remote) Map<int, int64_t> avatars;
-    DB_VALUE(Save, Remote, Remote) Map<int, int64_t> frames;
-    DB_VALUE(Save, Remote, Remote) Map<int, int64_t> bubbles;
+    DB_VALUE(Save, Remote, Remote) MapRef<int, int64_t> avatars;
+    DB_VALUE(Save, Remote, Remote) MapRef<int, int64_t> frames;
+    DB_VALUE(Save, Remote, Remote) MapRef<int, int64_t> bubbles;
     DB_VALUE(Save, Remote, Remote) int64_t lastRenameTime;
     DB_VALUE(Save, Local, Local) Map<int, int> unlockAvatars;
     DB_VALUE(Save, Local, Local) Map<int, int> unlockAvatarFrames;

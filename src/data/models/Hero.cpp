@@ -63,7 +63,7 @@ int Hero::DefaultForSlot(int slot, const List<int>& defaults) const {
 }
 
 bool Hero::Owns(int heroId) const {
-    return heroId != EmptySlot && contents.GetOrDefault(heroId) >= 1;
+    return heroId != EmptySlot && contents->GetOrDefault(heroId) >= 1;
 }
 
 bool Hero::CheckHeroId(int heroId, int& newHeroId) const {
@@ -89,29 +89,29 @@ void Hero::NotifyUpdateHero(int heroId, int level, int oldLevel) {
 }
 
 Map<int, int> Hero::GetHeroTalents(int heroID) const {
-    return LevelsOfHero(talents, heroID,
+    return LevelsOfHero(*talents, heroID,
                         [](int id) { return ConfigManager::Instance()->TalentRef()->GetTalentGroup(id); });
 }
 
 Map<int, int> Hero::GetHeroEquip(int heroID) const {
-    return LevelsOfHero(equips, heroID,
+    return LevelsOfHero(*equips, heroID,
                         [](int id) { return ConfigManager::Instance()->EquipRef()->GetEquipGroup(id); });
 }
 
 HeroData Hero::GetHeroData(int heroID) const {
-    const int* level = FindLevel(contents, heroID);
+    const int* level = FindLevel(*contents, heroID);
     if (!level) return {};
     const int skinID = SkinManager::Instance()->GetHeroSkinID(heroID);
     return HeroData::Create(heroID, *level, skinID, NewMap(GetHeroTalents(heroID)), NewMap(GetHeroEquip(heroID)));
 }
 
 GuardianHeroData Hero::GetAppearGuardianHero(int heroID) const {
-    const int* level = FindLevel(contents, heroID);
+    const int* level = FindLevel(*contents, heroID);
     if (!level) return {};
     GuardianHeroData guardian = GuardianHeroData::Create(heroID, *level, SkinManager::Instance()->GetHeroSkinID(heroID),
                                                          NewList<int>(), NewMap<int, float>());
     for (const auto& group : ConfigManager::Instance()->GuardianRef()->GetHeroGuardianGroups(heroID)) {
-        const int* talentLevel = talents.Find(group->GuardianID());
+        const int* talentLevel = talents->Find(group->GuardianID());
         const auto row = talentLevel ? group->GetLevelConfig(*talentLevel) : nullptr;
         if (!row) continue;
         if (row->SkillValueId < 1) {
@@ -139,11 +139,11 @@ bool Hero::IsHeroAwake(int heroID) const {
     const auto awakening = ConfigManager::Instance()->TalentRef()->GetAwakeTalent(heroID);
     if (!awakening) return false;
     const auto [talentId, requiredLevel] = *awakening;
-    return talents.ContainsKey(talentId) && talents[talentId] >= requiredLevel;
+    return talents->ContainsKey(talentId) && (*talents)[talentId] >= requiredLevel;
 }
 
 int Hero::GetHeroCountByLevel(int level) const {
-    return contents.Values().CountIf([level](int held) { return held >= level; });
+    return contents->Values().CountIf([level](int held) { return held >= level; });
 }
 
 int Hero::SetAppearHero(int heroId, int index) {

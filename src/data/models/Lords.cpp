@@ -103,8 +103,8 @@ void Lords::MergeEquips(const Map<int, Ref<LordEquip>>& received) {
         }
     }
 
-    for (const int guid : equips.Keys()) {
-        if (!received.ContainsKey(guid) && equips.Remove(guid)) _equipDeleted = true;
+    for (const int guid : equips->Keys()) {
+        if (!received.ContainsKey(guid) && equips->Remove(guid)) _equipDeleted = true;
     }
     if (!added.IsEmpty()) DispatchEvent<GetNewEquip>(added);
     if (_equipDeleted) DispatchEvent<EquipDeleted>();
@@ -128,28 +128,28 @@ const ListRef<int>& Lords::GetRefinedList() const {
 }
 
 Ref<Lord> Lords::GetLordById(int lordId) const {
-    return lords.GetOrDefault(lordId);
+    return lords->GetOrDefault(lordId);
 }
 
 int Lords::GetLordCount() const {
-    return lords.Count();
+    return lords->Count();
 }
 
 Ref<LordEquip> Lords::GetEquipByGuid(int equipGuid) const {
-    return equips.GetOrDefault(equipGuid);
+    return equips->GetOrDefault(equipGuid);
 }
 
 List<int> Lords::GetEquipGuids() const {
-    return equips.Keys();
+    return equips->Keys();
 }
 
-const Map<int, Ref<LordEquip>>& Lords::GetEquips() const {
+MapRef<int, Ref<LordEquip>> Lords::GetEquips() const {
     return equips;
 }
 
 Ref<Lord> Lords::GetLordByEquipId(int equipGuid) const {
     // Mends a crash: a null lord held (a damaged store, a script) would make every equipment query throw.
-    return lords.Values().Find([&](const Ref<Lord>& lord) { return lord && lord->LordEquips()->Contains(equipGuid); });
+    return lords->Values().Find([&](const Ref<Lord>& lord) { return lord && lord->LordEquips()->Contains(equipGuid); });
 }
 
 bool Lords::CheckBeEquipped(int equipGuid) const {

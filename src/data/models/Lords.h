@@ -54,7 +54,7 @@ public:
 
     Ref<App::Lord::LordEquip> GetEquipByGuid(int equipGuid) const;
     List<int> GetEquipGuids() const;
-    const Map<int, Ref<App::Lord::LordEquip>>& GetEquips() const;
+    MapRef<int, Ref<App::Lord::LordEquip>> GetEquips() const;
     Ref<App::Lord::Lord> GetLordByEquipId(int equipGuid) const;
     bool CheckBeEquipped(int equipGuid) const;
     bool CheckEquipInLord(int equipGuid) const;

@@ -12,4 +12,10 @@ using Oxbow::DataCenter::DBArray;
 using Oxbow::DataCenter::DBDictionary;
 using Oxbow::DataCenter::DBList;
 
+/// Gives a shared list or map field a new empty collection; those who hold the old one keep it.
+template <class Collection>
+void Renew(Ref<Boxed<Collection>>& field) {
+    field = New<Boxed<Collection>>();
+}
+
 }  // namespace UserData

@@ -47,9 +47,9 @@ bool Merge(int& held, const Json& reply, const char* key) {
 
 bool Power::UpdateData(const Json& data) {
     const Json reply = (data.IsString() ? Json::Parse(data.AsString()) : data).AsObject();
-    bool changed = Merge(heroes, reply, "heroes");
-    changed |= Merge(lords, reply, "lords");
-    changed |= Merge(lordEquips, reply, "lordEquips");
+    bool changed = Merge(*heroes, reply, "heroes");
+    changed |= Merge(*lords, reply, "lords");
+    changed |= Merge(*lordEquips, reply, "lordEquips");
     changed |= Merge(lordTalent, reply, "lordTalent");
     changed |= Merge(globalTalent, reply, "globalTalent");
     changed |= Merge(rune, reply, "rune");
@@ -58,12 +58,12 @@ bool Power::UpdateData(const Json& data) {
 }
 
 int Power::GetHeroBaseBattlePower(int heroID) const {
-    const auto* entry = heroes.Find(heroID);
+    const auto* entry = heroes->Find(heroID);
     return entry ? (*entry)->power : 0;
 }
 
 int Power::GetHeroGuardianBattlePower(int heroID) const {
-    const auto* entry = heroes.Find(heroID);
+    const auto* entry = heroes->Find(heroID);
     return entry ? (*entry)->support : 0;
 }
 
@@ -72,11 +72,11 @@ int Power::GetHeroBattlePower(int heroID) const {
 }
 
 int Power::GetLordBattlePower(int lordID) const {
-    return lords.GetOrDefault(lordID);
+    return lords->GetOrDefault(lordID);
 }
 
 int Power::GetLordEquipBattlePower(int uid) const {
-    return lordEquips.GetOrDefault(uid);
+    return lordEquips->GetOrDefault(uid);
 }
 
 }  // namespace UserData

@@ -19,11 +19,11 @@ List<int> EnemiesOf(int galleryId) {
 }  // namespace
 
 void BonusBox::UpdateBonus(int id, int count) {
-    bonus.Set(id, count);
+    bonus->Set(id, count);
 }
 
 void DailyReset::SetAutoMergeData(int key, int value) {
-    oneClickFormation.Set(key, value);
+    oneClickFormation->Set(key, value);
 }
 
 ElementTalent::RuleIdSequence ElementTalent::GetActiveRuleIds() const {
@@ -31,12 +31,12 @@ ElementTalent::RuleIdSequence ElementTalent::GetActiveRuleIds() const {
 }
 
 ElementTalent::RuleIdSequence::Iterator ElementTalent::RuleIdSequence::begin() const {
-    const Map<int, int>& contents = _model->contents;
+    const Map<int, int>& contents = *_model->contents;
     return {contents.begin(), contents.end()};
 }
 
 ElementTalent::RuleIdSequence::Iterator ElementTalent::RuleIdSequence::end() const {
-    const Map<int, int>& contents = _model->contents;
+    const Map<int, int>& contents = *_model->contents;
     return {contents.end(), contents.end()};
 }
 
@@ -64,7 +64,7 @@ void ElementTalent::RuleIdSequence::Iterator::Settle() {
 
 int Gallery::GetKillCount(int galleryId) const {
     int kills = 0;
-    const auto& records = DB::Gallery->monsterRecords;
+    const auto& records = *DB::Gallery->monsterRecords;
     for (const int enemyId : EnemiesOf(galleryId)) kills += records.GetOrDefault(enemyId);
     return kills;
 }
@@ -75,7 +75,7 @@ Ref<EnemyConfig> Gallery::GetFirstEnemyConfig(int galleryId) const {
 }
 
 bool Skin::HeroSkinBought(int id) const {
-    return bought.Contains(id);
+    return bought->Contains(id);
 }
 
 void Skin::NotifyUpdateSkin() {

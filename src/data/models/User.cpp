@@ -16,14 +16,14 @@ void User::InitData() {
 }
 
 bool User::IsNoAds() const {
-    return giftPurchaseCount.GetOrDefault(ConfigManager::GetConfig<ConstConfig>()->GiftNoAdsId) > 0;
+    return giftPurchaseCount->GetOrDefault(ConfigManager::GetConfig<ConstConfig>()->GiftNoAdsId) > 0;
 }
 
 int User::MaxChapter() const {
     int highest = 1;
-    if (chapters.IsEmpty()) return highest;
+    if (chapters->IsEmpty()) return highest;
     const int cap = ConfigManager::GetConfig<GamePlayConst>()->MainChapterMaxId;
-    for (const auto& [chapterId, record] : chapters) {
+    for (const auto& [chapterId, record] : *chapters) {
         if (chapterId < cap) highest = std::max(highest, chapterId);
     }
     return highest;
@@ -40,7 +40,7 @@ int User::SafeMaxChapter() const {
 }
 
 int User::GetChapterHighestRecord(int chapterId) const {
-    return chapters.GetOrDefault(chapterId);
+    return chapters->GetOrDefault(chapterId);
 }
 
 void User::NotifyUpdateChapter() {

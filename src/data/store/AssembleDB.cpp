@@ -13,9 +13,12 @@ std::string FieldNameOf(const std::string& key) {
     return key.substr(0, key.find('.'));
 }
 
+/// A record, or a shared list or map: a field that a null would leave without a value of its own.
 bool HoldsRecord(const Type& model, const std::string& member) {
-    return std::ranges::any_of(
-        model.Fields(), [&](const Field* field) { return field->Name() == member && field->GetType().IsHandle(); });
+    return std::ranges::any_of(model.Fields(), [&](const Field* field) {
+        const Type& type = field->GetType();
+        return field->Name() == member && (type.IsHandle() || type.IsShared());
+    });
 }
 
 /// Whether `a` is at least `b`; false where the two cannot be ordered.
@@ -63,7 +66,7 @@ Ref<DataModel> ParseModel(const Type& type, const Json& document) {
     Ref<DataModel> copy = Cast<DataModel>(type.NewObject());
     if (parsed.IsObject()) {
         for (const std::string& name : parsed.AsObject().Keys()) {
-            // Mends a crash: a null record would leave the field without one, which the model then reads through.
+            // Mends a crash: a null record or collection would leave the field empty, and the model reads through it.
             if (parsed[name].IsNull() && HoldsRecord(type, name)) parsed.Remove(name);
         }
     }
@@ -83,6 +86,7 @@ void AssembleDB::SetData(const Ref<Object>& value) {
     CopyDataByRemote(*Cast<DataModel>(value));
 }
 
+/// A field that holds a shared list or map takes the copy's collection itself: the two are one afterwards.
 void AssembleDB::CopyDataByRemote(DataModel& data) {
     for (const auto& [name, field] : _dictValueType) {
         if (field.Settings.kPut == DBPutType::Remote) ValueOf(field).Assign(field.Member->Of(data));

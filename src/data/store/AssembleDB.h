@@ -26,7 +26,7 @@ public:
     virtual void ReadLocalData() = 0;
     virtual void DelLocalData() = 0;
     virtual void WriteLocalData() = 0;
-    /// The current values of the `Remote` fields by name. A list or map is the model's own, borrowed, not copied.
+    /// The current values of the `Remote` fields by name. A list or map is the model's own, not a copy.
     virtual Map<std::string, Value> GetLocalDataAll() const = 0;
 
     virtual Ref<ServerPlant> GetServer() const = 0;

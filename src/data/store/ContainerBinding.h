@@ -8,13 +8,16 @@ namespace Oxbow::DataCenter {
 
 // A container is a member of its model, so its callbacks cannot outlive the model.
 
-template <class Container, class T>
-void BindContainer(DataModel& model, Container& container, List<T>& field, const char* name) {
+// A field that holds a shared list or map is followed through its handle, so the container sees whichever collection
+// the field holds; it is saved as the collection it holds.
+
+template <class Container, class Field>
+void BindContainer(DataModel& model, Container& container, Field& field, const char* name) {
     container.Init(field, [&model, &field, name] { model.Assemble->Save(name, ValueRef::Of(field)); });
 }
 
-template <class K, class V>
-void BindContainer(DataModel& model, DBDictionary<K, V>& container, Map<K, V>& field, const char* name) {
+template <class K, class V, class Field>
+void BindContainer(DataModel& model, DBDictionary<K, V>& container, Field& field, const char* name) {
     container.Init(
         name, field,
         [&model](const std::string& key, const V& value) { model.Assemble->Save(key, ValueRef::Of(value)); },

@@ -12,16 +12,31 @@ using namespace Base;
 
 namespace Detail {
 
-/// The backing field lies in the same model as its container, so it stays in place while its value is replaced.
+/// The backing field lies in the same model as its container, so it stays in place while its value is replaced. A
+/// field that holds a shared collection is followed through its handle, so the container sees whichever collection
+/// the field holds at the time.
 template <class Collection>
 class Backed {
 protected:
     Collection& Backing() const {
+        if (_shared) {
+            if (!*_shared) throw NullReferenceError("the field holds no collection");
+            return **_shared;
+        }
         if (!_backing) throw NullReferenceError("the container is not bound to a field");
         return *_backing;
     }
+    void Bind(Collection& backing) {
+        _backing = &backing;
+        _shared = nullptr;
+    }
+    void Bind(Ref<Boxed<Collection>>& shared) {
+        _backing = nullptr;
+        _shared = &shared;
+    }
 
     Collection* _backing = nullptr;
+    Ref<Boxed<Collection>>* _shared = nullptr;
 };
 
 }  // namespace Detail
@@ -31,7 +46,7 @@ template <class T>
 class DBArray : Detail::Backed<List<T>> {
 public:
     NO_SCRIPT void Init(List<T>& backing, Action<> funcSave) {
-        this->_backing = &backing;
+        this->Bind(backing);
         _funcSave = std::move(funcSave);
     }
 
@@ -138,7 +153,11 @@ template <class T>
 class DBList : Detail::Backed<List<T>> {
 public:
     NO_SCRIPT void Init(List<T>& backing, Action<> funcSave) {
-        this->_backing = &backing;
+        this->Bind(backing);
+        _funcSave = std::move(funcSave);
+    }
+    NO_SCRIPT void Init(ListRef<T>& backing, Action<> funcSave) {
+        this->Bind(backing);
         _funcSave = std::move(funcSave);
     }
 
@@ -195,15 +214,20 @@ public:
 
     /// Offers no whole save.
     NO_SCRIPT void Init(std::string dbName, Map<TKey, TValue>& backing, EntrySave funcSave) {
-        _dbName = std::move(dbName);
-        this->_backing = &backing;
-        _funcSaveValue = std::move(funcSave);
-        _isSaveAll = false;
+        this->Bind(backing);
+        Take(std::move(dbName), std::move(funcSave));
+    }
+    NO_SCRIPT void Init(std::string dbName, MapRef<TKey, TValue>& backing, EntrySave funcSave) {
+        this->Bind(backing);
+        Take(std::move(dbName), std::move(funcSave));
     }
     NO_SCRIPT void Init(std::string dbName, Map<TKey, TValue>& backing, EntrySave funcSave, WholeSave funcSaveAll) {
         Init(std::move(dbName), backing, std::move(funcSave));
-        _funcSaveAll = std::move(funcSaveAll);
-        _isSaveAll = true;
+        TakeWhole(std::move(funcSaveAll));
+    }
+    NO_SCRIPT void Init(std::string dbName, MapRef<TKey, TValue>& backing, EntrySave funcSave, WholeSave funcSaveAll) {
+        Init(std::move(dbName), backing, std::move(funcSave));
+        TakeWhole(std::move(funcSaveAll));
     }
     void OnFunc(EntrySave funcSave) { _funcSaveValue = std::move(funcSave); }
     void OnFunc(WholeSave funcSave) { _funcSaveAll = std::move(funcSave); }
@@ -285,6 +309,16 @@ public:
     }
 
 private:
+    void Take(std::string dbName, EntrySave funcSave) {
+        _dbName = std::move(dbName);
+        _funcSaveValue = std::move(funcSave);
+        _isSaveAll = false;
+    }
+    void TakeWhole(WholeSave funcSaveAll) {
+        _funcSaveAll = std::move(funcSaveAll);
+        _isSaveAll = true;
+    }
+
     std::string _dbName;
     EntrySave _funcSaveValue;
     WholeSave _funcSaveAll;

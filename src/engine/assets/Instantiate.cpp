@@ -108,7 +108,8 @@ private:
         for (const Ref<Component>& component : original.Components()) {
             if (component == &transform) continue;
             const auto twin = Cast<Component>(TypeOfObject(*component).NewObject());
-            copy->Attach(twin);
+            // The original's own components stand for what its components require.
+            copy->AttachAlone(twin);
             twin->SetEnabled(component->Enabled());
             _copies[component.Get()] = twin.Get();
             _components.emplace_back(component.Get(), twin.Get());

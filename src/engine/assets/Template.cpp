@@ -79,6 +79,8 @@ public:
         object->SetLayer(isTop ? topLayer : parent->GetGameObject()->Layer());
         Attempt(data, [&] { Describe(*object, data); });
         for (const DataNode& entry : data.Items) Attempt(entry, [&] { AddEntry(*object, entry); });
+        // A node may list a component before the one it requires, or leave the required one out.
+        Attempt(data, [&] { object->AddRequiredComponents(); });
         return object;
     }
 
@@ -142,7 +144,7 @@ private:
             if (type.IsA(TypeOf<Transform>())) entry.Fail("every node has its transform: write 'rect' or 'pos'");
             const auto component = Cast<Component>(type.NewObject());
             ContentRecord::Attach(*component, New<ContentRecord>());
-            object.Attach(component);
+            object.AttachAlone(component);
             _components.Add({component, &entry});
         } else if (std::ranges::find(NodeKeys, name) == std::end(NodeKeys)) {
             entry.Fail("'" + name + "' is neither a setting of a node nor a parameter of what it uses");

@@ -47,6 +47,11 @@ void Patches::ClearAll() {
     }
 }
 
+void Patches::Returned(const char* method) {
+    throw Base::InvalidOperationError(std::string("the replacement of ") + method + " returned, but " + method +
+                                      " never returns");
+}
+
 int Patches::CountSet() {
     return static_cast<int>(std::ranges::count_if(AllSlots(), [](const PatchSlot& slot) { return slot.Target; }));
 }

@@ -236,6 +236,11 @@ void* Type::Upcast(void* address, const Type& base) const {
     return nullptr;
 }
 
+const std::type_info* Type::TypeInfo() const {
+    if (_rows.empty() || !_rows[0]->PointerType) return nullptr;
+    return static_cast<const abi::__pointer_type_info*>(_rows[0]->PointerType)->__pointee;
+}
+
 void* Type::CastFrom(Object* object) const {
     return IsPolymorphic() ? DynamicCast(object, typeid(Object*), *_rows[0]->PointerType) : nullptr;
 }

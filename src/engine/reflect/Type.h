@@ -121,6 +121,8 @@ public:
     /// True for the Optionals `ListRef` and `MapRef`, whose copies share one value.
     bool IsShared() const { return Has(Tables::Shared); }
 
+    /// The `typeid` of the type; null for a namespace, a built-in type, or one that no generated file describes.
+    const std::type_info* TypeInfo() const;
     /// True for a class under `Object`.
     bool IsObject() const { return Has(Tables::UnderObject); }
     bool IsPolymorphic() const { return Has(Tables::Polymorphic); }

@@ -1,9 +1,16 @@
 // A part of a scene object, with its life cycle.
 #pragma once
 
+#include "base/Marks.h"
 #include "engine/Core.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Routine.h"
+
+/// Before a component class: an object carries at most one component of this class or of a class derived from it.
+#define ONE_PER_OBJECT MARK(OnePerObject)
+/// Before a component class: adding one to an object first adds a component of each of these classes (full names,
+/// or tails that only one component class has) that the object lacks.
+#define REQUIRES_COMPONENT(...) MARK(RequiresComponent(__VA_ARGS__))
 
 namespace Engine {
 

@@ -1,8 +1,12 @@
 #include "engine/scene/GameObject.h"
 
 #include <bitset>
+#include <unordered_map>
+
+#include "base/Format.h"
 
 #include "engine/host/Guard.h"
+#include "engine/reflect/TypeOf.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/World.h"
 
@@ -40,6 +44,39 @@ Ref<GameObject> FindActive(const Ref<GameObject>& object, std::string_view name,
         if (auto found = FindActive(child->GetGameObject(), name, rest)) return found;
     }
     return nullptr;
+}
+
+/// What the marks of a component class and of its bases ask of the object that carries it.
+struct ComponentRules {
+    std::vector<const Type*> OnePerObject;
+    std::vector<const Type*> Required;
+};
+
+void CollectRules(const Type& type, ComponentRules& rules) {
+    for (const Type* base : type.Bases()) CollectRules(*base, rules);
+    if (type.HasMark("OnePerObject") && std::ranges::count(rules.OnePerObject, &type) == 0) {
+        rules.OnePerObject.push_back(&type);
+    }
+    for (const std::string& name : type.MarkArguments("RequiresComponent")) {
+        const Type* required = FindType(name, &TypeOf<Component>());
+        if (!required)
+            throw KeyError(Format("{0} requires '{1}', which is no single component class", type.Name(), name));
+        if (std::ranges::count(rules.Required, required) == 0) rules.Required.push_back(required);
+    }
+}
+
+/// Read once for each class.
+const ComponentRules& RulesOf(const Type& type) {
+    static auto* const known = new std::unordered_map<const Type*, ComponentRules>();
+    if (const auto found = known->find(&type); found != known->end()) return found->second;
+    ComponentRules rules;
+    CollectRules(type, rules);
+    return known->emplace(&type, std::move(rules)).first->second;
+}
+
+bool HasComponentOf(const GameObject& object, const Type& type) {
+    return object.Components().Any(
+        [&](const Ref<Component>& component) { return type.CastFrom(component.Get()) != nullptr; });
 }
 
 Task<> DestroyLater(Ref<SceneObject> target, float seconds) {
@@ -159,13 +196,39 @@ void GameObject::PropagateActive(List<Ref<Component>>& affected) {
 }
 
 void GameObject::Attach(const Ref<Component>& component) {
-    if (_dying) throw InvalidOperationError("cannot add a component to the destroyed object '" + _name + "'");
-    if (component->_gameObject.Get() || Is<Transform>(component)) {
-        throw ArgumentError("'" + _name + "' cannot take a second transform or another object's component");
-    }
+    CheckAttachable(*component);
+    AddRequired(*component);
+    AttachAlone(component);
+}
+
+void GameObject::AttachAlone(const Ref<Component>& component) {
+    CheckAttachable(*component);
     component->_gameObject = this;
     _components.Add(component);
     component->Refresh();
+}
+
+void GameObject::AddRequiredComponents() {
+    for (const Ref<Component>& component : List(_components)) AddRequired(*component);
+}
+
+void GameObject::CheckAttachable(const Component& component) const {
+    if (_dying) throw InvalidOperationError("cannot add a component to the destroyed object '" + _name + "'");
+    if (component._gameObject.Get() || Is<Transform>(&component)) {
+        throw ArgumentError("'" + _name + "' cannot take a second transform or another object's component");
+    }
+    for (const Type* single : RulesOf(TypeOfObject(component)).OnePerObject) {
+        if (HasComponentOf(*this, *single)) {
+            throw ArgumentError(
+                Format("'{0}' already has a {1}, of which an object carries one", _name, single->Name()));
+        }
+    }
+}
+
+void GameObject::AddRequired(const Component& component) {
+    for (const Type* required : RulesOf(TypeOfObject(component)).Required) {
+        if (!HasComponentOf(*this, *required)) Attach(Cast<Component>(required->NewObject()));
+    }
 }
 
 void GameObject::Notify(void (Component::*handler)()) {

@@ -83,8 +83,15 @@ public:
         Attach(component);
         return component;
     }
-    /// Adds a component that was made by the caller and belongs to no object yet.
+    /// Adds a component that was made by the caller and belongs to no object yet. Each class that its class requires
+    /// (`REQUIRES_COMPONENT`) and the object lacks is added first. Throws when its class or a base allows one on an
+    /// object (`ONE_PER_OBJECT`) and the object has one already.
     void Attach(const Ref<Component>& component);
+    /// For a loader that attaches a whole set of components, in any order and before any of them wakes: the same
+    /// check as `Attach`, but what the set lacks is left to `AddRequiredComponents`.
+    void AttachAlone(const Ref<Component>& component);
+    /// Adds, after the components that are there, each one that they require and the object lacks.
+    void AddRequiredComponents();
 
     /// The transform first, then in the order of adding.
     const List<Ref<Component>>& Components() const { return _components; }
@@ -145,6 +152,8 @@ private:
         for (Object* component : components) result.Add(As<T>(component));
         return result;
     }
+    void CheckAttachable(const Component& component) const;
+    void AddRequired(const Component& component);
     Object* FindOwn(Matcher matches) const;
     Object* FindBelow(Matcher matches, bool includeInactive) const;
     Object* FindAbove(Matcher matches) const;

@@ -2,6 +2,9 @@
 
 #include <typeindex>
 
+#include "engine/reflect/Type.h"
+#include "foundation/events/EventPool.h"
+
 namespace Oxbow::EventSystem {
 
 namespace {
@@ -41,6 +44,16 @@ void Event::operator delete(void* memory, std::size_t size) noexcept {
     auto* block = static_cast<FreeBlock*>(memory);
     block->Next = kept[kind];
     kept[kind] = block;
+}
+
+Event::~Event() = default;
+
+Base::Ref<Event> EventPool::GetOrCreate(const Engine::Type& type) {
+    static const Engine::Type& root = *Engine::FindType(typeid(Event));
+    if (!type.IsA(root) || !type.TypeInfo()) throw Base::CastError(type.FullName() + " is no event");
+    Base::Ref<Event> event = Get(EventTypeId(*type.TypeInfo()));
+    if (!event) event = Base::Cast<Event>(type.NewObject());
+    return event;
 }
 
 int EventTypeId(const std::type_info& type) {

@@ -1,5 +1,7 @@
 #include "foundation/events/EventDispatcher.h"
 
+#include "engine/reflect/Type.h"
+
 using namespace Base;
 
 namespace Oxbow::EventSystem {
@@ -9,6 +11,14 @@ namespace {
 [[noreturn, gnu::noinline]] void ThrowModified(const Event& event) {
     throw InvalidOperationError("the collection of handlers was modified during the delivery of " +
                                 Demangle(typeid(event).name()));
+}
+
+/// The `Initialize` of the event's `IEventBase`.
+const Engine::Method& InitializerOf(const Engine::Type& eventType) {
+    for (const Engine::Method* method : eventType.FindMethods("Initialize")) {
+        if (method->Owner().Name().starts_with("IEventBase<")) return *method;
+    }
+    throw CastError(eventType.FullName() + " is no event that the pool can fill");
 }
 
 }  // namespace
@@ -35,11 +45,11 @@ void EventDispatcher::Unregister(int type, const EventHandler& action) {
     ++list.Version;
 }
 
-void EventDispatcher::DoFire(Ref<Event> event) {
-    const int type = event->TypeId();
+void EventDispatcher::DoFire(Ref<Event> arg) {
+    const int type = arg->TypeId();
     if (!Knows(type)) return;
-    Deliver(type, *event);
-    Pool().Recycle(std::move(event));
+    Deliver(type, *arg);
+    Pool().Recycle(std::move(arg));
 }
 
 void EventDispatcher::Deliver(int type, Event& event) {
@@ -51,8 +61,22 @@ void EventDispatcher::Deliver(int type, Event& event) {
     }
 }
 
-void EventSender::Dispatch(const Ref<IEventSender>& sender, const Ref<Event>& event) {
-    sender->Dispatcher()->DoFire(event);
+void EventSender::DispatchEvent(const Ref<IEventSender>& sender, const Engine::Type& eventType,
+                                const List<Engine::Value>& values) {
+    const Ref<EventDispatcher> dispatcher = sender->Dispatcher();
+    const Engine::Method& initialize = InitializerOf(eventType);
+    if (values.Count() > initialize.ParameterCount()) {
+        throw ArgumentError(eventType.FullName() + " has " + std::to_string(initialize.ParameterCount()) + " values");
+    }
+    // A script's list ends before its first nil: the values left out at the end get their defaults, as a nil would.
+    std::vector<Engine::Value> left;
+    for (int i = values.Count(); i < initialize.ParameterCount(); ++i) left.emplace_back(initialize.ParameterType(i));
+    std::vector<Engine::ValueRef> arguments(values.begin(), values.end());
+    arguments.insert(arguments.end(), left.begin(), left.end());
+    const Ref<Event> event = EventDispatcher::Pool().GetOrCreate(eventType);
+    initialize.Invoke(Engine::ValueRef::OfObject(*event), arguments);
+    // Without a dispatcher the event is dropped.
+    dispatcher->DoFire(event);
 }
 
 }  // namespace Oxbow::EventSystem

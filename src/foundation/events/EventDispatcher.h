@@ -3,8 +3,13 @@
 
 #include <vector>
 
+#include "base/List.h"
 #include "foundation/Static.h"
 #include "foundation/events/EventPool.h"
+
+namespace Engine {
+class Value;
+}
 
 namespace Oxbow::EventSystem {
 
@@ -25,22 +30,23 @@ public:
         const Base::Ref<EventDispatcher>& global = *_global;
         return global.Get() ? global : MakeGlobal();
     }
-    static EventPool& Pool() { return *_pool; }
+    // The rest is for the senders and subscribers alone: scripts reach events only through them.
+    NO_SCRIPT static EventPool& Pool() { return *_pool; }
 
-    void Register(int type, Base::Ref<EventHandler> action);
+    NO_SCRIPT void Register(int type, Base::Ref<EventHandler> action);
     /// Removes the first equal handler, whoever registered it.
-    void Unregister(int type, const EventHandler& action);
+    NO_SCRIPT void Unregister(int type, const EventHandler& action);
 
     /// Whether a handler of this type was ever registered here.
-    bool Knows(int type) const {
+    NO_SCRIPT bool Knows(int type) const {
         return static_cast<std::size_t>(type) < _actions.size() && _actions[type].Version != 0;
     }
 
-    /// Recycles the event after the last handler. A handler's error reaches the caller; so does an
-    /// `InvalidOperationError` when handlers of this type are added or removed here during the delivery.
-    void DoFire(Base::Ref<Event> event);
+    /// For an event taken from the pool: recycles it after the last handler. A handler's error reaches the caller;
+    /// so does an `InvalidOperationError` when handlers of this type are added or removed here during the delivery.
+    NO_SCRIPT void DoFire(Base::Ref<Event> arg);
     /// `DoFire` without the recycling, for an event of a type known here.
-    void Deliver(int type, Event& event);
+    NO_SCRIPT void Deliver(int type, Event& event);
 
 private:
     struct HandlerList {
@@ -66,16 +72,16 @@ public:
     virtual Base::Ref<EventDispatcher> Dispatcher() const = 0;
 
     /// `DispatchEvent<BagItemUpdatedEvent>(id, count)`, or `game->DispatchEvent<...>(...)` for another sender.
-    template <class E, class... Values>
-    void DispatchEvent(Values&&... values) const {
+    template <class TEvent, class... TParam>
+    void DispatchEvent(TParam&&... params) const {
         const Base::Ref<EventDispatcher> dispatcher = Dispatcher();
-        const int type = EventTypeId<E>();
+        const int type = EventTypeId<TEvent>();
         EventPool& pool = EventDispatcher::Pool();
-        Base::Ref<Event> event = pool.Get<E>(std::forward<Values>(values)...);
+        Base::Ref<Event> event = pool.Get<TEvent>(std::forward<TParam>(params)...);
         // Without a dispatcher, or without a handler list for the type, the event is dropped.
         if (!dispatcher->Knows(type)) return;
         dispatcher->Deliver(type, *event);
-        pool.Recycle<E>(std::move(event));
+        pool.Recycle<TEvent>(std::move(event));
     }
 };
 
@@ -88,13 +94,15 @@ public:
 /// Dispatching for code that is no sender itself. An empty sender is an error.
 class EventSender {
 public:
-    template <class E, class... Values>
-    static void DispatchEvent(const Base::Ref<IEventSender>& sender, Values&&... values) {
-        sender->DispatchEvent<E>(std::forward<Values>(values)...);
+    template <class TEvent, class... TParam>
+    static void DispatchEvent(const Base::Ref<IEventSender>& sender, TParam&&... params) {
+        sender->DispatchEvent<TEvent>(std::forward<TParam>(params)...);
     }
 
-    /// For scripts, which make and fill the event themselves.
-    static void Dispatch(const Base::Ref<IEventSender>& sender, const Base::Ref<Event>& event);
+    /// For scripts, which name the event's class at run time: the same steps, with the event taken from the pool and
+    /// filled through its `IEventBase` with `values`. Values left out at the end get their defaults.
+    static void DispatchEvent(const Base::Ref<IEventSender>& sender, const Engine::Type& eventType,
+                              const Base::List<Engine::Value>& values);
 };
 
 }  // namespace Oxbow::EventSystem

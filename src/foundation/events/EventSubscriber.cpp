@@ -8,23 +8,24 @@ namespace Oxbow::EventSystem {
 
 namespace {
 
-std::optional<int> IdOf(const Engine::Type& type) {
-    if (!type.IsA(*Engine::FindType(typeid(Event))) || type.IsAbstract()) return std::nullopt;
-    return Cast<Event>(type.NewObject())->TypeId();
+/// Whether one of the type's bases, however far up, is named "IEvent".
+bool ImplementsIEvent(const Engine::Type& type) {
+    return std::ranges::any_of(
+        type.Bases(), [](const Engine::Type* base) { return base->Name() == "IEvent" || ImplementsIEvent(*base); });
 }
 
 }  // namespace
 
 EventSubscriber& EventSubscriber::Subscribe(const Engine::Type& eventType, AnyHandler handler,
                                             const Sender& eventSender) {
-    const std::optional<int> type = IdOf(eventType);
-    return type ? Add(*type, Wrap(std::move(handler)), eventSender) : *this;
+    if (!ImplementsIEvent(eventType)) return *this;
+    return Add(EventTypeId(*eventType.TypeInfo()), Wrap(std::move(handler)), eventSender);
 }
 
 void EventSubscriber::Unsubscribe(const Engine::Type& eventType, AnyHandler handler, const Sender& eventSender) {
-    if (const std::optional<int> type = IdOf(eventType)) {
-        Remove(*type, *Wrap(std::move(handler)), eventSender, Match::Same);
-    }
+    // A type that the registry cannot name, such as a number, has no handlers: nothing was subscribed under it.
+    if (!eventType.TypeInfo()) return;
+    Remove(EventTypeId(*eventType.TypeInfo()), *Wrap(std::move(handler)), eventSender, Match::Same);
 }
 
 void EventSubscriber::Dispose() {

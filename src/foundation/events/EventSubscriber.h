@@ -77,10 +77,11 @@ public:
         RemoveAll(EventTypeId<E>(), eventSender);
     }
 
-    /// For scripts. A type that is no event is ignored.
+    /// For scripts. A type that implements no interface named "IEvent" is ignored.
     EventSubscriber& Subscribe(const Engine::Type& eventType, AnyHandler handler, const Sender& eventSender = nullptr);
-    /// For scripts. The dispatcher drops an equal handler, but this subscriber forgets only the subscription made
-    /// with this very handler: one made again from the same parts leaves it, and `Dispose` ends it later.
+    /// For scripts, with no test of the type. The dispatcher drops an equal handler, but this subscriber forgets only
+    /// the subscription made with this very handler: one made again from the same parts leaves it, and `Dispose` ends
+    /// it later.
     void Unsubscribe(const Engine::Type& eventType, AnyHandler handler, const Sender& eventSender = nullptr);
 
     /// Ends every subscription. The subscriber can be used again.

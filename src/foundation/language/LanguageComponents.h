@@ -30,7 +30,7 @@ private:
     LanguageManager::EventFunc func_event;
 };
 
-class LanguageText : public LanguageBase {
+class ONE_PER_OBJECT REQUIRES_COMPONENT(Engine::Text) LanguageText : public LanguageBase {
 protected:
     void OnSet() override;
 
@@ -38,7 +38,7 @@ private:
     Ref<Engine::Text> _text;
 };
 
-class LanguageRichText : public LanguageBase {
+class REQUIRES_COMPONENT(Engine::RichText) LanguageRichText : public LanguageBase {
 protected:
     void OnSet() override;
 
@@ -48,7 +48,7 @@ private:
     Ref<Engine::RichText> _text;
 };
 
-class LanguageImage : public LanguageBase {
+class REQUIRES_COMPONENT(Engine::Image) LanguageImage : public LanguageBase {
 protected:
     void OnSet() override;
 };

@@ -11,12 +11,12 @@ namespace Oxbow::UI {
 class ButtonClickedEvent : public EventBase<> {};
 
 /// A tap goes to the click listeners while interactable, and to the un-click listeners otherwise.
-class Button : public Component,
-               public IPointerClickHandler,
-               public IPointerDownHandler,
-               public IPointerUpHandler,
-               public ISelectionHandler,
-               public GlobalEventSender {
+class ONE_PER_OBJECT Button : public Component,
+                              public IPointerClickHandler,
+                              public IPointerDownHandler,
+                              public IPointerUpHandler,
+                              public ISelectionHandler,
+                              public GlobalEventSender {
 public:
     using ButtonPointerEvent = ListenerList<>;
 

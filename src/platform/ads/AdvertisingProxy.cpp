@@ -97,11 +97,7 @@ void AdvertisingProxy::ShowSplash() {
 
 PlatformValue AdvertisingProxy::CallAndroidFunc(const std::string& method, const PlatformArguments& args) {
     Ref<PlatformObject>& proxy = *_proxyInstance;
-    if (!proxy) {
-        const auto service = PlatformBridge::FindClass(AdvertisingProxyAndroid);
-        if (!service) return {};
-        proxy = service->Call("getInstance").Instance;
-    }
+    if (!proxy) proxy = AdvertisingProxyAndroid->Call("getInstance").Instance;
     return proxy->Invoke(method, args);
 }
 

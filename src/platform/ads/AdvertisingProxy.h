@@ -6,12 +6,13 @@
 #include "foundation/Static.h"
 #include "platform/ads/AdTypes.h"
 
-/// On a device without the service no advert is ever ready.
+/// Every call goes to the one instance of the adverts' class, which the phone's side defines.
 class AdvertisingProxy : public Component {
 public:
     using Listener = Action<std::string>;
 
-    static constexpr const char* AdvertisingProxyAndroid = "com.oxbow.ads.common.AdvertisingProxy";
+    static inline Ref<PlatformObject> AdvertisingProxyAndroid =
+        PlatformBridge::BindClass("com.oxbow.ads.common.AdvertisingProxy");
 
     /// The mediation platform in use.
     static inline std::string NativeSourceName;

@@ -60,7 +60,7 @@ void AppsflyerSDK::SendEvent(const std::string& name, const JsonObject& values) 
 }
 
 PlatformValue AppsflyerSDK::CallAndroidFunc(const std::string& method, const PlatformArguments& args) {
-    return CallPlatformService(AppsflyerAndroid, method, args);
+    return AppsflyerAndroid->Call("getInstance").Instance->Invoke(method, args);
 }
 
 void AppsflyerSDK::OnConversionDataSuccess(const std::string& text) {

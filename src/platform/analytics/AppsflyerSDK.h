@@ -43,10 +43,11 @@ public:
     void OnAppOpenAttributionFailureCallback(const std::string& error) {}
 };
 
-/// The calls work before `Initialize`, and do nothing on a device without the service.
+/// The calls work before `Initialize`; each goes to the instance of the service's class, which the phone's side
+/// defines.
 class AppsflyerSDK : public Component {
 public:
-    static constexpr const char* AppsflyerAndroid = "com.oxbow.appsflyer.AppsflyerSDK";
+    static inline Ref<PlatformObject> AppsflyerAndroid = PlatformBridge::BindClass("com.oxbow.appsflyer.AppsflyerSDK");
 
     /// Does nothing the second time.
     static void Initialize(const Ref<AppsflyerConversionDelegate>& conversionDelegate);

@@ -14,10 +14,3 @@ Ref<T> MessageTarget(const std::string& name) {
     }
     return object->GetOrAddComponent<T>();
 }
-
-/// Calls the one instance of an optional service. The result is absent on a device that lacks it.
-inline PlatformValue CallPlatformService(const std::string& className, const std::string& method,
-                                         const PlatformArguments& args) {
-    const auto service = PlatformBridge::FindClass(className);
-    return service ? service->Call("getInstance").Instance->Invoke(method, args) : PlatformValue();
-}

@@ -188,6 +188,42 @@ Image: {sprite: ui/look/panel, color: $cream}
     EXPECT_EQ(screen->GetComponent<SampleView>()->Calls, "close ");
 }
 
+TEST_F(TemplateTest, AComponentBringsWhatItRequiresOnceAndAnObjectTakesOneOfAUniqueClass) {
+    UseSampleContent({{"texts/test.yaml", "test_title: Title"}});
+    const Ref<GameObject> screen = Spawn(R"yaml(
+rect: 600 800
+/Listed: {LanguageText: test_title, Text: {fontSize: 40}}
+/Left: {LanguageText: test_title}
+)yaml");
+    for (const Ref<GameObject>& node : {Instantiate(screen), screen}) {
+        for (const std::string name : {"Listed", "Left"}) {
+            const Ref<GameObject> label = node->GetTransform()->Find(name)->GetGameObject();
+            ASSERT_EQ(label->GetComponents<Text>().Count(), 1) << name;
+            EXPECT_EQ(label->GetComponent<Text>()->GetText(), "Title") << name;
+        }
+        EXPECT_EQ(node->GetTransform()->Find("Listed")->GetComponent<Text>()->FontSize(), 40);
+    }
+
+    // Code and scripts add in the same way: what is required comes first, and wakes before the one that needs it.
+    const Ref<GameObject> object = GameObject::CreateUi("Lever", screen->GetTransform());
+    const auto lever = object->AddComponent<SampleLever>();
+    EXPECT_TRUE(lever->SawTrigger);
+    EXPECT_EQ(object->Components().Count(), 3);
+    EXPECT_TRUE(Is<SampleTrigger>(object->Components()[1]));
+    EXPECT_THROW(object->AddComponent<SampleSwitch>(), ArgumentError);
+    EXPECT_THROW(object->AddComponent<SampleLever>(), ArgumentError);
+    object->AddComponent<Oxbow::UI::Button>();
+    EXPECT_THROW(object->AddComponent<Oxbow::UI::Button>(), ArgumentError);
+    EXPECT_EQ(object->Components().Count(), 4);
+
+    // Every requirement that a class declares names one component class.
+    for (const Type* type : AllTypes()) {
+        for (const std::string& name : type->MarkArguments("RequiresComponent")) {
+            EXPECT_TRUE(FindType(name, &TypeOf<Component>())) << type->FullName() << " requires " << name;
+        }
+    }
+}
+
 TEST_F(TemplateTest, ThePackerReportsEveryMistakeWithItsPlace) {
     const List<std::string> errors = PackErrors({
         {"pack.yaml", "{version: 1, languages: [A, B], textBundle: t, textKeys: [SampleView.key]}"},
@@ -210,6 +246,7 @@ size: 3
         {"ui/Loop.yaml", "defs: {A: {use: A}}\nuse: A"},
         {"ui/Name.yaml", "\nscale: $big"},
         {"ui/picture.gif", ""},
+        {"ui/Twice.yaml", "Button: {}\nButton#2: {}"},
     });
     const auto places = errors.Select([](const std::string& error) { return error.substr(0, error.find(": ")); });
     EXPECT_THAT(std::vector(places.begin(), places.end()),
@@ -217,7 +254,7 @@ size: 3
                                               "ui/Bad.yaml:4", "ui/Bad.yaml:5", "ui/Bad.yaml:6", "ui/Bad.yaml:7",
                                               "ui/Bad.yaml:8", "ui/Bad.yaml:9", "ui/Bad.yaml:10", "ui/Bad.yaml:11",
                                               "ui/Bad.yaml:12", "ui/Broken.yaml:3", "ui/Loop.yaml:1", "ui/Name.yaml:2",
-                                              "ui/picture.gif:1"));
+                                              "ui/picture.gif:1", "ui/Twice.yaml:2"));
 }
 
 TEST_F(TemplateTest, TextsOfSeveralFilesBecomeOneTablePerLanguage) {

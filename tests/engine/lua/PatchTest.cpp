@@ -1,6 +1,6 @@
 #include "engine/reflect/Patch.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/lua/LuaEnv.h"
 #include "engine/scene/World.h"
@@ -48,10 +48,56 @@ TEST_F(PatchTest, ReplacesAccessorsStaticsTemplatesAndOverrides) {
     EXPECT_EQ(_gate->Sound(), "creak!");
 }
 
+TEST_F(PatchTest, OperatorsFriendsAndMethodsOfEveryFormHaveSlots) {
+    Run(R"(
+        Native.Patch(Gate, "operator<", function(self, other) return true end)
+        Gate.__Hotfix0_Item = function(self, index) return -index end
+        Native.Patch(Gate, "operator bool", function(self) return false end)
+        Native.Patch(Gate, "operator+", function(turns, gate) return turns * gate._width * 100 end)
+        Native.Patch(Gate, "Lock", function(self) return 2 end)
+        Native.Patch(Gate, "Post", function(self) return 7 end)
+        Native.Patch(Gate, "Count", function(self, ...) return 10 * select("#", ...) end)
+        Native.Patch(Gate, "Paint", function(self, coats) return coats + 1 end)
+        Native.Patch(Gate, "Hinges", function() return 3 end)
+        Native.Patch(Gate, "Latch", function(self) return 8 end)
+    )");
+    EXPECT_TRUE(*_gate < *_gate);
+    EXPECT_EQ((*_gate)[2], -2);
+    EXPECT_FALSE(static_cast<bool>(*_gate));
+    EXPECT_EQ(3 + *_gate, 300);
+    EXPECT_EQ(_gate->Lock(), 2);
+    EXPECT_EQ(_gate->Post(), 7);
+    EXPECT_EQ(_gate->Count(1, 2), 20);
+    EXPECT_EQ(_gate->Paint(1), 2);
+    EXPECT_EQ(SampleGate::Hinges(), 3);
+    static_assert(SampleGate::Hinges() == 2, "constant evaluation keeps the body");
+    const int bolts[2] = {1, 2};
+    EXPECT_EQ(_gate->Latch([](int bolt) { return bolt; }, bolts), 8);
+
+    // A method that never returns still does not when its replacement does.
+    EXPECT_THROW(_gate->Jam(), InvalidOperationError);
+    Run("Native.Patch(Gate, 'Jam', function(self) end)");
+    try {
+        _gate->Jam();
+        ADD_FAILURE() << "Jam returned";
+    } catch (const InvalidOperationError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("never returns"));
+    }
+    _env->Dispose();
+    EXPECT_EQ(_gate->Paint(0), 0);
+    EXPECT_EQ(3 + *_gate, 4);
+}
+
 TEST_F(PatchTest, AConstructorRunsItsBodyFirst) {
-    Run("Native.Patch(Gate, '.ctor', function(self, width) self._width = 10 * self._width + width end)");
+    Run("Native.Patch(Gate, '.ctor', function(self, width) self._width = 10 * self._width + (width or 5) end)");
     EXPECT_EQ(New<SampleGate>(2)->Width(), 32);
     EXPECT_EQ(New<SampleGate>(2, true)->Width(), 22);
+    EXPECT_EQ(New<SampleGate>()->Width(), 15);
+
+    Run("Native.App.Utility.SampleLatch._c__Hotfix0_ctor = function(self) self.Turns = 10 * self.Turns end");
+    EXPECT_EQ(New<SampleLatch>()->Turns, 10);
+    Run("Native.Patch(Native.App.Utility.SampleLatch, '.ctor')");
+    EXPECT_EQ(New<SampleLatch>()->Turns, 1);
 }
 
 TEST_F(PatchTest, ReplacesCoroutines) {

@@ -24,7 +24,7 @@ protected:
         const auto service = New<PlatformObject>("ads");
         service->Define("isReadyRewardAd", [](const PlatformArguments&) { return PlatformValue(true); });
         service->DefineAction("showRewardAds", [this](const PlatformArguments&) { ++_advertsShown; });
-        PlatformBridge::DefineClass(AdvertisingProxy::AdvertisingProxyAndroid)
+        PlatformBridge::DefineClass(AdvertisingProxy::AdvertisingProxyAndroid->ClassName())
             ->Define("getInstance", [service](const PlatformArguments&) { return PlatformValue(service); });
         LogIn();
     }

@@ -68,7 +68,7 @@ struct BattleScreens : BattleTest {
         const auto adverts = New<PlatformObject>("ads");
         adverts->Define("isReadyRewardAd", [](const PlatformArguments&) { return PlatformValue(true); });
         adverts->DefineAction("showRewardAds", [](const PlatformArguments&) {});
-        PlatformBridge::DefineClass(AdvertisingProxy::AdvertisingProxyAndroid)
+        PlatformBridge::DefineClass(AdvertisingProxy::AdvertisingProxyAndroid->ClassName())
             ->Define("getInstance", [adverts](const PlatformArguments&) { return PlatformValue(adverts); });
     }
 

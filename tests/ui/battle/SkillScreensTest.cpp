@@ -193,7 +193,7 @@ TEST_F(SkillScreens, RedrawsGoFreeThenForAdvertsThenForGems) {
     const auto adverts = New<PlatformObject>("ads");
     adverts->Define("isReadyRewardAd", [](const PlatformArguments&) { return PlatformValue(true); });
     adverts->DefineAction("showRewardAds", [](const PlatformArguments&) {});
-    PlatformBridge::DefineClass(AdvertisingProxy::AdvertisingProxyAndroid)
+    PlatformBridge::DefineClass(AdvertisingProxy::AdvertisingProxyAndroid->ClassName())
         ->Define("getInstance", [adverts](const PlatformArguments&) { return PlatformValue(adverts); });
     const auto closeAdvert = [](const std::string& status) {
         PlatformBridge::SendMessage("AdvertisingProxy", "OnRewardAdClose", R"({"Status":")" + status + "\"}");

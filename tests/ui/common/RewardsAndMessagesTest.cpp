@@ -272,7 +272,7 @@ TEST_F(Messages, AReplacedBoxNeverCallsBack) {
 TEST_F(Messages, TheLackBoxTurnsTheStoreAfterAMoment) {
     std::string page;
     const auto events = New<EventSubscriber>();
-    events->Subscribe<StoreSwitchTargetEvent>([&](const StoreSwitchTargetEvent& event) { page = event.Field2(); });
+    events->Subscribe<StoreSwitchTargetEvent>([&](const StoreSwitchTargetEvent& event) { page = event.Target(); });
     MessageLackLayer::Create(0)->ClickConfirm();
     StepSeconds(0.15f);
     EXPECT_EQ(page, "");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <stdexcept>
 
 using fmt::format;
 
@@ -31,6 +32,12 @@ std::string Unqualified(const std::string& signature) {
     return text + ")";
 }
 
+/// Scripts know the indexer as `Item`.
+std::string SlotName(const FoundMethod& method) {
+    if (method.IsConstructor) return ".ctor";
+    return method.Name == "operator[]" ? "Item" : method.Name;
+}
+
 /// The call that hands the method's receiver and arguments to the patch.
 std::string ForwardText(const FoundMethod& method, bool isStatic, Insertions& insertions) {
     std::vector<std::string> arguments;
@@ -39,8 +46,9 @@ std::string ForwardText(const FoundMethod& method, bool isStatic, Insertions& in
     for (const MethodParameter& parameter : method.Parameters) {
         const std::string name = parameter.Name.empty() ? format("woven{}", passed.size()) : parameter.Name;
         if (parameter.Name.empty()) insertions.emplace(parameter.End, " " + name);
-        arguments.push_back(format("{{typeid(&{0}), &{0}}}", name));
-        passed.push_back(format("static_cast<decltype({0})&&>({0})", name));
+        const std::string each = parameter.IsPack ? "..." : "";
+        arguments.push_back(format("{{typeid(&{0}), &{0}}}{1}", name, each));
+        passed.push_back(format("static_cast<decltype({0})&&>({0}){1}", name, each));
     }
     // Inside the body the result's name may mean something else (`Ref<Lord> Lord()`), so it is asked of a call.
     const std::string className = method.Owner.substr(method.Owner.rfind(':') + 1);
@@ -51,34 +59,75 @@ std::string ForwardText(const FoundMethod& method, bool isStatic, Insertions& in
     return format("wovenSlot.Target->Forward<{}>(\"{}\", {{{}}})", result, method.Name, fmt::join(arguments, ", "));
 }
 
+/// What stands in for the body when the slot is set.
+std::string Replacement(const FoundMethod& method, const MethodIndex::Entry& entry, const std::string& call) {
+    if (method.NeverReturns || entry.NeverReturns)
+        return format("{}; ::Engine::Patches::Returned(\"{}\");", call, SlotName(method));
+    if (!method.IsCoroutine) return format("return {};", call);
+    if (method.GivesRoutine) {
+        return format("for (auto woven = {}; woven.MoveNext();) co_yield woven.Current(); co_return;", call);
+    }
+    return format("auto woven = {}; co_return co_await woven;", call);
+}
+
 void AddHook(const FoundMethod& method, const MethodIndex::Entry& entry, Insertions& insertions) {
     const std::string call = ForwardText(method, entry.IsStatic, insertions);
-    const std::string slot = format(" BRANNOCK_PATCH_SLOT(\"{}\", \"{}\", {}); ", method.Owner,
-                                    method.IsConstructor ? ".ctor" : method.Name, entry.Overload);
+    const std::string slot =
+        format("{}(\"{}\", \"{}\", {});", method.IsConstexpr ? "BRANNOCK_CONSTEXPR_PATCH_SLOT" : "BRANNOCK_PATCH_SLOT",
+               method.Owner, SlotName(method), entry.Overload);
+    if (method.IsConstructor && method.IsConstexpr) {
+        // Constant evaluation must not pass a slot, so each place has one of its own in a function that it skips;
+        // patching sets them all.
+        const std::string hook = format(
+            "(std::is_constant_evaluated() || ([&] {{ {} (wovenSlot.Target ? {} : void()); }}(), true))", slot, call);
+        insertions.emplace(method.BodyEnd, format("static_cast<void>({});", hook));
+        for (const char* place : method.Returns) insertions.emplace(place, format("if ({}) ", hook));
+        return;
+    }
+    if (method.IsConstructor && entry.QuietsMember && !method.Delegates) {
+        insertions.emplace(method.InitializersEnd,
+                           format("{} wovenConstructor(nullptr, this) ", method.HasInitializers ? "," : ":"));
+    }
     if (method.IsConstructor) {
         const std::string after = format("(wovenSlot.Target ? {} : void())", call);
-        insertions.emplace(method.BodyStart, slot);
+        insertions.emplace(method.BodyStart, " " + slot + " ");
         insertions.emplace(method.BodyEnd, after + ";");
         // `return;` becomes a loop that runs the hook and returns, which is still one statement.
         for (const char* place : method.Returns) insertions.emplace(place, format("for ({};;) ", after));
         return;
     }
-    const std::string replacement =
-        !method.IsCoroutine ? format("return {};", call)
-        : method.GivesRoutine
-            ? format("for (auto woven = {}; woven.MoveNext();) co_yield woven.Current(); co_return;", call)
-            : format("auto woven = {}; co_return co_await woven;", call);
-    insertions.emplace(method.BodyStart, format("{}if (wovenSlot.Target) [[unlikely]] {{ {} }}", slot, replacement));
+    const std::string test = format("if (wovenSlot.Target) [[unlikely]] {{ {} }}", Replacement(method, entry, call));
+    insertions.emplace(method.BodyStart, method.IsConstexpr
+                                             ? format(" if (!std::is_constant_evaluated()) {{ {} {} }} ", slot, test)
+                                             : format(" {} {}", slot, test));
+}
+
+/// A class without a written constructor, or with a defaulted one beside written ones, gets a last member whose making
+/// runs the patch of that constructor; the written ones make the member quietly.
+void AddConstructorHook(const FoundClass& found, Insertions& insertions) {
+    insertions.emplace(found.BodyEnd,
+                       format(" [[no_unique_address]] ::Engine::WovenConstructor<{0}> wovenConstructor{{"
+                              "std::is_constant_evaluated() ? nullptr : +[]({0}* self) {{ "
+                              "BRANNOCK_PATCH_SLOT(\"{1}\", \".ctor\", {2}); if (wovenSlot.Target) "
+                              "wovenSlot.Target->Forward<void>(\"{0}\", {{{{typeid(self), self}}}}); }}, this}}; ",
+                              found.Name, found.Owner, found.ConstructorSlot));
 }
 
 }  // namespace
 
 MethodIndex MethodIndex::Parse(const std::string& text) {
     MethodIndex index;
-    std::istringstream input(text);
-    std::string key;
-    for (Entry entry; input >> key >> entry.Signature >> entry.IsStatic >> entry.CanHook >> entry.Overload;) {
-        index._overloads[key].push_back(entry);
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        // A key may hold a space, `operator bool`; a signature starts with its bracket.
+        const std::size_t end = line.find(" (");
+        std::istringstream input(line.substr(end + 1));
+        Entry entry;
+        if (end == line.npos || !(input >> entry.Signature >> entry.IsStatic >> entry.CanHook >> entry.Overload >>
+                                  entry.NeverReturns >> entry.QuietsMember)) {
+            throw std::runtime_error("a line of the method index is damaged: " + line);
+        }
+        index._overloads[line.substr(0, end)].push_back(entry);
     }
     return index;
 }
@@ -87,7 +136,8 @@ std::string MethodIndex::Write() const {
     std::string text;
     for (const auto& [key, entries] : _overloads) {
         for (const Entry& entry : entries) {
-            text += format("{} {} {:d} {:d} {}\n", key, entry.Signature, entry.IsStatic, entry.CanHook, entry.Overload);
+            text += format("{} {} {:d} {:d} {} {:d} {:d}\n", key, entry.Signature, entry.IsStatic, entry.CanHook,
+                           entry.Overload, entry.NeverReturns, entry.QuietsMember);
         }
     }
     return text;
@@ -97,8 +147,14 @@ void MethodIndex::AddHeader(std::string_view header) {
     for (const FoundMethod& method : FindMethods(header)) {
         if (!method.IsInClass) continue;
         std::vector<Entry>& entries = _overloads[KeyOf(method)];
-        entries.push_back(
-            {Unqualified(method.Signature), method.IsStatic, method.CanHook, static_cast<int>(entries.size())});
+        entries.push_back({Unqualified(method.Signature), method.IsStatic, method.CanHook,
+                           static_cast<int>(entries.size()), method.NeverReturns, false});
+    }
+    for (const FoundClass& found : FindClasses(header)) {
+        if (found.ConstructorSlot < 0 || !found.HasWrittenConstructor) continue;
+        const auto constructors = _overloads.find(found.Owner + "::" + found.Name);
+        if (constructors == _overloads.end()) continue;
+        for (Entry& entry : constructors->second) entry.QuietsMember = true;
     }
 }
 
@@ -110,7 +166,8 @@ std::optional<MethodIndex::Entry> MethodIndex::Find(const FoundMethod& method) c
     if (exact != entries.end()) return *exact;
     // The types are written differently, perhaps through an alias.
     const bool areAlike = std::ranges::all_of(entries, [&](const Entry& entry) {
-        return entry.IsStatic == entries[0].IsStatic && entry.CanHook == entries[0].CanHook;
+        return entry.IsStatic == entries[0].IsStatic && entry.CanHook == entries[0].CanHook &&
+               entry.NeverReturns == entries[0].NeverReturns;
     });
     return areAlike ? std::optional(entries[0]) : std::nullopt;
 }
@@ -120,6 +177,9 @@ std::optional<std::string> Weave(const std::string& source, const std::string& p
     for (const FoundMethod& method : FindMethods(source)) {
         const auto entry = method.BodyStart && method.CanHook ? index.Find(method) : std::nullopt;
         if (entry && entry->CanHook) AddHook(method, *entry, insertions);
+    }
+    for (const FoundClass& found : FindClasses(source)) {
+        if (found.ConstructorSlot >= 0) AddConstructorHook(found, insertions);
     }
     if (insertions.empty()) return std::nullopt;
 

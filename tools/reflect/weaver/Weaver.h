@@ -17,6 +17,10 @@ public:
         bool IsStatic;
         bool CanHook;
         int Overload;
+        /// A definition need not repeat it.
+        bool NeverReturns;
+        /// A written constructor of a class whose last member stands for its defaulted one, and so leaves it quiet.
+        bool QuietsMember;
     };
 
     static MethodIndex Parse(const std::string& text);

@@ -71,17 +71,17 @@ protected:
     TreeStatus OnUpdate() override;
 };
 
-/// The effect shows the deferred damage; the buff itself has none.
-class AddHeroDelayDamageBuff : public HeroBuffListTask {
+/// The effect shows the deferred damage; the buff itself has none, and the task keeps no asset of it.
+class AddHeroDelayDamageBuff : public HeroBuffTask {
 public:
+    SharedHeroList Heros;
     SharedFloat Ratio = 0.0f;
     SharedFloat DotDuration;
     SharedFloat DotInterval;
-
-    // NOLINTNEXTLINE(bugprone-parent-virtual-call): it has no effect of its own to read.
-    void OnAwake() override { ElementAction::OnAwake(); }
+    SharedString EffectPath;
 
 protected:
+    const SharedHeroList& Targets() const override { return Heros; }
     TreeStatus OnUpdate() override;
 };
 
