@@ -254,7 +254,8 @@ private:
             method.HasInitializers = colon != body;
             method.Delegates = method.HasInitializers && At(colon + 1) == scope.Classes.back();
         }
-        method.CanHook = !isDeduced && !Contains(start, resultEnd, {"consteval"}) && !Contains(close, body, {"delete"});
+        method.CanHook = !Contains(start, resultEnd, {"consteval"}) && !Contains(close, body, {"delete"});
+        if (isDeduced) method.DeducedResult = DeducedText(start, resultEnd);
         if (arrow != body) {
             method.Result = ResultText(arrow + 1, body);
         } else if (start != at.First || at.IsFriend) {
@@ -282,6 +283,19 @@ private:
             if (At(i) == word) return i;
         }
         return last;
+    }
+
+    /// The words of a deduced result that say how it is deduced.
+    std::string DeducedText(int first, int last) const {
+        std::string text;
+        for (int i = first; i < last; ++i) {
+            if (At(i) == "[") {
+                i = Closing(i);
+            } else if (IsOneOf(At(i), {"const", "volatile", "auto", "decltype", "(", ")", "&", "&&", "*"})) {
+                text += std::string(At(i)) + " ";
+            }
+        }
+        return text;
     }
 
     std::string ResultText(int first, int last) const {

@@ -45,8 +45,10 @@ struct FoundMethod {
     /// Its hook stays out of constant evaluation.
     bool IsConstexpr = false;
     bool NeverReturns = false;
-    /// False for what a script cannot stand in for: consteval, deleted, a deduced result, C variadic arguments.
+    /// False for what a script cannot stand in for: consteval, deleted, C variadic arguments.
     bool CanHook = true;
+    /// For a result that the body deduces, how it is written (`auto`, `const auto&`, `decltype(auto)`); else empty.
+    std::string DeducedResult;
 
     /// Just inside the braces; null for a mere declaration.
     const char* BodyStart = nullptr;
