@@ -64,6 +64,12 @@ public:
     int Turns = 1;
 };
 
+/// Plain data, made by the constructor that C++ gives it.
+struct SamplePost {
+    int Height = 2;
+    std::string Sign = "east";
+};
+
 namespace Unhooked {
 
 struct SampleFence {

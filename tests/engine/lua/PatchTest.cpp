@@ -102,6 +102,14 @@ TEST_F(PatchTest, AConstructorRunsItsBodyFirst) {
     EXPECT_EQ(New<SampleLatch>()->Turns, 10);
     Run("Native.Patch(Native.App.Utility.SampleLatch, '.ctor')");
     EXPECT_EQ(New<SampleLatch>()->Turns, 1);
+
+    // A structure's patch is handed a copy, after its members are made; copying one is no construction.
+    Run("Native.App.Utility.SamplePost._c__Hotfix0_ctor = function(self) made = (made or '') .. self.Height .. "
+        "self.Sign end");
+    const SamplePost post;
+    const SamplePost copy = post;
+    EXPECT_EQ(_env->DoString("return made").ToText(), "2east");
+    EXPECT_EQ(copy.Sign, "east");
 }
 
 TEST_F(PatchTest, ReplacesCoroutines) {

@@ -114,7 +114,7 @@ private:
                 continue;
             }
             if (At(i) == "operator") return ReadFunction({first, start, i, OperatorOpen(i), isFriend}, last, scope);
-            if (IsOneOf(At(i), {"class", "struct"})) return ReadClass(i + 1, last, scope, At(i) == "class");
+            if (IsOneOf(At(i), {"class", "struct"})) return ReadClass(i + 1, last, scope);
             if (At(i) == "(" && IsIdentifier(At(i - 1)) && !TakesBrackets(At(i - 1))) {
                 return ReadFunction({first, start, i - 1, i, isFriend}, last, scope);
             }
@@ -148,7 +148,7 @@ private:
         }
     }
 
-    int ReadClass(int index, int last, Scope scope, bool isClass) {
+    int ReadClass(int index, int last, Scope scope) {
         std::string name;
         for (; index < last && !IsOneOf(At(index), {":", "{", ";"}); index = Next(index)) {
             if (At(index) == "::") scope.Classes.push_back(name);
@@ -159,7 +159,7 @@ private:
         if (At(index) == "{") {
             const std::size_t methodsBefore = _found.size();
             ReadScope(index + 1, Closing(index), scope);
-            if (isClass) NoteClass(scope, index, methodsBefore);
+            NoteClass(scope, index, methodsBefore);
         }
         return SkipDeclaration(index, last, false);
     }

@@ -59,8 +59,7 @@ struct FoundMethod {
     std::vector<const char*> Returns;
 };
 
-/// A class of a patchable namespace, as far as its constructors go. A `struct` is plain data, which is made without a
-/// constructor to patch.
+/// A class or structure of a patchable namespace, as far as its constructors go.
 struct FoundClass {
     /// The full name, without template arguments.
     std::string Owner;
@@ -75,7 +74,7 @@ struct FoundClass {
 };
 
 std::vector<FoundMethod> FindMethods(std::string_view source);
-/// Those defined in `source` with the key `class`, interfaces left out.
+/// Those defined in `source`, interfaces left out.
 std::vector<FoundClass> FindClasses(std::string_view source);
 
 }  // namespace Reflect

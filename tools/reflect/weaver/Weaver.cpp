@@ -114,8 +114,8 @@ void AddHook(const FoundMethod& method, const MethodIndex::Entry& entry, Inserti
                                              : format(" {} {}", slot, test));
 }
 
-/// A class without a written constructor, or with a defaulted one beside written ones, gets a last member whose making
-/// runs the patch of that constructor; the written ones make the member quietly.
+/// A class or structure without a written constructor, or with a defaulted one beside written ones, gets a last member
+/// whose making runs the patch of that constructor; the written ones make the member quietly.
 void AddConstructorHook(const FoundClass& found, Insertions& insertions) {
     insertions.emplace(found.BodyEnd,
                        format(" [[no_unique_address]] ::Engine::WovenConstructor<{0}> wovenConstructor{{"
