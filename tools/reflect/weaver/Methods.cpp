@@ -106,7 +106,7 @@ private:
             if (At(i) == ";") return i + 1;
             if (IsOneOf(At(i), {"=", "{", "using", "typedef", "enum", "union"}))
                 return SkipDeclaration(i, last, At(i) == "{");
-            // A destructor runs when its object can no longer be handed to anyone, so a script cannot stand in for it.
+            // No slot for a destructor: a script handed the dying object could keep a handle to freed memory.
             if (At(i) == "~") return SkipDeclaration(i, last, true);
             if (At(i) == "friend") {
                 if (IsOneOf(At(i + 1), {"class", "struct"})) return SkipDeclaration(i, last, false);

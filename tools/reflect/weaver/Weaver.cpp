@@ -62,6 +62,7 @@ std::string ForwardText(const FoundMethod& method, bool isStatic, Insertions& in
 
 /// What stands in for the body when the slot is set.
 std::string Replacement(const FoundMethod& method, const MethodIndex::Entry& entry, const std::string& call) {
+    // A caller of a method that never returns has no code after the call, so a replacement's return is raised.
     if (method.NeverReturns || entry.NeverReturns)
         return format("{}; ::Engine::Patches::Returned(\"{}\");", call, SlotName(method));
     if (!method.IsCoroutine) return format("return {};", call);
