@@ -199,6 +199,26 @@ TEST_F(EventsTest, ADispatchThatFindsNoHandlerListTakesAnEventAndDropsIt) {
     EXPECT_FALSE(pool.GetOrCreate<PingEvent>() == pooled);
 }
 
+TEST_F(EventsTest, AWitnessNamesTheClassWhileTheValuesComeFromTheArguments) {
+    Oxbow::EventSystem::EventPool& pool = EventDispatcher::Pool();
+    const Ref<Oxbow::EventSystem::Event> taken = pool.Get(Witness<CountEvent>::_, 3, "taken");
+    ASSERT_TRUE(Cast<CountEvent>(taken));
+    EXPECT_EQ(Cast<CountEvent>(taken)->Name(), "taken");
+
+    List<std::string> names;
+    List<Ref<Object>> seen;
+    subscriber.Subscribe<CountEvent>([&](const CountEvent& event) {
+        names.Add(event.Name());
+        seen.Add(Ref<Object>(const_cast<CountEvent*>(&event)));
+    });
+    EventSender::DispatchEvent(service, Witness<CountEvent>::_, 5, "sent");
+    EventSender::DispatchEvent(service, Witness<CountEvent>::_, 6, "again");
+    EXPECT_EQ(names, (List<std::string>{"sent", "again"}));
+    // Taken from the pool and given back, like every dispatch; nothing wrote the witness.
+    EXPECT_TRUE(seen[0] == seen[1]);
+    EXPECT_FALSE(Witness<CountEvent>::_);
+}
+
 TEST_F(EventsTest, EventsAreFilledAndReadOnlyThroughTheirInterfacesAndOnlyConcreteOnesAreMade) {
     using namespace Oxbow::EventSystem;
     static_assert(std::is_abstract_v<Event> && std::is_abstract_v<EventBase<>> &&
@@ -285,6 +305,9 @@ TEST_F(EventsTest, TheScriptsFormsNameTheTypeAtRunTime) {
     const auto battle = New<Battle>();
     battle->Own = nullptr;
     EXPECT_THROW(EventSender::DispatchEvent(battle, type, values(1)), NullReferenceError);
+    // The scripts' Unsubscribe tests no type: even under a number it asks the sender for its dispatcher.
+    EXPECT_NO_THROW(subscriber.Unsubscribe(Engine::TypeOf<int>(), note));
+    EXPECT_THROW(subscriber.Unsubscribe(Engine::TypeOf<int>(), note, battle), NullReferenceError);
 
     subscriber.Unsubscribe(type, note);
     levels.Clear();

@@ -123,8 +123,13 @@ TEST_F(ScriptLayerTest, AScriptRaisesAPooledEventAndReadsItThroughItsInterfaces)
         RaiseEvent(Hero, 1, 2, 3)
         RaiseEvent(Hero, 1, 4)
         note(tostring(rawequal(heard[1], heard[2])), tostring(pcall(events["EventBase<int, int, int>"])))
+        -- A script may empty the pool, but it gives nothing back to it.
+        local pool = events.EventDispatcher.Pool()
+        pool:Clear()
+        RaiseEvent(Hero, 1, 5)
+        note(tostring(rawequal(heard[2], heard[3])), tostring(pcall(function() return pool.Recycle end)))
         subscriber:Dispose())");
-    EXPECT_EQ(Notes(), "true true 2 3, true true 4 0, true false");
+    EXPECT_EQ(Notes(), "true true 2 3, true true 4 0, true false, true true 5 0, false false");
 }
 
 TEST_F(ScriptLayerTest, HotfixesApplyByVersionAndOutliveTheEnvironment) {

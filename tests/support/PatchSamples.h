@@ -39,6 +39,11 @@ public:
     int Lock() noexcept { return 1; }
     int Latch(int (*pick)(int), const int (&bolts)[2]) const;
     auto Post() const -> int { return 6; }
+    auto Creak() const {
+        if (_width > 100) return 0;
+        return _width * 4;
+    }
+    const auto& Marks() const { return _marks; }
     template <class... Carts>
     int Count(const Carts&... carts) const {
         return static_cast<int>(sizeof...(carts));
@@ -57,6 +62,12 @@ private:
 class SampleLatch : public Object {
 public:
     int Turns = 1;
+};
+
+/// Plain data, made by the constructor that C++ gives it.
+struct SamplePost {
+    int Height = 2;
+    std::string Sign = "east";
 };
 
 namespace Unhooked {

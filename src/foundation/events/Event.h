@@ -384,6 +384,15 @@ private:
 template <class T1, class T2, class T3, class T4, class T5, class T6, class T7>
 EventBase<T1, T2, T3, T4, T5, T6, T7>::~EventBase() = default;
 
+/// Names an event class as an argument, `pool.Get(Witness<HeroUpdateEvent>::_, id, level, oldLevel)`, while the
+/// values' types come from the other arguments. Nothing assigns `_`, so it stays empty, and nobody reads it.
+template <class T>
+    requires std::is_default_constructible_v<T>
+class Witness {
+public:
+    static inline Base::Ref<T> _;
+};
+
 namespace Detail {
 
 /// The interface through which the pool fills an event.
@@ -397,3 +406,4 @@ IEventBase<Values...>& FillerOf(IEventBase<Values...>& event) {
 }  // namespace Oxbow::EventSystem
 
 using Oxbow::EventSystem::EventBase;
+using Oxbow::EventSystem::Witness;

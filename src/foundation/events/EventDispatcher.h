@@ -30,9 +30,10 @@ public:
         const Base::Ref<EventDispatcher>& global = *_global;
         return global.Get() ? global : MakeGlobal();
     }
-    // The rest is for the senders and subscribers alone: scripts reach events only through them.
-    NO_SCRIPT static EventPool& Pool() { return *_pool; }
+    /// Scripts may `Clear` it; taking and giving back its events is for the senders alone.
+    static EventPool& Pool() { return *_pool; }
 
+    // The rest is for the senders and subscribers alone: scripts reach events only through them.
     NO_SCRIPT void Register(int type, Base::Ref<EventHandler> action);
     /// Removes the first equal handler, whoever registered it.
     NO_SCRIPT void Unregister(int type, const EventHandler& action);
@@ -96,6 +97,13 @@ class EventSender {
 public:
     template <class TEvent, class... TParam>
     static void DispatchEvent(const Base::Ref<IEventSender>& sender, TParam&&... params) {
+        sender->DispatchEvent<TEvent>(std::forward<TParam>(params)...);
+    }
+    /// The same, with the class named by its witness: `DispatchEvent(sender, Witness<TEvent>::_, params...)`.
+    template <class TEvent, class... TParam>
+    static void DispatchEvent(const Base::Ref<IEventSender>& sender, const Base::Ref<TEvent>& witness,
+                              TParam&&... params) {
+        static_cast<void>(witness);
         sender->DispatchEvent<TEvent>(std::forward<TParam>(params)...);
     }
 

@@ -25,6 +25,13 @@ public:
         return event;
     }
 
+    /// The same, with the class named by its witness: `Get(Witness<TEvent>::_, params...)`.
+    template <class TEvent, class... TParam>
+    Base::Ref<Event> Get(const Base::Ref<TEvent>& witness, TParam&&... params) {
+        static_cast<void>(witness);
+        return Get<TEvent>(std::forward<TParam>(params)...);
+    }
+
     /// Pops an event of exactly the class `TEvent`, or constructs one.
     template <class TEvent>
     Base::Ref<Event> GetOrCreate() {

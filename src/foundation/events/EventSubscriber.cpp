@@ -23,9 +23,9 @@ EventSubscriber& EventSubscriber::Subscribe(const Engine::Type& eventType, AnyHa
 }
 
 void EventSubscriber::Unsubscribe(const Engine::Type& eventType, AnyHandler handler, const Sender& eventSender) {
-    // A type that the registry cannot name, such as a number, has no handlers: nothing was subscribed under it.
-    if (!eventType.TypeInfo()) return;
-    Remove(EventTypeId(*eventType.TypeInfo()), *Wrap(std::move(handler)), eventSender, Match::Same);
+    // Mends a crash on a type without a typeid, such as a number: it gets an id that no handler list has.
+    const int type = eventType.TypeInfo() ? EventTypeId(*eventType.TypeInfo()) : -1;
+    Remove(type, *Wrap(std::move(handler)), eventSender, Match::Same);
 }
 
 void EventSubscriber::Dispose() {

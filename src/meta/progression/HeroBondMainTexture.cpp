@@ -5,10 +5,10 @@
 namespace App::HeroBond::UI {
 
 void HeroBondMainTexture::SetState() {
-    for (const auto& [id, role] : _heroes) {
-        const bool owned = HeroManager::Instance()->GetHeroLevel(id) > 0;
-        role->SetColor(owned ? Color::White : Color{0.4f, 0.4f, 0.4f, 1});
-        role->SetAmount(owned ? 0 : 0.9f);
+    for (const MainTextureData& hero : _heroes) {
+        const bool owned = HeroManager::Instance()->GetHeroLevel(hero.Id) > 0;
+        hero.Role->SetColor(owned ? Color::White : Color{0.4f, 0.4f, 0.4f, 1});
+        hero.Role->SetAmount(owned ? 0 : 0.9f);
     }
 }
 

@@ -56,6 +56,7 @@ TEST_F(PatchTest, OperatorsFriendsAndMethodsOfEveryFormHaveSlots) {
         Native.Patch(Gate, "operator+", function(turns, gate) return turns * gate._width * 100 end)
         Native.Patch(Gate, "Lock", function(self) return 2 end)
         Native.Patch(Gate, "Post", function(self) return 7 end)
+        Native.Patch(Gate, "Creak", function(self) return self._width + 40 end)
         Native.Patch(Gate, "Count", function(self, ...) return 10 * select("#", ...) end)
         Native.Patch(Gate, "Paint", function(self, coats) return coats + 1 end)
         Native.Patch(Gate, "Hinges", function() return 3 end)
@@ -67,6 +68,8 @@ TEST_F(PatchTest, OperatorsFriendsAndMethodsOfEveryFormHaveSlots) {
     EXPECT_EQ(3 + *_gate, 300);
     EXPECT_EQ(_gate->Lock(), 2);
     EXPECT_EQ(_gate->Post(), 7);
+    EXPECT_EQ(_gate->Creak(), 41);
+    EXPECT_EQ(&_gate->Marks(), &_gate->Marks()) << "the result stays a reference";
     EXPECT_EQ(_gate->Count(1, 2), 20);
     EXPECT_EQ(_gate->Paint(1), 2);
     EXPECT_EQ(SampleGate::Hinges(), 3);
@@ -86,6 +89,7 @@ TEST_F(PatchTest, OperatorsFriendsAndMethodsOfEveryFormHaveSlots) {
     _env->Dispose();
     EXPECT_EQ(_gate->Paint(0), 0);
     EXPECT_EQ(3 + *_gate, 4);
+    EXPECT_EQ(_gate->Creak(), 4);
 }
 
 TEST_F(PatchTest, AConstructorRunsItsBodyFirst) {
@@ -98,6 +102,14 @@ TEST_F(PatchTest, AConstructorRunsItsBodyFirst) {
     EXPECT_EQ(New<SampleLatch>()->Turns, 10);
     Run("Native.Patch(Native.App.Utility.SampleLatch, '.ctor')");
     EXPECT_EQ(New<SampleLatch>()->Turns, 1);
+
+    // A structure's patch is handed a copy, after its members are made; copying one is no construction.
+    Run("Native.App.Utility.SamplePost._c__Hotfix0_ctor = function(self) made = (made or '') .. self.Height .. "
+        "self.Sign end");
+    const SamplePost post;
+    const SamplePost copy = post;
+    EXPECT_EQ(_env->DoString("return made").ToText(), "2east");
+    EXPECT_EQ(copy.Sign, "east");
 }
 
 TEST_F(PatchTest, ReplacesCoroutines) {

@@ -106,7 +106,7 @@ private:
             if (At(i) == ";") return i + 1;
             if (IsOneOf(At(i), {"=", "{", "using", "typedef", "enum", "union"}))
                 return SkipDeclaration(i, last, At(i) == "{");
-            // A destructor runs when its object can no longer be handed to anyone, so a script cannot stand in for it.
+            // No slot for a destructor: a script handed the dying object could keep a handle to freed memory.
             if (At(i) == "~") return SkipDeclaration(i, last, true);
             if (At(i) == "friend") {
                 if (IsOneOf(At(i + 1), {"class", "struct"})) return SkipDeclaration(i, last, false);
@@ -114,7 +114,7 @@ private:
                 continue;
             }
             if (At(i) == "operator") return ReadFunction({first, start, i, OperatorOpen(i), isFriend}, last, scope);
-            if (IsOneOf(At(i), {"class", "struct"})) return ReadClass(i + 1, last, scope, At(i) == "class");
+            if (IsOneOf(At(i), {"class", "struct"})) return ReadClass(i + 1, last, scope);
             if (At(i) == "(" && IsIdentifier(At(i - 1)) && !TakesBrackets(At(i - 1))) {
                 return ReadFunction({first, start, i - 1, i, isFriend}, last, scope);
             }
@@ -148,7 +148,7 @@ private:
         }
     }
 
-    int ReadClass(int index, int last, Scope scope, bool isClass) {
+    int ReadClass(int index, int last, Scope scope) {
         std::string name;
         for (; index < last && !IsOneOf(At(index), {":", "{", ";"}); index = Next(index)) {
             if (At(index) == "::") scope.Classes.push_back(name);
@@ -159,7 +159,7 @@ private:
         if (At(index) == "{") {
             const std::size_t methodsBefore = _found.size();
             ReadScope(index + 1, Closing(index), scope);
-            if (isClass) NoteClass(scope, index, methodsBefore);
+            NoteClass(scope, index, methodsBefore);
         }
         return SkipDeclaration(index, last, false);
     }
@@ -254,7 +254,8 @@ private:
             method.HasInitializers = colon != body;
             method.Delegates = method.HasInitializers && At(colon + 1) == scope.Classes.back();
         }
-        method.CanHook = !isDeduced && !Contains(start, resultEnd, {"consteval"}) && !Contains(close, body, {"delete"});
+        method.CanHook = !Contains(start, resultEnd, {"consteval"}) && !Contains(close, body, {"delete"});
+        if (isDeduced) method.DeducedResult = DeducedText(start, resultEnd);
         if (arrow != body) {
             method.Result = ResultText(arrow + 1, body);
         } else if (start != at.First || at.IsFriend) {
@@ -282,6 +283,19 @@ private:
             if (At(i) == word) return i;
         }
         return last;
+    }
+
+    /// The words of a deduced result that say how it is deduced.
+    std::string DeducedText(int first, int last) const {
+        std::string text;
+        for (int i = first; i < last; ++i) {
+            if (At(i) == "[") {
+                i = Closing(i);
+            } else if (IsOneOf(At(i), {"const", "volatile", "auto", "decltype", "(", ")", "&", "&&", "*"})) {
+                text += std::string(At(i)) + " ";
+            }
+        }
+        return text;
     }
 
     std::string ResultText(int first, int last) const {

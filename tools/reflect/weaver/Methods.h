@@ -45,8 +45,10 @@ struct FoundMethod {
     /// Its hook stays out of constant evaluation.
     bool IsConstexpr = false;
     bool NeverReturns = false;
-    /// False for what a script cannot stand in for: consteval, deleted, a deduced result, C variadic arguments.
+    /// False for what a script cannot stand in for: consteval, deleted, C variadic arguments.
     bool CanHook = true;
+    /// For a result that the body deduces, how it is written (`auto`, `const auto&`, `decltype(auto)`); else empty.
+    std::string DeducedResult;
 
     /// Just inside the braces; null for a mere declaration.
     const char* BodyStart = nullptr;
@@ -57,8 +59,7 @@ struct FoundMethod {
     std::vector<const char*> Returns;
 };
 
-/// A class of a patchable namespace, as far as its constructors go. A `struct` is plain data, which is made without a
-/// constructor to patch.
+/// A class or structure of a patchable namespace, as far as its constructors go.
 struct FoundClass {
     /// The full name, without template arguments.
     std::string Owner;
@@ -73,7 +74,7 @@ struct FoundClass {
 };
 
 std::vector<FoundMethod> FindMethods(std::string_view source);
-/// Those defined in `source` with the key `class`, interfaces left out.
+/// Those defined in `source`, interfaces left out.
 std::vector<FoundClass> FindClasses(std::string_view source);
 
 }  // namespace Reflect

@@ -52,7 +52,8 @@ std::string ForwardText(const FoundMethod& method, bool isStatic, Insertions& in
     }
     // Inside the body the result's name may mean something else (`Ref<Lord> Lord()`), so it is asked of a call.
     const std::string className = method.Owner.substr(method.Owner.rfind(':') + 1);
-    const std::string result = method.IsConstructor ? "void"
+    const std::string result = method.IsConstructor            ? "void"
+                               : !method.DeducedResult.empty() ? "decltype(wovenBody())"
                                : method.Result.empty()
                                    ? format("decltype({}::{}({}))", className, method.Name, fmt::join(passed, ", "))
                                    : method.Result;
@@ -61,6 +62,7 @@ std::string ForwardText(const FoundMethod& method, bool isStatic, Insertions& in
 
 /// What stands in for the body when the slot is set.
 std::string Replacement(const FoundMethod& method, const MethodIndex::Entry& entry, const std::string& call) {
+    // A caller of a method that never returns has no code after the call, so a replacement's return is raised.
     if (method.NeverReturns || entry.NeverReturns)
         return format("{}; ::Engine::Patches::Returned(\"{}\");", call, SlotName(method));
     if (!method.IsCoroutine) return format("return {};", call);
@@ -97,13 +99,24 @@ void AddHook(const FoundMethod& method, const MethodIndex::Entry& entry, Inserti
         return;
     }
     const std::string test = format("if (wovenSlot.Target) [[unlikely]] {{ {} }}", Replacement(method, entry, call));
+    if (!method.DeducedResult.empty()) {
+        // The result is known only once the body is read, so the body becomes a lambda of the same result, and the
+        // test follows it.
+        insertions.emplace(method.BodyStart, format(" auto wovenBody = [&]() -> {} {{", method.DeducedResult));
+        insertions.emplace(
+            method.BodyEnd,
+            format("}}; {} return wovenBody(); ",
+                   method.IsConstexpr ? format("if (!std::is_constant_evaluated()) {{ {} {} }}", slot, test)
+                                      : format("{} {}", slot, test)));
+        return;
+    }
     insertions.emplace(method.BodyStart, method.IsConstexpr
                                              ? format(" if (!std::is_constant_evaluated()) {{ {} {} }} ", slot, test)
                                              : format(" {} {}", slot, test));
 }
 
-/// A class without a written constructor, or with a defaulted one beside written ones, gets a last member whose making
-/// runs the patch of that constructor; the written ones make the member quietly.
+/// A class or structure without a written constructor, or with a defaulted one beside written ones, gets a last member
+/// whose making runs the patch of that constructor; the written ones make the member quietly.
 void AddConstructorHook(const FoundClass& found, Insertions& insertions) {
     insertions.emplace(found.BodyEnd,
                        format(" [[no_unique_address]] ::Engine::WovenConstructor<{0}> wovenConstructor{{"
