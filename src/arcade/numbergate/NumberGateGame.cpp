@@ -113,8 +113,7 @@ int NumberGateGame::GetBoost(int heroIndex, BoostType type) const {
 }
 
 List<Ref<TileHero>> NumberGateGame::AddRandomHeroGrade(int count) {
-    // Also tiles that rise or go already, but none that a running upgrade takes to its limit: raised once more, it
-    // would pass its hero's grades and fail the run.
+    // Mends a failed run: a tile that a running upgrade takes to its limit, raised once more, would pass its grades.
     auto tiles = _board->Tiles().Where([](const Ref<TileHero>& tile) {
         return tile->CanMatch() && tile->Grade() + tile->PendingUpgrades() < tile->HeroConfig()->Maxlevel;
     });
