@@ -8,12 +8,12 @@ namespace Oxbow::Time {
 namespace {
 
 struct ServerClock {
-    bool IsSynced = false;
-    int64_t StartUTC = 0;
-    /// The real time at which `StartUTC` was handed in.
-    double StartTimestamp = 0;
+    bool _isServerTimeSynced = false;
+    int64_t _serverTimeStartUTC = 0;
+    /// The real time at which `_serverTimeStartUTC` was handed in.
+    double _serverTimeStartTimestamp = 0;
 
-    double Elapsed() const { return Engine::Time::RealSecondsAsDouble() - StartTimestamp; }
+    double Elapsed() const { return Engine::Time::RealSecondsAsDouble() - _serverTimeStartTimestamp; }
 };
 
 /// Everything the class keeps. Made on the first use of any member, which also makes the hidden object that advances
@@ -81,15 +81,15 @@ Ref<DelayCallBack> TimeManager::NewDelayCallback() {
 }
 
 bool TimeManager::IsServerTimeSynced() {
-    return Clock().IsSynced;
+    return Clock()._isServerTimeSynced;
 }
 
 int64_t TimeManager::ServerTimeUTC() {
-    return Clock().StartUTC + Math::ToInt64(std::nearbyint(Clock().Elapsed()));
+    return Clock()._serverTimeStartUTC + Math::ToInt64(std::nearbyint(Clock().Elapsed()));
 }
 
 double TimeManager::ServerTimeUTCDecimal() {
-    return static_cast<double>(Clock().StartUTC) + Clock().Elapsed();
+    return static_cast<double>(Clock()._serverTimeStartUTC) + Clock().Elapsed();
 }
 
 void TimeManager::SetServerTime(int64_t serverTime) {
